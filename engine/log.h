@@ -1,0 +1,9 @@
+// The engine's printf-style log call. On the phone it writes to the Android log; on this
+// machine to standard error, each line prefixed with the engine's tag. Safe from any thread.
+#pragma once
+
+namespace engine {
+
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace engine

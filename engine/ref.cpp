@@ -1,0 +1,39 @@
+#include "engine/ref.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace engine {
+
+Ref::~Ref() = default;
+
+void Ref::release() {
+    if (referenceCount_ == 0) {
+        log("[Ref::release] object %p released more often than retained", static_cast<void*>(this));
+        return;
+    }
+    if (--referenceCount_ == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::shared().add(this);
+    return this;
+}
+
+AutoreleasePool& AutoreleasePool::shared() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::drain() {
+    std::vector<Ref*> draining;
+    draining.swap(objects_);
+    for (Ref* object : draining) object->release();
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+}  // namespace engine

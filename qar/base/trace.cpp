@@ -1,0 +1,76 @@
+#include "qar/base/trace.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+
+namespace Qar {
+
+uint32_t gFrameID = 0;
+
+void TRACE(const char* format, ...) {
+    char message[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+
+    char when[256];
+    time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    strftime(when, sizeof when, "[%Y-%m-%d %H:%M:%S] ", &local);
+
+    char line[800];
+    snprintf(line, sizeof line, "TRACE:%u-%s  %s\n", gFrameID, when, message);
+    fputs(line, stdout);
+    fflush(stdout);
+}
+
+void AssertFatal(const char* format, ...) {
+    char message[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+
+    char line[540];
+    snprintf(line, sizeof line, "QAR_FATAL: %s\n", message);
+    fputs(line, stdout);
+    fflush(stdout);
+}
+
+CommandTime::CommandTime(uint16_t id_, std::string name_, uint32_t threshold_)
+    : threshold(threshold_),
+      name(std::move(name_)),
+      byCmd(static_cast<uint8_t>(id_ & 0xFF)),
+      byParam(static_cast<uint8_t>(id_ >> 8)),
+      id(id_) {
+    gettimeofday(&start, nullptr);
+}
+
+CommandTime::~CommandTime() {
+    timeval end{};
+    gettimeofday(&end, nullptr);
+    std::string line = report(elapsedMs(start, end));
+    if (!line.empty()) {
+        fputs(line.c_str(), stdout);
+        fflush(stdout);
+    }
+}
+
+unsigned long CommandTime::elapsedMs(const timeval& s, const timeval& e) {
+    long long from = static_cast<long long>(s.tv_sec) * 1000 + s.tv_usec / 1000;
+    long long to = static_cast<long long>(e.tv_sec) * 1000 + e.tv_usec / 1000;
+    return to > from ? static_cast<unsigned long>(to - from) : 0;
+}
+
+std::string CommandTime::report(unsigned long ms) const {
+    if (ms <= threshold) return {};
+    char line[512];
+    snprintf(line, sizeof line, "\n解析指令%d[%d,%d],%s 执行时间:%lu\n msec", id, byCmd, byParam,
+             name.c_str(), ms);
+    return line;
+}
+
+}  // namespace Qar

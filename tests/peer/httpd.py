@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""A small HTTP server on 127.0.0.1 for the downloader and HTTP-client tests.
+
+It picks a free port, prints "PORT <n>" on its first line of output and serves until killed.
+
+  GET  /files/<path>          the file <root>/<path> (404 when missing)
+  GET  /status/<code>         an empty reply with that status
+  GET  /slow/<ms>/<path>      waits <ms> milliseconds, then serves /files/<path>
+  GET  /redirect/<path>       302 to /files/<path>
+  POST /echo                  200 with the request body; request headers come back as
+                              "X-Echo-<name>" headers
+  GET  /headers               200, body "ok", with the headers "X-Test: 1" and "X-Other: two"
+Every request line is appended to <root>/requests.log, so tests can see what was asked.
+"""
+import argparse
+import http.server
+import os
+import socketserver
+import sys
+import time
+import urllib.parse
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, fmt, *args):
+        pass
+
+    def record(self):
+        with open(os.path.join(self.server.root, "requests.log"), "a") as log:
+            log.write(f"{self.command} {self.path}\n")
+
+    def reply(self, code, body=b"", headers=None):
+        self.send_response(code)
+        for name, value in (headers or {}).items():
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        if self.command != "HEAD":
+            try:
+                self.wfile.write(body)
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+
+    def serve_file(self, rel):
+        rel = urllib.parse.unquote(rel)
+        path = os.path.normpath(os.path.join(self.server.root, rel))
+        if not path.startswith(os.path.abspath(self.server.root)) or not os.path.isfile(path):
+            return self.reply(404, b"not found")
+        with open(path, "rb") as f:
+            self.reply(200, f.read())
+
+    def do_GET(self):
+        self.record()
+        path = self.path.split("?", 1)[0]
+        parts = path.lstrip("/").split("/", 2)
+        if parts[0] == "files":
+            return self.serve_file(path[len("/files/"):])
+        if parts[0] == "status" and len(parts) > 1:
+            return self.reply(int(parts[1]))
+        if parts[0] == "slow" and len(parts) > 2:
+            time.sleep(int(parts[1]) / 1000.0)
+            return self.serve_file(parts[2])
+        if parts[0] == "redirect" and len(parts) > 1:
+            return self.reply(302, b"", {"Location": "/files/" + path[len("/redirect/"):]})
+        if parts[0] == "headers":
+            return self.reply(200, b"ok", {"X-Test": "1", "X-Other": "two"})
+        return self.reply(404, b"not found")
+
+    def do_POST(self):
+        self.record()
+        length = int(self.headers.get("Content-Length", "0"))
+        body = self.rfile.read(length) if length else b""
+        if self.path.startswith("/echo"):
+            echoed = {f"X-Echo-{k}": v for k, v in self.headers.items()}
+            return self.reply(200, body, echoed)
+        return self.reply(404, b"not found")
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    args = parser.parse_args()
+    server = Server(("127.0.0.1", 0), Handler)
+    server.root = os.path.abspath(args.root)
+    print(f"PORT {server.server_address[1]}", flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
