@@ -40,7 +40,10 @@ function(kesra_assemble_library)
   add_library(kesra SHARED ${PROJECT_SOURCE_DIR}/cmake/kesra_so.cpp)
   if(modules)
     target_link_libraries(kesra_static INTERFACE ${modules})
-    target_link_libraries(kesra PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${modules}>")
+    # Raw flags rather than the WHOLE_ARCHIVE feature: a module that another module depends
+    # on also reaches this link plainly, and CMake refuses one library under two features.
+    # The plain copies that follow add nothing, every symbol being defined already.
+    target_link_libraries(kesra PRIVATE -Wl,--whole-archive ${modules} -Wl,--no-whole-archive)
   endif()
   set_target_properties(kesra PROPERTIES OUTPUT_NAME kesra)
 endfunction()

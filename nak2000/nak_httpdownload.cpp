@@ -1,0 +1,331 @@
+#include "nak2000/nak_httpdownload.h"
+
+#include <curl/curl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <system_error>
+
+#include "qar/base/systemutil.h"
+#include "qar/base/trace.h"
+
+namespace nak2000 {
+
+std::atomic<long> NAK_HttpDownload::timeoutMs_{30000};
+
+namespace {
+
+// A name from the download list becomes a path under the save folder only when it cannot
+// leave that folder.
+bool isSafeRelativeName(const std::string& name) {
+    if (name.empty() || name[0] == '/') return false;
+    if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) return false;
+    std::string::size_type start = 0;
+    while (start <= name.size()) {
+        std::string::size_type end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// "<stored name>_<CRC-32 of the stored contents in decimal>", with ".orv" before the "_" on
+// files that travel packed.
+bool parseDownloadName(const std::string& name, std::string& stored, uint32_t& crc, bool& packed) {
+    std::string::size_type underscore = name.rfind('_');
+    if (underscore == std::string::npos) return false;
+    std::string digits = name.substr(underscore + 1);
+    if (digits.empty() || digits.size() > 10) return false;
+    unsigned long long value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value > 0xFFFFFFFFull) return false;
+    crc = static_cast<uint32_t>(value);
+    stored = name.substr(0, underscore);
+    packed = name.find(".orv") != std::string::npos;
+    if (packed) {
+        if (stored.size() < 4) return false;
+        stored.resize(stored.size() - 4);
+    }
+    return !stored.empty() && stored.back() != '/';
+}
+
+// Writes the bytes under a hidden temporary name beside `path` and renames it into place
+// when whole, so that `path` never holds a partial file.
+bool storeFile(const std::string& path, const std::string& bytes) {
+    Qar::SystemUtil::makeDir(path);
+    std::string::size_type slash = path.rfind('/');
+    std::string temp = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".XXXXXX";
+    int fd = mkstemp(&temp[0]);
+    if (fd < 0) {
+        Qar::TRACE("NAK_HttpDownload: cannot create %s: %s", temp.c_str(), strerror(errno));
+        return false;
+    }
+    fchmod(fd, 0644);
+    size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<size_t>(n);
+    }
+    bool ok = written == bytes.size();
+    if (close(fd) != 0) ok = false;
+    if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        Qar::TRACE("NAK_HttpDownload: cannot store %s: %s", path.c_str(), strerror(errno));
+        unlink(temp.c_str());
+    }
+    return ok;
+}
+
+}  // namespace
+
+void NAK_HttpDownload::NAK_Helper::update(float) {
+    std::unique_ptr<_DownloadMessage> message;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (messages_.empty()) return;
+        message = std::move(messages_.front());
+        messages_.pop_front();
+    }
+    // A delegate may destroy its downloader, and with it this helper, while being told.
+    retain();
+    NAK_HttpDownloadDelegate* delegate =
+        message->downloader ? message->downloader->getDelegate() : nullptr;
+    if (delegate) {
+        switch (message->type) {
+            case kSuccessMessage:
+                delegate->onDownloadSuccess();
+                break;
+            case kProgressMessage:
+                delegate->onDownloadProgress(message->value);
+                break;
+            case kErrorMessage:
+                delegate->onDownloadError();
+                break;
+            default:
+                break;
+        }
+    }
+    release();
+}
+
+void NAK_HttpDownload::NAK_Helper::post(std::unique_ptr<_DownloadMessage> message) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    messages_.push_back(std::move(message));
+}
+
+void NAK_HttpDownload::NAK_Helper::discard() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    messages_.clear();
+}
+
+NAK_HttpDownload::NAK_HttpDownload() : pump_(new NAK_Helper()) {
+    // Done here, on the owner's thread, so that the download thread's curl_easy_init never
+    // has to set up libcurl's global state itself.
+    curlReady_ = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+    if (!curlReady_) Qar::TRACE("NAK_HttpDownload: curl_global_init failed");
+}
+
+NAK_HttpDownload::~NAK_HttpDownload() {
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+    pump_->discard();
+    pump_->release();
+    if (curlReady_) curl_global_cleanup();
+}
+
+void NAK_HttpDownload::setTimeoutMs(long milliseconds) {
+    timeoutMs_ = milliseconds;
+}
+
+bool NAK_HttpDownload::update(const std::string& folder, const std::string& baseUrl,
+                              const std::vector<std::string>& names) {
+    if (folder.empty()) {
+        Qar::TRACE("NAK_HttpDownload::update: no save folder");
+        return false;
+    }
+    if (isDownloading()) {
+        Qar::TRACE("NAK_HttpDownload::update: the previous download is still running");
+        return false;
+    }
+    // A run that has ended only needs its thread reaped.
+    if (thread_.joinable()) thread_.join();
+    saveFolder_ = folder;
+    baseUrl_ = baseUrl;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        fileList_ = names;
+        receiveBuffer_.clear();
+        running_ = true;
+    }
+    stopping_ = false;
+    try {
+        thread_ = std::thread(&NAK_HttpDownload::nakHttpDownloadDownload, this);
+    } catch (const std::system_error& e) {
+        Qar::TRACE("NAK_HttpDownload::update: cannot start the thread: %s", e.what());
+        std::lock_guard<std::mutex> lock(mutex_);
+        running_ = false;
+        return false;
+    }
+    return true;
+}
+
+bool NAK_HttpDownload::isDownloading() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return running_;
+}
+
+std::vector<std::string> NAK_HttpDownload::getPendingNames() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fileList_;
+}
+
+void NAK_HttpDownload::nakHttpDownloadDownload() {
+    int last = downLoad();
+    disposeThread();
+    // Posted after the run is marked ended, so that a delegate told of the end may start
+    // the next run at once.
+    if (stopping_) return;
+    if (last == kSuccessMessage) sendSuccessMessage();
+    if (last == kErrorMessage) sendErrorsMessage();
+}
+
+void NAK_HttpDownload::disposeThread() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    running_ = false;
+}
+
+// Returns the message that ends the run: success, error, or 0 for none (nothing to do, or
+// stopped by the destructor).
+int NAK_HttpDownload::downLoad() {
+    for (;;) {
+        std::string name;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (fileList_.empty()) return 0;
+            name = fileList_.front();
+        }
+        std::string stored;
+        uint32_t crc = 0;
+        bool packed = false;
+        if (!isSafeRelativeName(name) || !parseDownloadName(name, stored, crc, packed) ||
+            !isSafeRelativeName(stored)) {
+            Qar::TRACE("NAK_HttpDownload: refused file name \"%s\"", name.c_str());
+            return kErrorMessage;
+        }
+
+        std::string body;
+        bool fetched = fetch(baseUrl_ + "/" + name, body);
+        if (stopping_) return 0;
+        if (!fetched) return kErrorMessage;
+        if (packed && !uncompressData(body)) {
+            Qar::TRACE("NAK_HttpDownload: cannot unpack %s", name.c_str());
+            return kErrorMessage;
+        }
+        uint32_t actual = Qar::SystemUtil::GeneratorCRC32(body.data(), body.size());
+        if (actual != crc) {
+            Qar::TRACE("NAK_HttpDownload: %s has CRC-32 %u, its name says %u", name.c_str(), actual,
+                       crc);
+            return kErrorMessage;
+        }
+        if (!storeFile(saveFolder_ + "/" + stored, body)) return kErrorMessage;
+
+        sendProgressMessage(static_cast<double>(body.size()));
+        std::lock_guard<std::mutex> lock(mutex_);
+        fileList_.erase(fileList_.begin());
+        if (fileList_.empty()) return kSuccessMessage;
+    }
+}
+
+bool NAK_HttpDownload::fetch(const std::string& url, std::string& body) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        receiveBuffer_.clear();
+    }
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        Qar::TRACE("NAK_HttpDownload: curl_easy_init failed for %s", url.c_str());
+        return false;
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &NAK_HttpDownload::downLoadPackage);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs_.load());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // The progress callback lets the destructor cut a transfer short.
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &NAK_HttpDownload::transferProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    CURLcode rc = curl_easy_perform(curl);
+    long code = 0;
+    CURLcode info = curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    curl_easy_cleanup(curl);
+    if (rc != CURLE_OK) {
+        Qar::TRACE("NAK_HttpDownload: %s: %s", url.c_str(), curl_easy_strerror(rc));
+        return false;
+    }
+    if (info != CURLE_OK || code != 200) {
+        Qar::TRACE("NAK_HttpDownload: %s: response %ld", url.c_str(), code);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    body.swap(receiveBuffer_);
+    return true;
+}
+
+size_t NAK_HttpDownload::downLoadPackage(void* buffer, size_t size, size_t count, void* user) {
+    NAK_HttpDownload* self = static_cast<NAK_HttpDownload*>(user);
+    size_t bytes = size * count;
+    if (self->stopping_) return 0;
+    std::lock_guard<std::mutex> lock(self->mutex_);
+    self->receiveBuffer_.append(static_cast<const char*>(buffer), bytes);
+    return bytes;
+}
+
+int NAK_HttpDownload::transferProgress(void* user, long long, long long, long long, long long) {
+    return static_cast<NAK_HttpDownload*>(user)->stopping_ ? 1 : 0;
+}
+
+// The body is one zlib stream of unknown unpacked size: try 20 times the packed size and
+// double it, five attempts in all.
+bool NAK_HttpDownload::uncompressData(std::string& bytes) {
+    unsigned long long capacity = static_cast<unsigned long long>(bytes.size()) * 20;
+    for (int attempt = 0; attempt < 5; ++attempt, capacity *= 2) {
+        if (capacity > 0xFFFFFFFFull) break;
+        std::unique_ptr<char[]> out(new (std::nothrow) char[capacity ? capacity : 1]);
+        if (!out) break;
+        uint32_t size = static_cast<uint32_t>(capacity);
+        if (Qar::SystemUtil::zlibUncompress(bytes.data(), static_cast<uint32_t>(bytes.size()),
+                                            out.get(), size)) {
+            bytes.assign(out.get(), size);
+            return true;
+        }
+    }
+    return false;
+}
+
+void NAK_HttpDownload::sendSuccessMessage() {
+    post(kSuccessMessage, 0);
+}
+void NAK_HttpDownload::sendErrorsMessage() {
+    post(kErrorMessage, 0);
+}
+void NAK_HttpDownload::sendProgressMessage(double value) {
+    post(kProgressMessage, value);
+}
+
+void NAK_HttpDownload::post(int type, double value) {
+    pump_->post(std::unique_ptr<_DownloadMessage>(new _DownloadMessage{type, this, value}));
+}
+
+}  // namespace nak2000
