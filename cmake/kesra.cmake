@@ -40,7 +40,13 @@ function(kesra_assemble_library)
   add_library(kesra SHARED ${PROJECT_SOURCE_DIR}/cmake/kesra_so.cpp)
   if(modules)
     target_link_libraries(kesra_static INTERFACE ${modules})
-    target_link_libraries(kesra PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${modules}>")
+    # Every object of every module goes in (as a whole archive would), each exactly once: a
+    # module that another module depends on would otherwise be linked whole a second time.
+    # The modules themselves bring their usage requirements and outside libraries.
+    foreach(module ${modules})
+      target_sources(kesra PRIVATE $<TARGET_OBJECTS:${module}>)
+    endforeach()
+    target_link_libraries(kesra PRIVATE ${modules})
   endif()
   set_target_properties(kesra PROPERTIES OUTPUT_NAME kesra)
 endfunction()
