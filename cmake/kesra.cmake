@@ -40,10 +40,13 @@ function(kesra_assemble_library)
   add_library(kesra SHARED ${PROJECT_SOURCE_DIR}/cmake/kesra_so.cpp)
   if(modules)
     target_link_libraries(kesra_static INTERFACE ${modules})
-    # Raw flags rather than the WHOLE_ARCHIVE feature: a module that another module depends
-    # on also reaches this link plainly, and CMake refuses one library under two features.
-    # The plain copies that follow add nothing, every symbol being defined already.
-    target_link_libraries(kesra PRIVATE -Wl,--whole-archive ${modules} -Wl,--no-whole-archive)
+    # Every object of every module goes in (as a whole archive would), each exactly once: a
+    # module that another module depends on would otherwise be linked whole a second time.
+    # The modules themselves bring their usage requirements and outside libraries.
+    foreach(module ${modules})
+      target_sources(kesra PRIVATE $<TARGET_OBJECTS:${module}>)
+    endforeach()
+    target_link_libraries(kesra PRIVATE ${modules})
   endif()
   set_target_properties(kesra PROPERTIES OUTPUT_NAME kesra)
 endfunction()
