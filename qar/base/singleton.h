@@ -19,23 +19,25 @@ template <class T, class Factory = SingletonFactory<T>>
 class Singleton {
 public:
     Singleton() {
-        if (_instance == nullptr) _instance = static_cast<T*>(this);
+        if (_instance == nullptr) _instance = this;
     }
     virtual ~Singleton() {
         // A second object of the class never became the instance; destroying it leaves the
         // instance alone.
-        if (_instance == static_cast<T*>(this)) _instance = nullptr;
+        if (_instance == this) _instance = nullptr;
     }
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
     static T* getInstance() {
         if (_instance == nullptr) Factory::create();
-        return _instance;
+        return static_cast<T*>(_instance);
     }
 
 protected:
-    inline static T* _instance = nullptr;
+    // Held as the base part: while the base is being built the object is not yet a T, so the
+    // cast to T waits until someone asks for the instance.
+    inline static Singleton* _instance = nullptr;
 };
 
 }  // namespace Qar
