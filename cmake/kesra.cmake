@@ -40,7 +40,13 @@ function(kesra_assemble_library)
   add_library(kesra SHARED ${PROJECT_SOURCE_DIR}/cmake/kesra_so.cpp)
   if(modules)
     target_link_libraries(kesra_static INTERFACE ${modules})
-    target_link_libraries(kesra PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${modules}>")
+    # Every object of every module goes in whole. Taking the objects rather than linking the
+    # archives whole keeps a module that also comes in through another module's DEPS from
+    # being linked twice; the plain link then brings only the outside libraries.
+    foreach(module ${modules})
+      target_sources(kesra PRIVATE $<TARGET_OBJECTS:${module}>)
+    endforeach()
+    target_link_libraries(kesra PRIVATE ${modules})
   endif()
   set_target_properties(kesra PROPERTIES OUTPUT_NAME kesra)
 endfunction()
