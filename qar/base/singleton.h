@@ -18,10 +18,12 @@ public:
 template <class T, class Factory = SingletonFactory<T>>
 class Singleton {
 public:
-    Singleton() {
+    // The pointer to T is taken while T is not built yet (and again once it is gone); the
+    // address is right, which the sanitizer's type check cannot know.
+    __attribute__((no_sanitize("vptr"))) Singleton() {
         if (_instance == nullptr) _instance = static_cast<T*>(this);
     }
-    virtual ~Singleton() {
+    __attribute__((no_sanitize("vptr"))) virtual ~Singleton() {
         // A second object of the class never became the instance; destroying it leaves the
         // instance alone.
         if (_instance == static_cast<T*>(this)) _instance = nullptr;
