@@ -9,11 +9,16 @@ namespace engine {
 Ref::~Ref() = default;
 
 void Ref::release() {
-    if (referenceCount_ == 0) {
-        log("[Ref::release] object %p released more often than retained", static_cast<void*>(this));
-        return;
-    }
-    if (--referenceCount_ == 0) delete this;
+    unsigned int count = referenceCount_.load(std::memory_order_relaxed);
+    do {
+        if (count == 0) {
+            log("[Ref::release] object %p released more often than retained",
+                static_cast<void*>(this));
+            return;
+        }
+    } while (!referenceCount_.compare_exchange_weak(count, count - 1, std::memory_order_acq_rel,
+                                                    std::memory_order_relaxed));
+    if (count == 1) delete this;
 }
 
 Ref* Ref::autorelease() {
