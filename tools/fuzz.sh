@@ -26,5 +26,5 @@ for n in $names; do
   seeds=()
   [ -d "fuzz/seeds/$n" ] && seeds=("fuzz/seeds/$n")
   echo "fuzz: $n for ${seconds}s"
-  "$build_dir/fuzz_$n" -max_total_time="$seconds" -print_final_stats=1 "$corpus" "${seeds[@]}"
+  "$build_dir/fuzz/fuzz_$n" -max_total_time="$seconds" -print_final_stats=1 "$corpus" "${seeds[@]}"
 done
