@@ -1,0 +1,3 @@
+#include "net/battlehooks.h"
+
+void BattleHooks::endBattle() { unwiredCall("BattleModule::endBattle"); }

@@ -1,0 +1,3 @@
+#include "net/featurehandlerhooks.h"
+
+void FeatureHandlerHooks::initFeatureHandlers() { unwiredCall("CmdHandlerMgr (SubCmdHandler::init)"); }
