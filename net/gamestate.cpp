@@ -3,7 +3,7 @@
 #include "net/uihooks.h"
 
 void GameState::setTimeout(bool timeout) {
-    timeout_.store(timeout);
+    setTimeoutFlag(timeout);
     UiHooks& ui = UiHooks::get();
     if (ui.isShow("ui_loading")) ui.update("ui_loading");
 }

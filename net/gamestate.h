@@ -37,6 +37,8 @@ public:
     // Sets the flag and, when the waiting overlay "ui_loading" is shown, runs its update so
     // that it can show or leave its timed-out form. Game thread only.
     void setTimeout(bool timeout);
+    // The flag alone, without the overlay's update.
+    void setTimeoutFlag(bool timeout) { timeout_.store(timeout); }
 
 private:
     std::atomic<State> state_{Idle};

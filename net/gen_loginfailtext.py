@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the table of login failure texts as C++ from net/loginfailtext.txt.
+"""Writes the table of login failure texts as C++ from net/data/loginfailtext.txt.
 
   gen_loginfailtext.py DATA_FILE OUTPUT_CPP
 """
@@ -30,7 +30,7 @@ def main(data_file, output):
             if not sep or not reason.isdigit() or int(reason) != len(texts) or not text:
                 sys.exit("%s:%d: expected '<reason %d><tab><text>'" % (data_file, number, len(texts)))
             texts.append(text)
-    lines = ["// Generated from net/loginfailtext.txt by net/gen_loginfailtext.py; do not edit.",
+    lines = ["// Generated from net/data/loginfailtext.txt by net/gen_loginfailtext.py; do not edit.",
              '#include "net/loginfailtext.h"', "",
              "const char* const LoginFailText::texts[LoginFailText::kCount] = {"]
     lines += ["    %s,  // %d" % (c_string(t), i) for i, t in enumerate(texts)]
