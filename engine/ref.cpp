@@ -1,6 +1,7 @@
 #include "engine/ref.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/log.h"
 
@@ -14,6 +15,10 @@ void Ref::release() {
         return;
     }
     if (--referenceCount_ == 0) delete this;
+}
+
+bool Ref::isClassNamed(const char* name) const {
+    return name != nullptr && std::strcmp(name, getClassName()) == 0;
 }
 
 Ref* Ref::autorelease() {

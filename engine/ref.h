@@ -23,6 +23,13 @@ public:
     Ref* autorelease();
     unsigned int getReferenceCount() const { return referenceCount_; }
 
+    // The run-time type name: each engine class answers its own class name ("Node", "Layer",
+    // "MoveBy" ...), so that readers and checks can tell objects apart by name.
+    virtual const char* getClassName() const { return "Ref"; }
+    // True exactly when `name` equals getClassName() byte for byte; a base class's name
+    // does not match a derived object. A null name never matches.
+    bool isClassNamed(const char* name) const;
+
 private:
     unsigned int referenceCount_ = 1;
 };
