@@ -1,5 +1,7 @@
 #include "engine/director.h"
 
+#include "engine/httpclient.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,9 @@ void Director::mainLoop(float dt) {
     if (!animating_ || inFrame_) return;
     inFrame_ = true;
     if (!gamePaused_) scheduler_->update(dt);
+    // Responses that the HTTP client's worker completed reach their handlers here, on the
+    // game thread, once per frame.
+    HttpClient::dispatchPendingResponses();
 
     std::vector<std::shared_ptr<Hook>> hooks;
     {
