@@ -68,6 +68,16 @@ void HttpClient::destroyInstance() {
     delete doomed;
 }
 
+std::size_t HttpClient::dispatchPendingResponses() {
+    HttpClient* client = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(gInstanceMutex);
+        client = gInstance;
+    }
+    // The game thread is the only one that destroys the instance, so it stays valid here.
+    return client ? client->dispatchResponses() : 0;
+}
+
 HttpClient::HttpClient() {
     static std::once_flag globalInit;
     std::call_once(globalInit, [] {

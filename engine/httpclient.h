@@ -25,6 +25,9 @@ public:
     static HttpClient* getInstance();
     // Destroys the process-wide client (joining its worker); at shutdown, on the game thread.
     static void destroyInstance();
+    // The main loop's delivery step: `dispatchResponses` on the process-wide client when one
+    // exists (none is created for it). Game thread.
+    static std::size_t dispatchPendingResponses();
 
     HttpClient();
     ~HttpClient();

@@ -1,6 +1,7 @@
 #include "engine/ref.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/log.h"
 
@@ -19,6 +20,10 @@ void Ref::release() {
     } while (!referenceCount_.compare_exchange_weak(count, count - 1, std::memory_order_acq_rel,
                                                     std::memory_order_relaxed));
     if (count == 1) delete this;
+}
+
+bool Ref::isClassNamed(const char* name) const {
+    return name != nullptr && std::strcmp(name, getClassName()) == 0;
 }
 
 Ref* Ref::autorelease() {

@@ -28,6 +28,13 @@ public:
         return referenceCount_.load(std::memory_order_relaxed);
     }
 
+    // The run-time type name: each engine class answers its own class name ("Node", "Layer",
+    // "MoveBy" ...), so that readers and checks can tell objects apart by name.
+    virtual const char* getClassName() const { return "Ref"; }
+    // True exactly when `name` equals getClassName() byte for byte; a base class's name
+    // does not match a derived object. A null name never matches.
+    bool isClassNamed(const char* name) const;
+
 private:
     std::atomic<unsigned int> referenceCount_{1};
 };

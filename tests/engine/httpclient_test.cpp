@@ -1,5 +1,7 @@
 #include "engine/httpclient.h"
 
+#include "engine/director.h"
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -307,6 +309,24 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsRequestsInFlightWithoutCallingThe
     EXPECT_EQ(target->getReferenceCount(), 1u);
     target->release();
     EXPECT_EQ(deaths, 1);
+}
+
+TEST(HttpClientInstance, TheMainLoopDeliversTheSharedClientsResponses) {
+    testsupport::HttpPeer peer;
+    ASSERT_TRUE(peer.ok());
+    peer.put("a", "A");
+    auto* receiver = new Receiver();
+    HttpClient* client = HttpClient::getInstance();
+    HttpRequest* request = newRequest(HttpRequest::Type::Get, peer.url("/files/a"), receiver);
+    ASSERT_TRUE(client->send(request));
+    request->release();
+    ASSERT_TRUE(client->waitForResponses(1, kPatience));
+    EXPECT_EQ(receiver->calls, 0);
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(receiver->calls, 1);
+    EXPECT_EQ(receiver->body, "A");
+    HttpClient::destroyInstance();
+    receiver->release();
 }
 
 TEST(HttpClientInstance, TheSharedClientIsMadeOnceAndCanBeDestroyed) {
