@@ -1,3 +1,5 @@
 #include "net/battlehooks.h"
 
-void BattleHooks::endBattle() { unwiredCall("BattleModule::endBattle"); }
+void BattleHooks::endBattle() {
+    unwiredCall("BattleModule::endBattle");
+}

@@ -1,3 +1,5 @@
 #include "net/featurehandlerhooks.h"
 
-void FeatureHandlerHooks::initFeatureHandlers() { unwiredCall("CmdHandlerMgr (SubCmdHandler::init)"); }
+void FeatureHandlerHooks::initFeatureHandlers() {
+    unwiredCall("CmdHandlerMgr (SubCmdHandler::init)");
+}

@@ -13,8 +13,8 @@ std::vector<uint8_t> FlServerCommands::version(uint32_t protocolVersion) {
 }
 
 std::vector<uint8_t> FlServerCommands::uuidLogin(const std::string& account,
-                                                 const std::string& password,
-                                                 uint16_t loginType, uint16_t zone) {
+                                                 const std::string& password, uint16_t loginType,
+                                                 uint16_t zone) {
     return CmdWriter(kUuidLoginSize)
         .u8(0, kCmd)
         .u8(1, kUuidLogin)
@@ -27,9 +27,8 @@ std::vector<uint8_t> FlServerCommands::uuidLogin(const std::string& account,
 }
 
 std::vector<uint8_t> FlServerCommands::userLogin(const std::string& accountId,
-                                                 const std::string& password,
-                                                 uint16_t loginType, uint16_t zone,
-                                                 const std::string& token) {
+                                                 const std::string& password, uint16_t loginType,
+                                                 uint16_t zone, const std::string& token) {
     return CmdWriter(kUserLoginSize)
         .u8(0, kCmd)
         .u8(1, kUserLogin)

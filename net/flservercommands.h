@@ -33,9 +33,9 @@ public:
                                           uint16_t loginType, uint16_t zone);
     // 104/2, the login with the platform account: the account id (128 bytes at 6), the
     // password (33 at 134), login type (167), zone number (169), the token (513 at 257).
-    static std::vector<uint8_t> userLogin(const std::string& accountId,
-                                          const std::string& password, uint16_t loginType,
-                                          uint16_t zone, const std::string& token);
+    static std::vector<uint8_t> userLogin(const std::string& accountId, const std::string& password,
+                                          uint16_t loginType, uint16_t zone,
+                                          const std::string& token);
 };
 
 // A reply of the login server, read through the checked command reader.

@@ -28,7 +28,9 @@ int PlayerDataHooks::getUserStatus() {
     unwiredCall("MainCharacter::getUserStatus");
     return 0;
 }
-void PlayerDataHooks::setUserStatus(int) { unwiredCall("MainCharacter::setUserStatus"); }
+void PlayerDataHooks::setUserStatus(int) {
+    unwiredCall("MainCharacter::setUserStatus");
+}
 int PlayerDataHooks::getPayResult() {
     unwiredCall("MainCharacter::getPayResult");
     return 0;
@@ -40,7 +42,9 @@ int PlayerDataHooks::getCurrentVipLevel() {
 void PlayerDataHooks::set_battlecards(const std::vector<uint64_t>&) {
     unwiredCall("MainCharacter::set_battlecards");
 }
-void PlayerDataHooks::set_leadercard(uint64_t) { unwiredCall("MainCharacter::set_leadercard"); }
+void PlayerDataHooks::set_leadercard(uint64_t) {
+    unwiredCall("MainCharacter::set_leadercard");
+}
 void PlayerDataHooks::set_charge_info(const msg::vip_get_step&) {
     unwiredCall("MainCharacter::set_charge_info");
 }
@@ -62,8 +66,12 @@ void PlayerDataHooks::setShopBuyLimit(const msg::shop_buy_limit&) {
 void PlayerDataHooks::setMonthBag(const msg::month_consume&, bool) {
     unwiredCall("MainCharacter monthly bag (10131)");
 }
-void PlayerDataHooks::add_mail(const NewMail&) { unwiredCall("MailManager::add_mail"); }
-void PlayerDataHooks::del_mail(uint16_t, uint32_t) { unwiredCall("MailManager::del_mail"); }
+void PlayerDataHooks::add_mail(const NewMail&) {
+    unwiredCall("MailManager::add_mail");
+}
+void PlayerDataHooks::del_mail(uint16_t, uint32_t) {
+    unwiredCall("MailManager::del_mail");
+}
 void PlayerDataHooks::set_mail_state_open(uint16_t, uint32_t) {
     unwiredCall("MailManager::set_mail_state_open");
 }
@@ -76,12 +84,16 @@ void PlayerDataHooks::setSunShineItemInfo(uint32_t, const msg::pack_sunshine_ite
 void PlayerDataHooks::setHeroGotVec(const msg::comm_dword_vec&) {
     unwiredCall("OthersManager::getHeroGotVec");
 }
-void PlayerDataHooks::setChargeSucceeded() { unwiredCall("OthersManager charge flag (10154)"); }
+void PlayerDataHooks::setChargeSucceeded() {
+    unwiredCall("OthersManager charge flag (10154)");
+}
 uint64_t PlayerDataHooks::getRuneStarUpId() {
     unwiredCall("OthersManager rune star-up id (10194)");
     return 0;
 }
-void PlayerDataHooks::setUpgradedHero(uint64_t) { unwiredCall("heromanager upgraded hero (10111)"); }
+void PlayerDataHooks::setUpgradedHero(uint64_t) {
+    unwiredCall("heromanager upgraded hero (10111)");
+}
 uint32_t PlayerDataHooks::getAttByThisid(uint64_t) {
     unwiredCall("propertymanager::getAttByThisid");
     return 0;
@@ -90,5 +102,9 @@ uint32_t PlayerDataHooks::getDefByThisid(uint64_t) {
     unwiredCall("propertymanager::getDefByThisid");
     return 0;
 }
-void PlayerDataHooks::showComponentInfo() { unwiredCall("FubenEndUIManager::showComponentInfo"); }
-void PlayerDataHooks::triggerFubenFinish(int, int) { unwiredCall("GuideManager::triggerFubenFinish"); }
+void PlayerDataHooks::showComponentInfo() {
+    unwiredCall("FubenEndUIManager::showComponentInfo");
+}
+void PlayerDataHooks::triggerFubenFinish(int, int) {
+    unwiredCall("GuideManager::triggerFubenFinish");
+}

@@ -8,15 +8,19 @@
 
 namespace {
 
-uint16_t u16At(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+uint16_t u16At(const std::vector<uint8_t>& b, size_t at) {
+    return uint16_t(b[at] | b[at + 1] << 8);
+}
 uint32_t u32At(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+           uint32_t(b[at + 3]) << 24;
 }
 std::string textAt(const std::vector<uint8_t>& b, size_t at, size_t n) {
     return std::string(reinterpret_cast<const char*>(b.data() + at), n);
 }
 // The bytes of `b` outside the listed fields are all zero.
-void expectZeroOutside(const std::vector<uint8_t>& b, std::vector<std::pair<size_t, size_t>> fields) {
+void expectZeroOutside(const std::vector<uint8_t>& b,
+                       std::vector<std::pair<size_t, size_t>> fields) {
     for (size_t i = 0; i < b.size(); ++i) {
         bool inField = false;
         for (auto [at, n] : fields) inField = inField || (i >= at && i < at + n);
@@ -113,7 +117,7 @@ TEST(FlServerReply, ASuccessThatCannotBeUsedIsAFailedLoginWithReasonZero) {
         std::vector<uint8_t> bytes;
     };
     std::vector<Case> cases = {
-        {"key past the end", successReply(52)},           // 36 + 52 + 8 = 96 > 95
+        {"key past the end", successReply(52)},  // 36 + 52 + 8 = 96 > 95
         {"key far past the end", successReply(255)},
         {"shorter than the key position", successReply(10, 94)},
         {"shorter than the gateway", successReply(10, 30)},
@@ -123,7 +127,8 @@ TEST(FlServerReply, ASuccessThatCannotBeUsedIsAFailedLoginWithReasonZero) {
         {"empty address", successReply(10, 95, "")},
     };
     for (const Case& c : cases) {
-        const FlServerReply reply = FlServerReply::parse(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
+        const FlServerReply reply =
+            FlServerReply::parse(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
         EXPECT_EQ(reply.kind, FlServerReply::Kind::Failure) << c.what;
         EXPECT_EQ(reply.reason, 0) << c.what;
     }
@@ -146,7 +151,8 @@ TEST(FlServerReply, FailureCarriesItsReasonAndOtherRepliesAreIgnored) {
     const uint8_t notLogin[] = {105, 4, 0, 0, 0, 0, 1};
     EXPECT_EQ(FlServerReply::parse(notLogin, sizeof notLogin).kind, FlServerReply::Kind::Ignored);
     const uint8_t otherParam[] = {104, 9, 0, 0, 0, 0, 1};
-    EXPECT_EQ(FlServerReply::parse(otherParam, sizeof otherParam).kind, FlServerReply::Kind::Ignored);
+    EXPECT_EQ(FlServerReply::parse(otherParam, sizeof otherParam).kind,
+              FlServerReply::Kind::Ignored);
     const uint8_t oneByte[] = {104};
     EXPECT_EQ(FlServerReply::parse(oneByte, 1).kind, FlServerReply::Kind::Ignored);
     EXPECT_EQ(FlServerReply::parse(nullptr, 0).kind, FlServerReply::Kind::Ignored);

@@ -7,8 +7,8 @@
 
 TEST(GatewayLoginCommands, VersionIs10003WithTheVersionInBytesTenToThirteen) {
     const std::vector<uint8_t> cmd = GatewayLoginCommands::version(0x11223344, 20150629);
-    const std::vector<uint8_t> expected = {0x13, 0x27, 0x44, 0x33, 0x22, 0x11, 0, 0,
-                                           0,    0,    0x65, 0x79, 0x33, 0x01};
+    const std::vector<uint8_t> expected = {0x13, 0x27, 0x44, 0x33, 0x22, 0x11, 0,
+                                           0,    0,    0,    0x65, 0x79, 0x33, 0x01};
     EXPECT_EQ(cmd, expected);
 }
 

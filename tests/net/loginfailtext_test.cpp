@@ -18,7 +18,8 @@ TEST(LoginFailText, ReasonsOfTheTableHaveTheirText) {
         {30, "LOGIN_RETURN_PASSPOD_PASSWORDERROR"},
         {34, "图形验证连续错误9次，角色被锁定"},
     };
-    for (const Case& c : cases) EXPECT_EQ(std::string(LoginFailText::get(c.reason)), c.text) << c.reason;
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string(LoginFailText::get(c.reason)), c.text) << c.reason;
 }
 
 TEST(LoginFailText, AReasonOutsideTheTableShowsTextZero) {
