@@ -5,6 +5,8 @@
 """
 import sys
 
+from gen_commands import write
+
 
 def c_string(text):
     out = []
@@ -37,16 +39,7 @@ def main(data_file, output):
     lines += ["};", ""]
     if len(texts) != 35:
         sys.exit("%s: %d reasons, the table holds 35" % (data_file, len(texts)))
-    text = "\n".join(lines)
-    # Rewritten only when it changed, so that a rebuild does not recompile its users.
-    try:
-        with open(output, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(output, "w", encoding="utf-8") as f:
-        f.write(text)
+    write(output, "\n".join(lines))
 
 
 if __name__ == "__main__":
