@@ -46,6 +46,7 @@ Node::~Node() {
         if (child->parent_ == this) child->parent_ = nullptr;
         child->release();
     }
+    setUserObject(nullptr);
 }
 
 bool Node::init() {

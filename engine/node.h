@@ -72,6 +72,10 @@ public:
     void setTag(int tag) { tag_ = tag; }
     void* getUserData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
+    // An object the node keeps alive (retained) until it is replaced or the node dies; the
+    // animation manager of an animation file's root node lives here. Null clears it.
+    void setUserObject(Ref* object) { assignRetained(userObject_, object); }
+    Ref* getUserObject() const { return userObject_; }
 
     // --- Placement ---
     virtual void setPosition(const Point& position);
@@ -189,6 +193,7 @@ private:
     uint64_t arrival_ = 0;
     int tag_ = kInvalidTag;
     void* userData_ = nullptr;
+    Ref* userObject_ = nullptr;
 
     Point position_;
     Point anchorPoint_;
