@@ -115,11 +115,7 @@ bool Control::hasVisibleParents() const {
 void Control::setTouchPriority(int priority) {
     if (priority == touchPriority_) return;
     touchPriority_ = priority;
-    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
-    if (dispatcher->isRegistered(this)) {
-        dispatcher->removeDelegate(this);
-        registerWithTouchDispatcher();
-    }
+    refreshTouchRegistration();
 }
 
 void Control::registerWithTouchDispatcher() {

@@ -234,11 +234,7 @@ void ScrollView::onZoom() {
 void ScrollView::setTouchPriority(int priority) {
     if (priority == touchPriority_) return;
     touchPriority_ = priority;
-    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
-    if (dispatcher->isRegistered(this)) {
-        dispatcher->removeDelegate(this);
-        registerWithTouchDispatcher();
-    }
+    refreshTouchRegistration();
 }
 
 void ScrollView::registerWithTouchDispatcher() {
