@@ -40,23 +40,23 @@ public:
     // ring when it has room and nothing waits in the overflow list, else at the end of the
     // list. False (log line, nothing kept) when no memory can be had or the list is full.
     bool put(const void* data, uint32_t size) {
-        uint8_t* copy = static_cast<uint8_t*>(std::malloc(size == 0 ? 1 : size));
-        if (copy == nullptr) {
-            TRACE("[MsgQueue] no memory for a command of %u bytes", size);
-            return false;
-        }
-        if (size != 0) std::memcpy(copy, data, size);
         flush();
         if (overflow_.empty() && !slots_[write_].occupied.load(std::memory_order_acquire)) {
+            Slot& slot = slots_[write_];
+            uint8_t* copy = size <= kInlineBytes ? slot.inline_ : allocate(size);
+            if (copy == nullptr) return false;
+            if (size != 0) std::memcpy(copy, data, size);
             store(copy, size);
             return true;
         }
         if (overflow_.size() >= kMaxOverflowCommands || overflowBytes_ + size > kMaxOverflowBytes) {
             TRACE("[MsgQueue] the overflow list is full (%zu commands, %zu bytes)",
                   overflow_.size(), overflowBytes_);
-            std::free(copy);
             return false;
         }
+        uint8_t* copy = allocate(size);
+        if (copy == nullptr) return false;
+        if (size != 0) std::memcpy(copy, data, size);
         try {
             overflow_.emplace_back(size, copy);
         } catch (const std::bad_alloc&) {
@@ -97,7 +97,7 @@ public:
     void pop() {
         Slot& slot = slots_[read_];
         if (!slot.occupied.load(std::memory_order_acquire)) return;
-        std::free(slot.data);
+        if (slot.data != slot.inline_) std::free(slot.data);
         slot.data = nullptr;
         slot.occupied.store(0, std::memory_order_release);
         read_ = (read_ + 1) & (N - 1);
@@ -130,11 +130,24 @@ public:
     }
 
 private:
-    struct Slot {
+    // Most commands are short: those of up to kInlineBytes are copied into the slot itself,
+    // so that handing them over allocates nothing; longer ones get a block of their own.
+    static constexpr uint32_t kInlineBytes = 112;
+
+    // A slot fills two cache lines of its own, so that the producer filling one slot and the
+    // consumer emptying another never share a line.
+    struct alignas(64) Slot {
         std::atomic<uint8_t> occupied{0};
         uint32_t size = 0;
-        uint8_t* data = nullptr;
+        uint8_t* data = nullptr;  // inline_, or a block of the general allocator
+        uint8_t inline_[kInlineBytes];
     };
+
+    static uint8_t* allocate(uint32_t size) {
+        auto* block = static_cast<uint8_t*>(std::malloc(size == 0 ? 1 : size));
+        if (block == nullptr) TRACE("[MsgQueue] no memory for a command of %u bytes", size);
+        return block;
+    }
 
     // Producer: the slot at the write index is free.
     void store(uint8_t* data, uint32_t size) {
@@ -146,11 +159,12 @@ private:
     }
 
     Slot slots_[N];
-    std::deque<std::pair<uint32_t, uint8_t*>> overflow_;  // producer only
-    size_t overflowBytes_ = 0;                            // producer only
-    std::atomic<size_t> overflowCount_{0};  // written by the producer, read by anyone
-    uint32_t read_ = 0;                     // consumer only
-    uint32_t write_ = 0;                    // producer only
+    // The producer's fields and the consumer's index sit on separate cache lines.
+    alignas(64) std::deque<std::pair<uint32_t, uint8_t*>> overflow_;  // producer only
+    size_t overflowBytes_ = 0;                                        // producer only
+    uint32_t write_ = 0;                                              // producer only
+    alignas(64) std::atomic<size_t> overflowCount_{0};  // written by the producer, read by anyone
+    alignas(64) uint32_t read_ = 0;                     // consumer only
 };
 
 }  // namespace Qar

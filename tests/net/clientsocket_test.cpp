@@ -58,6 +58,21 @@ void receiveTurns(Connection& connection, int turns) {
     for (int i = 0; i < turns; ++i) connection.recv_thread();
 }
 
+// The peer sends `count` numbered commands and closes; the receive thread takes them all and
+// sees the close.
+void receiveThenClose(Connection& connection, uint32_t count) {
+    for (uint32_t n = 1; n <= count; ++n) connection.incoming.push_back(numbered(n));
+    connection.peerClosed = true;
+    receiveTurns(connection, static_cast<int>(count) + 1);
+    EXPECT_EQ(connection.get_state(), ClientSocket::SOCKET_CLOSED);
+}
+
+std::vector<std::string> commandsThenRemote(uint32_t first, uint32_t last) {
+    std::vector<std::string> lines = commands(first, last);
+    lines.push_back("remote");
+    return lines;
+}
+
 TEST(ClientSocketRing, ElevenHundredCommandsBeforeThePollArriveInOrderWithoutALaterCommand) {
     Connection connection;
     for (uint32_t n = 1; n <= 1100; ++n) connection.incoming.push_back(numbered(n));
@@ -77,35 +92,23 @@ TEST(ClientSocketRing, ElevenHundredCommandsBeforeThePollArriveInOrderWithoutALa
 
 TEST(ClientSocketRing, AClosedPeerAfterThreeCommandsIsReportedOnceAfterThem) {
     Connection connection;
-    for (uint32_t n = 1; n <= 3; ++n) connection.incoming.push_back(numbered(n));
-    connection.peerClosed = true;
-    receiveTurns(connection, 4);
-    EXPECT_EQ(connection.get_state(), ClientSocket::SOCKET_CLOSED);
-
+    receiveThenClose(connection, 3);
     connection.socket_proc();
     connection.socket_proc();
-    std::vector<std::string> expected = commands(1, 3);
-    expected.push_back("remote");
-    EXPECT_EQ(connection.journal, expected);
+    EXPECT_EQ(connection.journal, commandsThenRemote(1, 3));
     EXPECT_EQ(connection.get_state(), ClientSocket::SOCKET_IDLE);
 }
 
 TEST(ClientSocketRing, TheRemoteNoticeWaitsForCommandsStillInTheOverflowList) {
     Connection connection;
-    for (uint32_t n = 1; n <= 1030; ++n) connection.incoming.push_back(numbered(n));
-    connection.peerClosed = true;
-    receiveTurns(connection, 1031);
-    EXPECT_EQ(connection.get_state(), ClientSocket::SOCKET_CLOSED);
-
+    receiveThenClose(connection, 1030);
     connection.socket_proc();
     EXPECT_EQ(connection.journal, commands(1, 1024));  // no notice yet: six still wait
     connection.journal.clear();
 
     receiveTurns(connection, 1);  // closed, but the turn still moves the six
     connection.socket_proc();
-    std::vector<std::string> expected = commands(1025, 1030);
-    expected.push_back("remote");
-    EXPECT_EQ(connection.journal, expected);
+    EXPECT_EQ(connection.journal, commandsThenRemote(1025, 1030));
 }
 
 TEST(ClientSocketRing, AFullOverflowListDropsTheConnection) {
