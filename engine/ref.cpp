@@ -1,6 +1,7 @@
 #include "engine/ref.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/log.h"
 
@@ -9,11 +10,20 @@ namespace engine {
 Ref::~Ref() = default;
 
 void Ref::release() {
-    if (referenceCount_ == 0) {
-        log("[Ref::release] object %p released more often than retained", static_cast<void*>(this));
-        return;
-    }
-    if (--referenceCount_ == 0) delete this;
+    unsigned int count = referenceCount_.load(std::memory_order_relaxed);
+    do {
+        if (count == 0) {
+            log("[Ref::release] object %p released more often than retained",
+                static_cast<void*>(this));
+            return;
+        }
+    } while (!referenceCount_.compare_exchange_weak(count, count - 1, std::memory_order_acq_rel,
+                                                    std::memory_order_relaxed));
+    if (count == 1) delete this;
+}
+
+bool Ref::isClassNamed(const char* name) const {
+    return name != nullptr && std::strcmp(name, getClassName()) == 0;
 }
 
 Ref* Ref::autorelease() {

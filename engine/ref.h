@@ -2,6 +2,7 @@
 // drains once per frame, and the member-operation handler forms that the engine calls back.
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 namespace engine {
@@ -10,7 +11,9 @@ class Node;
 
 // A reference-counted object. Created with a count of 1; `release` to 0 deletes it.
 // `autorelease` hands the caller's reference to the current pool, which releases it when
-// the main loop drains the pool at the end of the frame. Game thread only.
+// the main loop drains the pool at the end of the frame. `retain` and `release` may be called
+// from any thread (the HTTP client keeps requests and their targets across its worker thread);
+// `autorelease` and everything else belong to the game thread.
 class Ref {
 public:
     Ref() = default;
@@ -18,13 +21,22 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain() { ++referenceCount_; }
+    void retain() { referenceCount_.fetch_add(1, std::memory_order_relaxed); }
     void release();
     Ref* autorelease();
-    unsigned int getReferenceCount() const { return referenceCount_; }
+    unsigned int getReferenceCount() const {
+        return referenceCount_.load(std::memory_order_relaxed);
+    }
+
+    // The run-time type name: each engine class answers its own class name ("Node", "Layer",
+    // "MoveBy" ...), so that readers and checks can tell objects apart by name.
+    virtual const char* getClassName() const { return "Ref"; }
+    // True exactly when `name` equals getClassName() byte for byte; a base class's name
+    // does not match a derived object. A null name never matches.
+    bool isClassNamed(const char* name) const;
 
 private:
-    unsigned int referenceCount_ = 1;
+    std::atomic<unsigned int> referenceCount_{1};
 };
 
 // Objects whose release is deferred to the end of the frame.

@@ -11,6 +11,8 @@
 #include <new>
 #include <system_error>
 
+#include "engine/director.h"
+#include "engine/scheduler.h"
 #include "qar/base/systemutil.h"
 #include "qar/base/trace.h"
 
@@ -117,6 +119,15 @@ void NAK_HttpDownload::NAK_Helper::update(float) {
         }
     }
     release();
+}
+
+NAK_HttpDownload::NAK_Helper::NAK_Helper() {
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+        this, static_cast<engine::SelSchedule>(&NAK_Helper::update), 0, false);
+}
+
+NAK_HttpDownload::NAK_Helper::~NAK_Helper() {
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }
 
 void NAK_HttpDownload::NAK_Helper::post(std::unique_ptr<_DownloadMessage> message) {

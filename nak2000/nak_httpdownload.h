@@ -44,6 +44,11 @@ public:
     // `update` every frame while it lives.
     class NAK_Helper : public engine::Ref {
     public:
+        // Game thread: schedules `update` every frame on the director's scheduler, and
+        // unschedules it when destroyed.
+        NAK_Helper();
+        ~NAK_Helper() override;
+
         // Game thread, once per frame: delivers the oldest message, if any, to its
         // downloader's delegate.
         virtual void update(float dt);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/director.h"
+#include "engine/scheduler.h"
+
 MainThreadCmdManager* MainThreadCmdManager::sharedDirector() {
     static MainThreadCmdManager* instance = new MainThreadCmdManager();
     return instance;
@@ -11,6 +14,11 @@ MainThreadCmdManager::~MainThreadCmdManager() {
     std::lock_guard<std::mutex> lock(mutex);
     for (MainThreadCmd* cmd : commands) delete cmd;
     commands.clear();
+}
+
+void MainThreadCmdManager::startRunCmd() {
+    engine::Director::getInstance()->getScheduler()->schedule(
+        this, static_cast<engine::SelSchedule>(&MainThreadCmdManager::onRunCmd), 0.0001f, false);
 }
 
 void MainThreadCmdManager::addCmd(MainThreadCmd* cmd) {

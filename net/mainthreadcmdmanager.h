@@ -26,6 +26,10 @@ public:
     // queued once. An object must not be queued again once it has been run.
     void addCmd(MainThreadCmd* cmd);
 
+    // Schedules onRunCmd on the director's scheduler to run once every frame (an interval of
+    // 0.0001 s, not paused). Game thread, once, before commands can usefully run.
+    void startRunCmd();
+
     // The per-frame step: runs and deletes every command queued before it began. `dt`, the
     // frame's time step, is not used.
     void onRunCmd(float dt);

@@ -12,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   libssl-dev openssl
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  libpng-dev libjpeg62-turbo-dev libwebp-dev libfreetype-dev
+  fonts-wqy-microhei imagemagick python3-pil
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/director.h"
 #include "support/http_peer.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +121,17 @@ TEST_F(NakHttpDownloadTest, ThreeNamesGiveThreeProgressAndOneSuccessOnePerFrame)
     EXPECT_TRUE(downloader.getPendingNames().empty());
     EXPECT_EQ(filesUnder(save), (std::set<std::string>{"a.png", "uis/b.xml", "c.mp3"}));
     for (const auto& [stored, bytes] : files) EXPECT_EQ(readFile(save / stored), bytes);
+}
+
+TEST_F(NakHttpDownloadTest, TheDirectorsFramesDeliverTheMessages) {
+    const std::string name = withCrc("a.png", "alpha");
+    peer.put(name, "alpha");
+    ASSERT_TRUE(downloader.update(save.string(), peer.url("/files"), {name}));
+    ASSERT_TRUE(waitForEnd(downloader));
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"progress 5"}));
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"progress 5", "success"}));
 }
 
 TEST_F(NakHttpDownloadTest, NotFoundOnTheSecondOfThreeLeavesTheSecondAndThirdPending) {

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/director.h"
+#include "engine/scheduler.h"
 #include "support/latch.h"
 
 namespace {
@@ -39,6 +41,20 @@ TEST(MainThreadCmdManager, RunsAndDeletesCommandsInQueueOrder) {
     EXPECT_TRUE(journal.empty()) << "nothing runs before the frame";
     manager.onRunCmd(0.016f);
     EXPECT_EQ(journal, (Entries{"run b", "delete b", "run a", "delete a", "run c", "delete c"}));
+}
+
+TEST(MainThreadCmdManager, StartRunCmdRunsTheQueueInEveryFrameOfTheDirector) {
+    Entries journal;
+    auto* manager = new MainThreadCmdManager();
+    manager->startRunCmd();
+    manager->addCmd(new Probe(journal, "a"));
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(journal, (Entries{"run a", "delete a"}));
+    manager->addCmd(new Probe(journal, "b"));
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(journal, (Entries{"run a", "delete a", "run b", "delete b"}));
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(manager);
+    manager->release();
 }
 
 TEST(MainThreadCmdManager, SameObjectQueuedTwiceRunsOnceAndIsDeletedOnce) {

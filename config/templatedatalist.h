@@ -1,0 +1,56 @@
+// The rows of one configuration table in load order. The list owns its rows; lookups by key
+// return the first row in load order with that key, through an index kept beside the rows.
+// Game thread only: a lookup may rebuild the index after rows were added.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "qar/base/noncopyable.h"
+
+class Table_Template;
+
+class TemplateDataList : private Qar::Noncopyable {
+public:
+    TemplateDataList() = default;
+    ~TemplateDataList();
+
+    // Appends a row and takes it over; its key is read back from its getKeyword text (a
+    // decimal number, or two joined by "_"). A row whose keyword is neither is kept and listed
+    // but found only by getTable.
+    void push(Table_Template* row);
+    // Appends a row and takes it over, with its key already known as a number.
+    void push(Table_Template* row, int64_t key);
+    // Makes room for `rows` rows in all, so that a table of known size grows once.
+    void reserve(size_t rows);
+    // Moves every row of `other` behind the rows of this list; `other` is left empty.
+    void append(TemplateDataList& other);
+
+    // The first row, from the front, whose getKeyword equals `key` byte for byte, or null.
+    const Table_Template* getTable(const std::string& key) const;
+    // The first row, from the front, whose key is `key`, or null.
+    const Table_Template* find(int64_t key) const;
+    // A copy of the row sequence.
+    std::vector<const Table_Template*> getTalbeList() const;
+    int getTableCount() const { return static_cast<int>(rows_.size()); }
+    const std::vector<Table_Template*>& rows() const { return rows_; }
+
+    // Builds the index now rather than at the next lookup.
+    void buildIndex() const;
+
+    // The number a two-part key "first_second" is indexed by.
+    static int64_t pairKey(int first, int second);
+
+private:
+    std::vector<Table_Template*> rows_;
+    std::vector<int64_t> keys_;  // beside rows_: each row's key
+    std::vector<bool> keyed_;    // beside rows_: whether the row has a numeric key
+    // The index, rebuilt when rows were added since: when the keyed rows came in ascending key
+    // order (the usual case) keys_ is searched directly, otherwise `order_` holds the keyed
+    // rows' positions sorted by key, load order kept among equal keys.
+    mutable std::vector<uint32_t> order_;
+    mutable size_t indexedRows_ = 0;
+    mutable bool keysAscending_ = true;
+    size_t unkeyedRows_ = 0;
+};

@@ -1,0 +1,27 @@
+// A layer filled with one colour: its colour, opacity and size are what is drawn, mixed
+// with what lies below by its blend function. Drawing itself belongs to the renderer.
+// Game thread only.
+#pragma once
+
+#include "engine/color.h"
+#include "engine/layer.h"
+
+namespace engine {
+
+class ColorLayer : public Layer {
+public:
+    // A window-sized layer, or one of the given size, in the colour with its alpha as
+    // opacity (autoreleased).
+    static ColorLayer* create(const Color4B& color);
+    static ColorLayer* create(const Color4B& color, float width, float height);
+    const char* getClassName() const override { return "ColorLayer"; }
+    bool initWithColor(const Color4B& color, float width, float height);
+
+    void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
+    const BlendFunc& getBlendFunc() const { return blendFunc_; }
+
+private:
+    BlendFunc blendFunc_ = BlendFunc::kAlphaNonPremultiplied;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// The resource file list reader: loads a list file holding the input, uses every record's
+// name, edits the list, saves it and checks that a fresh load gives back what was saved.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "qar/base/fileversioninfolist.h"
+
+namespace {
+std::string gPath;
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    gPath = "/tmp/kesra-fuzz-flist-" + std::to_string(getpid()) + ".dat";
+    std::atexit([] { unlink(gPath.c_str()); });
+    // Every refusal writes a log line; keep them out of the fuzzer's own output.
+    if (freopen("/dev/null", "w", stdout) == nullptr) return 0;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FILE* file = fopen(gPath.c_str(), "wb");
+    if (file == nullptr) return 0;
+    fwrite(data, 1, size, file);
+    fclose(file);
+
+    Qar::FileVersionInfoList list(gPath);
+    if (!list.Load()) {
+        if (!list.IsEmpty()) __builtin_trap();
+        return 0;
+    }
+    std::string name;
+    for (const Qar::FileVersion& record : list.GetRecords()) {
+        record.safeName(name);
+        if (record.getName().size() > Qar::FileVersion::kNameSize) __builtin_trap();
+    }
+    list.Sort();
+    if (!list.IsEmpty()) {
+        Qar::FileVersion changed = list.GetRecords().front();
+        changed.crc32 ^= 0x5A5A5A5A;
+        list.AddFileVersionRecord(changed);
+        list.RemoveFileVersionRecord(list.GetRecords().back().getName());
+    }
+    if (!list.Save()) return 0;
+
+    Qar::FileVersionInfoList again(gPath);
+    if (!again.Load() || again.GetRecords().size() != list.GetRecords().size()) __builtin_trap();
+    for (size_t i = 0; i < list.GetRecords().size(); ++i) {
+        uint8_t a[Qar::FileVersion::kSize], b[Qar::FileVersion::kSize];
+        list.GetRecords()[i].serialize(a);
+        again.GetRecords()[i].serialize(b);
+        if (std::memcmp(a, b, sizeof a) != 0) __builtin_trap();
+    }
+    return 0;
+}

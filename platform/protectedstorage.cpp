@@ -1,0 +1,7 @@
+#include "platform/protectedstorage.h"
+
+namespace platform {
+
+ProtectedStorage::~ProtectedStorage() = default;
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The resource file list ("flist.dat") held in memory: a u32 record count, then that many
+// 144-byte Qar::FileVersion records. The list file stays open from construction to
+// destruction. Load and Save block on the file system and can fail; one thread at a time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "qar/base/filestream.h"
+#include "qar/base/fileversion.h"
+
+namespace Qar {
+
+class FileVersionInfoList {
+public:
+    // Opens the list file for reading and writing, creating it when missing; the list is
+    // empty until Load.
+    explicit FileVersionInfoList(const std::string& path);
+    virtual ~FileVersionInfoList();
+
+    // Replaces the list with the file's records. An empty file is an empty list; a file too
+    // short for its count (or for the count itself) is refused with a log line, leaving the
+    // list empty.
+    virtual bool Load();
+    // Writes the count and every record from offset 0; bytes after the last record stay.
+    virtual bool Save();
+
+    void Clear() { _records.clear(); }
+    bool IsEmpty() const { return _records.empty(); }
+    // The first record whose name equals `name`, or null. The pointer lives until the list
+    // changes.
+    FileVersion* GetFileVersionRecord(const std::string& name);
+    // Replaces a record of the same name (all but its last two bytes), or appends.
+    void AddFileVersionRecord(const FileVersion& record);
+    void RemoveFileVersionRecord(const std::string& name);
+    // Ascending update flag.
+    void Sort();
+
+    const std::vector<FileVersion>& GetRecords() const { return _records; }
+
+private:
+    std::vector<FileVersion> _records;
+    FileStream _stream;
+};
+
+}  // namespace Qar

@@ -1,0 +1,373 @@
+#include "config/table_manager.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "config/tableinfo.h"
+
+namespace {
+
+std::string readFixture(const std::string& name) {
+    std::ifstream in(std::string(KESRA_TEST_DATA_DIR) + "/" + name + ".orvdata", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool load(Table_Manager& tables, const std::string& fixture) {
+    std::string bytes = readFixture(fixture);
+    return tables.loadPakBytes(bytes.data(), bytes.size(), fixture);
+}
+
+int rowCount(const Table_Manager& tables, const std::string& table) {
+    const TemplateDataList* list = tables.getTemplateDataList("Table_" + table);
+    return list ? list->getTableCount() : 0;
+}
+
+int totalRows(const Table_Manager& tables) {
+    int rows = 0;
+    for (const TableInfo& info : TableInfo::kTables) rows += rowCount(tables, info.name);
+    return rows;
+}
+
+// A folder of its own for the file-reading tests, removed afterwards.
+class PackFolder {
+public:
+    PackFolder() {
+        char pattern[] = "/tmp/kesra_tables_XXXXXX";
+        path_ = mkdtemp(pattern);
+    }
+    ~PackFolder() {
+        unlink((path_ + "/orv_base_data.orvdata").c_str());
+        rmdir(path_.c_str());
+    }
+    void put(const std::string& fixture) {
+        std::ofstream(path_ + "/orv_base_data.orvdata", std::ios::binary) << readFixture(fixture);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace
+
+TEST(TableManager, ReadsEveryWellFormedPackAsPythonReadsTheLineRules) {
+    // expected_rows.txt: "<pack> <table file> <row number> <first cell>", from make_packs.py.
+    std::ifstream in(KESRA_TEST_DATA_DIR "/expected_rows.txt");
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> expected;
+    std::string pack, file, key;
+    int number;
+    while (in >> pack >> file >> number >> key) expected[pack][file].push_back(key);
+    ASSERT_EQ(expected.size(), 3u);
+    for (const auto& [packName, tablesOfPack] : expected) {
+        Table_Manager tables;
+        ASSERT_TRUE(load(tables, packName)) << packName;
+        int rows = 0;
+        for (const auto& [fileName, keys] : tablesOfPack) {
+            std::string listKey = "Table_" + fileName.substr(0, fileName.size() - 4);
+            const TemplateDataList* list = tables.getTemplateDataList(listKey);
+            ASSERT_NE(list, nullptr) << packName << " " << fileName;
+            std::vector<const Table_Template*> got = list->getTalbeList();
+            ASSERT_EQ(got.size(), keys.size()) << packName << " " << fileName;
+            for (size_t at = 0; at < keys.size(); ++at) {
+                // The guide's keyword also holds its layout; the first cell leads it.
+                EXPECT_EQ(got[at]->getKeyword().substr(0, keys[at].size()), keys[at]);
+            }
+            rows += static_cast<int>(keys.size());
+        }
+        EXPECT_EQ(totalRows(tables), rows) << packName;
+    }
+}
+
+TEST(TableManager, ThreeHeaderLinesThenOneVipRow) {
+    Table_Manager tables;
+    ASSERT_TRUE(load(tables, "lf"));
+    std::vector<const Table_vip*> rows = tables.getTable_vipList();
+    ASSERT_EQ(rows.size(), 1u);
+    const Table_vip* vip = tables.getTable_vip(0);
+    ASSERT_EQ(vip, rows[0]);
+    EXPECT_EQ(vip->chargeNeeded, 0);
+    EXPECT_EQ(vip->privileges, "特权");
+    EXPECT_EQ(vip->rewards, "1_2_3");
+    EXPECT_EQ(vip->text5, "x");
+    EXPECT_EQ(vip->value6, 1);
+    EXPECT_EQ(vip->arenaBuys, 6);
+}
+
+TEST(TableManager, CarriageReturnLineEndsWithABlankSecondLine) {
+    // The lone "\r" of the blank line is the second header, "head3" the third.
+    Table_Manager tables;
+    ASSERT_TRUE(load(tables, "crlf"));
+    ASSERT_EQ(tables.getTable_vipList().size(), 2u);
+    const Table_vip* first = tables.getTable_vip(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->privileges, "p");
+    EXPECT_EQ(first->text5, "");
+    EXPECT_EQ(first->arenaBuys, 4);
+    const Table_vip* second = tables.getTable_vip(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->rewards, "s");
+    EXPECT_EQ(second->arenaBuys, 8);
+}
+
+TEST(TableManager, EmptyLinesDoNotCountButLinesOfBlanksDo) {
+    Table_Manager tables;
+    ASSERT_TRUE(load(tables, "many"));
+    std::vector<const Table_gang*> gang = tables.getTable_gangList();
+    ASSERT_EQ(gang.size(), 4u);
+    EXPECT_EQ(gang[0]->level, 1);
+    EXPECT_EQ(gang[1]->upgradeExp, 200);
+    // The last line has no line end and is a row all the same.
+    EXPECT_EQ(gang[2]->maxMembers, 30);
+}
+
+TEST(TableManager, ASecondEntryOfATableAddsItsRowsBehindTheFirst) {
+    Table_Manager tables;
+    ASSERT_TRUE(load(tables, "many"));
+    std::vector<const Table_gang*> gang = tables.getTable_gangList();
+    ASSERT_EQ(gang.size(), 4u);
+    EXPECT_EQ(gang[3]->upgradeExp, 999);
+    EXPECT_EQ(tables.getTable_gang(1)->upgradeExp, 100);
+}
+
+TEST(TableManager, RepeatedIdsKeepBothRowsAndTheFirstWins) {
+    Table_Manager tables;
+    ASSERT_TRUE(load(tables, "many"));
+    ASSERT_NE(tables.getTable_sound(5), nullptr);
+    EXPECT_EQ(tables.getTable_sound(5)->fileName, "first.mp3");
+    std::vector<const Table_sound*> sounds = tables.getTable_soundList();
+    ASSERT_EQ(sounds.size(), 3u);
+    EXPECT_EQ(sounds[0]->fileName, "first.mp3");
+    EXPECT_EQ(sounds[1]->fileName, "six.mp3");
+    EXPECT_EQ(sounds[2]->fileName, "second.mp3");
+    EXPECT_EQ(tables.getTable_sound(7), nullptr);
+}
+
+TEST(TableManager, GuideRowsAreFoundByStepAndLayout) {
+    Table_Manager tables;
+    ASSERT_TRUE(load(tables, "many"));
+    const Table_newPlayerGuide* big = tables.getTable_newPlayerGuide(3, 2);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->picture, "p");
+    EXPECT_EQ(big->getKeyword(), "3_2");
+    EXPECT_EQ(big->soundId, "7");
+    const Table_newPlayerGuide* small = tables.getTable_newPlayerGuide(3, 0);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->picture, "q");
+    EXPECT_EQ(small->flags, 2);
+    EXPECT_EQ(tables.getTable_newPlayerGuide(3, 1), nullptr);
+    EXPECT_EQ(tables.getTable_newPlayerGuide(2, 3), nullptr);
+}
+
+TEST(TableManager, TextCellsKeepTheirBlanksAndIntCellsReadLikeAtoi) {
+    Table_Manager tables;
+    ASSERT_TRUE(load(tables, "many"));
+    const Table_resourceload* spaced = tables.getTable_resourceload(42);
+    ASSERT_NE(spaced, nullptr);
+    EXPECT_EQ(spaced->text2, " text ");
+    EXPECT_EQ(spaced->text3, "7a");
+    const Table_resourceload* negative = tables.getTable_resourceload(-3);
+    ASSERT_NE(negative, nullptr);
+    EXPECT_EQ(negative->text2, "leading and trailing ");
+    EXPECT_EQ(negative->text3, "");
+}
+
+TEST(TableManager, NamesThatAreNotTablesAndEmptyEntriesAddNothing) {
+    testing::internal::CaptureStderr();
+    Table_Manager tables;
+    ASSERT_TRUE(load(tables, "many"));
+    std::string log = testing::internal::GetCapturedStderr();
+    // "VIP.txt", "vip" and "unknown.txt" are not tables of ours; the entry without a name
+    // holds vip lines too.
+    EXPECT_TRUE(tables.getTable_vipList().empty());
+    EXPECT_TRUE(tables.getTable_othersList().empty());
+    // The empty name and the empty content are logged each.
+    size_t first = log.find("[Table_Manager::parseTXTData]have no txt data");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(log.find("[Table_Manager::parseTXTData]have no txt data", first + 1),
+              std::string::npos);
+}
+
+TEST(TableManager, ASecondNameMarkerEndsTheContent) {
+    Table_Manager tables;
+    ASSERT_TRUE(load(tables, "many"));
+    ASSERT_EQ(tables.getTable_dialogList().size(), 1u);
+    EXPECT_EQ(tables.getTable_dialog(9)->script, "script");
+    EXPECT_EQ(tables.getTable_dialog(10), nullptr);
+}
+
+TEST(TableManager, AnEmptyPackLoadsNoRows) {
+    Table_Manager tables;
+    EXPECT_TRUE(load(tables, "empty"));
+    EXPECT_EQ(totalRows(tables), 0);
+}
+
+TEST(TableManager, AFaultyPackIsRefusedWholeWithALogLine) {
+    struct Case {
+        const char* fixture;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"short", "holds 3 bytes, fewer than its 4-byte length"},
+        {"oversized", "declares 67108865 bytes of text, more than the 67108864 allowed"},
+        {"longer_than_declared", "does not inflate into 10 bytes"},
+        {"shorter_than_declared", "not the 5000 declared"},
+        {"truncated", "does not inflate"},
+        {"corrupt", "does not inflate"},
+        {"no_name_marker", "entry 2 (at byte"},
+        {"trailing_marker", "entry 2 (at byte"},
+    };
+    for (const Case& c : cases) {
+        Table_Manager tables;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(load(tables, c.fixture)) << c.fixture;
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(c.logged), std::string::npos) << c.fixture << ": " << log;
+        EXPECT_NE(log.find("no table loaded"), std::string::npos) << c.fixture;
+        // The well-formed entries before the fault are not kept either.
+        EXPECT_EQ(totalRows(tables), 0) << c.fixture;
+    }
+}
+
+TEST(TableManager, AFaultyPackLeavesTheTablesLoadedBeforeAsTheyWere) {
+    Table_Manager tables;
+    ASSERT_TRUE(load(tables, "lf"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(load(tables, "no_name_marker"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tables.getTable_vipList().size(), 1u);
+    EXPECT_TRUE(tables.getTable_gangList().empty());
+}
+
+TEST(TableManager, NoPointerOrTooFewBytesAreRefused) {
+    Table_Manager tables;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(tables.loadPakBytes(nullptr, 100, "null"));
+    EXPECT_FALSE(tables.loadPakBytes("", 0, "empty"));
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(TableManager, LoadTxtReadsTheFolderOnceAndLogsLaterRequests) {
+    PackFolder folder;
+    folder.put("crlf");
+    Table_Manager tables;
+    EXPECT_FALSE(tables.isLoaded());
+    EXPECT_EQ(tables.getTable_vip(1), nullptr);
+    EXPECT_TRUE(tables.getTable_vipList().empty());
+    ASSERT_TRUE(tables.loadTxt(folder.path()));
+    EXPECT_TRUE(tables.isLoaded());
+    EXPECT_EQ(tables.getTable_vipList().size(), 2u);
+    folder.put("many");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(tables.loadTxt(folder.path()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "kesra: [Table_Manager.loadTxt]had loaded\n");
+    EXPECT_EQ(tables.getTable_vipList().size(), 2u);
+    EXPECT_TRUE(tables.getTable_gangList().empty());
+}
+
+TEST(TableManager, AFailedLoadTxtCanBeTriedAgain) {
+    PackFolder folder;
+    Table_Manager tables;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(tables.loadTxt(folder.path()));
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("cannot open " + folder.path() + "/orv_base_data.orvdata"),
+              std::string::npos);
+    EXPECT_FALSE(tables.isLoaded());
+    folder.put("truncated");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(tables.loadTxt(folder.path()));
+    testing::internal::GetCapturedStderr();
+    folder.put("lf");
+    EXPECT_TRUE(tables.loadTxt(folder.path()));
+    EXPECT_EQ(tables.getTable_vipList().size(), 1u);
+}
+
+TEST(TableManager, ParseTxtDataTakesOneTableContent) {
+    Table_Manager tables;
+    tables.parseTXTData("vip.txt", "a\nb\nc\n1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11");
+    ASSERT_EQ(tables.getTable_vipList().size(), 1u);
+    EXPECT_EQ(tables.getTable_vip(1)->arenaBuys, 11);
+    testing::internal::CaptureStderr();
+    tables.parseTXTData("vip.txt", "");
+    tables.parseTXTData("", "a\nb\nc\n2");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "kesra: [Table_Manager::parseTXTData]have no txt data\n"
+              "kesra: [Table_Manager::parseTXTData]have no txt data\n");
+    EXPECT_EQ(tables.getTable_vipList().size(), 1u);
+}
+
+TEST(TableManager, ParseDataLineNeedsTheExactFileName) {
+    Table_Manager tables;
+    tables.parseDataLine("VIP.txt", "1");
+    tables.parseDataLine("vip", "1");
+    tables.parseDataLine("Table_vip.txt", "1");
+    EXPECT_TRUE(tables.getTable_vipList().empty());
+    tables.parseDataLine("vip.txt", "");
+    EXPECT_TRUE(tables.getTable_vipList().empty());
+    tables.parseDataLine("vip.txt", "4");
+    ASSERT_NE(tables.getTable_vip(4), nullptr);
+    tables.parseTable_vip("5\t50");
+    ASSERT_NE(tables.getTable_vip(5), nullptr);
+    EXPECT_EQ(tables.getTable_vip(5)->chargeNeeded, 50);
+}
+
+TEST(TableManager, RowsAddedAfterALookupAreFoundToo) {
+    Table_Manager tables;
+    tables.parseTable_item("30");
+    tables.parseTable_item("10");
+    EXPECT_NE(tables.getTable_item(10), nullptr);
+    tables.parseTable_item("20\tlate");
+    tables.parseTable_item("10\tsecond ten");
+    ASSERT_NE(tables.getTable_item(20), nullptr);
+    EXPECT_EQ(tables.getTable_item(20)->name, "late");
+    EXPECT_EQ(tables.getTable_item(10)->name, "");
+    EXPECT_EQ(tables.getTable_itemList().size(), 4u);
+}
+
+TEST(TableManager, TheTextHelpersFollowTheLineRules) {
+    EXPECT_FALSE(Table_Manager::checkLine(""));
+    EXPECT_FALSE(Table_Manager::checkLine(" \t\r\n "));
+    EXPECT_TRUE(Table_Manager::checkLine(" \tx"));
+    std::string text = "a\rb\r\r";
+    Table_Manager::replaceAllString(text, "\r", "");
+    EXPECT_EQ(text, "ab");
+    text = "aaaa";
+    Table_Manager::replaceAllString(text, "aa", "");
+    EXPECT_EQ(text, "");
+    text = "xax";
+    // A replacement that holds the pattern ends all the same.
+    Table_Manager::replaceAllString(text, "a", "aa");
+    EXPECT_EQ(text, "xaax");
+    text = "line\r";
+    Table_Manager::deleteEndR(text);
+    EXPECT_EQ(text, "line");
+    Table_Manager::deleteEndR(text);
+    EXPECT_EQ(text, "line");
+    text = "";
+    Table_Manager::deleteEndR(text);
+    EXPECT_EQ(text, "");
+}
+
+TEST(TableManager, TheListKeysNameEveryTable) {
+    Table_Manager tables;
+    EXPECT_EQ(tables.getTemplateDataList("Table_vip"), nullptr);
+    tables.parseTable_vip("1");
+    ASSERT_NE(tables.getTemplateDataList("Table_vip"), nullptr);
+    EXPECT_EQ(tables.getTemplateDataList("Table_vip")->getTableCount(), 1);
+    EXPECT_EQ(tables.getTemplateDataList("vip"), nullptr);
+    EXPECT_EQ(tables.getTemplateDataList("Table_vip.txt"), nullptr);
+}
+
+TEST(TableManager, SharedDirectorIsOneInstance) {
+    Table_Manager* shared = Table_Manager::sharedDirector();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared, Table_Manager::sharedDirector());
+}

@@ -1,0 +1,300 @@
+#include "engine/node.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/colornode.h"
+#include "engine/moveby.h"
+#include "engine/nullrenderer.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "engine_fixture.h"
+
+namespace {
+
+using engine::AffineTransform;
+using engine::Node;
+using engine::Point;
+using engine::SelSchedule;
+using engine::Size;
+using enginetest::Counted;
+using enginetest::EngineTest;
+using enginetest::Probe;
+
+std::vector<std::string> namesOf(const Node* parent) {
+    std::vector<std::string> names;
+    for (Node* child : parent->getChildren()) names.push_back(static_cast<Probe*>(child)->name());
+    return names;
+}
+
+class NodeTest : public EngineTest {
+protected:
+    // How many callbacks the journal holds (draws are journalled too).
+    int ticks() const {
+        int count = 0;
+        for (const std::string& entry : journal) {
+            if (entry.size() > 5 && entry.compare(entry.size() - 5, 5, ".tick") == 0) ++count;
+        }
+        return count;
+    }
+    // A probe that ticks every frame and moves 1 point a frame.
+    void keepBusy(Probe* probe) {
+        probe->schedule(static_cast<SelSchedule>(&Probe::tick), 0);
+        probe->runAction(engine::MoveBy::create(1, Point(60, 0)));
+    }
+    std::vector<std::string> journal;
+};
+
+TEST_F(NodeTest, ChildrenAreOrderedByZThenArrival) {
+    Node* parent = Node::create();
+    struct Added {
+        const char* name;
+        int z;
+    } added[] = {{"a", 1}, {"b", 0}, {"c", 1}, {"d", -1}, {"e", 0}};
+    for (const Added& a : added) parent->addChild(Probe::make(a.name, &journal), a.z);
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"d", "b", "e", "a", "c"}));
+
+    // Reordering gives a new arrival: the child comes after its new equals.
+    parent->reorderChild(parent->getChildAt(1), 1);
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"d", "e", "a", "c", "b"}));
+    parent->getChildAt(2)->setZOrder(-1);
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"d", "a", "e", "c", "b"}));
+}
+
+TEST_F(NodeTest, VisitDrawsNegativeZBeforeTheNodeAndTheRestAfter) {
+    Probe* root = Probe::make("root", &journal);
+    root->addChild(Probe::make("above", &journal), 2);
+    root->addChild(Probe::make("below", &journal), -3);
+    Probe* hidden = Probe::make("hidden", &journal);
+    hidden->addChild(Probe::make("under-hidden", &journal));
+    hidden->setVisible(false);
+    root->addChild(hidden, 1);
+    root->addChild(Probe::make("level", &journal));
+    engine::NullRenderer renderer;
+    root->visit(&renderer, AffineTransform::identity());
+    EXPECT_EQ(journal, (std::vector<std::string>{"below", "root", "level", "above"}));
+}
+
+TEST_F(NodeTest, AddChildFormsAndRefusals) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    child->setTag(7);
+    child->setZOrder(3);
+    parent->addChild(child);
+    EXPECT_EQ(child->getZOrder(), 3);
+    EXPECT_EQ(parent->getChildByTag(7), child);
+    Node* tagged = Node::create();
+    parent->addChild(tagged, -2, 9);
+    EXPECT_EQ(tagged->getZOrder(), -2);
+    EXPECT_EQ(parent->getChildByTag(9), tagged);
+    EXPECT_EQ(child->getParent(), parent);
+
+    Node* other = Node::create();
+    other->addChild(child);     // has a parent
+    parent->addChild(nullptr);  // null
+    child->addChild(parent);    // would be its own ancestor
+    child->addChild(child);     // itself
+    EXPECT_EQ(other->getChildrenCount(), 0);
+    EXPECT_EQ(parent->getChildrenCount(), 2);
+    EXPECT_EQ(child->getChildrenCount(), 0);
+
+    EXPECT_EQ(parent->getChildAt(0), tagged);
+    EXPECT_EQ(parent->getChildAt(2), nullptr);
+    EXPECT_EQ(parent->getChildAt(-1), nullptr);
+    parent->removeChildByTag(9);
+    EXPECT_EQ(parent->getChildrenCount(), 1);
+    EXPECT_EQ(tagged->getParent(), nullptr);
+}
+
+TEST_F(NodeTest, ParentHoldsItsChildrenUntilRemoved) {
+    int deaths = 0;
+    Node* parent = new Node;
+    auto* child = new Counted(&deaths);
+    parent->addChild(child);
+    child->release();
+    EXPECT_EQ(deaths, 0);
+    parent->removeChild(child);
+    EXPECT_EQ(deaths, 1);
+
+    auto* second = new Counted(&deaths);
+    parent->addChild(second);
+    second->release();
+    parent->release();
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndSelectorsOfTheWholeSubtree) {
+    engine::Scene* scene = engine::Scene::create();
+    director()->runWithScene(scene);
+    Probe* node = Probe::make("node", &journal);
+    Probe* grandchild = Probe::make("grandchild", &journal);
+    node->addChild(grandchild);
+    scene->addChild(node);
+    keepBusy(node);
+    keepBusy(grandchild);
+    runFrames(1);
+    ASSERT_EQ(ticks(), 2);
+
+    node->retain();
+    node->removeFromParent();
+    EXPECT_FALSE(node->isRunning());
+    EXPECT_FALSE(grandchild->isRunning());
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    EXPECT_EQ(grandchild->numberOfRunningActions(), 0u);
+    EXPECT_FALSE(node->isScheduled(static_cast<SelSchedule>(&Probe::tick)));
+    EXPECT_FALSE(grandchild->isScheduled(static_cast<SelSchedule>(&Probe::tick)));
+
+    // Back in the scene nothing resumes: the callbacks are gone, not paused.
+    scene->addChild(node);
+    runFrames(3);
+    EXPECT_EQ(ticks(), 2);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 1);
+    node->release();
+}
+
+TEST_F(NodeTest, RemovalWithoutCleanupPausesUntilTheNodeReturns) {
+    engine::Scene* scene = engine::Scene::create();
+    director()->runWithScene(scene);
+    Probe* node = Probe::make("node", &journal);
+    scene->addChild(node);
+    keepBusy(node);
+    runFrames(1);
+
+    node->retain();
+    node->removeFromParentAndCleanup(false);
+    runFrames(3);
+    EXPECT_EQ(ticks(), 1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 1);
+
+    scene->addChild(node);
+    runFrames(1);
+    EXPECT_EQ(ticks(), 2);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 2);
+    node->release();
+}
+
+TEST_F(NodeTest, ANodeThatDiesWithoutCleanupLeavesNoCallbacks) {
+    int deaths = 0;
+    auto* node = new Counted(&deaths);
+    node->onEnter();
+    node->scheduleUpdate();
+    node->runAction(engine::MoveBy::create(1, Point(1, 1)));
+    node->release();
+    EXPECT_EQ(deaths, 1);
+    runFrames(2);
+}
+
+TEST_F(NodeTest, ANodeCanBeDrawnUnderTwoParents) {
+    int deaths = 0;
+    Probe* spriteA = Probe::make("a", &journal);
+    Probe* spriteB = Probe::make("b", &journal);
+    spriteA->onEnter();
+    spriteB->onEnter();
+    auto* bone = new Counted(&deaths);
+    auto* leaf = Probe::make("leaf", &journal);
+    bone->addChild(leaf);
+
+    spriteA->addChild(bone);
+    bone->setParent(nullptr);
+    spriteB->addChild(bone);
+    bone->release();
+    EXPECT_EQ(bone->getParent(), spriteB);
+
+    engine::NullRenderer renderer;
+    spriteA->visit(&renderer, AffineTransform::translation(100, 0));
+    spriteB->visit(&renderer, AffineTransform::identity());
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "leaf", "b", "leaf"}));
+
+    // The first sprite drops the bone; it keeps running and stays linked under the second.
+    spriteA->removeAllChildren();
+    EXPECT_TRUE(bone->isRunning());
+    EXPECT_EQ(bone->getParent(), spriteB);
+    EXPECT_EQ(spriteB->getChildrenCount(), 1);
+    EXPECT_EQ(deaths, 0);
+    spriteB->removeAllChildren();
+    EXPECT_EQ(deaths, 1);
+    spriteA->onExit();
+    spriteB->onExit();
+}
+
+TEST_F(NodeTest, PlacementAndSpaces) {
+    Node* parent = Node::create();
+    parent->setPosition(100, 50);
+    parent->setScale(2);
+    Node* child = Node::create();
+    child->setContentSize(Size(20, 10));
+    child->setAnchorPoint(Point(0.5f, 0.5f));
+    child->setPosition(10, 0);
+    child->setRotation(90);
+    parent->addChild(child);
+
+    // The child's centre sits at its position in the parent.
+    Point centre = child->convertToWorldSpace(Point(10, 5));
+    EXPECT_NEAR(centre.x, 120, 1e-4);
+    EXPECT_NEAR(centre.y, 50, 1e-4);
+    // Rotation is clockwise: the content's right edge points down.
+    Point right = child->convertToWorldSpace(Point(20, 5));
+    EXPECT_NEAR(right.x, 120, 1e-4);
+    EXPECT_NEAR(right.y, 30, 1e-4);
+    Point back = child->convertToNodeSpace(right);
+    EXPECT_NEAR(back.x, 20, 1e-4);
+    EXPECT_NEAR(back.y, 5, 1e-4);
+    Point fromAnchor = child->convertToNodeSpaceAR(right);
+    EXPECT_NEAR(fromAnchor.x, 10, 1e-4);
+    EXPECT_NEAR(fromAnchor.y, 0, 1e-4);
+
+    engine::Rect box = child->getBoundingBox();
+    EXPECT_NEAR(box.origin.x, 5, 1e-4);
+    EXPECT_NEAR(box.origin.y, -10, 1e-4);
+    EXPECT_NEAR(box.size.width, 10, 1e-4);
+    EXPECT_NEAR(box.size.height, 20, 1e-4);
+
+    child->setScaleX(3);
+    child->setScaleY(0.5f);
+    EXPECT_EQ(child->getRealContentSize(), Size(60, 5));
+}
+
+TEST_F(NodeTest, AdditionalTransformAppliesAfterThePlacement) {
+    Node* node = Node::create();
+    node->setPosition(5, 5);
+    node->setAdditionalTransform(AffineTransform::scaling(2, 2));
+    EXPECT_EQ(node->convertToWorldSpace(Point(1, 0)), Point(12, 10));
+    node->clearAdditionalTransform();
+    EXPECT_EQ(node->convertToWorldSpace(Point(1, 0)), Point(6, 5));
+}
+
+TEST_F(NodeTest, EnterAndExitReachTheOwnedSubtree) {
+    Node* root = Node::create();
+    Node* child = Node::create();
+    Node* grandchild = Node::create();
+    child->addChild(grandchild);
+    root->addChild(child);
+    root->onEnter();
+    EXPECT_TRUE(grandchild->isRunning());
+    Node* late = Node::create();
+    child->addChild(late);
+    EXPECT_TRUE(late->isRunning());
+    root->onExit();
+    EXPECT_FALSE(child->isRunning());
+    EXPECT_FALSE(late->isRunning());
+}
+
+TEST_F(NodeTest, ColourCascadesOnlyWhereSwitchedOn) {
+    engine::ColorNode* parent = engine::ColorNode::create();
+    engine::ColorNode* child = engine::ColorNode::create();
+    parent->addChild(child);
+    parent->setOpacity(128);
+    child->setOpacity(200);
+    parent->setColor(engine::Color3B(255, 0, 128));
+    EXPECT_EQ(child->getDisplayedOpacity(), 200);
+    parent->setCascadeOpacityEnabled(true);
+    parent->setCascadeColorEnabled(true);
+    EXPECT_EQ(child->getDisplayedOpacity(), 200 * 128 / 255);
+    EXPECT_EQ(child->getDisplayedColor(), engine::Color3B(255, 0, 128));
+    EXPECT_TRUE(child->isClassNamed("ColorNode"));
+    EXPECT_FALSE(child->isClassNamed("Node"));
+}
+
+}  // namespace

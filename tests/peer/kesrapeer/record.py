@@ -1,0 +1,51 @@
+"""Record lines: what the peers received, sent and noticed, one event a line.
+
+Lines go to the log file when one is given, else to stdout, each flushed at once, so that a
+test can read them while the peers run. A reader that went away ends the stdout lines, not
+the peer.
+"""
+import sys
+import threading
+import time
+
+
+class Recorder:
+    def __init__(self, path=None):
+        self._lock = threading.Lock()
+        self._file = open(path, "a", encoding="utf-8") if path else None  # guarded by _lock
+        self._to_file = path is not None
+        self._stdout_ok = not self._to_file  # guarded by _lock
+
+    def line(self, text):
+        with self._lock:
+            if self._file is not None:
+                self._file.write(text + "\n")
+                self._file.flush()
+                return
+            if not self._stdout_ok:
+                return
+            try:
+                sys.stdout.write(text + "\n")
+                sys.stdout.flush()
+            except (BrokenPipeError, ValueError, OSError):
+                self._stdout_ok = False
+
+    def close(self):
+        with self._lock:
+            if self._file is not None:
+                self._file.close()
+                self._file = None
+            self._stdout_ok = False
+
+
+class Clock:
+    """The servers' clock in seconds: the system's, or one starting at a fixed time."""
+
+    def __init__(self, base=None):
+        self.base = base
+        self.start = time.time()
+
+    def now(self):
+        if self.base is None:
+            return int(time.time()) & 0xFFFFFFFF
+        return (self.base + int(time.time() - self.start)) & 0xFFFFFFFF
