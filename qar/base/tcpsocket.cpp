@@ -4,9 +4,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
-#include <chrono>
 #include <thread>
 
 #include "qar/base/trace.h"
@@ -198,8 +198,8 @@ uint32_t TCPSocket::packet_pack_enc(ByteBufferVector& buffer, uint32_t lastPacke
         buffer.put(kPad, pad);
     }
     if (cipher_ != nullptr) {
-        cipher_->encdec(buffer.rd_buf() + batchStart, static_cast<int>(buffer.rd_size() - batchStart),
-                        true);
+        cipher_->encdec(buffer.rd_buf() + batchStart,
+                        static_cast<int>(buffer.rd_size() - batchStart), true);
     }
     return buffer.rd_size();
 }
@@ -283,9 +283,9 @@ int TCPSocket::unpack_ready(uint8_t* destination, int* length) {
     if (readyCount_ < 4) return 0;
     const uint8_t* front = recvBuffer_.rd_buf();
     const uint32_t body = uint32_t{front[0]} | uint32_t{front[1]} << 8;
-    if (body > kMaxCommand) {
+    if (body > kRecvAreaSize) {
         TRACE("[TCPSocket] received a body length of %u, over %u: dropping the connection", body,
-              kMaxCommand);
+              kRecvAreaSize);
         return -1;
     }
     if (readyCount_ < body + 4) return 0;

@@ -32,7 +32,7 @@ namespace Qar {
 // reached without a pointer adjustment.
 class TCPSocket : public ThreadGroup, public Socket {
 public:
-    // The longest command, and the longest body length accepted from the wire.
+    // The longest command.
     static constexpr uint32_t kMaxCommand = 65531;
     // The longest body framed for sending: a batch's last packet may still take up to 7 pad
     // bytes, and its length must stay within kMaxCommand.
@@ -40,7 +40,9 @@ public:
     // Bodies of this many bytes or fewer are never compressed.
     static constexpr uint32_t kCompressAbove = 32;
     static constexpr uint32_t kCompressedFlag = 0x40000000;
-    // The receiving side's area for one unpacked command.
+    // The receiving side's area for one unpacked command, and so the longest body length
+    // accepted from the wire: the longest command with the one pad byte that completes its
+    // batch when it is sent alone.
     static constexpr uint32_t kRecvAreaSize = 65532;
     // The staging area of one outgoing packet.
     static constexpr uint32_t kStagingSize = 78666;
@@ -88,8 +90,9 @@ public:
 
     // One receive step into `destination` (kRecvAreaSize bytes): the length of the command
     // unpacked, 0 when none is complete yet (or it was empty), -1 when the connection must go:
-    // the peer closed it, a receive failed, a body length is over 65531 or a compressed body
-    // does not inflate (log line). With `wait` set it receives until a command is complete.
+    // the peer closed it, a receive failed, a body length is over 65532 or a compressed body
+    // does not inflate within 65531 bytes (log line). With `wait` set it receives until a command
+    // is complete.
     int recv_to_cmd(uint8_t* destination, bool wait);
     // Unframes one packet of `size` bytes (header included, size >= 4) into destination
     // (kRecvAreaSize bytes): the body length, or -1 (log line) when a compressed body does not
@@ -147,13 +150,13 @@ private:
     // The socket mutex.
     std::mutex mutex_;
 
-    ByteBufferVector recvBuffer_;      // guarded by recvTurnMutex_
-    uint32_t readyCount_ = 0;          // guarded by recvTurnMutex_: deciphered bytes at the front
-    bool recvRoomLeft_ = true;         // guarded by recvTurnMutex_: the last receive left room
+    ByteBufferVector recvBuffer_;  // guarded by recvTurnMutex_
+    uint32_t readyCount_ = 0;      // guarded by recvTurnMutex_: deciphered bytes at the front
+    bool recvRoomLeft_ = true;     // guarded by recvTurnMutex_: the last receive left room
     std::unique_ptr<uint8_t[]> recvArea_;  // guarded by recvTurnMutex_
-    ByteBufferVector sendQueue_;       // guarded by mutex_
-    uint32_t lastPacketSize_ = 0;      // guarded by mutex_
-    ByteBufferVector sendBuffer_;      // guarded by sendTurnMutex_
+    ByteBufferVector sendQueue_;           // guarded by mutex_
+    uint32_t lastPacketSize_ = 0;          // guarded by mutex_
+    ByteBufferVector sendBuffer_;          // guarded by sendTurnMutex_
 };
 
 // One receive turn of `socket`: a complete command goes to msg_parse, a failure to close.

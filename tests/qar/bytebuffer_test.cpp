@@ -17,11 +17,11 @@ TEST(ByteBuffer, GrowsByWholeSixtyFourKiBStepsOnlyWhenTheRoomIsShort) {
         uint32_t capacityAfter;
     };
     const Case cases[] = {
-        {0, 65528, 65536},      // exactly n + 8 free: nothing grows
-        {0, 65529, 196608},     // ((65529 + 65543) >> 16) << 16 = 131072 more
-        {65000, 600, 131072},   // 536 free < 608: one step of 64 KiB
-        {65000, 528, 65536},    // 536 free = 528 + 8
-        {10, 200000, 327680},   // ((200000 + 65543) >> 16) << 16 = 262144 more
+        {0, 65528, 65536},     // exactly n + 8 free: nothing grows
+        {0, 65529, 196608},    // ((65529 + 65543) >> 16) << 16 = 131072 more
+        {65000, 600, 131072},  // 536 free < 608: one step of 64 KiB
+        {65000, 528, 65536},   // 536 free = 528 + 8
+        {10, 200000, 327680},  // ((200000 + 65543) >> 16) << 16 = 262144 more
     };
     for (const Case& c : cases) {
         Qar::ByteBufferVector buffer;

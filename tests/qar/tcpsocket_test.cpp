@@ -48,7 +48,9 @@ public:
         ++closes;
         Qar::TCPSocket::close();
     }
-    void msg_parse(const uint8_t* bytes, int n) override { received.emplace_back(bytes, bytes + n); }
+    void msg_parse(const uint8_t* bytes, int n) override {
+        received.emplace_back(bytes, bytes + n);
+    }
 
     bool open = true;
     int closes = 0;
@@ -67,7 +69,8 @@ Bytes inflated(const uint8_t* packet) {
     return out;
 }
 
-TEST(TCPSocketFraming, CompressesOnlyBodiesOverThirtyTwoBytesThatGetSmallerAndRefusesWhatCannotFit) {
+TEST(TCPSocketFraming,
+     CompressesOnlyBodiesOverThirtyTwoBytesThatGetSmallerAndRefusesWhatCannotFit) {
     enum Outcome { kPlain, kCompressed, kRefused };
     struct Case {
         const char* name;
@@ -133,7 +136,7 @@ TEST(TCPSocketFraming, SendcmdQueuesNothingWhenNotConnectedOrGivenNoBytes) {
 TEST(TCPSocketFraming, EachTurnSendsTheQueueAsOneBatchPaddedOnItsLastPacket) {
     struct Case {
         const char* name;
-        std::vector<uint32_t> bodies;        // commands queued before one send turn
+        std::vector<uint32_t> bodies;         // commands queued before one send turn
         std::vector<uint32_t> headerLengths;  // their header lengths on the wire
         uint32_t wireSize;
     };
@@ -246,20 +249,23 @@ TEST(TCPSocketReceive, PadBytesReachTheParserOfAPlainCommandAndAreIgnoredAfterAS
     EXPECT_EQ(pipe.received[1], packed);
 }
 
-TEST(TCPSocketReceive, TheLongestBodyIsTakenAndAnEmptyOneIsSkipped) {
+TEST(TCPSocketReceive, TheLongestBodiesAreTakenAndAnEmptyOneIsSkipped) {
     Pipe pipe;
     const Bytes longest = makeCommand(65531, true);
     const Bytes after = makeCommand(5);
-    pipe.incoming.push_back(concat({framePacket(Bytes()), framePacket(longest), framePacket(after)}));
-    for (int turn = 0; turn < 3; ++turn) pipe.recv_thread();
-    ASSERT_EQ(pipe.received.size(), 2u);
+    // The longest command alone in its batch arrives with one pad byte: a length of 65532.
+    pipe.incoming.push_back(concat({framePacket(Bytes()), framePacket(longest),
+                                    framePacket(longest, false, 1), framePacket(after)}));
+    for (int turn = 0; turn < 4; ++turn) pipe.recv_thread();
+    ASSERT_EQ(pipe.received.size(), 3u);
     EXPECT_EQ(pipe.received[0], longest);
-    EXPECT_EQ(pipe.received[1], after);
+    EXPECT_EQ(pipe.received[1], concat({longest, Bytes(1, 0xEE)}));
+    EXPECT_EQ(pipe.received[2], after);
     EXPECT_EQ(pipe.closes, 0);
 }
 
 TEST(TCPSocketReceive, FaultsDropTheConnectionAndHandNothingOn) {
-    Bytes oversized = {0xFC, 0xFF, 0x00, 0x00};  // body length 65532
+    Bytes oversized = {0xFD, 0xFF, 0x00, 0x00};  // body length 65533
     oversized.resize(64, 0);
     Bytes maximal = {0xFF, 0xFF, 0x00, 0x00};  // body length 65535
     Bytes corrupt = framePacket(makeCommand(100), true);
@@ -274,7 +280,7 @@ TEST(TCPSocketReceive, FaultsDropTheConnectionAndHandNothingOn) {
         const char* name;
         Bytes bytes;
     } cases[] = {
-        {"a body length of 65532", oversized},
+        {"a body length of 65533", oversized},
         {"a body length of 65535", maximal},
         {"a stream that does not inflate", corrupt},
         {"a stream cut short", truncatedStream},
@@ -309,8 +315,9 @@ TEST(TCPSocketReceive, ACommandArrivingInManySmallPiecesIsAssembled) {
     const uint32_t pad = (8 - framePacket(command, true).size() % 8) % 8;
     const Bytes padded = xored(framePacket(command, true, pad));
     for (size_t at = 0; at < padded.size(); at += 3) {
-        pipe.incoming.push_back(Bytes(padded.begin() + static_cast<long>(at),
-                                      padded.begin() + static_cast<long>(std::min(at + 3, padded.size()))));
+        pipe.incoming.push_back(
+            Bytes(padded.begin() + static_cast<long>(at),
+                  padded.begin() + static_cast<long>(std::min(at + 3, padded.size()))));
     }
     for (int turn = 0; turn < 5 && pipe.received.empty(); ++turn) pipe.recv_thread();
     ASSERT_EQ(pipe.received.size(), 1u);
