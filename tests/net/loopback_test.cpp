@@ -14,6 +14,7 @@
 
 #include "net/clientsettings.h"
 #include "net/clientsocket.h"
+#include "net/testclient.h"
 #include "net/testpeer.h"
 #include "support/scriptedsocket.h"
 
@@ -25,47 +26,8 @@ using testsupport::TestPeer;
 
 const uint8_t kSessionKey[8] = {0x21, 0x43, 0xA5, 0x87, 0x09, 0xBA, 0xDC, 0xFE};
 
-class Client : public ClientSocket {
-public:
-    ~Client() override { stop_threads(); }
-
-    int cmd_msg_parse(const uint8_t* cmd, uint32_t size) override {
-        received.emplace_back(cmd, cmd + size);
-        journal.push_back("cmd");
-        return 1;
-    }
-    int on_remote_disconnect() override {
-        journal.push_back("remote");
-        ++remoteDisconnects;
-        return 1;
-    }
-
-    // Frames until `done` holds, as the game thread would; false if it never does.
-    template <class Condition>
-    bool pollUntil(Condition done) {
-        const auto limit = std::chrono::steady_clock::now() + TestPeer::kLimit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            socket_proc();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    std::vector<Bytes> received;
-    std::vector<std::string> journal;
-    int remoteDisconnects = 0;
-};
-
-// What arrived is the command, followed by at most 7 pad bytes when the body was plain.
-::testing::AssertionResult arrivedAs(const Bytes& arrived, const Bytes& sent) {
-    if (arrived.size() < sent.size() || arrived.size() > sent.size() + 7 ||
-        !std::equal(sent.begin(), sent.end(), arrived.begin())) {
-        return ::testing::AssertionFailure()
-               << "sent " << sent.size() << " bytes, " << arrived.size() << " arrived";
-    }
-    return ::testing::AssertionSuccess();
-}
+using Client = testsupport::TestClient;
+using testsupport::arrivedAs;
 
 class Loopback : public ::testing::Test {
 protected:
@@ -180,7 +142,9 @@ TEST_F(Loopback, AFaultyPeerIsDroppedAndTheClientConnectsAgain) {
              p.sendRaw(p.encipher(packet));
          }},
         {"a body length of 65535", false,
-         [](TestPeer& p) { p.sendRaw(p.encipher({0xFF, 0xFF, 0, 0, 0, 0, 0, 0})); }},
+         [](TestPeer& p) {
+             p.sendRaw(p.encipher({0xFF, 0xFF, 0, 0, 0, 0, 0, 0}));
+         }},
         {"a close in the middle of a packet", true,
          [](TestPeer& p) {
              Bytes packet = testsupport::framePacket(makeCommand(100));
