@@ -26,8 +26,8 @@ const uint8_t kKey[8] = {0x3a, 0x1f, 0x5c, 0x7e, 0x9b, 0x2d, 0x40, 0x68};
 // A command shaped like the gateway's: a 6-byte header, then fixed fields and, in the larger
 // ones, protobuf-like records (small tags and numbers, ids, short names from a vocabulary).
 Bytes makeCommand(std::mt19937& random, size_t size) {
-    static const char* const kNames[] = {"hero", "sword", "shield", "potion", "dragon", "tower",
-                                         "guild", "arena", "rune", "gold", "stone", "mail"};
+    static const char* const kNames[] = {"hero",  "sword", "shield", "potion", "dragon", "tower",
+                                         "guild", "arena", "rune",   "gold",   "stone",  "mail"};
     Bytes command;
     command.reserve(size);
     const uint16_t id = static_cast<uint16_t>(10001 + random() % 225);
@@ -42,7 +42,8 @@ Bytes makeCommand(std::mt19937& random, size_t size) {
                 break;
             case 1: {  // a 64-bit id, mostly zero bytes
                 const uint32_t value = 100000 + random() % 900000;
-                for (int i = 0; i < 8; ++i) command.push_back(i < 4 ? static_cast<uint8_t>(value >> (8 * i)) : 0);
+                for (int i = 0; i < 8; ++i)
+                    command.push_back(i < 4 ? static_cast<uint8_t>(value >> (8 * i)) : 0);
                 break;
             }
             case 2: {  // a name

@@ -44,14 +44,13 @@ std::thread produce(Queue& queue, Deliver deliver) {
 void BM_Ring_ProducerToConsumer(benchmark::State& state) {
     Qar::MsgQueue<1024> ring;
     for (auto _ : state) {
-        std::thread producer =
-            produce(ring, [&ring](const uint8_t* command, uint32_t size) { ring.put(command, size); });
+        std::thread producer = produce(
+            ring, [&ring](const uint8_t* command, uint32_t size) { ring.put(command, size); });
         uint32_t handled = 0;
         uint64_t checksum = 0;
         while (handled < kPerIteration) {
-            handled += static_cast<uint32_t>(ring.drain([&](const uint8_t* data, uint32_t size) {
-                checksum += data[0] + size;
-            }));
+            handled += static_cast<uint32_t>(ring.drain(
+                [&](const uint8_t* data, uint32_t size) { checksum += data[0] + size; }));
         }
         producer.join();
         benchmark::DoNotOptimize(checksum);

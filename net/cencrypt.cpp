@@ -51,9 +51,8 @@ const CEncrypt::SPTable& CEncrypt::standardSPTable() {
                 // Bit 0 of the index is the S-box's first input bit: the row is the first and
                 // last input bits, the column the four between, first bit most significant.
                 const int row = (index & 1) << 1 | (index >> 5 & 1);
-                const int column =
-                    (index >> 1 & 1) << 3 | (index >> 2 & 1) << 2 | (index >> 3 & 1) << 1 |
-                    (index >> 4 & 1);
+                const int column = (index >> 1 & 1) << 3 | (index >> 2 & 1) << 2 |
+                                   (index >> 3 & 1) << 1 | (index >> 4 & 1);
                 const int output = desdata::kSBox[group][row * 16 + column];
                 uint32_t entry = 0;
                 for (int q = 0; q < 32; ++q) {
@@ -155,12 +154,14 @@ int CEncrypt::walk(uint8_t* bytes, int n, bool encipher, Transform transform) {
 
 int CEncrypt::encdec_des(uint8_t* bytes, int n, bool encipher) {
     if (bytes == nullptr || n < 0 || !desKeySet_) return -1;
-    return walk(bytes, n, encipher, [this, encipher](uint8_t* block) { des_block(block, encipher); });
+    return walk(bytes, n, encipher,
+                [this, encipher](uint8_t* block) { des_block(block, encipher); });
 }
 
 int CEncrypt::encdec_rc5(uint8_t* bytes, int n, bool encipher) {
     if (bytes == nullptr || n < 0 || !rc5KeySet_) return -1;
-    return walk(bytes, n, encipher, [this, encipher](uint8_t* block) { rc5_block(block, encipher); });
+    return walk(bytes, n, encipher,
+                [this, encipher](uint8_t* block) { rc5_block(block, encipher); });
 }
 
 inline uint32_t CEncrypt::des_round(uint32_t half, const uint32_t* keys) const {

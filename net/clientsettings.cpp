@@ -110,7 +110,8 @@ bool ClientSettings::applyLine(const std::string& text, const std::string& origi
     if (content.empty() || content[0] == '#') return true;
     const size_t equals = content.find('=');
     if (equals == std::string::npos) {
-        Qar::TRACE("[ClientSettings] %s:%d: not a \"key = value\" line, ignored", origin.c_str(), line);
+        Qar::TRACE("[ClientSettings] %s:%d: not a \"key = value\" line, ignored", origin.c_str(),
+                   line);
         return false;
     }
     return assign(trimmed(content.substr(0, equals)), trimmed(content.substr(equals + 1)), origin,
@@ -138,10 +139,10 @@ bool ClientSettings::assign(const std::string& key, const std::string& value,
     // The key's name may be logged, its value never.
     if (!known) {
         Qar::TRACE("[ClientSettings] %s:%d: unknown key \"%s\" ignored", origin.c_str(), line,
-              key.c_str());
+                   key.c_str());
     } else if (!good) {
         Qar::TRACE("[ClientSettings] %s:%d: the value of \"%s\" is malformed; the setting is kept",
-              origin.c_str(), line, key.c_str());
+                   origin.c_str(), line, key.c_str());
     }
     return known && good;
 }

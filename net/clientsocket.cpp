@@ -68,8 +68,9 @@ void ClientSocket::socket_proc() {
 void ClientSocket::msg_parse(const uint8_t* bytes, int n) {
     if (bytes == nullptr || n <= 0) return;
     if (!queue_.put(bytes, static_cast<uint32_t>(n))) {
-        Qar::TRACE("[ClientSocket] a received command of %d bytes cannot be kept: dropping the connection",
-              n);
+        Qar::TRACE(
+            "[ClientSocket] a received command of %d bytes cannot be kept: dropping the connection",
+            n);
         close();
     }
 }

@@ -115,7 +115,7 @@ TEST(CEncryptRc5, MatchesThePublishedVectors) {
         {"DC49DB1375A5584F6485B413B5F12BAF", {0xB7B3422F, 0x92FC6903}, {0xB278C165, 0xCC97D184}},
         {"5269F149D41BA0152497574D7F153125", {0xB278C165, 0xCC97D184}, {0x15E444EB, 0x249831DA}},
     };
-    auto words = [](const uint32_t (&pair)[2]) {
+    auto words = [](const uint32_t(&pair)[2]) {
         Bytes bytes(8);
         for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(pair[i / 4] >> (8 * (i % 4)));
         return bytes;

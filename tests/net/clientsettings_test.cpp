@@ -81,16 +81,11 @@ TEST(ClientSettings, MalformedValuesAndUnknownKeysAreRefusedAndNeverLogged) {
         const char* key;
         const char* value;
     } faults[] = {
-        {"protocol_version", "4294967296"},
-        {"protocol_version", "+7"},
-        {"protocol_version", "12ab"},
-        {"initial_key", "0011223344556677ff"},
-        {"initial_key", "00112233445566zz"},
-        {"session_key_filler", "abc"},
-        {"placeholder_password", "27182"},
-        {"placeholder_password", "27182a"},
-        {"des_sp_table", "standardx"},
-        {"des_sp_table", "0123456789abcdef"},
+        {"protocol_version", "4294967296"},  {"protocol_version", "+7"},
+        {"protocol_version", "12ab"},        {"initial_key", "0011223344556677ff"},
+        {"initial_key", "00112233445566zz"}, {"session_key_filler", "abc"},
+        {"placeholder_password", "27182"},   {"placeholder_password", "27182a"},
+        {"des_sp_table", "standardx"},       {"des_sp_table", "0123456789abcdef"},
         {"initial_kee", "9988776655443322"},
     };
     ClientSettings settings;
@@ -99,8 +94,8 @@ TEST(ClientSettings, MalformedValuesAndUnknownKeysAreRefusedAndNeverLogged) {
     for (const auto& fault : faults) {
         EXPECT_FALSE(settings.set(fault.key, fault.value)) << fault.key << " = " << fault.value;
     }
-    EXPECT_FALSE(settings.loadText("placeholder_password 999999\ninitial_key = 1122334455667788\n",
-                                   "text"));
+    EXPECT_FALSE(
+        settings.loadText("placeholder_password 999999\ninitial_key = 1122334455667788\n", "text"));
     const std::string log = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(settings.protocol_version(), defaults.protocol_version());
     EXPECT_EQ(settings.session_key_filler(), defaults.session_key_filler());

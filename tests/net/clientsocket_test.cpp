@@ -122,7 +122,8 @@ TEST(ClientSocketRing, AFullOverflowListDropsTheConnection) {
 
     // Everything kept is still handed on, then the close is reported.
     size_t handled = 0;
-    for (int frame = 0; frame < 40 && connection.get_state() != ClientSocket::SOCKET_IDLE; ++frame) {
+    for (int frame = 0; frame < 40 && connection.get_state() != ClientSocket::SOCKET_IDLE;
+         ++frame) {
         connection.socket_proc();
         handled += connection.journal.size();
         connection.journal.clear();

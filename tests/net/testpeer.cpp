@@ -170,7 +170,8 @@ void TestPeer::sendBatch(const std::vector<Bytes>& commands, bool compress) {
 void TestPeer::sendRaw(const Bytes& bytes) {
     size_t sent = 0;
     while (client_ >= 0 && sent < bytes.size()) {
-        const ssize_t count = ::send(client_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        const ssize_t count =
+            ::send(client_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (count <= 0) return;
         sent += static_cast<size_t>(count);
     }
