@@ -52,7 +52,9 @@ public:
 
     // Replaces the DES key and both masks at a defined point of the stream: commands queued
     // before the call leave under the old key, those queued after it and every byte
-    // deciphered after it use the new one (see TCPSocket::change_cipher).
+    // deciphered after it use the new one (see TCPSocket::change_cipher). Call it right after
+    // queueing the last command that must leave under the old key, without waiting for the
+    // send thread: the peer may answer under the new key as soon as that command is out.
     void switch_key(const uint8_t key[8], uint32_t encMask, uint32_t decMask);
     // Replaces the DES-based method's substitution table the same way.
     void set_cipher_table(const CEncrypt::SPTable& table);
