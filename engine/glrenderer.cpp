@@ -161,6 +161,14 @@ void GLRenderer::popRenderTarget() {
     finished.texture->release();
 }
 
+void GLRenderer::frameResized() {
+    if (!pushed_.empty()) return;
+    flush();
+    current_ = frameTarget();
+    bindTarget(current_);
+    setGLScissor(isScissorEnabled(), getScissorRect());
+}
+
 // --- The frame ---
 
 void GLRenderer::beginFrame() {

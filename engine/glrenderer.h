@@ -43,6 +43,8 @@ public:
 
     // Draws what has been batched so far.
     void flush();
+    // The view changed size: outside a render target, drawing and reading follow at once.
+    void frameResized();
     // GL draw calls made in the last whole frame, and so far in the current one.
     int getDrawCallsLastFrame() const { return drawCallsLastFrame_; }
     int getDrawCallsThisFrame() const { return drawCalls_; }

@@ -217,6 +217,7 @@ bool GLView::setFrameSize(int width, int height) {
     if (director->getOpenGLView() == this) {
         director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     }
+    if (renderer_) renderer_->frameResized();
     return true;
 }
 
