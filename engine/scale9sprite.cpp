@@ -9,6 +9,7 @@
 #include "engine/renderer.h"
 #include "engine/sprite.h"
 #include "engine/spriteframe.h"
+#include "engine/spriteframecache.h"
 #include "engine/texture2d.h"
 #include "engine/texturecache.h"
 #include "engine/textureregion.h"
@@ -49,6 +50,16 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect
         [&](Scale9Sprite* sprite) { return sprite->initWithSpriteFrame(frame, capInsets); });
 }
 
+Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name) {
+    return createWithSpriteFrameName(name, Rect());
+}
+
+Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name,
+                                                      const Rect& capInsets) {
+    return createAutoreleased<Scale9Sprite>(
+        [&](Scale9Sprite* sprite) { return sprite->initWithSpriteFrameName(name, capInsets); });
+}
+
 Scale9Sprite::~Scale9Sprite() {
     if (texture_) texture_->release();
 }
@@ -64,6 +75,16 @@ bool Scale9Sprite::initWithFile(const std::string& filename, const Rect& capInse
                static_cast<float>(texture->getPixelsHigh()));
     SpriteFrame* frame = SpriteFrame::create(filename, whole);
     frame->setTexture(texture);
+    return initWithSpriteFrame(frame, capInsets);
+}
+
+bool Scale9Sprite::initWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) {
+        init();
+        log("[Scale9Sprite::initWithSpriteFrameName] no sprite frame \"%s\"", name.c_str());
+        return false;
+    }
     return initWithSpriteFrame(frame, capInsets);
 }
 

@@ -1,8 +1,9 @@
-// A nine-slice sprite: a picture cut by its cap insets into corners, edges and a centre,
-// stretched to the preferred size so that the corners keep their size, the edges stretch
-// along one direction and the centre along both (a button or panel background of any
-// size from one small picture). When the preferred size is smaller than the two corners,
-// the corners shrink to fit. Game thread only.
+// A nine-slice sprite: a picture (a whole file, a sprite frame or a cached frame by name)
+// cut by its cap insets into corners, edges and a centre, stretched to the preferred size so
+// that the corners keep their size, the edges stretch along one direction and the centre
+// along both (a button or panel background of any size from one small picture). When the
+// preferred size is smaller than the two corners, the corners shrink to fit. Game thread
+// only.
 #pragma once
 
 #include <string>
@@ -23,6 +24,10 @@ public:
     static Scale9Sprite* create(const std::string& filename, const Rect& capInsets);
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
+    // The frame of that name in the sprite-frame cache; null (log line naming it) when the
+    // cache has no such frame.
+    static Scale9Sprite* createWithSpriteFrameName(const std::string& name);
+    static Scale9Sprite* createWithSpriteFrameName(const std::string& name, const Rect& capInsets);
 
     Scale9Sprite() = default;
     ~Scale9Sprite() override;
@@ -30,6 +35,7 @@ public:
 
     bool initWithFile(const std::string& filename, const Rect& capInsets);
     bool initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
+    bool initWithSpriteFrameName(const std::string& name, const Rect& capInsets);
 
     // The size the picture is stretched to: the content size (the picture's untrimmed size
     // at first).

@@ -6,6 +6,7 @@
 #include "engine/renderer.h"
 #include "engine/spritebatchnode.h"
 #include "engine/spriteframe.h"
+#include "engine/spriteframecache.h"
 #include "engine/texture2d.h"
 #include "engine/texturecache.h"
 #include "engine/textureregion.h"
@@ -47,6 +48,11 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     return createAutoreleased<Sprite>(
         [&](Sprite* sprite) { return sprite->initWithSpriteFrame(frame); });
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    return createAutoreleased<Sprite>(
+        [&](Sprite* sprite) { return sprite->initWithSpriteFrameName(name); });
 }
 
 Sprite::~Sprite() {
@@ -110,6 +116,16 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     }
     setDisplayFrame(frame);
     return texture_ != nullptr;
+}
+
+bool Sprite::initWithSpriteFrameName(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) {
+        init();
+        log("[Sprite::initWithSpriteFrameName] no sprite frame \"%s\"", name.c_str());
+        return false;
+    }
+    return initWithSpriteFrame(frame);
 }
 
 void Sprite::setTexture(Texture2D* texture) {

@@ -30,6 +30,9 @@ public:
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);
     // Shows the frame. Null (log line) for a null frame or one whose texture does not load.
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // The frame of that name in the sprite-frame cache. Null (log line naming it) when the
+    // cache has no such frame or its texture does not load.
+    static Sprite* createWithSpriteFrameName(const std::string& name);
 
     Sprite() = default;
     ~Sprite() override;
@@ -42,6 +45,7 @@ public:
     bool initWithTexture(Texture2D* texture);
     bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
     bool initWithSpriteFrame(SpriteFrame* frame);
+    bool initWithSpriteFrameName(const std::string& name);
 
     // The texture (retained). Changing it keeps the rectangle; the blend function follows
     // the texture's alpha kind unless one was set explicitly.
