@@ -4,6 +4,8 @@
 
 #include "engine/colornode.h"
 #include "engine/node.h"
+#include "engine/nodeloader.h"
+#include "engine/sprite.h"
 
 namespace engine {
 
@@ -50,6 +52,7 @@ bool KeyframeAction::isKnownProperty(const std::string& name, PropertyType type)
     if (name == "opacity") return type == PropertyType::Byte;
     if (name == "color") return type == PropertyType::Color3;
     if (name == "visible") return type == PropertyType::Check;
+    if (name == "displayFrame") return type == PropertyType::SpriteFrame;
     return false;
 }
 
@@ -64,6 +67,11 @@ void KeyframeAction::applyValue(Node* node, const std::string& name, const Prope
         node->setRotation(value.x);
     } else if (name == "visible") {
         node->setVisible(value.flag);
+    } else if (name == "displayFrame") {
+        auto* sprite = dynamic_cast<Sprite*>(node);
+        SpriteFrame* frame =
+            sprite ? NodeLoader::resolveSpriteFrame(value.text, value.text2) : nullptr;
+        if (frame) sprite->setDisplayFrame(frame);
     } else if (auto* colored = dynamic_cast<ColorNode*>(node)) {
         if (name == "opacity") {
             colored->setOpacity(value.byte);
@@ -131,8 +139,25 @@ void KeyframeAction::startWithTarget(Node* target) {
     if (fromCurrent_) from_ = currentValue(target, name_, to_.type);
 }
 
+namespace {
+
+bool tweens(PropertyType type) {
+    switch (type) {
+        case PropertyType::Check:
+        case PropertyType::SpriteFrame:
+            return false;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
 void KeyframeAction::update(float t) {
     if (!target_) return;
+    // A flag or a frame holds the leaving keyframe's value (set when it was reached) and
+    // changes at the end.
+    if (!tweens(to_.type) && t < 1) return;
     Keyframe leaving(0, from_, easing_, rate_);
     applyValue(target_, name_, interpolate(from_, to_, t >= 1 ? 1 : leaving.ease(t)));
 }

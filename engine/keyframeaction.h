@@ -1,7 +1,7 @@
 // Moves one property of a node that the animation manager knows itself ("position", "scale",
-// "rotation", "opacity", "color", "visible") from one keyframe's value to the next's over
-// the time between them, eased as the leaving keyframe says. Values that do not tween (a
-// flag) change when the action ends. Game thread only.
+// "rotation", "opacity", "color", "visible", a sprite's "displayFrame") from one keyframe's
+// value to the next's over the time between them, eased as the leaving keyframe says. Values
+// that do not tween (a flag, a frame) change when the action ends. Game thread only.
 #pragma once
 
 #include <string>

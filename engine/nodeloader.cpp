@@ -4,6 +4,10 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/propertyvalue.h"
+#include "engine/spriteframe.h"
+#include "engine/spriteframecache.h"
+#include "engine/texture2d.h"
+#include "engine/texturecache.h"
 
 namespace engine {
 
@@ -74,11 +78,23 @@ void NodeLoader::parseProperty(Node* node, Node* parent, const std::string& name
         case PropertyType::BlendFunc:
             onHandlePropTypeBlendFunc(node, parent, name, value.blend, reader);
             break;
-        case PropertyType::Texture:
-            onHandlePropTypeTexture(node, parent, name, value.text, reader);
+        case PropertyType::Texture: {
+            Texture2D* texture = nullptr;
+            if (!value.text.empty()) {
+                texture = TextureCache::getInstance()->addImage(value.text);
+                if (!texture) {
+                    log("[NodeLoader] texture \"%s\" of property \"%s\" did not load",
+                        value.text.c_str(), name.c_str());
+                    break;
+                }
+            }
+            onHandlePropTypeTexture(node, parent, name, texture, reader);
             break;
+        }
         case PropertyType::SpriteFrame:
-            onHandlePropTypeSpriteFrame(node, parent, name, value.text, value.text2, reader);
+            if (SpriteFrame* frame = resolveSpriteFrame(value.text, value.text2)) {
+                onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
+            }
             break;
         case PropertyType::String:
             onHandlePropTypeString(node, parent, name, value.text, reader);
@@ -212,14 +228,32 @@ void NodeLoader::onHandlePropTypeBlendFunc(Node* node, Node*, const std::string&
     unknownProperty(node, name, "blend function");
 }
 
-void NodeLoader::onHandlePropTypeTexture(Node* node, Node*, const std::string& name,
-                                         const std::string&, AnimationReader*) {
+SpriteFrame* NodeLoader::resolveSpriteFrame(const std::string& sheet, const std::string& frame) {
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    if (!sheet.empty() && !cache->addSpriteFramesWithFile(sheet)) {
+        log("[NodeLoader] sprite sheet \"%s\" did not load", sheet.c_str());
+        return nullptr;
+    }
+    if (SpriteFrame* cached = cache->getSpriteFrameByName(frame)) return cached;
+    if (sheet.empty() && !frame.empty()) {
+        if (Texture2D* texture = TextureCache::getInstance()->addImage(frame)) {
+            SpriteFrame* whole = SpriteFrame::create(
+                frame, Rect(0, 0, texture->getPixelsWide(), texture->getPixelsHigh()));
+            whole->setTexture(texture);
+            return whole;
+        }
+    }
+    log("[NodeLoader] sprite frame \"%s\" (sheet \"%s\") not found", frame.c_str(), sheet.c_str());
+    return nullptr;
+}
+
+void NodeLoader::onHandlePropTypeTexture(Node* node, Node*, const std::string& name, Texture2D*,
+                                         AnimationReader*) {
     unknownProperty(node, name, "texture");
 }
 
 void NodeLoader::onHandlePropTypeSpriteFrame(Node* node, Node*, const std::string& name,
-                                             const std::string&, const std::string&,
-                                             AnimationReader*) {
+                                             SpriteFrame*, AnimationReader*) {
     unknownProperty(node, name, "sprite frame");
 }
 

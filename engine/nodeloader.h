@@ -20,6 +20,8 @@ namespace engine {
 class AnimationReader;
 class Node;
 class PropertyValue;
+class SpriteFrame;
+class Texture2D;
 
 // A menu-item callback as resolved by the reader (a null selector: not resolved).
 class BlockData {
@@ -50,7 +52,8 @@ public:
     virtual Node* createCCNode(Node* parent, AnimationReader* reader);
 
     // Hands a property to the handler of its type. Block and BlockControl values arrive
-    // resolved through their own handlers, called by the reader.
+    // resolved through their own handlers, called by the reader. A texture or sprite frame
+    // that does not load is logged and not handed on.
     void parseProperty(Node* node, Node* parent, const std::string& name,
                        const PropertyValue& value, AnimationReader* reader);
 
@@ -85,11 +88,13 @@ public:
                                       bool flipY, AnimationReader* reader);
     virtual void onHandlePropTypeBlendFunc(Node* node, Node* parent, const std::string& name,
                                            const BlendFunc& blend, AnimationReader* reader);
+    // The texture of the file named (null for an empty name), through the texture cache.
     virtual void onHandlePropTypeTexture(Node* node, Node* parent, const std::string& name,
-                                         const std::string& file, AnimationReader* reader);
+                                         Texture2D* texture, AnimationReader* reader);
+    // The frame named: from the sheet named with it (loaded into the sprite-frame cache),
+    // else from the cache, else the whole picture of a file of that name.
     virtual void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
-                                             const std::string& sheet, const std::string& frame,
-                                             AnimationReader* reader);
+                                             SpriteFrame* frame, AnimationReader* reader);
     virtual void onHandlePropTypeString(Node* node, Node* parent, const std::string& name,
                                         const std::string& text, AnimationReader* reader);
     virtual void onHandlePropTypeText(Node* node, Node* parent, const std::string& name,
@@ -101,6 +106,9 @@ public:
     virtual void onHandlePropTypeBlockControl(Node* node, Node* parent, const std::string& name,
                                               const BlockControlData& block,
                                               AnimationReader* reader);
+
+    // The frame a sprite-frame value names, or null with a log line.
+    static SpriteFrame* resolveSpriteFrame(const std::string& sheet, const std::string& frame);
 
 protected:
     // The log line of a property no handler knew.

@@ -4,6 +4,8 @@
 #include "engine/layerloader.h"
 #include "engine/log.h"
 #include "engine/nodeloader.h"
+#include "engine/particlesystemquadloader.h"
+#include "engine/spriteloader.h"
 
 namespace engine {
 
@@ -28,6 +30,9 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("Node", NodeLoader::create());
     registerNodeLoader("Layer", LayerLoader::create());
     registerNodeLoader("ColorLayer", ColorLayerLoader::create());
+    // --- Pictures and particles ---
+    registerNodeLoader("Sprite", SpriteLoader::create());
+    registerNodeLoader("ParticleSystemQuad", ParticleSystemQuadLoader::create());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {

@@ -1,5 +1,6 @@
 // The loaders the animation-file reader makes nodes with, by the class names that files use.
-// The default library knows the engine's own classes ("Node", "Layer", "ColorLayer" ...);
+// The default library knows the engine's own classes ("Node", "Layer", "ColorLayer",
+// "Sprite", "ParticleSystemQuad");
 // the game registers its own classes' loaders beside them. Game thread only.
 #pragma once
 

@@ -177,7 +177,11 @@ public:
     const ParticleStage& getStage(int stage) const;
 
     // --- Drawing settings ---
-    void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
+    // An explicit blend function stays when the texture changes (see ParticleSystemQuad).
+    void setBlendFunc(const BlendFunc& blend) {
+        blendFunc_ = blend;
+        blendFuncSet_ = true;
+    }
     const BlendFunc& getBlendFunc() const { return blendFunc_; }
     // Whether drawn colours are multiplied by the particle's alpha.
     void setOpacityModifyRGB(bool modify) { opacityModifyRGB_ = modify; }
@@ -198,6 +202,11 @@ protected:
     // A random number from -1 to 1.
     float random11();
     Particle& particleAt(unsigned int index) { return *particles_[index]; }
+    // The blend function a texture suggests, unless one was set explicitly.
+    void suggestBlendFunc(const BlendFunc& blend) {
+        if (!blendFuncSet_) blendFunc_ = blend;
+    }
+    bool isBlendFuncSet() const { return blendFuncSet_; }
 
 private:
     void addParticle();
@@ -263,6 +272,7 @@ private:
     float rotatePerSecondVar_ = 0;
     ParticleStage stages_[kStageCount];
     BlendFunc blendFunc_ = BlendFunc::kAlphaPremultiplied;
+    bool blendFuncSet_ = false;
     bool opacityModifyRGB_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/moveto.h"
+#include "engine/renderer.h"
 #include "engine/scrollviewdelegate.h"
 #include "engine/sequence.h"
 #include "engine/touch.h"
@@ -363,7 +364,18 @@ void ScrollView::ccTouchCancelled(Touch* touch, Event*) {
 // --- Drawing ---
 
 void ScrollView::visit(Renderer* renderer, const AffineTransform& parentTransform) {
+    if (!isVisible()) return;
+    if (!clipping_ || !renderer) {
+        Layer::visit(renderer, parentTransform);
+        return;
+    }
+    // Placed by this walk's transform, so that a view under two parents clips under each.
+    Rect box = nodeToParentTransform()
+                   .then(parentTransform)
+                   .applyToRect(Rect(0, 0, viewSize_.width, viewSize_.height));
+    renderer->pushScissorInPoints(box);
     Layer::visit(renderer, parentTransform);
+    renderer->popScissor();
 }
 
 }  // namespace engine

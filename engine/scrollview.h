@@ -126,6 +126,8 @@ public:
     Rect getViewRect() const;
 
     // --- Drawing ---
+    // With clipping on, the view and its children draw inside the view rectangle only
+    // (nested in any clipping already in force).
     void visit(Renderer* renderer, const AffineTransform& parentTransform) override;
 
 protected:
