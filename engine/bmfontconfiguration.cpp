@@ -170,6 +170,8 @@ BMFontConfiguration* BMFontConfiguration::createWithText(const std::string& text
                 problem = "a character lies outside the page";
                 break;
             }
+            configuration->usedWidth_ = std::max(configuration->usedWidth_, c.x + c.width);
+            configuration->usedHeight_ = std::max(configuration->usedHeight_, c.y + c.height);
         }
     }
     if (problem) {

@@ -67,6 +67,10 @@ public:
     // The page size the file declares (0 when it declares none).
     int getPageWidth() const { return scaleW_; }
     int getPageHeight() const { return scaleH_; }
+    // How far right and down the characters reach in their pages, in pixels: a page image
+    // must be at least this large.
+    int getUsedPageWidth() const { return usedWidth_; }
+    int getUsedPageHeight() const { return usedHeight_; }
     // Page files by page id, each the directory and the name the file gives.
     const std::map<int, std::string>& getPageFiles() const { return pages_; }
     const Character* getCharacter(char32_t id) const;
@@ -93,6 +97,8 @@ private:
     int scaleW_ = 0;
     int scaleH_ = 0;
     int declaredPages_ = 0;
+    int usedWidth_ = 0;
+    int usedHeight_ = 0;
     bool hasCommon_ = false;
     std::map<int, std::string> pages_;
     std::unordered_map<char32_t, Character> characters_;

@@ -29,6 +29,8 @@ TEST_F(BMFontConfigurationTest, ReadsTheCommonValuesPagesAndCharacters) {
     EXPECT_EQ(font->getBase(), 12);
     EXPECT_EQ(font->getPageWidth(), 64);
     EXPECT_EQ(font->getPageHeight(), 32);
+    EXPECT_EQ(font->getUsedPageWidth(), 62);
+    EXPECT_EQ(font->getUsedPageHeight(), 26);
     ASSERT_EQ(font->getPageFiles().size(), 1u);
     EXPECT_EQ(font->getPageFiles().at(0), std::string(KESRA_TEST_DATA_DIR) + "/fonts/digits.png");
     EXPECT_EQ(font->getCharacterCount(), 12u);
