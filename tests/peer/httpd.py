@@ -10,6 +10,9 @@ It picks a free port, prints "PORT <n>" on its first line of output and serves u
   POST /echo                  200 with the request body; request headers come back as
                               "X-Echo-<name>" headers
   GET  /headers               200, body "ok", with the headers "X-Test: 1" and "X-Other: two"
+  GET  /reply/<code>/<path>   that status with the bytes of <root>/<path> as body (empty when
+                              missing) and no Location header, e.g. a 302 carrying a page
+  POST /reply/<code>/<path>   the same; the request body is kept in <root>/last_post
 Every request line is appended to <root>/requests.log, so tests can see what was asked.
 """
 import argparse
@@ -51,6 +54,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with open(path, "rb") as f:
             self.reply(200, f.read())
 
+    def canned(self, rest):
+        code, _, rel = rest.partition("/")
+        path = os.path.normpath(os.path.join(self.server.root, urllib.parse.unquote(rel)))
+        body = b""
+        if path.startswith(os.path.abspath(self.server.root)) and os.path.isfile(path):
+            with open(path, "rb") as f:
+                body = f.read()
+        return self.reply(int(code), body)
+
     def do_GET(self):
         self.record()
         path = self.path.split("?", 1)[0]
@@ -64,6 +76,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.serve_file(parts[2])
         if parts[0] == "redirect" and len(parts) > 1:
             return self.reply(302, b"", {"Location": "/files/" + path[len("/redirect/"):]})
+        if parts[0] == "reply" and len(parts) > 1:
+            return self.canned(path[len("/reply/"):])
         if parts[0] == "headers":
             return self.reply(200, b"ok", {"X-Test": "1", "X-Other": "two"})
         return self.reply(404, b"not found")
@@ -72,6 +86,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.record()
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length) if length else b""
+        if self.path.startswith("/reply/"):
+            with open(os.path.join(self.server.root, "last_post"), "wb") as kept:
+                kept.write(body)
+            return self.canned(self.path.split("?", 1)[0][len("/reply/"):])
         if self.path.startswith("/echo"):
             echoed = {f"X-Echo-{k}": v for k, v in self.headers.items()}
             return self.reply(200, body, echoed)

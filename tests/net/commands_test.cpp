@@ -1,0 +1,149 @@
+// The command-name table, the ids and types generated from net/commands.def, and the packed
+// layouts of the header and the carrier.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "net/cmdid.h"
+#include "net/cmdtypes.h"
+#include "net/nullcmd.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+struct NamedId {
+    uint16_t id;
+    const char* name;
+};
+
+// Every tenth name as the protocol's table marks it, and the names other layouts refer to by
+// id, misspellings included.
+const NamedId kKnown[] = {
+    {10001, "stProtoMessage"},
+    {10002, "stProtoMessage_Lua"},
+    {10003, "stUserVerifyVerCmd"},
+    {10006, "stIphoneLoginUserCmd"},
+    {10010, "stServerReturnLoginFailedCmd"},
+    {10020, "stReturnReliveResultUserCmd"},
+    {10030, "stSettingLeaderCardUserCmd"},
+    {10036, "stRetuenHeroInfoUserCmd"},
+    {10040, "stLevelupNotifyCmd"},
+    {10050, "stReqItemInfoUserCmd"},
+    {10060, "stContentMail"},
+    {10070, "stReqHeroUpgrade"},
+    {10080, "stReturnAddSucceed"},
+    {10089, "stReturnEnterFuben"},
+    {10090, "stSendFubenResult"},
+    {10100, "stReqHeroTakeItem"},
+    {10108, "stCommOperationFail"},
+    {10110, "stReqHeroUpgradeQuality"},
+    {10113, "stReturnPvpMatchUser"},
+    {10120, "stReqPvpExchange"},
+    {10128, "stReturnPvpExhangeInfo"},
+    {10130, "stReqBuyGiftBagCmd"},
+    {10140, "stReqWarChooseCamp"},
+    {10150, "stReqHeroDevelopCmd"},
+    {10156, "stRetNewFuwenInfo"},
+    {10160, "stRetNewFuwenRankInfo"},
+    {10170, "stFreeCardDrawing"},
+    {10180, "stChannelChatUserCmd"},
+    {10185, "stCheckFightDataCmd"},
+    {10190, "stItemCardUseCmd"},
+    {10200, "stRetBaoZiPuData"},
+    {10210, "stRetFubenSaoDData"},
+    {10220, "stNotifyNewRoleRewardInfo"},
+    {10223, "stNotifyChangeName"},
+    {10225, "stNotifyHotBuyInfo"},
+};
+
+TEST(CommandNames, KnownIdsCarryTheirTableNames) {
+    for (const NamedId& known : kKnown)
+        EXPECT_STREQ(Cmd::getCmdName(known.id), known.name) << known.id;
+}
+
+TEST(CommandNames, IdsOutsideTheGatewayRangeAreNotFound) {
+    for (uint16_t id : {0, 1, 10000, 10226, 30000, 65535})
+        EXPECT_STREQ(Cmd::getCmdName(uint16_t(id)), "no found message.") << id;
+}
+
+TEST(CommandNames, TableFollowsTheDataFileLineByLine) {
+    std::ifstream data(KESRA_SOURCE_DIR "/net/commands.def");
+    ASSERT_TRUE(data) << "net/commands.def";
+    std::vector<std::string> names;
+    for (std::string line; std::getline(data, line);) {
+        std::istringstream words(line);
+        std::string name;
+        if (words >> name && name[0] != '#') names.push_back(name);
+    }
+    ASSERT_EQ(names.size(), 225u);
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(Cmd::getCmdName(uint16_t(Cmd::kFirstCmdId + i)), names[i]);
+}
+
+TEST(CommandTypes, EachTypeCarriesItsId) {
+    EXPECT_EQ(Cmd::stProtoMessage::ID, 10001);
+    EXPECT_EQ(Cmd::stProtoMessage_Lua::ID, 10002);
+    EXPECT_EQ(Cmd::stReturnEnterFuben::ID, 10089);
+    EXPECT_EQ(Cmd::stRetuenHeroInfoUserCmd::ID, 10036);
+    EXPECT_EQ(Cmd::stNotifyHotBuyInfo::ID, 10225);
+    EXPECT_EQ(Cmd::Id::stCommOperationFail, 10108);
+    EXPECT_EQ(sizeof(Cmd::stReturnEnterFuben), 6u) << "a type without fields is the header";
+}
+
+TEST(CommandLayouts, HeaderAndCarrierOffsets) {
+    Cmd::stProtoMessage carrier{};
+    auto at = [&](const void* field) {
+        return static_cast<const char*>(field) - reinterpret_cast<const char*>(&carrier);
+    };
+    EXPECT_EQ(at(reinterpret_cast<const char*>(&carrier.id)), 0);
+    EXPECT_EQ(at(reinterpret_cast<const char*>(&carrier.timestamp)), 2);
+    EXPECT_EQ(at(carrier.name), 6);
+    EXPECT_EQ(at(&carrier.zero), 38);
+    EXPECT_EQ(at(reinterpret_cast<const char*>(&carrier.size)), 39);
+    EXPECT_EQ(sizeof carrier, 43u);
+    EXPECT_EQ(Cmd::stProtoMessage::kMaxBodySize, 65488u);
+}
+
+// The generator refuses a data file that does not read like the table, writing nothing.
+class CommandGenerator : public testing::Test {
+protected:
+    int run(const std::string& data) {
+        const std::string file = folder.path() + "commands.def";
+        std::ofstream(file) << data;
+        const std::string command = "python3 " KESRA_SOURCE_DIR "/net/gen_commands.py " + file +
+                                    " " + folder.path() + "out 2>/dev/null";
+        return std::system(command.c_str());
+    }
+    bool wroteSomething() { return std::ifstream(folder.path() + "out/cmdid.h").good(); }
+    std::string names(int count, int from = 0) {
+        std::string text;
+        for (int i = from; i < from + count; ++i) text += "stName" + std::to_string(i) + "\n";
+        return text;
+    }
+    testsupport::TempFolder folder;
+};
+
+TEST_F(CommandGenerator, WritesAllThreeFilesFor225Names) {
+    ASSERT_EQ(run("# 10001 to 10010\n" + names(225)), 0);
+    EXPECT_TRUE(wroteSomething());
+    std::ifstream names(folder.path() + "out/cmdnames.cpp");
+    std::string first;
+    std::getline(names, first);
+    EXPECT_EQ(first, "// Generated by net/gen_commands.py from net/commands.def; do not edit.");
+}
+
+TEST_F(CommandGenerator, RefusesAWrongCountADuplicateOrAWrongSection) {
+    EXPECT_NE(run(names(224)), 0);
+    EXPECT_NE(run(names(226)), 0);
+    EXPECT_NE(run(names(224) + "stName0\n"), 0);
+    EXPECT_NE(run(names(10) + "# 10012 to 10020\n" + names(215, 10)), 0);
+    EXPECT_NE(run("stName0 extra\n" + names(224, 1)), 0);
+    EXPECT_FALSE(wroteSomething());
+}
+
+}  // namespace
