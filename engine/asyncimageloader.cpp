@@ -2,8 +2,14 @@
 
 #include "engine/fileutils.h"
 #include "engine/log.h"
+#include "engine/texturecache.h"
 
 namespace engine {
+
+AsyncImageLoader::AsyncImageLoader()
+    : AsyncImageLoader([](const std::string& key, Image* image) {
+          TextureCache::getInstance()->addImage(image, key);
+      }) {}
 
 AsyncImageLoader::AsyncImageLoader(Delivery delivery) : delivery_(std::move(delivery)) {}
 

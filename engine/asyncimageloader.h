@@ -30,6 +30,8 @@ public:
     using Delivery = std::function<void(const std::string& key, Image* image)>;
 
     explicit AsyncImageLoader(Delivery delivery);
+    // Delivers into the shared texture cache: each image becomes the texture under its key.
+    AsyncImageLoader();
     ~AsyncImageLoader();
     AsyncImageLoader(const AsyncImageLoader&) = delete;
     AsyncImageLoader& operator=(const AsyncImageLoader&) = delete;

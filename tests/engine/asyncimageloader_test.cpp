@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/texturecache.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -137,6 +138,18 @@ TEST_F(AsyncImageLoaderTest, DestroyingTheLoaderJoinsItsWorkerAndDropsWhatWasNot
     const std::size_t count = delivered.size();
     runFrames(2);
     EXPECT_EQ(delivered.size(), count);
+}
+
+TEST(AsyncImageLoaderTextures, TheDefaultLoaderAddsTexturesToTheSharedCache) {
+    engine::TextureCache::getInstance()->removeTextureForKey("uis/async-rgba.png");
+    engine::AsyncImageLoader loader;
+    ASSERT_TRUE(loader.loadAsync(fixture("rgba.png"), "uis/async-rgba.png"));
+    ASSERT_TRUE(loader.waitUntilDecoded(std::chrono::seconds(10)));
+    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("uis/async-rgba.png"), nullptr)
+        << "the texture is added on the game thread's step";
+    EXPECT_EQ(loader.step(), 1u);
+    EXPECT_NE(engine::TextureCache::getInstance()->textureForKey("uis/async-rgba.png"), nullptr);
+    engine::TextureCache::getInstance()->removeTextureForKey("uis/async-rgba.png");
 }
 
 }  // namespace
