@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/colornode.h"
+#include "engine/labelbmfont.h"
+#include "engine/labelttf.h"
 #include "engine/log.h"
 #include "engine/scaleto.h"
 #include "engine/touch.h"
@@ -10,7 +12,17 @@
 namespace engine {
 
 ControlButton* ControlButton::create() {
-    return create(nullptr, nullptr);
+    return create(LabelTTF::create(), nullptr);
+}
+
+ControlButton* ControlButton::create(const std::string& title, const std::string& fontName,
+                                     float fontSize) {
+    LabelTTF* label = LabelTTF::create(title, fontName, fontSize);
+    if (!label) {
+        log("[ControlButton::create] no title label in font \"%s\"", fontName.c_str());
+        return nullptr;
+    }
+    return create(label, nullptr);
 }
 
 ControlButton* ControlButton::create(Node* background) {
@@ -34,13 +46,23 @@ ControlButton::~ControlButton() {
 }
 
 bool ControlButton::init() {
-    return initWithLabelAndBackground(nullptr, nullptr);
+    return initWithLabelAndBackground(LabelTTF::create(), nullptr);
 }
 
 bool ControlButton::initWithLabelAndBackground(Node* label, Node* background) {
     ready_ = false;
     if (!Control::init()) return false;
     setAnchorPoint(Point(0.5f, 0.5f));
+    // What the label shows now is the normal state's title.
+    if (auto* ttf = dynamic_cast<LabelTTF*>(label)) {
+        titles_[key(ControlState::Normal)] = ttf->getString();
+        titleSizes_[key(ControlState::Normal)] = ttf->getFontSize();
+    } else if (auto* bitmap = dynamic_cast<LabelBMFont*>(label)) {
+        titles_[key(ControlState::Normal)] = bitmap->getString();
+    }
+    if (auto* colored = dynamic_cast<ColorNode*>(label)) {
+        titleColors_[key(ControlState::Normal)] = colored->getColor();
+    }
     setTitleLabel(label);
     if (background) setBackgroundSpriteForState(background, ControlState::Normal);
     ready_ = true;
@@ -113,6 +135,14 @@ void ControlButton::setLabelAnchorPoint(const Point& anchor) {
 }
 
 void ControlButton::applyTitle() {
+    std::string title = getTitleForState(state_);
+    float size = getTitleTTFSizeForState(state_);
+    if (auto* ttf = dynamic_cast<LabelTTF*>(titleLabel_)) {
+        if (size > 0 && size != ttf->getFontSize()) ttf->setFontSize(size);
+        if (title != ttf->getString()) ttf->setString(title);
+    } else if (auto* bitmap = dynamic_cast<LabelBMFont*>(titleLabel_)) {
+        if (title != bitmap->getString()) bitmap->setString(title);
+    }
     if (auto* colored = dynamic_cast<ColorNode*>(titleLabel_)) {
         colored->setColor(getTitleColorForState(state_));
     }
@@ -176,8 +206,6 @@ void ControlButton::needsLayout() {
     if (backgroundSprite_) {
         backgroundSprite_->setContentSize(background);
         backgroundSprite_->setVisible(true);
-    } else {
-        background = adjustBackgroundImage_ ? title : preferredSize_;
     }
     Size size(std::max(title.width, background.width), std::max(title.height, background.height));
     Control::setContentSize(size);

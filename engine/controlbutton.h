@@ -25,11 +25,17 @@ public:
     static constexpr float kMarginH = 24;
     static constexpr float kMarginV = 12;
 
-    // The default button: an empty title and no background (autoreleased).
+    // The default button: an empty TTF title label in the default font and no background
+    // (autoreleased).
     static ControlButton* create();
-    // With `label` as title label and `background` as the normal background (either may be
-    // null); autoreleased.
+    // With `label` as title label (a TTF or bitmap-font label as a rule; its text, colour
+    // and size become the normal state's) and `background` as the normal background
+    // (either may be null); autoreleased.
     static ControlButton* create(Node* label, Node* background);
+    // A TTF title of that font and size without a background; null (log line) when the font
+    // cannot be loaded.
+    static ControlButton* create(const std::string& title, const std::string& fontName,
+                                 float fontSize);
     // With only a background; the title label is empty.
     static ControlButton* create(Node* background);
     ControlButton();
@@ -90,7 +96,8 @@ public:
 protected:
     // Runs the zoom for the current flags (or back to 1); used by setHighlighted.
     void zoomForHighlight(bool highlighted);
-    // Shows the state's title text, colour and size on the label.
+    // Shows the state's title text, colour and size on the label (the text and size on TTF
+    // and bitmap-font labels, the colour on any colour node).
     virtual void applyTitle();
 
     // A finger that began on the button is down.

@@ -1,6 +1,7 @@
 #include "engine/editbox.h"
 
 #include "engine/editboxdelegate.h"
+#include "engine/labelttf.h"
 
 namespace engine {
 
@@ -55,6 +56,13 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Node* background) {
     if (!initWithLabelAndBackground(nullptr, background)) return false;
     setZoomOnTouchDown(false);
     setPreferredSize(size);
+    textLabel_ = LabelTTF::create();
+    placeholderLabel_ = LabelTTF::create();
+    for (LabelTTF* label : {textLabel_, placeholderLabel_}) {
+        label->setHorizontalAlignment(TextAlignment::Left);
+        label->setAnchorPoint(Point(0, 0.5f));
+        addChild(label, 2);
+    }
     addTargetWithActionForControlEvents(this, static_cast<SelControlHandler>(&EditBox::onTapped),
                                         ControlEvents::kTouchUpInside);
     refreshDisplay();
@@ -116,7 +124,26 @@ void EditBox::setInputFlag(InputFlag flag) {
     refreshDisplay();
 }
 
-void EditBox::refreshDisplay() {}
+void EditBox::showOn(LabelTTF* label, const std::string& text, const std::string& font, float size,
+                     const Color3B& color) {
+    if (!font.empty() && label->getFontName() != font) label->setFontName(font);
+    if (size > 0 && label->getFontSize() != size) label->setFontSize(size);
+    if (label->getString() != text) label->setString(text);
+    label->setColor(color);
+    label->setPosition(kTextPadding, getContentSize().height / 2);
+}
+
+void EditBox::refreshDisplay() {
+    if (!textLabel_ || !placeholderLabel_) return;
+    bool empty = text_.empty();
+    textLabel_->setVisible(!empty);
+    placeholderLabel_->setVisible(empty);
+    showOn(textLabel_, empty ? std::string() : getDisplayedText(), fontName_, fontSize_,
+           fontColor_);
+    showOn(placeholderLabel_, placeHolder_,
+           placeholderFontName_.empty() ? fontName_ : placeholderFontName_, placeholderFontSize_,
+           placeholderColor_);
+}
 
 // --- Editing ---
 

@@ -14,6 +14,7 @@
 namespace engine {
 
 class EditBoxDelegate;
+class LabelTTF;
 
 class EditBox : public ControlButton {
 public:
@@ -32,6 +33,8 @@ public:
 
     // What password mode shows for each character.
     static constexpr const char* kPasswordMask = "*";
+    // Room between the box's left edge and its text.
+    static constexpr float kTextPadding = 5;
 
     // A box of `size` over `background` (a nine-slice sprite; may be null); autoreleased.
     static EditBox* create(const Size& size, Node* background);
@@ -52,6 +55,8 @@ public:
     std::string getDisplayedText() const;
     bool isShowingPlaceHolder() const { return text_.empty(); }
 
+    // The text and the placeholder are TTF labels (fonts resolved as LabelTTF resolves
+    // them; without a name, its default font) at the box's left, centred in its height.
     void setFont(const std::string& name, float size);
     void setFontName(const std::string& name);
     void setFontSize(float size);
@@ -102,6 +107,12 @@ public:
 private:
     void onTapped(Ref* sender, ControlEvent event);
     void refreshDisplay();
+    void showOn(LabelTTF* label, const std::string& text, const std::string& font, float size,
+                const Color3B& color);
+
+    // Children of the box.
+    LabelTTF* textLabel_ = nullptr;
+    LabelTTF* placeholderLabel_ = nullptr;
 
     std::string text_;
     std::string placeHolder_;

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/action.h"
+#include "engine/labelttf.h"
 #include "engine/scene.h"
 #include "engine/touchdispatcher.h"
 #include "engine_fixture.h"
+#include "font_fixture.h"
 
 namespace {
 
@@ -191,6 +193,36 @@ TEST_F(ControlButtonTest, ATargetMayRemoveItselfWhileTold) {
     }
     EXPECT_EQ(once.calls, 1);
     EXPECT_EQ(listener.events.size(), 4u);
+}
+
+TEST_F(ControlButtonTest, ATTFTitleShowsEachStatesTextColourAndSize) {
+    if (!enginetest::haveCJKFont()) return;
+    ControlButton* button = ControlButton::create("开始", enginetest::kCJKFont, 20);
+    ASSERT_NE(button, nullptr);
+    auto* label = static_cast<engine::LabelTTF*>(button->getTitleLabel());
+    ASSERT_TRUE(label->isClassNamed("LabelTTF"));
+    // The label's text is the normal title; the button is the title plus its margins.
+    EXPECT_EQ(button->getTitleForState(ControlState::Normal), "开始");
+    Size title = label->getContentSize();
+    EXPECT_GT(title.width, 0);
+    EXPECT_EQ(button->getContentSize(), Size(title.width + 2 * ControlButton::kMarginH,
+                                             title.height + 2 * ControlButton::kMarginV));
+    EXPECT_EQ(label->getPosition(),
+              Point(button->getContentSize().width / 2, button->getContentSize().height / 2));
+
+    button->setTitleForState("按下", ControlState::Highlighted);
+    button->setTitleColorForState(engine::Color3B(0, 255, 0), ControlState::Highlighted);
+    button->setTitleTTFSizeForState(30, ControlState::Highlighted);
+    button->setHighlighted(true);
+    EXPECT_EQ(label->getString(), "按下");
+    EXPECT_EQ(label->getColor(), engine::Color3B(0, 255, 0));
+    EXPECT_FLOAT_EQ(label->getFontSize(), 30);
+    EXPECT_GT(label->getContentSize().width, title.width);
+    button->setHighlighted(false);
+    EXPECT_EQ(label->getString(), "开始");
+    EXPECT_FLOAT_EQ(label->getFontSize(), 20);
+    EXPECT_EQ(label->getColor(), engine::Color3B::kWhite);
+    EXPECT_EQ(ControlButton::create("x", "fonts/NoSuchFont.ttf", 20), nullptr);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/editboxdelegate.h"
+#include "engine/labelttf.h"
 #include "engine/scene.h"
 #include "engine/touchdispatcher.h"
 #include "engine_fixture.h"
+#include "font_fixture.h"
 
 namespace {
 
@@ -115,6 +117,37 @@ TEST_F(EditBoxTest, ATapOutsideOpensNothing) {
     tap(10, 10);
     EXPECT_FALSE(box->isEditing());
     EXPECT_TRUE(journal.lines.empty());
+}
+
+TEST_F(EditBoxTest, ShowsThePlaceholderOrTheMaskedTextOnItsLabels) {
+    if (!enginetest::haveCJKFont()) return;
+    EditBox* box = makeBox();
+    box->setFont(enginetest::kCJKFont, 18);
+    box->setPlaceHolder("输入密码");
+    box->setInputFlag(EditBox::InputFlag::Password);
+    std::vector<engine::LabelTTF*> labels;
+    for (engine::Node* child : box->getChildren()) {
+        if (child->isClassNamed("LabelTTF"))
+            labels.push_back(static_cast<engine::LabelTTF*>(child));
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    auto shown = [&labels]() -> std::string {
+        std::string text;
+        for (engine::LabelTTF* label : labels) {
+            if (label->isVisible()) text += label->getString();
+        }
+        return text;
+    };
+    EXPECT_EQ(shown(), "输入密码");
+    box->openKeyboard();
+    box->insertText("ab中");
+    EXPECT_EQ(shown(), "***");
+    for (engine::LabelTTF* label : labels) {
+        EXPECT_EQ(label->getPosition(), Point(EditBox::kTextPadding, 25));
+        EXPECT_EQ(label->getAnchorPoint(), Point(0, 0.5f));
+    }
+    box->setInputFlag(EditBox::InputFlag::Sensitive);
+    EXPECT_EQ(shown(), "ab中");
 }
 
 }  // namespace
