@@ -1,6 +1,7 @@
 #include "drawing_fixture.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,14 @@ Picture quarters() {
     picture.fillRect(4, 0, 4, 4, engine::Color4B(0, 255, 0, 255));
     picture.fillRect(0, 4, 4, 4, engine::Color4B(0, 0, 255, 255));
     return picture;
+}
+
+std::string programFolder() {
+    char path[4096] = {0};
+    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    std::string program = length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "";
+    std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? std::string("./") : program.substr(0, slash + 1);
 }
 
 bool readPNG(const std::string& path, int* width, int* height, std::vector<uint8_t>* rgba) {

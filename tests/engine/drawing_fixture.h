@@ -54,6 +54,10 @@ private:
 // way a drawing turned or flipped shows in where the colours land.
 Picture quarters();
 
+// The folder of the test program (the build folder when run from there or by ctest), where
+// screenshots are written for a person to open.
+std::string programFolder();
+
 // Reads a PNG file into RGBA rows, top row first (libpng's reading side). False when the
 // file is missing or is not a PNG.
 bool readPNG(const std::string& path, int* width, int* height, std::vector<uint8_t>* rgba);

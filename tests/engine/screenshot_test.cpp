@@ -1,7 +1,6 @@
 // The screenshot of a small scene, written as a PNG beside the test program for a person to
 // open, and a golden picture of a scene that shows most drawing nodes at once.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,15 +25,7 @@ using engine::Rect;
 using engine::Size;
 using enginetest::DrawingTest;
 using enginetest::Picture;
-
-// The folder of the test program (the build folder when run from there or by ctest).
-std::string programFolder() {
-    char path[4096] = {0};
-    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    std::string program = length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "";
-    std::size_t slash = program.rfind('/');
-    return slash == std::string::npos ? std::string("./") : program.substr(0, slash + 1);
-}
+using enginetest::programFolder;
 
 // A scene of 48 x 48 points that uses the drawing nodes: a background, a rotated and
 // scaled sprite, a grey one, a stretched nine-slice panel, a radial timer, an additive

@@ -2,7 +2,6 @@
 // straddles the view's edge is cut there, and the particles draw where they fly; the frame
 // is written as a PNG beside the test program for a person to open.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <iostream>
 #include <string>
@@ -22,6 +21,7 @@ using engine::Point;
 using engine::Size;
 using enginetest::DrawingTest;
 using enginetest::looksLike;
+using enginetest::programFolder;
 
 constexpr float kRow = 10;
 
@@ -41,14 +41,6 @@ public:
     }
     unsigned int numberOfCellsInTableView(engine::TableView*) override { return 20; }
 };
-
-std::string programFolder() {
-    char path[4096] = {0};
-    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    std::string program = length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "";
-    std::size_t slash = program.rfind('/');
-    return slash == std::string::npos ? std::string("./") : program.substr(0, slash + 1);
-}
 
 class ViewsScreenshotTest : public DrawingTest {
 protected:
