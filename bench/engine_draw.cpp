@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/director.h"
@@ -64,7 +64,8 @@ engine::Texture2D* makeAtlas() {
 // number texts are, so all of them draw from one page texture. The benchmark's second
 // argument says how many.
 engine::Node* makeTextNode(int index) {
-    static const std::string font = std::string(KESRA_SOURCE_DIR) + "/tests/engine/data/fonts/digits.fnt";
+    static const std::string font =
+        std::string(KESRA_SOURCE_DIR) + "/tests/engine/data/fonts/digits.fnt";
     return engine::LabelBMFont::create(std::to_string(1000 + index * 7), font);
 }
 
