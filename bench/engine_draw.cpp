@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/director.h"
@@ -19,10 +20,12 @@
 #include "engine/glrenderer.h"
 #include "engine/glview.h"
 #include "engine/image.h"
+#include "engine/labelbmfont.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/texture2d.h"
+#include "engine/texturecache.h"
 
 namespace {
 
@@ -57,10 +60,13 @@ engine::Texture2D* makeAtlas() {
     return texture;
 }
 
-// One of the text nodes laid over the sprites, made by the label classes; the benchmark's
-// second argument says how many. The sprites-only screen asks for none.
-engine::Node* makeTextNode(int) {
-    return nullptr;
+// One of the text nodes laid over the sprites: bitmap-font labels of one font, as the game's
+// number texts are, so all of them draw from one page texture. The benchmark's second
+// argument says how many.
+engine::Node* makeTextNode(int index) {
+    static const std::string font =
+        std::string(KESRA_SOURCE_DIR) + "/tests/engine/data/fonts/digits.fnt";
+    return engine::LabelBMFont::create(std::to_string(1000 + index * 7), font);
 }
 
 engine::Scene* buildScene(engine::Texture2D* atlas, int sprites, int textNodes) {
@@ -221,9 +227,12 @@ void BM_DrawSprites(benchmark::State& state) {
     director->setOpenGLView(nullptr);
     engine::AutoreleasePool::shared().drain();
     atlas->release();
+    // The label font's page lives in the shared cache; its GL texture dies with this view.
+    engine::TextureCache::getInstance()->removeAllTextures();
 }
 BENCHMARK(BM_DrawSprites)
     ->Args({2000, 0})
+    ->Args({2000, 100})
     ->ArgNames({"sprites", "texts"})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
