@@ -1,6 +1,8 @@
 #include "engine/colorlayer.h"
 
 #include "engine/director.h"
+#include "engine/drawtypes.h"
+#include "engine/renderer.h"
 
 namespace engine {
 
@@ -22,6 +24,21 @@ bool ColorLayer::initWithColor(const Color4B& color, float width, float height) 
     setOpacity(color.a);
     setContentSize(Size(width, height));
     return true;
+}
+
+void ColorLayer::draw(Renderer* renderer, const AffineTransform& transform) {
+    Size size = getContentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    Color4B fill =
+        vertexColor(getDisplayedColor(), getDisplayedOpacity(), blendFunc_.src == BlendFunc::kOne);
+    Quad quad;
+    quad.bl = Vertex(0, 0, fill, 0, 0);
+    quad.br = Vertex(size.width, 0, fill, 0, 0);
+    quad.tl = Vertex(0, size.height, fill, 0, 0);
+    quad.tr = Vertex(size.width, size.height, fill, 0, 0);
+    transformQuad(quad, transform);
+    renderer->drawQuads(
+        DrawState(nullptr, blendFunc_, static_cast<ShaderEffect>(getShaderEffect())), &quad, 1);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
-// A layer filled with one colour: its colour, opacity and size are what is drawn, mixed
-// with what lies below by its blend function. Drawing itself belongs to the renderer.
-// Game thread only.
+// A layer filled with one colour: its colour, opacity and size are what is drawn (the
+// displayed values, so cascading parents count), mixed with what lies below by its blend
+// function. Game thread only.
 #pragma once
 
 #include "engine/color.h"
@@ -19,6 +19,8 @@ public:
 
     void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
     const BlendFunc& getBlendFunc() const { return blendFunc_; }
+
+    void draw(Renderer* renderer, const AffineTransform& transform) override;
 
 private:
     BlendFunc blendFunc_ = BlendFunc::kAlphaNonPremultiplied;

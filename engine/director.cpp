@@ -7,6 +7,8 @@
 
 #include "engine/actionmanager.h"
 #include "engine/application.h"
+#include "engine/glrenderer.h"
+#include "engine/glview.h"
 #include "engine/log.h"
 #include "engine/nullrenderer.h"
 #include "engine/scene.h"
@@ -211,6 +213,17 @@ void Director::setContentScaleFactor(float factor) {
 
 void Director::setRenderer(Renderer* renderer) {
     renderer_ = renderer ? renderer : nullRenderer_.get();
+}
+
+void Director::setOpenGLView(GLView* view) {
+    openGLView_ = view;
+    if (!view) {
+        setRenderer(nullptr);
+        return;
+    }
+    setFrameSize(static_cast<float>(view->getFrameWidth()),
+                 static_cast<float>(view->getFrameHeight()));
+    setRenderer(view->getRenderer());
 }
 
 bool Director::deliverApplicationNotice(ApplicationNotice notice) {

@@ -19,6 +19,7 @@
 namespace engine {
 
 class ActionManager;
+class GLView;
 class NullRenderer;
 class Renderer;
 class Scene;
@@ -29,6 +30,12 @@ enum class ResolutionPolicy {
     // The whole design area is visible, scaled by the same factor in both directions and
     // centred, with bars on the sides that do not fill the frame.
     ShowAll,
+};
+
+// How world points map to the screen: the orthographic 2D projection, design points with
+// y up (the only one the engine draws with).
+enum class Projection {
+    TwoD,
 };
 
 enum class ApplicationNotice {
@@ -104,6 +111,9 @@ public:
     // coordinates (design points, y up).
     Point convertToGL(const Point& framePoint) const;
 
+    void setProjection(Projection projection) { projection_ = projection; }
+    Projection getProjection() const { return projection_; }
+
     void setContentScaleFactor(float factor);
     float getContentScaleFactor() const { return contentScaleFactor_; }
 
@@ -123,6 +133,10 @@ public:
     // The backend frames are drawn through (not owned); null returns to the null backend.
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return renderer_; }
+    // Attaches the GL view (not owned): its size becomes the frame size and its renderer
+    // the backend. Null detaches it and returns to the null backend.
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return openGLView_; }
 
     // Passes a host notice to the application object; answers the launch's result for
     // LaunchFinished and true otherwise. Without an application object: false and a log
@@ -146,6 +160,7 @@ private:
     std::unique_ptr<TouchDispatcher> touchDispatcher_;
     std::unique_ptr<NullRenderer> nullRenderer_;
     Renderer* renderer_ = nullptr;
+    GLView* openGLView_ = nullptr;
     Scene* runningScene_ = nullptr;
 
     std::mutex hooksMutex_;
@@ -167,6 +182,7 @@ private:
     float scaleY_ = 1;
     Rect viewport_;
     float contentScaleFactor_ = 1;
+    Projection projection_ = Projection::TwoD;
 };
 
 }  // namespace engine

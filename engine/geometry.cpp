@@ -71,28 +71,61 @@ bool readNumber(const char*& p, float& value) {
     return true;
 }
 
+// "{a,b}" at p; p moves past it and the spaces after it.
+bool readPair(const char*& p, float& a, float& b) {
+    p = skipSpaces(p);
+    if (*p != '{') return false;
+    ++p;
+    if (!readNumber(p, a) || *p != ',') return false;
+    ++p;
+    if (!readNumber(p, b) || *p != '}') return false;
+    p = skipSpaces(p + 1);
+    return true;
+}
+
+// True when p is the end of the whole text; an embedded NUL ends the C string early and fails.
+bool atEnd(const std::string& text, const char* p) {
+    return *p == '\0' && static_cast<std::size_t>(p - text.c_str()) == text.size();
+}
+
 }  // namespace
 
-Point pointFromString(const std::string& text) {
+bool readPointText(const std::string& text, Point& out) {
+    const char* p = text.c_str();
+    Point point;
+    if (!readPair(p, point.x, point.y) || !atEnd(text, p)) return false;
+    out = point;
+    return true;
+}
+
+bool readSizeText(const std::string& text, Size& out) {
+    const char* p = text.c_str();
+    Size size;
+    if (!readPair(p, size.width, size.height) || !atEnd(text, p)) return false;
+    out = size;
+    return true;
+}
+
+bool readRectText(const std::string& text, Rect& out) {
     const char* p = skipSpaces(text.c_str());
-    float x = 0;
-    float y = 0;
-    bool ok = *p == '{';
-    if (ok) {
-        ++p;
-        ok = readNumber(p, x) && *p == ',';
-    }
-    if (ok) {
-        ++p;
-        ok = readNumber(p, y) && *p == '}';
-    }
-    if (ok) ok = *skipSpaces(p + 1) == '\0';
-    // The text's length is checked against the C string so that an embedded NUL is refused.
-    if (!ok || std::char_traits<char>::length(text.c_str()) != text.size()) {
+    Rect rect;
+    if (*p != '{') return false;
+    ++p;
+    if (!readPair(p, rect.origin.x, rect.origin.y) || *p != ',') return false;
+    ++p;
+    if (!readPair(p, rect.size.width, rect.size.height) || *p != '}') return false;
+    if (!atEnd(text, skipSpaces(p + 1))) return false;
+    out = rect;
+    return true;
+}
+
+Point pointFromString(const std::string& text) {
+    Point point;
+    if (!readPointText(text, point)) {
         log("[pointFromString] malformed point text \"%s\"", text.c_str());
         return Point();
     }
-    return Point(x, y);
+    return point;
 }
 
 }  // namespace engine

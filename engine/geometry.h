@@ -1,6 +1,7 @@
 // The engine's plane geometry values: a point, a size, an axis-aligned rectangle with its
-// containment and intersection tests, and the reader of the "{x,y}" point text that the
-// animation files use. Plain values; any thread.
+// containment and intersection tests, and the readers of the "{x,y}" point text that the
+// animation files use and of the size and rectangle texts of sprite-sheet descriptions. Plain
+// values; any thread.
 #pragma once
 
 #include <string>
@@ -72,5 +73,12 @@ public:
 // Reads "{x,y}" (spaces allowed around the numbers). Malformed text gives (0, 0) and a log
 // line naming the text.
 Point pointFromString(const std::string& text);
+
+// The "{x,y}", "{w,h}" and "{{x,y},{w,h}}" texts of animation files and sprite-sheet
+// descriptions (spaces allowed around the numbers and braces). False, with `out` unchanged and
+// no log line, for malformed text.
+bool readPointText(const std::string& text, Point& out);
+bool readSizeText(const std::string& text, Size& out);
+bool readRectText(const std::string& text, Rect& out);
 
 }  // namespace engine

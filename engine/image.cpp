@@ -1,5 +1,7 @@
 #include "engine/image.h"
 
+#include <atomic>
+
 #include "engine/log.h"
 
 namespace engine {
@@ -52,15 +54,16 @@ int Image::bytesPerPixel(PixelFormat format) {
 }
 
 namespace {
-bool gPVRPremultiplied = false;
+// Set on the game thread at launch, read by decoders on worker threads.
+std::atomic<bool> gPVRPremultiplied{false};
 }  // namespace
 
 void Image::setPVRImagesHavePremultipliedAlpha(bool premultiplied) {
-    gPVRPremultiplied = premultiplied;
+    gPVRPremultiplied.store(premultiplied, std::memory_order_relaxed);
 }
 
 bool Image::getPVRImagesHavePremultipliedAlpha() {
-    return gPVRPremultiplied;
+    return gPVRPremultiplied.load(std::memory_order_relaxed);
 }
 
 // Decoding (initWithImageFile, initWithImageData) lives in imagecodecs.cpp, saveToPNG in

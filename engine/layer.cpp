@@ -44,6 +44,13 @@ void Layer::registerWithTouchDispatcher() {
                                                                        true);
 }
 
+void Layer::refreshTouchRegistration() {
+    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
+    if (!dispatcher->isRegistered(this)) return;
+    dispatcher->removeDelegate(this);
+    registerWithTouchDispatcher();
+}
+
 void Layer::unregisterFromTouchDispatcher() {
     Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
 }

@@ -27,6 +27,11 @@ public:
     // at priority 0 that swallows the touches it claims. Overridden for other terms.
     virtual void registerWithTouchDispatcher();
 
+protected:
+    // Registers again, on the terms registerWithTouchDispatcher gives now, when the layer is
+    // registered (for a subclass whose terms changed).
+    void refreshTouchRegistration();
+
 private:
     void unregisterFromTouchDispatcher();
 

@@ -6,6 +6,7 @@
 #include "engine/action.h"
 #include "engine/actionmanager.h"
 #include "engine/director.h"
+#include "engine/drawtypes.h"
 #include "engine/log.h"
 #include "engine/scheduler.h"
 #include "engine/touch.h"
@@ -46,6 +47,7 @@ Node::~Node() {
         if (child->parent_ == this) child->parent_ = nullptr;
         child->release();
     }
+    setUserObject(nullptr);
 }
 
 bool Node::init() {
@@ -364,6 +366,24 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
 }
 
 void Node::draw(Renderer*, const AffineTransform&) {}
+
+void Node::setShaderEffect(int effect) {
+    if (effect < 0 || effect >= kShaderEffectCount) {
+        log("[Node::setShaderEffect] refused effect %d (0 to %d)", effect, kShaderEffectCount - 1);
+        return;
+    }
+    shaderEffect_ = effect;
+}
+
+void Node::setShaderEffectForSubtree(int effect) {
+    if (effect < 0 || effect >= kShaderEffectCount) {
+        log("[Node::setShaderEffectForSubtree] refused effect %d (0 to %d)", effect,
+            kShaderEffectCount - 1);
+        return;
+    }
+    shaderEffect_ = effect;
+    for (Node* child : children_) child->setShaderEffectForSubtree(effect);
+}
 
 // --- Selectors ---
 

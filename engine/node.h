@@ -72,6 +72,10 @@ public:
     void setTag(int tag) { tag_ = tag; }
     void* getUserData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
+    // An object the node keeps alive (retained) until it is replaced or the node dies; the
+    // animation manager of an animation file's root node lives here. Null clears it.
+    void setUserObject(Ref* object) { assignRetained(userObject_, object); }
+    Ref* getUserObject() const { return userObject_; }
 
     // --- Placement ---
     virtual void setPosition(const Point& position);
@@ -144,6 +148,13 @@ public:
     virtual void visit(Renderer* renderer, const AffineTransform& parentTransform);
     // Draws the node's own content; a plain node draws nothing.
     virtual void draw(Renderer* renderer, const AffineTransform& transform);
+    // The shader effect the node's own content is drawn with: 0 its own shader, 1 a strong
+    // highlight, 2 a highlight, 3 a darkening, 4 grey (see ShaderEffect). Another number is
+    // refused with a log line. A plain node only keeps it.
+    void setShaderEffect(int effect);
+    int getShaderEffect() const { return shaderEffect_; }
+    // The same for the node and every node below it (through all its child lists).
+    void setShaderEffectForSubtree(int effect);
 
     // --- Selectors (on the director's scheduler; paused while the node is not running) ---
     virtual void update(float dt);
@@ -189,6 +200,7 @@ private:
     uint64_t arrival_ = 0;
     int tag_ = kInvalidTag;
     void* userData_ = nullptr;
+    Ref* userObject_ = nullptr;
 
     Point position_;
     Point anchorPoint_;
@@ -198,6 +210,7 @@ private:
     float rotation_ = 0;
     bool visible_ = true;
     bool running_ = false;
+    int shaderEffect_ = 0;
     bool hasAdditionalTransform_ = false;
     AffineTransform additionalTransform_;
     mutable AffineTransform transform_;

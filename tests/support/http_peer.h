@@ -2,15 +2,16 @@
 // from a fresh temporary folder. See that script for the routes it answers.
 #pragma once
 
-#include <signal.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "support/script_process.h"
 
 namespace testsupport {
 
@@ -19,28 +20,14 @@ public:
     HttpPeer() {
         char tmpl[] = "/tmp/kesra-httpd-XXXXXX";
         root_ = mkdtemp(tmpl);
-        int out[2];
-        if (pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            std::string script = std::string(KESRA_SOURCE_DIR) + "/tests/peer/httpd.py";
-            execlp("python3", "python3", script.c_str(), "--root", root_.c_str(), (char*)nullptr);
-            _exit(127);
+        process_ = std::make_unique<ScriptProcess>("tests/peer/httpd.py",
+                                                   std::vector<std::string>{"--root", root_}, 1);
+        if (!process_->firstLines().empty()) {
+            sscanf(process_->firstLines()[0].c_str(), "PORT %d", &port_);
         }
-        close(out[1]);
-        FILE* in = fdopen(out[0], "r");
-        char line[64] = {0};
-        if (in && fgets(line, sizeof line, in)) sscanf(line, "PORT %d", &port_);
-        if (in) fclose(in);
     }
     ~HttpPeer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
+        process_.reset();
         std::string cmd = "rm -rf '" + root_ + "'";
         if (system(cmd.c_str()) != 0) perror("rm");
     }
@@ -69,7 +56,7 @@ public:
 
 private:
     std::string root_;
-    pid_t pid_ = -1;
+    std::unique_ptr<ScriptProcess> process_;
     int port_ = 0;
 };
 

@@ -1,0 +1,9 @@
+#include "engine/scrollviewdelegate.h"
+
+namespace engine {
+
+void ScrollViewDelegate::scrollViewDidScroll(ScrollView*) {}
+
+void ScrollViewDelegate::scrollViewDidZoom(ScrollView*) {}
+
+}  // namespace engine

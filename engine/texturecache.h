@@ -1,0 +1,60 @@
+// The textures the game has loaded, by key: an image file's texture under its path as the
+// search paths resolve it (so "a.png" and its full path are one texture), any other texture
+// under the key text it was added with. The cache retains its textures; a sprite or frame
+// that uses one retains it too, so removing it from the cache never pulls it from under a
+// node. Game thread only.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Image;
+class Texture2D;
+
+class TextureCache {
+public:
+    // The process-wide cache, created on first use.
+    static TextureCache* getInstance();
+
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture of the image file `path`, decoded on the first request. Null, with a log
+    // line naming the file, when it is missing or does not decode (a later request tries
+    // again).
+    Texture2D* addImage(const std::string& path);
+    // A new texture made from `image`, cached under `key` in place of any texture the key
+    // held (a sprite that re-renders its picture under one key gets the new picture). Null
+    // (log line) for a null or empty image or an empty key.
+    Texture2D* addImage(Image* image, const std::string& key);
+    // Caches `texture` under `key` (retained), in place of what the key held. False (log
+    // line) for a null texture or an empty key.
+    bool addTexture(Texture2D* texture, const std::string& key);
+
+    // The texture under the key (or under the file path the key resolves to), or null.
+    Texture2D* textureForKey(const std::string& key) const;
+    // The first key the texture is cached under, or empty text.
+    std::string getKeyForTexture(const Texture2D* texture) const;
+    std::size_t getTextureCount() const { return textures_.size(); }
+
+    // Drops every key holding the texture.
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    // Drops the textures that nothing but the cache holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+
+private:
+    // The resolved path when the key names a file, else the key itself.
+    static std::string keyFor(const std::string& key);
+    void put(const std::string& key, Texture2D* texture);
+
+    std::map<std::string, Texture2D*> textures_;  // each retained
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// The animation-file reader: reads the input as a ".ccbi" file with the engine's default
+// loaders, and when it gives a node tree, enters it and runs every timeline for a few frames.
+#include <cstdint>
+#include <string>
+
+#include "engine/animationmanager.h"
+#include "engine/animationreader.h"
+#include "engine/director.h"
+#include "engine/node.h"
+#include "engine/nodeloaderlibrary.h"
+#include "engine/ref.h"
+
+namespace {
+
+engine::NodeLoaderLibrary* library() {
+    static engine::NodeLoaderLibrary* loaders = [] {
+        engine::NodeLoaderLibrary* made = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+        made->retain();
+        return made;
+    }();
+    return loaders;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::AnimationReader* reader = engine::AnimationReader::create(library());
+    engine::Node* root = reader->readNodeGraphFromData(data, size, nullptr, "fuzz input");
+    engine::AnimationManager* manager = reader->getAnimationManager();
+    if (!manager) __builtin_trap();
+    if (root) {
+        if (root->getUserObject() != manager || manager->getRootNode() != root) __builtin_trap();
+        root->retain();
+        root->onEnter();
+        for (int id = 0; id < 4; ++id) {
+            manager->runAnimationsForTimelineIdTweenDuration(id, id * 0.05f);
+            for (int frame = 0; frame < 4; ++frame) director->mainLoop(0.25f);
+        }
+        root->onExit();
+        root->cleanup();
+        root->release();
+    }
+    engine::AutoreleasePool::shared().drain();
+    return 0;
+}

@@ -1,0 +1,60 @@
+// Runs a Python script of the source tree (tests/peer/...) as a child process for the lifetime
+// of the object, and reads the first lines it prints (the peers print their ports there). The
+// child is ended with SIGTERM and waited for.
+#pragma once
+
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class ScriptProcess {
+public:
+    // `script` is relative to the source tree; `lines` lines of its output are read.
+    ScriptProcess(const std::string& script, const std::vector<std::string>& arguments, int lines) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            const std::string path = std::string(KESRA_SOURCE_DIR) + "/" + script;
+            std::vector<char*> argv{const_cast<char*>("python3"), const_cast<char*>(path.c_str())};
+            for (const std::string& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            execvp("python3", argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        FILE* in = fdopen(out[0], "r");
+        char line[256];
+        for (int i = 0; in && i < lines && fgets(line, sizeof line, in); ++i)
+            firstLines_.push_back(line);
+        if (in) fclose(in);
+    }
+    ~ScriptProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    ScriptProcess(const ScriptProcess&) = delete;
+    ScriptProcess& operator=(const ScriptProcess&) = delete;
+
+    // The lines read, each with its line end; fewer than asked when the script ended early.
+    const std::vector<std::string>& firstLines() const { return firstLines_; }
+
+private:
+    pid_t pid_ = -1;
+    std::vector<std::string> firstLines_;
+};
+
+}  // namespace testsupport
