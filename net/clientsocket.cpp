@@ -80,11 +80,18 @@ void ClientSocket::on_recv_turn() {
 }
 
 void ClientSocket::switch_key(const uint8_t key[8], uint32_t encMask, uint32_t decMask) {
-    change_cipher([&] {
-        cipher_.set_key_des(key);
-        cipher_.setEncMask(encMask);
-        cipher_.setDecMask(decMask);
-    });
+    change_cipher([&] { set_keys(key, encMask, decMask); });
+}
+
+int ClientSocket::sendcmd_then_switch_key(const void* cmd, int n, const uint8_t key[8],
+                                          uint32_t encMask, uint32_t decMask) {
+    return sendcmd_then_change_cipher(cmd, n, [&] { set_keys(key, encMask, decMask); });
+}
+
+void ClientSocket::set_keys(const uint8_t key[8], uint32_t encMask, uint32_t decMask) {
+    cipher_.set_key_des(key);
+    cipher_.setEncMask(encMask);
+    cipher_.setDecMask(decMask);
 }
 
 void ClientSocket::set_cipher_table(const CEncrypt::SPTable& table) {

@@ -56,6 +56,12 @@ public:
     // queueing the last command that must leave under the old key, without waiting for the
     // send thread: the peer may answer under the new key as soon as that command is out.
     void switch_key(const uint8_t key[8], uint32_t encMask, uint32_t decMask);
+    // Queues `cmd` as the last command under the current key and switches as switch_key does
+    // before any byte of it is written, for a peer that answers under the new key at once
+    // (see TCPSocket::sendcmd_then_change_cipher). Returns what sendcmd returns; the key is
+    // switched only when the command was queued.
+    int sendcmd_then_switch_key(const void* cmd, int n, const uint8_t key[8], uint32_t encMask,
+                                uint32_t decMask);
     // Replaces the DES-based method's substitution table the same way.
     void set_cipher_table(const CEncrypt::SPTable& table);
     CEncrypt::encMethod cipher_method() const { return cipher_.getEncMethod(); }
@@ -70,6 +76,9 @@ protected:
     void on_recv_turn() override;
 
 private:
+    // The change both switches make, run inside change_cipher.
+    void set_keys(const uint8_t key[8], uint32_t encMask, uint32_t decMask);
+
     CEncrypt cipher_;  // changed only through change_cipher once the threads run
 
     mutable std::mutex stateMutex_;

@@ -98,6 +98,19 @@ void TCPSocket::change_cipher(const std::function<void()>& change) {
     if (change) change();
 }
 
+int TCPSocket::sendcmd_then_change_cipher(const void* bytes, int n,
+                                          const std::function<void()>& change) {
+    // Holding the send turn from before the command is queued keeps the send thread from
+    // writing it until the change is made.
+    std::lock_guard<std::mutex> sendTurn(sendTurnMutex_);
+    const int queued = sendcmd(bytes, n);
+    if (queued == 0) return 0;
+    take_batch();
+    std::lock_guard<std::mutex> recvTurn(recvTurnMutex_);
+    if (change) change();
+    return queued;
+}
+
 bool TCPSocket::connect(const char* address, unsigned short port) {
     if (connected()) return false;
     start_threads();

@@ -111,6 +111,40 @@ TEST_F(Loopback, TheSessionKeyTakesOverRightAfterTheLoginCommand) {
     EXPECT_TRUE(arrivedAs(client->received[1], makeCommand(20)));
 }
 
+TEST_F(Loopback, ALoginCommandSentWithTheSwitchIsNotWrittenBeforeTheSwitchIsMade) {
+    connectClient();
+    const Bytes login = makeCommand(87, true, 2);
+    size_t writtenBeforeTheSwitch = SIZE_MAX;
+    auto change = [&] {
+        // Time enough for a send turn, were one not held off.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        writtenBeforeTheSwitch = peer.bytesWaiting();
+    };
+    ASSERT_EQ(client->sendcmd_then_change_cipher(login.data(), 87, change), 1);
+    EXPECT_EQ(writtenBeforeTheSwitch, 0u);
+    TestPeer::Packet packet;
+    ASSERT_TRUE(peer.readPacket(packet));
+    EXPECT_TRUE(arrivedAs(packet.command, login));
+}
+
+TEST_F(Loopback, AnAnswerSentTheMomentTheLoginArrivesIsReadUnderTheSessionKey) {
+    connectClient();
+    const Bytes login = makeCommand(87, true, 2);
+    const uint32_t mask = kSessionKey[2];
+    ASSERT_EQ(client->sendcmd_then_switch_key(login.data(), 87, kSessionKey, mask, mask), 1);
+    TestPeer::Packet packet;
+    ASSERT_TRUE(peer.readPacket(packet));
+    EXPECT_TRUE(arrivedAs(packet.command, login));
+    peer.setKeys(kSessionKey, mask, mask);
+    const Bytes answer = makeCommand(110, true, 4);
+    peer.sendBatch({answer}, true);
+    ASSERT_TRUE(client->pollUntil([&] { return client->received.size() == 1; }));
+    EXPECT_EQ(client->received[0], answer);
+    // Not connected: nothing is queued and the key stays.
+    client->disconnect();
+    EXPECT_EQ(client->sendcmd_then_switch_key(login.data(), 87, kSessionKey, mask, mask), 0);
+}
+
 TEST_F(Loopback, APeerClosingAfterThreeCommandsIsReportedOnceAfterThem) {
     connectClient();
     for (uint32_t n = 0; n < 3; ++n) peer.sendBatch({makeCommand(10 + n)}, false);

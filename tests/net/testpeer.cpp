@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -58,6 +59,12 @@ bool TestPeer::accept() {
     closed_ = false;
     des_.reset();
     return client_ >= 0;
+}
+
+size_t TestPeer::bytesWaiting() const {
+    int waiting = 0;
+    if (client_ < 0 || ioctl(client_, FIONREAD, &waiting) != 0) return 0;
+    return static_cast<size_t>(waiting);
 }
 
 void TestPeer::closeClient() {

@@ -39,6 +39,8 @@ public:
     void closeClient();
     // True once the client has closed its side (what it sent before is read first).
     bool waitClientClosed();
+    // Bytes the client has sent that the peer has not taken from the socket yet; no waiting.
+    size_t bytesWaiting() const;
 
     // The key and the masks of each direction: `receiveMask` walks what the client
     // enciphers, `sendMask` what the peer sends. Without a key nothing is transformed.
