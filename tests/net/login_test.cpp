@@ -1,0 +1,338 @@
+// Whole logins against the loopback login server and gateway (tests/peer/kesra_peer.py): the login
+// server, the gateway with its session-key switch, requests and replies dispatched on the game
+// thread, the reconnect with the offline queue, the time-out, and gateways that misbehave. Frames
+// are driven by hand.
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "connectionfixture.h"
+#include "engine/director.h"
+#include "net/clientsettings.h"
+#include "net/cmdid.h"
+#include "net/cmdwriter.h"
+#include "net/featurehandlerhooks.h"
+#include "net/updatenode.h"
+#include "proto/message.pb.h"
+#include "support/loopback_peers.h"
+
+using testsupport::LoopbackPeers;
+
+namespace {
+
+// The login handler's part that the connection relies on (the user data 10009): the game phase, the
+// resend of the offline queue after a resumed login, the drop flag cleared.
+class FakeLoginHandler : public FeatureHandlerHooks {
+public:
+    void initFeatureHandlers() override {
+        CmdHandler::getInstance()->cmd_dispatcher()->func_reg<Cmd::stReturnUserInfoUserCmd>(
+            [this](const Cmd::stReturnUserInfoUserCmd*, unsigned) {
+                GameState& state = *GameState::getInstance();
+                state.setTimeout(false);
+                state.setState(GameState::InGame);
+                if (state.getInGameDrop()) CmdHandler::getInstance()->send_cache_cmd();
+                state.setInGameDrop(false);
+                ++logins;
+                return true;
+            });
+    }
+    std::atomic<int> logins{0};
+};
+
+constexpr uint32_t kServerTime = 1700000000;
+
+// The scenario's server clock and a rule set for the gateway's first connection.
+std::string scenario(const std::string& gatewayRules = "[]", const std::string& login = "{}") {
+    return "{\"server_time\": " + std::to_string(kServerTime) +
+           ", \"command_sizes\": {\"10121\": 8}, \"login\": " + login +
+           ", \"gateway\": {\"time_push\": {\"delay_ms\": 0, \"server_time\": " +
+           std::to_string(kServerTime) + "}, \"rules\": " + gatewayRules + "}}";
+}
+
+// The gateway answers the sunshine-shop request (10121) with the shop (10122, a callback of the
+// connection's own) and a carrier of msg.RetSuShineHighTime (a callback the test registers).
+std::string sunshineAnswer() {
+    msg::pack_sunshine_item items;
+    items.add_sunshine_item_list();
+    msg::RetSuShineHighTime high;
+    high.set_endtime(4242);
+    auto hex = [](const std::string& bytes) {
+        static const char digits[] = "0123456789abcdef";
+        std::string out;
+        for (unsigned char c : bytes) {
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+        return out;
+    };
+    const std::string body = items.SerializeAsString();
+    return "{\"send\": [{\"id\": 10122, \"fields\": [[\"u32\", 99], [\"u32\", " +
+           std::to_string(body.size()) + "], [\"hex\", \"" + hex(body) +
+           "\"]]}, {\"carrier\": \"msg.RetSuShineHighTime\", \"body\": \"" +
+           hex(high.SerializeAsString()) + "\"}]}";
+}
+
+// The record lines that begin with `prefix`.
+std::vector<std::string> recordsStartingWith(const LoopbackPeers& peer, const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (const std::string& line : peer.records())
+        if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
+    return lines;
+}
+
+// Every record line, for a failure's message.
+std::string recordText(const LoopbackPeers& peer) {
+    std::string text;
+    for (const std::string& line : peer.records()) text += line + "\n";
+    return text;
+}
+
+// The command bytes of a RECV line, as hexadecimal text.
+std::string hexOf(const std::string& line) {
+    std::istringstream words(line);
+    std::string word;
+    for (int i = 0; i < 5; ++i) words >> word;
+    return word;
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+class LoginTest : public testsupport::ConnectionFixture {
+protected:
+    void SetUp() override {
+        FeatureHandlerHooks::install(&loginHandler);
+        ConnectionFixture::SetUp();
+        ClientSettings settings;
+        ASSERT_TRUE(
+            settings.loadFile(std::string(KESRA_SOURCE_DIR) + "/assets/settings/client.cfg"));
+        handler->set_client_settings(settings);
+        handler->forward = true;
+        // The time-out has its own tests; here a pending payment result holds it off, so that a
+        // slow machine cannot end a login half-way.
+        fakes.player.payResult = 1;
+        handler->msg_dispatcher()->func_reg<msg::RetSuShineHighTime>(
+            [this](const msg::RetSuShineHighTime& m) {
+                highTimeThread = pthread_self();
+                highTimeEnd = m.endtime();
+            });
+    }
+    void TearDown() override {
+        ConnectionFixture::TearDown();
+        FeatureHandlerHooks::install(nullptr);
+    }
+
+    void start(const std::string& peerScenario) {
+        peer = std::make_unique<LoopbackPeers>(peerScenario);
+        ASSERT_TRUE(peer->ok());
+        std::lock_guard<std::mutex> lock(fakes.config.mutex);
+        fakes.config.servers = {{"127.0.0.1", peer->loginPort()}};
+        fakes.config.reconnect.interval = 0;
+        fakes.config.reconnect.maxcount = 3;
+    }
+
+    // Frames until `done` holds; false when it never did.
+    template <class Done>
+    bool pumpUntil(Done done) {
+        for (int i = 0; i < 10000; ++i) {
+            if (done()) return true;
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    bool inGame() { return state().getState() == GameState::InGame; }
+    // Frames until `count` record lines begin with `prefix`.
+    bool awaitRecords(const std::string& prefix, size_t count) {
+        return pumpUntil([&] { return recordsStartingWith(*peer, prefix).size() >= count; });
+    }
+
+    // The login as the player's login starts it.
+    bool login() {
+        handler->post_connect_to_flserver();
+        return pumpUntil([this] { return inGame(); });
+    }
+    void sendSunshineRequest() {
+        std::vector<uint8_t> request = CmdWriter(8).u16(0, Cmd::Id::stReqOpenSunShine).take();
+        EXPECT_EQ(handler->sendcmd(request.data(), 8), 1);
+    }
+
+    FakeLoginHandler loginHandler;
+    std::unique_ptr<LoopbackPeers> peer;
+    pthread_t highTimeThread{};
+    uint32_t highTimeEnd = 0;
+};
+
+}  // namespace
+
+TEST_F(LoginTest, AWholeLoginReachesTheGamePhaseAndARequestsRepliesAreDispatchedOnTheGameThread) {
+    start(scenario("[{\"on\": \"10121\", \"actions\": [" + sunshineAnswer() + "]}]"));
+    ASSERT_TRUE(login()) << recordText(*peer);
+    const std::vector<std::string> lines = peer->records();
+    EXPECT_TRUE(contains(lines, "RECV login 104/120"));
+    EXPECT_TRUE(contains(lines, "RECV login 104/20"));
+    EXPECT_TRUE(contains(lines, "SEND login 104/4"));
+    EXPECT_TRUE(contains(lines, "CLOSE login conn=1 by=peer"));
+    EXPECT_TRUE(contains(lines, "RECV gateway 10003"));
+    EXPECT_TRUE(contains(lines, "RECV gateway 10006"));
+    EXPECT_TRUE(contains(lines, "KEY gateway conn=1 session"));
+    EXPECT_FALSE(contains(lines, "ERROR")) << recordText(*peer);
+    EXPECT_EQ(handler->getSessionId(), 4242u);
+    // The server time arrived with the user data and was answered under the session key.
+    ASSERT_TRUE(awaitRecords("RECV gateway 2/1", 1)) << recordText(*peer);
+    EXPECT_EQ(clock->getTimestamp(), kServerTime);
+
+    sendSunshineRequest();
+    ASSERT_TRUE(pumpUntil([this] { return fakes.player.sunshineSets == 1 && highTimeEnd != 0; }))
+        << recordText(*peer);
+    EXPECT_EQ(fakes.player.sunshineValue, 99u);
+    EXPECT_EQ(highTimeEnd, 4242u);
+    EXPECT_TRUE(pthread_equal(highTimeThread, pthread_self()));
+    // The request went out stamped with the server's time (bytes 2 to 5).
+    const std::vector<std::string> requests = recordsStartingWith(*peer, "RECV gateway 10121 8 ");
+    ASSERT_EQ(requests.size(), 1u) << recordText(*peer);
+    EXPECT_EQ(hexOf(requests[0]),
+              "8927"
+              "00f15365"
+              "0000");
+    EXPECT_EQ(handler->getCmdCount(), 0);
+}
+
+TEST_F(LoginTest, ThePlatformLoginSendsTheAccountAndTokenAndTheGatewayGetsTheAccountId) {
+    start(scenario());
+    handler->setLoginKind(1);
+    handler->thirdPlatConnect();
+    ASSERT_TRUE(pumpUntil([this] { return inGame(); })) << recordText(*peer);
+    const std::vector<std::string> logins = recordsStartingWith(*peer, "RECV login 104/2 770");
+    ASSERT_EQ(logins.size(), 1u) << recordText(*peer);
+    EXPECT_FALSE(contains(peer->records(), "ERROR")) << recordText(*peer);
+}
+
+TEST_F(LoginTest, ALostGatewayLinkReconnectsAndResendsTheRequestsQueuedMeanwhile) {
+    start(
+        scenario("[{\"on\": \"10142\", \"connection\": 1, \"actions\": "
+                 "[{\"close\": true}]}]"));
+    {
+        std::lock_guard<std::mutex> lock(fakes.config.mutex);
+        fakes.config.reconnect.disconnInterval = 5;
+    }
+    ASSERT_TRUE(login()) << recordText(*peer);
+    std::vector<uint8_t> closing = CmdWriter(6).u16(0, Cmd::Id::stReqWarCampInfo).take();
+    EXPECT_EQ(handler->sendcmd(closing.data(), 6), 1);
+    ASSERT_TRUE(pumpUntil([this] { return state().getState() == GameState::GatewayKnown; }))
+        << recordText(*peer);
+    EXPECT_TRUE(state().getInGameDrop());
+    EXPECT_EQ(handler->getLastDisconnectTime(), testsupport::gDeviceNow.load());
+
+    // The reconnect waits for the disconnect interval; what is sent meanwhile is kept.
+    for (uint8_t i = 1; i <= 3; ++i) {
+        std::vector<uint8_t> cmd = CmdWriter(8).u16(0, Cmd::Id::stReqOpenSunShine).u8(6, i).take();
+        EXPECT_EQ(handler->sendcmd(cmd.data(), 8), 0);
+    }
+    testsupport::gDeviceNow += 6;
+    ASSERT_TRUE(pumpUntil([this] { return inGame() && loginHandler.logins == 2; }))
+        << recordText(*peer);
+    ASSERT_TRUE(awaitRecords("RECV gateway 10121", 3)) << recordText(*peer);
+    const std::vector<std::string> resent = recordsStartingWith(*peer, "RECV gateway 10121");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(resent[i].find("conn=2"), std::string::npos) << resent[i];
+        // Each copy in the order queued (byte 6), stamped when it was resent.
+        EXPECT_EQ(hexOf(resent[i]),
+                  "8927"
+                  "00f15365"
+                  "0" +
+                      std::to_string(i + 1) + "00")
+            << resent[i];
+    }
+    EXPECT_FALSE(state().getInGameDrop());
+    EXPECT_FALSE(contains(peer->records(), "ERROR")) << recordText(*peer);
+}
+
+TEST_F(LoginTest, AStalledLoginServerTimesOutAfterFiveHundredFrames) {
+    start(scenario("[]", "{\"reply\": \"none\"}"));
+    fakes.player.payResult = 0;
+    handler->thirdPlatConnect();
+    ASSERT_TRUE(peer->waitForRecord("RECV login 104/20")) << recordText(*peer);
+    // The phase asked for by the job is in force from the next frame on.
+    frame();
+    ASSERT_EQ(state().getState(), GameState::FlServer);
+    const uint32_t counted = handler->getTimeoutFrames();
+    for (uint32_t i = counted + 1; i < 500; ++i) frame();
+    EXPECT_TRUE(fakes.ui.reminders.empty());
+    frame();
+    EXPECT_EQ(fakes.ui.reminders, std::vector<int>{42});
+    EXPECT_EQ(state().getState(), GameState::Idle);
+    EXPECT_TRUE(peer->waitForRecord("CLOSE login conn=1 by=peer")) << recordText(*peer);
+}
+
+TEST_F(LoginTest, ALoginServerFailureReplyEndsTheLoginWithItsText) {
+    start(scenario("[]", "{\"reply\": \"failure\", \"failure_reason\": 9}"));
+    handler->post_connect_to_flserver();
+    ASSERT_TRUE(pumpUntil([this] { return !fakes.ui.toasts.empty(); })) << recordText(*peer);
+    EXPECT_EQ(fakes.ui.toasts, std::vector<std::string>{"用户满"});
+    ASSERT_TRUE(pumpUntil(
+        [this] { return state().getState() == GameState::Idle && !handler->connected(); }));
+    EXPECT_EQ(handler->getSessionId(), 0u);
+}
+
+TEST_F(LoginTest, AReplyWithTheSessionKeyOutsideItIsAFailedLogin) {
+    start(scenario("[]", "{\"key_position\": 80}"));
+    handler->post_connect_to_flserver();
+    ASSERT_TRUE(pumpUntil([this] { return !fakes.ui.toasts.empty(); })) << recordText(*peer);
+    EXPECT_EQ(fakes.ui.toasts, std::vector<std::string>{"未知错误"});
+    EXPECT_EQ(handler->getSessionId(), 0u);
+    EXPECT_FALSE(contains(peer->records(), "CONNECT gateway"));
+}
+
+TEST_F(LoginTest, TheUpdateNodePumpsTheConnectionFromTheEnginesMainLoop) {
+    start(scenario());
+    UpdateNode* node = new UpdateNode();
+    handler->post_connect_to_flserver();
+    engine::Director* director = engine::Director::getInstance();
+    for (int i = 0; i < 10000 && !inGame(); ++i) {
+        director->mainLoop(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(inGame()) << recordText(*peer);
+    node->release();
+}
+
+// A gateway that misbehaves on the first connection: the client logs, drops the link and stays
+// alive; it logs in again and the same request is answered on the second connection.
+class MisbehavingGatewayTest : public LoginTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MisbehavingGatewayTest, TheClientDropsTheLinkAndLogsInAgain) {
+    const std::string rules =
+        std::string("[{\"on\": \"10121\", \"connection\": 1, \"actions\": [") + GetParam() +
+        "]}, {\"on\": \"10121\", \"actions\": [" + sunshineAnswer() + "]}]";
+    start(scenario(rules));
+    ASSERT_TRUE(login()) << recordText(*peer);
+    sendSunshineRequest();
+    ASSERT_TRUE(pumpUntil([this] { return state().getState() != GameState::InGame; }))
+        << recordText(*peer);
+    // Past the disconnect interval (0): the reconnect goes ahead.
+    testsupport::gDeviceNow += 1;
+    ASSERT_TRUE(pumpUntil([this] { return inGame() && loginHandler.logins == 2; }))
+        << recordText(*peer);
+    EXPECT_EQ(fakes.player.sunshineSets, 0);
+    sendSunshineRequest();
+    ASSERT_TRUE(pumpUntil([this] { return fakes.player.sunshineSets == 1; })) << recordText(*peer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Misbehaviours, MisbehavingGatewayTest,
+                         ::testing::Values("{\"garbage\": 64}, {\"close\": true}",
+                                           "{\"truncated\": {\"id\": 10122, \"fields\": [[\"u32\", "
+                                           "1], [\"u32\", 0]]}, \"cut\": 4, \"then\": \"close\"}",
+                                           "{\"oversized\": 65535}",
+                                           "{\"close_mid_packet\": {\"id\": 10122, \"fields\": "
+                                           "[[\"u32\", 1], [\"u32\", 0]]}}"));
