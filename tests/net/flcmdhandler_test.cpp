@@ -91,13 +91,22 @@ TEST_F(FlServerTest, ReasonOneOffersTheStorePage) {
     EXPECT_EQ(calls[0].arguments, std::vector<std::string>{"http://store.example/kesra"});
 }
 
-TEST_F(FlServerTest, ARepliesOtherThanTheLoginServersAreIgnored) {
+TEST_F(FlServerTest, RepliesOtherThanTheLoginServersAreIgnored) {
     EXPECT_EQ(reply({105, 4, 0, 0, 0, 0, 0}), 0);
     EXPECT_EQ(reply({104, 9}), 0);
     EXPECT_TRUE(fakes.ui.toasts.empty());
     EXPECT_EQ(handler->getSessionId(), 0u);
     frame();
     EXPECT_EQ(state().getState(), GameState::FlServer);
+}
+
+TEST_F(FlServerTest, TheServerTimeBytesGoToTheLoginServerParserInTheLoginServerPhase) {
+    const std::vector<uint8_t> time = {2, 1, 0, 0, 0, 0, 0x10, 0x27, 0, 0};
+    EXPECT_EQ(reply(time), 0);
+    EXPECT_EQ(clock->offset(), 0);
+    state().setState(GameState::InGame);
+    EXPECT_EQ(reply(time), 1);
+    EXPECT_EQ(clock->offset(), int32_t(5000 - 10000));
 }
 
 TEST_F(FlServerTest, WithoutALoginServerTheJobEndsWithoutConnecting) {

@@ -210,11 +210,17 @@ TEST_F(LoginTest, AWholeLoginReachesTheGamePhaseAndARequestsRepliesAreDispatched
 TEST_F(LoginTest, ThePlatformLoginSendsTheAccountAndTokenAndTheGatewayGetsTheAccountId) {
     start(scenario());
     handler->setLoginKind(1);
+    testing::internal::CaptureStderr();
     handler->thirdPlatConnect();
-    ASSERT_TRUE(pumpUntil([this] { return inGame(); })) << recordText(*peer);
+    const bool loggedIn = pumpUntil([this] { return inGame(); });
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(loggedIn) << recordText(*peer);
     const std::vector<std::string> logins = recordsStartingWith(*peer, "RECV login 104/2 770");
     ASSERT_EQ(logins.size(), 1u) << recordText(*peer);
     EXPECT_FALSE(contains(peer->records(), "ERROR")) << recordText(*peer);
+    // What identifies or proves the player never reaches the log.
+    for (const char* secret : {"uuid-0001", "secret-pw", "token-xyz", "acc-1", "271828"})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
 TEST_F(LoginTest, ALostGatewayLinkReconnectsAndResendsTheRequestsQueuedMeanwhile) {
