@@ -15,8 +15,15 @@ namespace {
 // Any number of a sane font file is far smaller; the bound keeps sums and products in range.
 constexpr long kMaxValue = 1L << 21;
 
+// The process-wide cache; each entry holds one reference, given back when the process ends.
+struct Cache : std::map<std::string, BMFontConfiguration*> {
+    ~Cache() {
+        for (auto& entry : *this) entry.second->release();
+    }
+};
+
 std::map<std::string, BMFontConfiguration*>& cache() {
-    static std::map<std::string, BMFontConfiguration*> configurations;
+    static Cache configurations;
     return configurations;
 }
 

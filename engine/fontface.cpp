@@ -29,8 +29,15 @@ FT_Library library() {
     return shared;
 }
 
+// The process-wide cache; each entry holds one reference, given back when the process ends.
+struct Cache : std::map<std::string, FontFace*> {
+    ~Cache() {
+        for (auto& entry : *this) entry.second->release();
+    }
+};
+
 std::map<std::string, FontFace*>& cache() {
-    static std::map<std::string, FontFace*> faces;
+    static Cache faces;
     return faces;
 }
 

@@ -202,17 +202,18 @@ std::vector<std::string> NAK_HttpDownload::getPendingNames() const {
 }
 
 void NAK_HttpDownload::nakHttpDownloadDownload() {
-    int last = downLoad();
-    disposeThread();
-    // Posted after the run is marked ended, so that a delegate told of the end may start
-    // the next run at once.
-    if (stopping_) return;
-    if (last == kSuccessMessage) sendSuccessMessage();
-    if (last == kErrorMessage) sendErrorsMessage();
+    disposeThread(downLoad());
 }
 
-void NAK_HttpDownload::disposeThread() {
+void NAK_HttpDownload::disposeThread(int last) {
+    // The run's last message is posted in the same step that marks the run ended: whoever
+    // sees the run ended finds its last message queued, and a delegate told of the end may
+    // start the next run at once (update then only reaps this thread).
     std::lock_guard<std::mutex> lock(mutex_);
+    if (!stopping_) {
+        if (last == kSuccessMessage) sendSuccessMessage();
+        if (last == kErrorMessage) sendErrorsMessage();
+    }
     running_ = false;
 }
 

@@ -102,7 +102,9 @@ private:
     void sendErrorsMessage();
     void sendProgressMessage(double value);
     void post(int type, double value);
-    void disposeThread();
+    // Posts the run's last message (kSuccessMessage, kErrorMessage or 0) and marks the run
+    // ended, in one step under mutex_.
+    void disposeThread(int lastMessage);
 
     mutable std::mutex mutex_;
     std::vector<std::string> fileList_;  // guarded by mutex_: names not yet stored, in order
