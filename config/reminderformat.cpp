@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "qar/base/stringutil.h"
 
 long long ReminderArg::asSigned() const {
     if (kind_ == Kind::Unsigned) return static_cast<long long>(unsigned_);
@@ -88,25 +89,6 @@ bool readConversion(std::string_view text, size_t& at, Conversion& conv) {
     return std::strchr("diuoxXcsfFeEgGaA", conv.conversion) != nullptr && conv.conversion != '\0';
 }
 
-std::string printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string printed(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    int size = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string out;
-    if (size > 0) {
-        out.resize(static_cast<size_t>(size) + 1);
-        std::vsnprintf(&out[0], out.size(), format, again);
-        out.resize(static_cast<size_t>(size));
-    }
-    va_end(again);
-    return out;
-}
-
 // The printf conversion for `conv` with the given length modifier and conversion letter.
 std::string cFormat(const Conversion& conv, const char* length, char conversion) {
     std::string out = "%" + conv.flags;
@@ -137,23 +119,23 @@ std::string convert(const Conversion& conv, const ReminderArg& arg, bool& fits) 
             fits = false;
             return arg.plain();
         }
-        return printed(cFormat(conv, "", c).c_str(), arg.real());
+        return StringUtil::formatToString(cFormat(conv, "", c).c_str(), arg.real());
     }
     if (!arg.isNumber()) {
         fits = false;
         return arg.plain();
     }
-    if (c == 'c') return printed(cFormat(conv, "", 'c').c_str(), int(arg.asSigned() & 0xFF));
+    if (c == 'c') return StringUtil::formatToString(cFormat(conv, "", 'c').c_str(), int(arg.asSigned() & 0xFF));
     if (c == 'd' || c == 'i') {
         long long value = arg.asSigned();
         if (conv.length == 'h') value = static_cast<short>(value);
         if (conv.length == 'H') value = static_cast<signed char>(value);
-        return printed(cFormat(conv, "ll", 'd').c_str(), value);
+        return StringUtil::formatToString(cFormat(conv, "ll", 'd').c_str(), value);
     }
     unsigned long long value = arg.asUnsigned();
     if (conv.length == 'h') value = static_cast<unsigned short>(value);
     if (conv.length == 'H') value = static_cast<unsigned char>(value);
-    return printed(cFormat(conv, "ll", c).c_str(), value);
+    return StringUtil::formatToString(cFormat(conv, "ll", c).c_str(), value);
 }
 
 }  // namespace

@@ -50,6 +50,20 @@ char upperAscii(char c) {
 
 }  // namespace
 
+std::string StringUtil::formatToString(const char* format, ...) {
+    // "%f" of a large double runs to over 300 digits, so the text is sized by a first pass.
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int length = vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(length > 0 ? size_t(length) : 0, '\0');
+    if (length > 0) vsnprintf(&text[0], text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
+
 const char* StringUtil::avar2(const char* format, ...) {
     // One buffer per thread, as formatString keeps it; its last byte is never written.
     thread_local char buffer[1024];

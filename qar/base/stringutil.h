@@ -21,6 +21,9 @@ public:
     // printf-style formatting into one buffer of 1024 bytes per thread, overwritten by the
     // next call on the same thread; the result is cut to 1022 characters.
     static const char* avar2(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    // printf-style formatting into a string of whatever length the result needs.
+    static std::string formatToString(const char* format, ...)
+        __attribute__((format(printf, 1, 2)));
 
     // Replaces every occurrence of `searched` in place, going on just after each inserted
     // replacement. An empty `searched` changes nothing.

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "qar/base/stringutil.h"
+
 namespace Qar {
 
 namespace {
@@ -41,21 +43,6 @@ Integer readUnsigned(Integer& cache, const std::string& text) {
 // Longest digit text that always fits a signed 64-bit integer.
 constexpr std::string::size_type kFitsInt64 = 18;
 
-std::string printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string printed(const char* format, ...) {
-    // "%f" of a large double runs to over 300 digits, so the text is sized by a first pass.
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    int length = vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string text(length > 0 ? size_t(length) : 0, '\0');
-    if (length > 0) vsnprintf(&text[0], text.size() + 1, format, again);
-    va_end(again);
-    return text;
-}
-
 }  // namespace
 
 VarType::VarType() = default;
@@ -64,11 +51,11 @@ VarType::VarType(const std::string& text_) : text(text_) {}
 
 VarType::VarType(const char* text_) : text(text_ ? text_ : "") {}
 
-VarType::VarType(int value) : text(printed("%d", value)) {}
+VarType::VarType(int value) : text(StringUtil::formatToString("%d", value)) {}
 
-VarType::VarType(unsigned int value) : text(printed("%u", value)) {}
+VarType::VarType(unsigned int value) : text(StringUtil::formatToString("%u", value)) {}
 
-VarType::VarType(double value) : text(printed("%f", value)) {}
+VarType::VarType(double value) : text(StringUtil::formatToString("%f", value)) {}
 
 VarType::VarType(const VarType& other) : text(other.text) {}
 
