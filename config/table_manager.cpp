@@ -1,12 +1,12 @@
 #include "config/table_manager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "config/tableinfo.h"
+#include "engine/fileutils.h"
 #include "engine/log.h"
 #include "qar/base/systemutil.h"
 
@@ -15,8 +15,8 @@ namespace {
 constexpr std::string_view kDateSeparator = "<txtDateSeparator>";
 constexpr std::string_view kNameSeparator = "<txtNameSeparator>";
 constexpr const char* kPackName = "/orv_base_data.orvdata";
-// A pack file beyond this cannot hold a valid stream of kMaxTextBytes; it is not read.
-constexpr long kMaxPackBytes = 2 * static_cast<long>(Table_Manager::kMaxTextBytes);
+// A pack file beyond this cannot hold a valid stream of kMaxTextBytes; it is refused.
+constexpr size_t kMaxPackBytes = 2 * size_t(Table_Manager::kMaxTextBytes);
 
 bool isBlank(char c) {
     return c == '\r' || c == ' ' || c == '\n' || c == '\t';
@@ -40,29 +40,20 @@ bool Table_Manager::loadTxt(std::string folder) {
 
 bool Table_Manager::loadPakData(const std::string& folder) {
     const std::string path = folder + kPackName;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    std::vector<uint8_t> pack;
+    if (!engine::FileUtils::getInstance()->getFileData(path, pack)) {
         engine::log("[Table_Manager::loadPakData]cannot open %s; no table loaded", path.c_str());
         return false;
     }
-    std::vector<char> pack;
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-    bool read = size >= 0 && size <= kMaxPackBytes && std::fseek(file, 0, SEEK_SET) == 0;
-    if (read) {
-        pack.resize(static_cast<size_t>(size));
-        read = std::fread(pack.data(), 1, pack.size(), file) == pack.size();
-    }
-    std::fclose(file);
-    if (!read) {
-        engine::log("[Table_Manager::loadPakData]cannot read %s (%ld bytes); no table loaded",
-                    path.c_str(), size);
+    if (pack.size() > kMaxPackBytes) {
+        engine::log("[Table_Manager::loadPakData]cannot read %s (%zu bytes); no table loaded",
+                    path.c_str(), pack.size());
         return false;
     }
     TextBuffer text;
     size_t length = 0;
     if (!inflate(pack.data(), pack.size(), path, text, length)) return false;
-    std::vector<char>().swap(pack);  // the packed bytes are not needed while the rows are made
+    std::vector<uint8_t>().swap(pack);  // the packed bytes are not needed while the rows are made
     return parsePack(std::move(text), length, path);
 }
 
