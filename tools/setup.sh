@@ -14,7 +14,7 @@ packages=(
   libssl-dev openssl
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libpng-dev libjpeg62-turbo-dev libwebp-dev libfreetype-dev
-  fonts-wqy-microhei imagemagick python3-pil
+  fonts-wqy-microhei
 )
 
 missing=()
@@ -36,3 +36,7 @@ if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KESRA_CMAKE_ARGS:-}
 fi
 cmake --build "$build_dir" --parallel "$(nproc)"
+# Under sudo the build folder goes to the caller, who then runs tools/test.sh without root.
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_UID:-}" ]; then
+  chown -R "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$build_dir"
+fi
