@@ -1,9 +1,8 @@
 #include "config/httpheader.h"
 
-#include <climits>
-#include <cstdlib>
 #include <vector>
 
+#include "config/celltext.h"
 #include "engine/log.h"
 
 namespace {
@@ -27,15 +26,6 @@ std::string withoutBlanks(const std::string& text) {
     return result;
 }
 
-// atoi's reading (leading blanks, a sign, digits up to the first other character), held
-// within int instead of overflowing.
-int readInt(const std::string& text) {
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 }  // namespace
 
 std::string getHttpHeaderLocation(const std::string& headerText) {
@@ -55,7 +45,7 @@ int getHttpHeaderContentSize(const std::string& headerText) {
         std::string::size_type colon = compact.find(':');
         if (colon == std::string::npos || compact.find(':', colon + 1) != std::string::npos)
             return 0;
-        return readInt(compact.substr(colon + 1));
+        return tablecell::CellText::toInt(std::string_view(compact).substr(colon + 1));
     }
     return 0;
 }
