@@ -49,14 +49,15 @@ void Director::mainLoop(float dt) {
     // game thread, once per frame.
     HttpClient::dispatchPendingResponses();
 
-    std::vector<std::shared_ptr<Hook>> hooks;
     {
         std::lock_guard<std::mutex> lock(hooksMutex_);
-        hooks = hooks_;
+        frameHooks_ = hooks_;
     }
-    for (auto& hook : hooks) {
+    for (auto& hook : frameHooks_) {
         if (!hook->removed) hook->callback();
     }
+    // Between frames a removed hook (and what its callback captures) is held by nothing.
+    frameHooks_.clear();
 
     renderer_->beginFrame();
     if (runningScene_) runningScene_->visit(renderer_, AffineTransform::identity());

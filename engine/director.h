@@ -166,6 +166,9 @@ private:
     std::mutex hooksMutex_;
     std::vector<std::shared_ptr<Hook>> hooks_;  // guarded by hooksMutex_
     int nextHookId_ = 0;                        // guarded by hooksMutex_
+    // The hooks of the running frame; a member so that its storage is reused frame after
+    // frame. Game thread only.
+    std::vector<std::shared_ptr<Hook>> frameHooks_;
 
     double animationInterval_ = kDefaultAnimationInterval;
     bool animating_ = true;

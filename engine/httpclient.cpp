@@ -134,7 +134,9 @@ bool HttpClient::send(HttpRequest* request) {
 
 std::size_t HttpClient::dispatchResponses() {
     if (dispatching_) return 0;
-    std::deque<HttpResponse*> ready;
+    // A vector, not a deque: swapping with an empty one allocates nothing on the frames
+    // (nearly all of them) that have no response to deliver.
+    std::vector<HttpResponse*> ready;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ready.swap(completed_);

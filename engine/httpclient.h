@@ -9,7 +9,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -65,7 +64,7 @@ private:
     std::condition_variable responsesReady_;  // signalled under mutex_ when completed_ grows
     bool stopping_ = false;                   // guarded by mutex_
     std::vector<HttpRequest*> submitted_;     // guarded by mutex_; retained
-    std::deque<HttpResponse*> completed_;     // guarded by mutex_; retained
+    std::vector<HttpResponse*> completed_;    // guarded by mutex_; retained
     std::vector<HttpResponse*> abandoned_;    // guarded by mutex_; retained, never delivered
     std::thread worker_;                      // started under mutex_ by the first send
     bool dispatching_ = false;                // game thread only
