@@ -6,6 +6,7 @@
 
 #include "engine/fileutils.h"
 #include "engine/log.h"
+#include "engine/refcache.h"
 #include "engine/utf8.h"
 
 namespace engine {
@@ -15,15 +16,8 @@ namespace {
 // Any number of a sane font file is far smaller; the bound keeps sums and products in range.
 constexpr long kMaxValue = 1L << 21;
 
-// The process-wide cache; each entry holds one reference, given back when the process ends.
-struct Cache : std::map<std::string, BMFontConfiguration*> {
-    ~Cache() {
-        for (auto& entry : *this) entry.second->release();
-    }
-};
-
-std::map<std::string, BMFontConfiguration*>& cache() {
-    static Cache configurations;
+RefCache<BMFontConfiguration>& cache() {
+    static RefCache<BMFontConfiguration> configurations;
     return configurations;
 }
 
@@ -102,8 +96,7 @@ BMFontConfiguration* BMFontConfiguration::getConfiguration(const std::string& fn
         log("[BMFontConfiguration] font file %s not found", fntFile.c_str());
         return nullptr;
     }
-    auto found = cache().find(fullPath);
-    if (found != cache().end()) return found->second;
+    if (BMFontConfiguration* cached = cache().find(fullPath)) return cached;
     std::vector<uint8_t> data;
     if (!files->getFileData(fullPath, data)) return nullptr;
     const std::size_t slash = fullPath.rfind('/');
@@ -113,14 +106,12 @@ BMFontConfiguration* BMFontConfiguration::getConfiguration(const std::string& fn
         createWithText(std::string(data.begin(), data.end()), directory, fullPath);
     if (!configuration) return nullptr;
     configuration->retain();
-    cache()[fullPath] = configuration;
+    cache().insert(fullPath, configuration);
     return configuration;
 }
 
 void BMFontConfiguration::purgeCache() {
-    auto configurations = std::move(cache());
-    cache().clear();
-    for (auto& entry : configurations) entry.second->release();
+    cache().purge();
 }
 
 BMFontConfiguration* BMFontConfiguration::createWithText(const std::string& text,

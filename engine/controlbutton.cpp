@@ -1,6 +1,7 @@
 #include "engine/controlbutton.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/colornode.h"
 #include "engine/labelbmfont.h"
@@ -10,6 +11,19 @@
 #include "engine/touch.h"
 
 namespace engine {
+
+namespace {
+
+// The value set for `state`, else the one for the normal state, else `none`.
+template <typename Value>
+Value forState(const std::map<unsigned int, Value>& values, unsigned int state,
+               unsigned int normal, const Value& none) {
+    auto it = values.find(state);
+    if (it == values.end()) it = values.find(normal);
+    return it == values.end() ? none : it->second;
+}
+
+}  // namespace
 
 ControlButton* ControlButton::create() {
     return create(LabelTTF::create(), nullptr);
@@ -102,9 +116,7 @@ void ControlButton::setTitleForState(const std::string& title, ControlState stat
 }
 
 std::string ControlButton::getTitleForState(ControlState state) const {
-    auto it = titles_.find(key(state));
-    if (it == titles_.end()) it = titles_.find(key(ControlState::Normal));
-    return it == titles_.end() ? std::string() : it->second;
+    return forState(titles_, key(state), key(ControlState::Normal), std::string());
 }
 
 void ControlButton::setTitleColorForState(const Color3B& color, ControlState state) {
@@ -113,9 +125,7 @@ void ControlButton::setTitleColorForState(const Color3B& color, ControlState sta
 }
 
 Color3B ControlButton::getTitleColorForState(ControlState state) const {
-    auto it = titleColors_.find(key(state));
-    if (it == titleColors_.end()) it = titleColors_.find(key(ControlState::Normal));
-    return it == titleColors_.end() ? Color3B::kWhite : it->second;
+    return forState(titleColors_, key(state), key(ControlState::Normal), Color3B::kWhite);
 }
 
 void ControlButton::setTitleTTFSizeForState(float size, ControlState state) {
@@ -124,9 +134,7 @@ void ControlButton::setTitleTTFSizeForState(float size, ControlState state) {
 }
 
 float ControlButton::getTitleTTFSizeForState(ControlState state) const {
-    auto it = titleSizes_.find(key(state));
-    if (it == titleSizes_.end()) it = titleSizes_.find(key(ControlState::Normal));
-    return it == titleSizes_.end() ? 0.0f : it->second;
+    return forState(titleSizes_, key(state), key(ControlState::Normal), 0.0f);
 }
 
 void ControlButton::setLabelAnchorPoint(const Point& anchor) {
@@ -176,9 +184,7 @@ void ControlButton::setBackgroundSpriteForState(Node* sprite, ControlState state
 }
 
 Node* ControlButton::getBackgroundSpriteForState(ControlState state) const {
-    auto it = backgrounds_.find(key(state));
-    if (it == backgrounds_.end()) it = backgrounds_.find(key(ControlState::Normal));
-    return it == backgrounds_.end() ? nullptr : it->second;
+    return forState<Node*>(backgrounds_, key(state), key(ControlState::Normal), nullptr);
 }
 
 // --- Size ---

@@ -4,10 +4,10 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
-#include <map>
 
 #include "engine/fileutils.h"
 #include "engine/log.h"
+#include "engine/refcache.h"
 
 namespace engine {
 
@@ -29,15 +29,8 @@ FT_Library library() {
     return shared;
 }
 
-// The process-wide cache; each entry holds one reference, given back when the process ends.
-struct Cache : std::map<std::string, FontFace*> {
-    ~Cache() {
-        for (auto& entry : *this) entry.second->release();
-    }
-};
-
-std::map<std::string, FontFace*>& cache() {
-    static Cache faces;
+RefCache<FontFace>& cache() {
+    static RefCache<FontFace> faces;
     return faces;
 }
 
@@ -53,8 +46,7 @@ FontFace* FontFace::getFace(const std::string& path) {
         log("[FontFace] font file %s not found", path.c_str());
         return nullptr;
     }
-    auto found = cache().find(fullPath);
-    if (found != cache().end()) return found->second;
+    if (FontFace* cached = cache().find(fullPath)) return cached;
 
     FT_Library lib = library();
     if (!lib) return nullptr;
@@ -84,14 +76,12 @@ FontFace* FontFace::getFace(const std::string& path) {
         return nullptr;
     }
     face->hasKerning_ = FT_HAS_KERNING(opened);
-    cache()[fullPath] = face;
+    cache().insert(fullPath, face);
     return face;
 }
 
 void FontFace::purgeCache() {
-    auto faces = std::move(cache());
-    cache().clear();
-    for (auto& entry : faces) entry.second->release();
+    cache().purge();
 }
 
 FontFace::~FontFace() {

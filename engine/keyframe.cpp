@@ -5,11 +5,11 @@
 
 namespace engine {
 
-float Keyframe::ease(float t) const {
+float Keyframe::ease(Easing easing, float rate, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    float rate = easingRate_ > 0 && std::isfinite(easingRate_) ? easingRate_ : 1;
-    switch (easing_) {
+    if (!(rate > 0 && std::isfinite(rate))) rate = 1;
+    switch (easing) {
         case Easing::Instant:
             return 0;
         case Easing::Linear:

@@ -31,7 +31,9 @@ public:
     float getEasingRate() const { return easingRate_; }
     // The eased progress at t from 0 to 1 of the tween that leaves this keyframe; exactly 0
     // at 0 and 1 at 1.
-    float ease(float t) const;
+    float ease(float t) const { return ease(easing_, easingRate_, t); }
+    // The same for any easing and rate, for a tween that holds no keyframe of its own.
+    static float ease(Easing easing, float rate, float t);
 
 private:
     float time_ = 0;

@@ -158,8 +158,8 @@ void KeyframeAction::update(float t) {
     // A flag or a frame holds the leaving keyframe's value (set when it was reached) and
     // changes at the end.
     if (!tweens(to_.type) && t < 1) return;
-    Keyframe leaving(0, from_, easing_, rate_);
-    applyValue(target_, name_, interpolate(from_, to_, t >= 1 ? 1 : leaving.ease(t)));
+    applyValue(target_, name_,
+               interpolate(from_, to_, t >= 1 ? 1 : Keyframe::ease(easing_, rate_, t)));
 }
 
 Action* KeyframeAction::copyWithZone() const {

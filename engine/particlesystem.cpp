@@ -108,22 +108,24 @@ void ParticleSystem::addParticle() {
     ++particleCount_;
 }
 
+Point ParticleSystem::emitterOrigin() const {
+    switch (positionType_) {
+        case PositionType::Free:
+            return convertToWorldSpace(Point(0, 0));
+        case PositionType::Relative:
+            return getPosition();
+        case PositionType::Grouped:
+            break;
+    }
+    return Point();
+}
+
 void ParticleSystem::initParticle(Particle& p) {
     p.life = std::max(0.0f, life_ + lifeVar_ * random11());
     p.timeToLive = p.life;
     p.pos = Point(sourcePosition_.x + posVar_.x * random11(),
                   sourcePosition_.y + posVar_.y * random11());
-    switch (positionType_) {
-        case PositionType::Free:
-            p.startPos = convertToWorldSpace(Point(0, 0));
-            break;
-        case PositionType::Relative:
-            p.startPos = getPosition();
-            break;
-        case PositionType::Grouped:
-            p.startPos = Point();
-            break;
-    }
+    p.startPos = emitterOrigin();
     fillKeys(p);
     p.color = p.keyColor[0];
     p.size = p.keySize[0];
@@ -239,13 +241,15 @@ void ParticleSystem::update(float dt) {
     if (!std::isfinite(dt) || dt < 0) dt = 0;
     // A step may remove the system from its parent (auto-remove) and so release it.
     retain();
+    // The node does not move during a step, so its origin is found once, not per particle.
+    const Point origin = emitterOrigin();
     particleIdx_ = 0;
     while (particleIdx_ < particleCount_) {
         Particle& p = *particles_[particleIdx_];
         p.timeToLive -= dt;
         if (p.timeToLive > kTimeTolerance) {
             moveParticle(p, dt);
-            drawParticle(p, dt);
+            drawParticle(p, origin, dt);
             ++particleIdx_;
             continue;
         }
@@ -269,7 +273,7 @@ void ParticleSystem::update(float dt) {
         while (particleCount_ < totalParticles_ && emitCounter_ + kTimeTolerance >= rate) {
             particleIdx_ = particleCount_;
             addParticle();
-            drawParticle(*particles_[particleIdx_], 0);
+            drawParticle(*particles_[particleIdx_], origin, 0);
             emitCounter_ -= rate;
         }
         elapsed_ += dt;
@@ -300,13 +304,9 @@ void ParticleSystem::moveParticle(Particle& p, float dt) {
     }
 }
 
-void ParticleSystem::drawParticle(Particle& p, float dt) {
-    Point drawn = p.pos;
-    if (positionType_ == PositionType::Free) {
-        drawn = p.pos - (convertToWorldSpace(Point(0, 0)) - p.startPos);
-    } else if (positionType_ == PositionType::Relative) {
-        drawn = p.pos - (getPosition() - p.startPos);
-    }
+void ParticleSystem::drawParticle(Particle& p, const Point& origin, float dt) {
+    // A grouped particle has no origin to follow: its start and the origin are both zero.
+    Point drawn = positionType_ == PositionType::Grouped ? p.pos : p.pos - (origin - p.startPos);
     updateQuadWithParticle(p, drawn, dt);
 }
 

@@ -211,7 +211,10 @@ protected:
 private:
     void addParticle();
     void moveParticle(Particle& particle, float dt);
-    void drawParticle(Particle& particle, float dt);
+    void drawParticle(Particle& particle, const Point& origin, float dt);
+    // Where the particles' start positions are measured from: the world position of the
+    // node (Free), its position in the parent (Relative), or nothing (Grouped).
+    Point emitterOrigin() const;
     void fillKeys(Particle& particle);
     void sampleKeys(Particle& particle) const;
 
