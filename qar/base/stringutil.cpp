@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "qar/base/systemutil.h"
+
 namespace {
 
 const char* const kTrimmed = " \t\r";
@@ -76,11 +78,7 @@ const char* StringUtil::avar2(const char* format, ...) {
 
 void StringUtil::replace(std::string& text, const std::string& searched,
                          const std::string& replacement) {
-    if (searched.empty()) return;
-    for (std::string::size_type at = text.find(searched); at != std::string::npos;
-         at = text.find(searched, at + replacement.size())) {
-        text.replace(at, searched.size(), replacement);
-    }
+    Qar::SystemUtil::replace_all(text, searched, replacement);
 }
 
 std::vector<std::string> StringUtil::split(const std::string& text, const std::string& delimiters,
