@@ -1,5 +1,6 @@
 #include "qar/base/stringutil.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <sstream>
@@ -48,6 +49,15 @@ char lowerAscii(char c) {
 
 char upperAscii(char c) {
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// The first four integers of `text` split at ',' and ' '; a missing or unreadable one is 0.
+std::array<int, 4> firstFourInts(const std::string& text) {
+    std::vector<std::string> pieces = StringUtil::split(text, ", ");
+    std::array<int, 4> values = {0, 0, 0, 0};
+    for (size_t i = 0; i < values.size() && i < pieces.size(); ++i)
+        values[i] = StringUtil::parseInt(pieces[i]);
+    return values;
 }
 
 }  // namespace
@@ -111,22 +121,19 @@ std::string StringUtil::toColorString(uint32_t colour) {
 }
 
 QarRect StringUtil::parseRect(const std::string& text) {
-    std::vector<std::string> pieces = split(text, ", ");
-    float values[4] = {0, 0, 0, 0};
-    for (size_t i = 0; i < 4 && i < pieces.size(); ++i) values[i] = float(parseInt(pieces[i]));
+    const std::array<int, 4> values = firstFourInts(text);
     QarRect rect;
-    rect.x = values[0];
-    rect.y = values[1];
-    rect.w = values[2];
-    rect.h = values[3];
+    rect.x = float(values[0]);
+    rect.y = float(values[1]);
+    rect.w = float(values[2]);
+    rect.h = float(values[3]);
     return rect;
 }
 
 uint32_t StringUtil::parseColor(const std::string& text) {
-    std::vector<std::string> pieces = split(text, ", ");
-    uint32_t values[4] = {0, 0, 0, 0};
-    for (size_t i = 0; i < 4 && i < pieces.size(); ++i) values[i] = uint32_t(parseInt(pieces[i]));
-    return (values[0] << 24) + (values[1] << 16) + (values[2] << 8) + values[3];
+    const std::array<int, 4> values = firstFourInts(text);
+    return (uint32_t(values[0]) << 24) + (uint32_t(values[1]) << 16) +
+           (uint32_t(values[2]) << 8) + uint32_t(values[3]);
 }
 
 void StringUtil::trim(std::string& text, bool left, bool right) {
