@@ -51,6 +51,14 @@ char upperAscii(char c) {
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
+// A copy of `path` with every '\\' turned into '/'.
+std::string forwardSlashes(const std::string& path) {
+    std::string out = path;
+    for (char& c : out)
+        if (c == '\\') c = '/';
+    return out;
+}
+
 // The first four integers of `text` split at ',' and ' '; a missing or unreadable one is 0.
 std::array<int, 4> firstFourInts(const std::string& text) {
     std::vector<std::string> pieces = StringUtil::split(text, ", ");
@@ -164,18 +172,14 @@ bool StringUtil::endsWith(const std::string& text, const std::string& pattern, b
 }
 
 std::string StringUtil::standardisePath(const std::string& path) {
-    std::string out = path;
-    for (char& c : out)
-        if (c == '\\') c = '/';
+    std::string out = forwardSlashes(path);
     // An empty path names the current folder; appending '/' would make it the root.
     if (!out.empty() && out.back() != '/') out += '/';
     return out;
 }
 
 void StringUtil::splitFilename(const std::string& path, std::string& name, std::string& folder) {
-    std::string forward = path;
-    for (char& c : forward)
-        if (c == '\\') c = '/';
+    std::string forward = forwardSlashes(path);
     std::string::size_type slash = forward.rfind('/');
     if (slash == std::string::npos) {
         name = forward;
