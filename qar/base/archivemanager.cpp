@@ -6,6 +6,13 @@
 
 namespace Qar {
 
+namespace {
+// The key an archive is kept under: its group and name.
+std::string archiveKey(const std::string& group, const std::string& name) {
+    return group + "_" + name;
+}
+}  // namespace
+
 ArchiveManager::~ArchiveManager() {
     clean();
 }
@@ -33,7 +40,7 @@ ArchiveFactory* ArchiveManager::factoryOf(const std::string& type) {
 
 Archive* ArchiveManager::load(const std::string& name, const std::string& type,
                               const std::string& group, const std::string& path) {
-    std::string key = group + "_" + name;
+    std::string key = archiveKey(group, name);
     auto loaded = _archives.find(key);
     if (loaded != _archives.end()) return loaded->second;
     ArchiveFactory* factory = factoryOf(type);
@@ -60,7 +67,7 @@ void ArchiveManager::unload(const std::string& key) {
 
 void ArchiveManager::unload(Archive* archive) {
     if (archive == nullptr) return;
-    std::string key = archive->getGroup() + "_" + archive->getName();
+    std::string key = archiveKey(archive->getGroup(), archive->getName());
     auto it = _archives.find(key);
     if (it != _archives.end() && it->second == archive) unload(key);
 }

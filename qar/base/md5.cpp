@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "qar/base/bytes.h"
 #include "qar/base/trace.h"
 
 namespace {
@@ -27,12 +28,7 @@ uint32_t rotateLeft(uint32_t x, uint32_t n) {
 }
 
 void encodeLittleEndian(uint8_t* out, const uint32_t* in, size_t words) {
-    for (size_t i = 0; i < words; ++i) {
-        out[4 * i] = uint8_t(in[i]);
-        out[4 * i + 1] = uint8_t(in[i] >> 8);
-        out[4 * i + 2] = uint8_t(in[i] >> 16);
-        out[4 * i + 3] = uint8_t(in[i] >> 24);
-    }
+    for (size_t i = 0; i < words; ++i) Qar::writeU32(out + 4 * i, in[i]);
 }
 
 }  // namespace
@@ -146,8 +142,7 @@ void MD5::finish() {
 void MD5::transform(const uint8_t block[64]) {
     uint32_t m[16];
     for (int i = 0; i < 16; ++i)
-        m[i] = uint32_t(block[4 * i]) | uint32_t(block[4 * i + 1]) << 8 |
-               uint32_t(block[4 * i + 2]) << 16 | uint32_t(block[4 * i + 3]) << 24;
+        m[i] = Qar::readU32(block + 4 * i);
 
     uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
     for (int i = 0; i < 64; ++i) {

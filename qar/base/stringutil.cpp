@@ -1,8 +1,11 @@
 #include "qar/base/stringutil.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <sstream>
+
+#include "qar/base/systemutil.h"
 
 namespace {
 
@@ -48,6 +51,23 @@ char upperAscii(char c) {
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
+// A copy of `path` with every '\\' turned into '/'.
+std::string forwardSlashes(const std::string& path) {
+    std::string out = path;
+    for (char& c : out)
+        if (c == '\\') c = '/';
+    return out;
+}
+
+// The first four integers of `text` split at ',' and ' '; a missing or unreadable one is 0.
+std::array<int, 4> firstFourInts(const std::string& text) {
+    std::vector<std::string> pieces = StringUtil::split(text, ", ");
+    std::array<int, 4> values = {0, 0, 0, 0};
+    for (size_t i = 0; i < values.size() && i < pieces.size(); ++i)
+        values[i] = StringUtil::parseInt(pieces[i]);
+    return values;
+}
+
 }  // namespace
 
 std::string StringUtil::formatToString(const char* format, ...) {
@@ -76,11 +96,7 @@ const char* StringUtil::avar2(const char* format, ...) {
 
 void StringUtil::replace(std::string& text, const std::string& searched,
                          const std::string& replacement) {
-    if (searched.empty()) return;
-    for (std::string::size_type at = text.find(searched); at != std::string::npos;
-         at = text.find(searched, at + replacement.size())) {
-        text.replace(at, searched.size(), replacement);
-    }
+    Qar::SystemUtil::replace_all(text, searched, replacement);
 }
 
 std::vector<std::string> StringUtil::split(const std::string& text, const std::string& delimiters,
@@ -113,22 +129,19 @@ std::string StringUtil::toColorString(uint32_t colour) {
 }
 
 QarRect StringUtil::parseRect(const std::string& text) {
-    std::vector<std::string> pieces = split(text, ", ");
-    float values[4] = {0, 0, 0, 0};
-    for (size_t i = 0; i < 4 && i < pieces.size(); ++i) values[i] = float(parseInt(pieces[i]));
+    const std::array<int, 4> values = firstFourInts(text);
     QarRect rect;
-    rect.x = values[0];
-    rect.y = values[1];
-    rect.w = values[2];
-    rect.h = values[3];
+    rect.x = float(values[0]);
+    rect.y = float(values[1]);
+    rect.w = float(values[2]);
+    rect.h = float(values[3]);
     return rect;
 }
 
 uint32_t StringUtil::parseColor(const std::string& text) {
-    std::vector<std::string> pieces = split(text, ", ");
-    uint32_t values[4] = {0, 0, 0, 0};
-    for (size_t i = 0; i < 4 && i < pieces.size(); ++i) values[i] = uint32_t(parseInt(pieces[i]));
-    return (values[0] << 24) + (values[1] << 16) + (values[2] << 8) + values[3];
+    const std::array<int, 4> values = firstFourInts(text);
+    return (uint32_t(values[0]) << 24) + (uint32_t(values[1]) << 16) +
+           (uint32_t(values[2]) << 8) + uint32_t(values[3]);
 }
 
 void StringUtil::trim(std::string& text, bool left, bool right) {
@@ -159,18 +172,14 @@ bool StringUtil::endsWith(const std::string& text, const std::string& pattern, b
 }
 
 std::string StringUtil::standardisePath(const std::string& path) {
-    std::string out = path;
-    for (char& c : out)
-        if (c == '\\') c = '/';
+    std::string out = forwardSlashes(path);
     // An empty path names the current folder; appending '/' would make it the root.
     if (!out.empty() && out.back() != '/') out += '/';
     return out;
 }
 
 void StringUtil::splitFilename(const std::string& path, std::string& name, std::string& folder) {
-    std::string forward = path;
-    for (char& c : forward)
-        if (c == '\\') c = '/';
+    std::string forward = forwardSlashes(path);
     std::string::size_type slash = forward.rfind('/');
     if (slash == std::string::npos) {
         name = forward;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "qar/base/bytes.h"
 #include "qar/base/trace.h"
 
 namespace Qar {
@@ -18,18 +19,6 @@ namespace {
 constexpr const char* kSocketSource = "qar/base/tcpsocket.cpp";
 // Room asked of the receive buffer before a receive that has no room left over.
 constexpr uint32_t kRecvReserve = 65535;
-
-uint32_t readLE32(const uint8_t* bytes) {
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-           uint32_t{bytes[3]} << 24;
-}
-
-void writeLE32(uint8_t* bytes, uint32_t value) {
-    bytes[0] = static_cast<uint8_t>(value);
-    bytes[1] = static_cast<uint8_t>(value >> 8);
-    bytes[2] = static_cast<uint8_t>(value >> 16);
-    bytes[3] = static_cast<uint8_t>(value >> 24);
-}
 
 bool wouldBlock(int error) {
     return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
@@ -137,7 +126,7 @@ uint32_t TCPSocket::packet_pack(const void* bytes, uint32_t n, bool compress,
         uLongf produced = std::min(n - 1, kMaxFramedBody);
         int result = ::compress(body, &produced, static_cast<const Bytef*>(bytes), n);
         if (result == Z_OK) {
-            writeLE32(packet, kCompressedFlag | static_cast<uint32_t>(produced));
+            writeU32(packet, kCompressedFlag | static_cast<uint32_t>(produced));
             staging.wr_flip(static_cast<uint32_t>(produced) + 4);
             return static_cast<uint32_t>(produced) + 4;
         }
@@ -153,7 +142,7 @@ uint32_t TCPSocket::packet_pack(const void* bytes, uint32_t n, bool compress,
         return 0;
     }
     std::memcpy(body, bytes, n);
-    writeLE32(packet, n);
+    writeU32(packet, n);
     staging.wr_flip(n + 4);
     return n + 4;
 }
@@ -197,14 +186,14 @@ uint32_t TCPSocket::packet_pack_enc(ByteBufferVector& buffer, uint32_t lastPacke
             TRACE("[缓冲区异常] %s, %u, %u, %u", kSocketSource, __LINE__, lastPacketSize, length);
         } else {
             uint8_t* header = buffer.rd_buf() + content - lastPacketSize;
-            uint32_t value = readLE32(header);
+            uint32_t value = readU32(header);
             const uint32_t body = (value & 0xFFFF) + pad;
             // Framing keeps every body at kMaxFramedBody or below, so this never carries into
             // bit 16; a header from elsewhere that would is left alone.
             if (body > 0xFFFF) {
                 TRACE("[缓冲区异常] %s, %u, %u, %u", kSocketSource, __LINE__, value, pad);
             } else {
-                writeLE32(header, (value & ~0xFFFFu) | body);
+                writeU32(header, (value & ~0xFFFFu) | body);
             }
         }
         static const uint8_t kPad[8] = {};
@@ -264,7 +253,7 @@ int TCPSocket::packet_unpack(const uint8_t* packet, uint32_t size, uint8_t* dest
         TRACE("[缓冲区异常] %s, %u, %u, %u", kSocketSource, __LINE__, size, kRecvAreaSize);
         return -1;
     }
-    const uint32_t header = readLE32(packet);
+    const uint32_t header = readU32(packet);
     const uint32_t length = size - 4;
     if ((header & kCompressedFlag) == 0) {
         std::memcpy(destination, packet + 4, length);
