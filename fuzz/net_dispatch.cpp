@@ -9,13 +9,12 @@
 // as it is (masks 0), so that every framing and layout is reached directly; bits 3-5 give the size
 // of each receive call (1, 3, 8, 61, 512, 4096, 65535 or everything). The rest is the stream; after
 // it the peer closes.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
 
+#include "fuzz/streamfeed.h"
 #include "net/cmdhandler.h"
 #include "net/gamestate.h"
 
@@ -26,29 +25,15 @@ public:
     FeedConnection() { stop_threads(); }
     ~FeedConnection() override { stop_threads(); }
 
-    void feed(const uint8_t* data, size_t size, size_t chunk) {
-        data_ = data;
-        size_ = size;
-        chunk_ = chunk;
-        at_ = 0;
-    }
+    void feed(const uint8_t* data, size_t size, size_t chunk) { feed_.reset(data, size, chunk); }
 
-    int recv(void* space, int n) override {
-        if (at_ == size_) return 0;  // the peer closed
-        const size_t count = std::min({chunk_, size_ - at_, static_cast<size_t>(n)});
-        std::memcpy(space, data_ + at_, count);
-        at_ += count;
-        return static_cast<int>(count);
-    }
+    int recv(void* space, int n) override { return feed_.recv(space, n); }
 
 protected:
     void post_job(const std::string&, std::function<bool()>) override {}
 
 private:
-    const uint8_t* data_ = nullptr;
-    size_t size_ = 0;
-    size_t chunk_ = 1;
-    size_t at_ = 0;
+    fuzz::StreamFeed feed_;
 };
 
 }  // namespace
@@ -58,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FeedConnection connection;
     static const GameState::State kPhases[4] = {GameState::FlServer, GameState::InGame,
                                                 GameState::GatewayLogin, GameState::Idle};
-    static const size_t kChunks[8] = {1, 3, 8, 61, 512, 4096, 65535, SIZE_MAX};
     const uint8_t mode = data[0];
 
     connection.init();
@@ -66,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     connection.setCmdCount(0);
     const uint32_t mask = (mode & 4) ? 0xFFFFFFFFu : 0;
     connection.switch_key(connection.client_settings().initial_key().data(), mask, mask);
-    connection.feed(data + 1, size - 1, kChunks[mode >> 3 & 7]);
+    connection.feed(data + 1, size - 1, fuzz::kRecvChunks[mode >> 3 & 7]);
     connection.set_state(ClientSocket::SOCKET_CONNECTED);
     GameState::getInstance()->setState(kPhases[mode & 3]);
     GameState::getInstance()->setInGameDrop(false);

@@ -7,13 +7,10 @@
 // give the size of each receive call (1, 3, 8, 61, 512, 4096, 65535 or everything); bit 4
 // switches to a session key (masks its byte 2) after the first command, as the gateway login
 // does. The rest is the stream; after it the peer closes.
-#include <errno.h>
-
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
+#include "fuzz/streamfeed.h"
 #include "net/clientsettings.h"
 #include "net/clientsocket.h"
 
@@ -23,20 +20,14 @@ const uint8_t kSessionKey[8] = {0x21, 0x43, 0xA5, 0x87, 0x09, 0xBA, 0xDC, 0xFE};
 
 class FeedConnection : public ClientSocket {
 public:
-    FeedConnection(const uint8_t* data, size_t size, size_t chunk)
-        : data_(data), size_(size), chunk_(chunk) {
+    FeedConnection(const uint8_t* data, size_t size, size_t chunk) {
+        feed_.reset(data, size, chunk);
         stop_threads();
         set_state(SOCKET_CONNECTED);
     }
     ~FeedConnection() override { stop_threads(); }
 
-    int recv(void* space, int n) override {
-        if (at_ == size_) return 0;  // the peer closed
-        const size_t count = std::min({chunk_, size_ - at_, static_cast<size_t>(n)});
-        std::memcpy(space, data_ + at_, count);
-        at_ += count;
-        return static_cast<int>(count);
-    }
+    int recv(void* space, int n) override { return feed_.recv(space, n); }
 
     int cmd_msg_parse(const uint8_t* cmd, uint32_t size) override {
         // Reads every byte handed on, so that a byte outside the command shows.
@@ -53,10 +44,7 @@ public:
     bool closed = false;
 
 private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t chunk_;
-    size_t at_ = 0;
+    fuzz::StreamFeed feed_;
     uint64_t checksum_ = 0;
 };
 
@@ -64,9 +52,8 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    static const size_t kChunks[8] = {1, 3, 8, 61, 512, 4096, 65535, SIZE_MAX};
     const uint8_t mode = data[0];
-    FeedConnection connection(data + 1, size - 1, kChunks[mode >> 1 & 7]);
+    FeedConnection connection(data + 1, size - 1, fuzz::kRecvChunks[mode >> 1 & 7]);
     if (mode & 1) {
         static const ClientSettings settings;
         connection.switch_key(settings.initial_key().data(), 0xFFFFFFFFu, 0xFFFFFFFFu);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/des_tables.h"
+#include "qar/base/bytes.h"
 #include "qar/base/trace.h"
 
 namespace {
@@ -19,18 +20,6 @@ inline uint32_t rotl(uint32_t x, uint32_t n) {
 inline uint32_t rotr(uint32_t x, uint32_t n) {
     n &= 31;
     return (x >> n) | (x << ((32 - n) & 31));
-}
-
-inline uint32_t loadLE32(const uint8_t* bytes) {
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-           uint32_t{bytes[3]} << 24;
-}
-
-inline void storeLE32(uint8_t* bytes, uint32_t value) {
-    bytes[0] = static_cast<uint8_t>(value);
-    bytes[1] = static_cast<uint8_t>(value >> 8);
-    bytes[2] = static_cast<uint8_t>(value >> 16);
-    bytes[3] = static_cast<uint8_t>(value >> 24);
 }
 
 // Exchanges the bits of `b` selected by `mask` with the bits of `a` n places higher; the
@@ -173,8 +162,8 @@ inline uint32_t CEncrypt::des_round(uint32_t half, const uint32_t* keys) const {
 }
 
 void CEncrypt::des_block(uint8_t* block, bool encipher) const {
-    uint32_t right = loadLE32(block);
-    uint32_t left = loadLE32(block + 4);
+    uint32_t right = Qar::readU32(block);
+    uint32_t left = Qar::readU32(block + 4);
     // Initial permutation; each half then sits rotated so that every S-box's six input bits
     // are contiguous.
     exchangeBits(left, right, 4, 0x0f0f0f0fu);
@@ -203,13 +192,13 @@ void CEncrypt::des_block(uint8_t* block, bool encipher) const {
     exchangeBits(right, left, 2, 0x33333333u);
     exchangeBits(left, right, 16, 0x0000ffffu);
     exchangeBits(right, left, 4, 0x0f0f0f0fu);
-    storeLE32(block, left);
-    storeLE32(block + 4, right);
+    Qar::writeU32(block, left);
+    Qar::writeU32(block + 4, right);
 }
 
 void CEncrypt::rc5_block(uint8_t* block, bool encipher) const {
-    uint32_t a = loadLE32(block);
-    uint32_t b = loadLE32(block + 4);
+    uint32_t a = Qar::readU32(block);
+    uint32_t b = Qar::readU32(block + 4);
     const uint32_t rounds = rc5Rounds_;
     if (encipher) {
         a += rc5Keys_[0];
@@ -226,6 +215,6 @@ void CEncrypt::rc5_block(uint8_t* block, bool encipher) const {
         b -= rc5Keys_[1];
         a -= rc5Keys_[0];
     }
-    storeLE32(block, a);
-    storeLE32(block + 4, b);
+    Qar::writeU32(block, a);
+    Qar::writeU32(block + 4, b);
 }

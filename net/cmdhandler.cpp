@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "net/cmddispatch.h"
+#include "net/cmdreader.h"
 #include "net/confighooks.h"
 #include "net/featurehandlerhooks.h"
 #include "net/gametime.h"
@@ -50,7 +51,7 @@ int CmdHandler::sendcmd(const void* cmd, uint32_t size) {
     }
     std::vector<uint8_t> copy(static_cast<const uint8_t*>(cmd),
                               static_cast<const uint8_t*>(cmd) + size);
-    const uint16_t id = uint16_t(copy[0] | copy[1] << 8);
+    const uint16_t id = Qar::CmdReader(cmd, size).u16(Cmd::NullCmd::kIdAt);
     const bool linkUp = connected();
     // Outside the game phase the gateway takes nothing but the login, which goes out through
     // the socket itself: the request is dropped and no reply is awaited for it.

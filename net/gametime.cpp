@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <ctime>
 #include <random>
+#include <vector>
 
 #include "engine/log.h"
 #include "net/cmdreader.h"
-#include "qar/base/bytes.h"
+#include "net/cmdwriter.h"
 
 namespace {
 
@@ -81,9 +82,13 @@ bool GameTime::confirm() {
         engine::log("GameTime::confirm: no connection to answer the server time through");
         return false;
     }
-    uint8_t answer[kAnswerSize] = {2, 1};
-    Qar::writeU32(answer + kEstimateAt, serverAtSync_ + (clock_() - localAtSync_));
-    sender_->sendcmd(answer, kAnswerSize);
+    const std::vector<uint8_t> answer =
+        CmdWriter(kAnswerSize)
+            .u8(0, 2)
+            .u8(1, 1)
+            .u32(kEstimateAt, serverAtSync_ + (clock_() - localAtSync_))
+            .take();
+    sender_->sendcmd(answer.data(), kAnswerSize);
     sender_->reduceCmdCount();
     return true;
 }

@@ -9,6 +9,8 @@ Any fault in the data file stops the build with a message naming its line.
 """
 import sys
 
+from gen_commands import write
+
 SOURCE_NAME = "net/data/des.tables"
 SIZES = {"PC1": 56, "PC2": 48, "SHIFTS": 16, "P": 32}
 SIZES.update({f"S{i}": 64 for i in range(1, 9)})
@@ -95,8 +97,7 @@ def main():
     out.append("};")
     out.append("")
     out.append("}  // namespace desdata")
-    with open(sys.argv[2], "w", encoding="utf-8") as header:
-        header.write("\n".join(out) + "\n")
+    write(sys.argv[2], "\n".join(out) + "\n")
 
 
 if __name__ == "__main__":

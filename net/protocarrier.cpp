@@ -1,12 +1,11 @@
 #include "net/protocarrier.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/log.h"
 #include "net/cmdreader.h"
+#include "net/cmdwriter.h"
 #include "net/nullcmd.h"
-#include "qar/base/bytes.h"
 
 using Cmd::stProtoMessage;
 
@@ -39,12 +38,11 @@ bool ProtoCarrier::build(const google::protobuf::Message& message, std::vector<u
             name.c_str(), bodySize, stProtoMessage::kMaxBodySize);
         return false;
     }
-    std::vector<uint8_t> bytes(stProtoMessage::kBodyAt + bodySize, 0);
-    bytes[0] = uint8_t(stProtoMessage::ID);
-    bytes[1] = uint8_t(stProtoMessage::ID >> 8);
-    std::copy_n(name.begin(), std::min<size_t>(name.size(), stProtoMessage::kNameSize),
-                bytes.begin() + stProtoMessage::kNameAt);
-    Qar::writeU32(&bytes[stProtoMessage::kSizeAt], uint32_t(bodySize));
+    std::vector<uint8_t> bytes = CmdWriter(uint32_t(stProtoMessage::kBodyAt + bodySize))
+                                     .u16(stProtoMessage::kIdAt, stProtoMessage::ID)
+                                     .text(stProtoMessage::kNameAt, stProtoMessage::kNameSize, name)
+                                     .u32(stProtoMessage::kSizeAt, uint32_t(bodySize))
+                                     .take();
     if (!message.SerializeToArray(bytes.data() + stProtoMessage::kBodyAt, int(bodySize))) {
         engine::log("send_protomsg: %s failed to serialize; not sent", name.c_str());
         return false;
