@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/director.h"
-#include "engine/glprogram.h"
-#include "engine/glrenderer.h"
-#include "engine/glview.h"
-#include "engine/image.h"
-#include "engine/labelbmfont.h"
-#include "engine/renderer.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/texture2d.h"
-#include "engine/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/render/glprogram.h"
+#include "engine/render/glrenderer.h"
+#include "engine/render/glview.h"
+#include "engine/render/image.h"
+#include "engine/text/labelbmfont.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
+#include "engine/render/texturecache.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "config/configinit.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace config {
 

@@ -184,7 +184,7 @@ def c_string(text):
 def tables_cpp(tables):
     out = [HEADER,
            '#include <string>\n\n#include "config/table_manager.h"\n#include "config/tableinfo.h"\n',
-           '#include "config/tablerows.h"\n#include "engine/log.h"\n\nnamespace {\n\n',
+           '#include "config/tablerows.h"\n#include "engine/base/log.h"\n\nnamespace {\n\n',
            "template <class Row>\nTable_Template* makeRow(std::string_view line, int64_t& key) {\n"
            "    Row* row = new Row;\n    row->parseCells(line);\n    key = row->keyValue();\n"
            "    return row;\n}\n"]

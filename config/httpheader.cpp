@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/celltext.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "config/httpheader.h"
-#include "engine/fileutils.h"
-#include "engine/httpclient.h"
-#include "engine/httprequest.h"
-#include "engine/httpresponse.h"
-#include "engine/log.h"
-#include "engine/userdefault.h"
+#include "engine/io/fileutils.h"
+#include "engine/io/httpclient.h"
+#include "engine/io/httprequest.h"
+#include "engine/io/httpresponse.h"
+#include "engine/base/log.h"
+#include "engine/io/userdefault.h"
 #include "platform/androidbridge.h"
 #include "qar/base/stringutil.h"
 

@@ -24,7 +24,7 @@
 
 #include "config/qarconfigdata.h"
 #include "config/zonelistdata.h"
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 namespace engine {
 class HttpClient;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 #include "qar/base/singleton.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "qar/base/stringutil.h"
 
 long long ReminderArg::asSigned() const {

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/animationmanager.h"
-#include "engine/animationreader.h"
-#include "engine/director.h"
-#include "engine/node.h"
-#include "engine/nodeloaderlibrary.h"
-#include "engine/ref.h"
+#include "engine/animation/animationmanager.h"
+#include "engine/animation/animationreader.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
+#include "engine/animation/nodeloaderlibrary.h"
+#include "engine/base/ref.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <new>
 #include <system_error>
 
-#include "engine/director.h"
-#include "engine/scheduler.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scheduler.h"
 #include "qar/base/systemutil.h"
 #include "qar/base/trace.h"
 

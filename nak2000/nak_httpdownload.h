@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 namespace nak2000 {
 

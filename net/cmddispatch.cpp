@@ -1,6 +1,6 @@
 #include "net/cmddispatch.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/cmdreader.h"
 #include "net/nullcmd.h"
 #include "qar/base/trace.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/cmddispatch.h"
 #include "net/cmdreader.h"
 #include "net/confighooks.h"

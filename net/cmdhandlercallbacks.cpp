@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/notificationcenter.h"
+#include "engine/base/log.h"
+#include "engine/scene/notificationcenter.h"
 #include "net/cmdhandler.h"
 #include "net/cmdreader.h"
 #include "net/loginfailtext.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/cmdid.h"
 
 namespace Qar {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 bool CmdWriter::fits(uint32_t at, uint32_t n) const {
     if (at <= bytes_.size() && n <= bytes_.size() - at) return true;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 #include "net/clientsettings.h"
 #include "net/clientsocket.h"
 #include "net/gamestate.h"

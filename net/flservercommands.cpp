@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/cmdreader.h"
 #include "net/cmdwriter.h"
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/cmdreader.h"
 #include "net/cmdwriter.h"
 

@@ -10,7 +10,7 @@
 
 #include <atomic>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 template <class Hooks>
 class HookSlot {

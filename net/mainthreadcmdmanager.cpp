@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/director.h"
-#include "engine/scheduler.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scheduler.h"
 
 MainThreadCmdManager* MainThreadCmdManager::sharedDirector() {
     static MainThreadCmdManager* instance = new MainThreadCmdManager();

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 #include "net/mainthreadcmd.h"
 
 class MainThreadCmdManager : public engine::Ref {

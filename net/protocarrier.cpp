@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "net/cmdreader.h"
 #include "net/cmdwriter.h"
 #include "net/nullcmd.h"

@@ -4,7 +4,7 @@
 // its per-frame update when it is built. The application object owns it. Game thread only.
 #pragma once
 
-#include "engine/node.h"
+#include "engine/scene/node.h"
 
 class UpdateNode : public engine::Node {
 public:

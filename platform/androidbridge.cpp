@@ -1,6 +1,6 @@
 #include "platform/androidbridge.h"
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // gets its per-frame step: `update` every frame, never paused. Game thread.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 namespace umeng {
 

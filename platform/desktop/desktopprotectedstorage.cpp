@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include "engine/fileutils.h"
-#include "engine/log.h"
+#include "engine/io/fileutils.h"
+#include "engine/base/log.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include "engine/keyvaluefile.h"
+#include "engine/io/keyvaluefile.h"
 #include "platform/protectedstorage.h"
 
 namespace platform {

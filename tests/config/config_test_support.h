@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/fileutils.h"
-#include "engine/httpclient.h"
+#include "engine/io/fileutils.h"
+#include "engine/io/httpclient.h"
 #include "support/temp_folder.h"
 
 namespace configtest {

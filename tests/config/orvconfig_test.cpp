@@ -9,10 +9,10 @@
 
 #include "config/httpheader.h"
 #include "config_test_support.h"
-#include "engine/fileutils.h"
-#include "engine/httprequest.h"
-#include "engine/httpresponse.h"
-#include "engine/userdefault.h"
+#include "engine/io/fileutils.h"
+#include "engine/io/httprequest.h"
+#include "engine/io/httpresponse.h"
+#include "engine/io/userdefault.h"
 #include "platform/desktop/calllog.h"
 #include "platform/desktop/desktopandroidbridge.h"
 

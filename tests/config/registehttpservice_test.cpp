@@ -13,7 +13,7 @@
 
 #include "config/orvconfig.h"
 #include "config_test_support.h"
-#include "engine/userdefault.h"
+#include "engine/io/userdefault.h"
 #include "platform/protectedstorage.h"
 #include "support/http_peer.h"
 

@@ -1,4 +1,4 @@
-#include "engine/animationreader.h"
+#include "engine/animation/animationreader.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/animatedpropertydelegate.h"
-#include "engine/animationmanager.h"
-#include "engine/animationmanagerdelegate.h"
-#include "engine/colorlayer.h"
-#include "engine/delaytime.h"
-#include "engine/keyframe.h"
-#include "engine/membervariableassigner.h"
-#include "engine/nodeloader.h"
-#include "engine/nodeloaderlibrary.h"
-#include "engine/nodeloaderlistener.h"
-#include "engine/scene.h"
-#include "engine/selectorresolver.h"
+#include "engine/animation/animatedpropertydelegate.h"
+#include "engine/animation/animationmanager.h"
+#include "engine/animation/animationmanagerdelegate.h"
+#include "engine/scene/colorlayer.h"
+#include "engine/actions/delaytime.h"
+#include "engine/animation/keyframe.h"
+#include "engine/animation/membervariableassigner.h"
+#include "engine/animation/nodeloader.h"
+#include "engine/animation/nodeloaderlibrary.h"
+#include "engine/animation/nodeloaderlistener.h"
+#include "engine/scene/scene.h"
+#include "engine/animation/selectorresolver.h"
 #include "engine_fixture.h"
 
 namespace {

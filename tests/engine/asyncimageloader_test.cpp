@@ -1,4 +1,4 @@
-#include "engine/asyncimageloader.h"
+#include "engine/render/asyncimageloader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/director.h"
-#include "engine/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/render/texturecache.h"
 #include "engine_fixture.h"
 
 namespace {

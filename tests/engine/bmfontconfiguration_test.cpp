@@ -1,8 +1,8 @@
-#include "engine/bmfontconfiguration.h"
+#include "engine/text/bmfontconfiguration.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 #include "font_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "engine/colorlayer.h"
-#include "engine/director.h"
-#include "engine/scene.h"
+#include "engine/scene/colorlayer.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

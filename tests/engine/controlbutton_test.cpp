@@ -1,14 +1,14 @@
-#include "engine/controlbutton.h"
+#include "engine/ui/controlbutton.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/action.h"
-#include "engine/labelttf.h"
-#include "engine/scene.h"
-#include "engine/touchdispatcher.h"
+#include "engine/actions/action.h"
+#include "engine/text/labelttf.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/touchdispatcher.h"
 #include "engine_fixture.h"
 #include "font_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/director.h"
+#include "engine/scene/director.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/moveby.h"
-#include "engine/renderer.h"
-#include "engine/scene.h"
-#include "engine/scheduler.h"
+#include "engine/scene/application.h"
+#include "engine/actions/moveby.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/color.h"
-#include "engine/glrenderer.h"
-#include "engine/glview.h"
-#include "engine/image.h"
-#include "engine/scene.h"
-#include "engine/texture2d.h"
+#include "engine/base/color.h"
+#include "engine/render/glrenderer.h"
+#include "engine/render/glview.h"
+#include "engine/render/image.h"
+#include "engine/scene/scene.h"
+#include "engine/render/texture2d.h"
 #include "engine_fixture.h"
 
 namespace enginetest {

@@ -1,9 +1,9 @@
-#include "engine/drawnode.h"
+#include "engine/render/drawnode.h"
 
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/fileutils.h"
+#include "engine/io/fileutils.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

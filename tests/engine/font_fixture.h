@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fileutils.h"
+#include "engine/io/fileutils.h"
 
 namespace enginetest {
 

@@ -1,10 +1,10 @@
-#include "engine/geometry.h"
+#include "engine/base/geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/affinetransform.h"
+#include "engine/base/affinetransform.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The GL backend's refusals and its bookkeeping of frames and targets.
-#include "engine/glrenderer.h"
+#include "engine/render/glrenderer.h"
 
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "engine/colorlayer.h"
-#include "engine/glview.h"
-#include "engine/rendertexture.h"
-#include "engine/scene.h"
+#include "engine/scene/colorlayer.h"
+#include "engine/render/glview.h"
+#include "engine/render/rendertexture.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

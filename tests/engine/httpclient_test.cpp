@@ -1,6 +1,6 @@
-#include "engine/httpclient.h"
+#include "engine/io/httpclient.h"
 
-#include "engine/director.h"
+#include "engine/scene/director.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Decoding checked against files written by independent encoders (Pillow for PNG, JPEG and
 // WebP; tests/engine/data/make_images.py for PVR and .pvr.ccz), and the refusals of broken
 // files.
-#include "engine/image.h"
+#include "engine/render/image.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

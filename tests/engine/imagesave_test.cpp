@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "drawing_fixture.h"
-#include "engine/image.h"
+#include "engine/render/image.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/keyvaluefile.h"
+#include "engine/io/keyvaluefile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

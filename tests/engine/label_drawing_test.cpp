@@ -6,12 +6,12 @@
 #include <cstdlib>
 
 #include "drawing_fixture.h"
-#include "engine/fontface.h"
-#include "engine/image.h"
-#include "engine/labelbmfont.h"
-#include "engine/labelttf.h"
-#include "engine/scene.h"
-#include "engine/textlayout.h"
+#include "engine/text/fontface.h"
+#include "engine/render/image.h"
+#include "engine/text/labelbmfont.h"
+#include "engine/text/labelttf.h"
+#include "engine/scene/scene.h"
+#include "engine/text/textlayout.h"
 #include "font_fixture.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // Bitmap-font labels without drawing: the character sprites, their places, the character gap
 // and the refusals.
-#include "engine/labelbmfont.h"
+#include "engine/text/labelbmfont.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/bmfontconfiguration.h"
-#include "engine/director.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/texture2d.h"
-#include "engine/texturecache.h"
+#include "engine/text/bmfontconfiguration.h"
+#include "engine/scene/director.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
+#include "engine/render/texturecache.h"
 #include "engine_fixture.h"
 #include "font_fixture.h"
 

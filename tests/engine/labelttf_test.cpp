@@ -1,14 +1,14 @@
 // TTF labels without drawing: creation, the measured content size, the getters, the default
 // font and refusals.
-#include "engine/labelttf.h"
+#include "engine/text/labelttf.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/director.h"
-#include "engine/fontface.h"
-#include "engine/texture2d.h"
+#include "engine/scene/director.h"
+#include "engine/text/fontface.h"
+#include "engine/render/texture2d.h"
 #include "engine_fixture.h"
 #include "font_fixture.h"
 

@@ -1,15 +1,15 @@
-#include "engine/node.h"
+#include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/colornode.h"
-#include "engine/moveby.h"
-#include "engine/nullrenderer.h"
-#include "engine/scene.h"
-#include "engine/scheduler.h"
+#include "engine/scene/colornode.h"
+#include "engine/actions/moveby.h"
+#include "engine/render/nullrenderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
 #include "engine_fixture.h"
 
 namespace {

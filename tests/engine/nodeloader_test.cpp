@@ -8,13 +8,13 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "engine/animationreader.h"
-#include "engine/nodeloaderlibrary.h"
-#include "engine/particlesystemquad.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/texture2d.h"
-#include "engine/texturecache.h"
+#include "engine/animation/animationreader.h"
+#include "engine/animation/nodeloaderlibrary.h"
+#include "engine/particles/particlesystemquad.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
+#include "engine/render/texturecache.h"
 
 namespace {
 

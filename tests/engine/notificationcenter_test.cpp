@@ -1,4 +1,4 @@
-#include "engine/notificationcenter.h"
+#include "engine/scene/notificationcenter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "engine/particlesystem.h"
+#include "engine/particles/particlesystem.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 #include "engine_fixture.h"
 
 namespace {

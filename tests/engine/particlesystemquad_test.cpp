@@ -1,12 +1,12 @@
-#include "engine/particlesystemquad.h"
+#include "engine/particles/particlesystemquad.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "drawing_fixture.h"
-#include "engine/scene.h"
-#include "engine/texture2d.h"
+#include "engine/scene/scene.h"
+#include "engine/render/texture2d.h"
 
 namespace {
 

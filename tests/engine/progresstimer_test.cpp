@@ -1,10 +1,10 @@
-#include "engine/progresstimer.h"
+#include "engine/render/progresstimer.h"
 
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite.h"
 
 namespace {
 

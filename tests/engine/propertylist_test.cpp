@@ -1,4 +1,4 @@
-#include "engine/propertylist.h"
+#include "engine/io/propertylist.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/base/ref.h"
 
 namespace {
 

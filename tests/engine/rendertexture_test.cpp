@@ -1,13 +1,13 @@
-#include "engine/rendertexture.h"
+#include "engine/render/rendertexture.h"
 
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "engine/colorlayer.h"
-#include "engine/nullrenderer.h"
-#include "engine/renderer.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/scene/colorlayer.h"
+#include "engine/render/nullrenderer.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite.h"
 
 namespace {
 

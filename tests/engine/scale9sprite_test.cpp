@@ -1,11 +1,11 @@
-#include "engine/scale9sprite.h"
+#include "engine/render/scale9sprite.h"
 
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "engine/scene.h"
-#include "engine/spriteframe.h"
-#include "engine/texturecache.h"
+#include "engine/scene/scene.h"
+#include "engine/render/spriteframe.h"
+#include "engine/render/texturecache.h"
 
 namespace {
 

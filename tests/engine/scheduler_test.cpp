@@ -1,4 +1,4 @@
-#include "engine/scheduler.h"
+#include "engine/scene/scheduler.h"
 
 #include <gtest/gtest.h>
 

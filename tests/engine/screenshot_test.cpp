@@ -8,13 +8,13 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "engine/colorlayer.h"
-#include "engine/drawnode.h"
-#include "engine/progresstimer.h"
-#include "engine/scale9sprite.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/spriteframe.h"
+#include "engine/scene/colorlayer.h"
+#include "engine/render/drawnode.h"
+#include "engine/render/progresstimer.h"
+#include "engine/render/scale9sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite.h"
+#include "engine/render/spriteframe.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "engine/scrollview.h"
+#include "engine/ui/scrollview.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/scene.h"
-#include "engine/scrollviewdelegate.h"
-#include "engine/touch.h"
-#include "engine/touchdelegate.h"
-#include "engine/touchdispatcher.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/scrollviewdelegate.h"
+#include "engine/scene/touch.h"
+#include "engine/scene/touchdelegate.h"
+#include "engine/scene/touchdispatcher.h"
 #include "engine_fixture.h"
 
 namespace {

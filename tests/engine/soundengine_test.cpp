@@ -1,4 +1,4 @@
-#include "engine/soundengine.h"
+#include "engine/audio/soundengine.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/recordingsoundbackend.h"
+#include "engine/audio/recordingsoundbackend.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "engine/scale9sprite.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/spriteframecache.h"
-#include "engine/texturecache.h"
+#include "engine/render/scale9sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite.h"
+#include "engine/render/spriteframecache.h"
+#include "engine/render/texturecache.h"
 
 namespace {
 

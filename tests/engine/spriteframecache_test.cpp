@@ -1,12 +1,12 @@
-#include "engine/spriteframecache.h"
+#include "engine/render/spriteframecache.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/fileutils.h"
-#include "engine/ref.h"
+#include "engine/io/fileutils.h"
+#include "engine/base/ref.h"
 
 namespace {
 

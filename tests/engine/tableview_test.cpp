@@ -1,16 +1,16 @@
-#include "engine/tableview.h"
+#include "engine/ui/tableview.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-#include "engine/scene.h"
-#include "engine/tableviewcell.h"
-#include "engine/tableviewdatasource.h"
-#include "engine/tableviewdelegate.h"
-#include "engine/touch.h"
-#include "engine/touchdispatcher.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/tableviewcell.h"
+#include "engine/ui/tableviewdatasource.h"
+#include "engine/ui/tableviewdelegate.h"
+#include "engine/scene/touch.h"
+#include "engine/scene/touchdispatcher.h"
 #include "engine_fixture.h"
 
 namespace {

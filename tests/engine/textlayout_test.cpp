@@ -1,11 +1,11 @@
-#include "engine/textlayout.h"
+#include "engine/text/textlayout.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/fontface.h"
-#include "engine/image.h"
-#include "engine/ref.h"
-#include "engine/utf8.h"
+#include "engine/text/fontface.h"
+#include "engine/render/image.h"
+#include "engine/base/ref.h"
+#include "engine/base/utf8.h"
 #include "font_fixture.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/texture2d.h"
+#include "engine/render/texture2d.h"
 
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "engine/colorlayer.h"
-#include "engine/director.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/scene/colorlayer.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "engine/texturecache.h"
+#include "engine/render/texturecache.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "drawing_fixture.h"
-#include "engine/fileutils.h"
-#include "engine/sprite.h"
-#include "engine/texture2d.h"
+#include "engine/io/fileutils.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,15 +1,15 @@
-#include "engine/touchdispatcher.h"
+#include "engine/scene/touchdispatcher.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/event.h"
-#include "engine/layer.h"
-#include "engine/scene.h"
-#include "engine/touch.h"
-#include "engine/touchdelegate.h"
+#include "engine/scene/event.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/touch.h"
+#include "engine/scene/touchdelegate.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/userdefault.h"
+#include "engine/io/userdefault.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

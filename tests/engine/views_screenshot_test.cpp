@@ -7,12 +7,12 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "engine/colorlayer.h"
-#include "engine/particlesystemquad.h"
-#include "engine/scene.h"
-#include "engine/tableview.h"
-#include "engine/tableviewcell.h"
-#include "engine/tableviewdatasource.h"
+#include "engine/scene/colorlayer.h"
+#include "engine/particles/particlesystemquad.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/tableview.h"
+#include "engine/ui/tableviewcell.h"
+#include "engine/ui/tableviewdatasource.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <thread>
 
-#include "engine/director.h"
+#include "engine/scene/director.h"
 #include "support/http_peer.h"
 
 namespace fs = std::filesystem;

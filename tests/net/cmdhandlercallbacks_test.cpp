@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "connectionfixture.h"
-#include "engine/notificationcenter.h"
+#include "engine/scene/notificationcenter.h"
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"
 #include "proto/message.pb.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "connectionfixture.h"
-#include "engine/director.h"
+#include "engine/scene/director.h"
 #include "net/clientsettings.h"
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/director.h"
-#include "engine/scheduler.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scheduler.h"
 #include "support/latch.h"
 
 namespace {

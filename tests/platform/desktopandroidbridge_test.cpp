@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/fileutils.h"
+#include "engine/io/fileutils.h"
 #include "platform/androidbridge.h"
 #include "platform/desktop/calllog.h"
 #include "writable_folder.h"

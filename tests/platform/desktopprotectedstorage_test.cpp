@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/fileutils.h"
-#include "engine/userdefault.h"
+#include "engine/io/fileutils.h"
+#include "engine/io/userdefault.h"
 #include "platform/protectedstorage.h"
 #include "writable_folder.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/fileutils.h"
+#include "engine/io/fileutils.h"
 #include "support/temp_folder.h"
 
 namespace testsupport {

@@ -1,0 +1,7 @@
+#include "engine/audio/soundbackend.h"
+
+namespace engine {
+
+SoundBackend::~SoundBackend() = default;
+
+}  // namespace engine

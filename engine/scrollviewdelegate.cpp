@@ -1,9 +1,0 @@
-#include "engine/scrollviewdelegate.h"
-
-namespace engine {
-
-void ScrollViewDelegate::scrollViewDidScroll(ScrollView*) {}
-
-void ScrollViewDelegate::scrollViewDidZoom(ScrollView*) {}
-
-}  // namespace engine

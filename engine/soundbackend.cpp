@@ -1,7 +1,0 @@
-#include "engine/soundbackend.h"
-
-namespace engine {
-
-SoundBackend::~SoundBackend() = default;
-
-}  // namespace engine

@@ -1,7 +1,0 @@
-#include "engine/tableviewdelegate.h"
-
-namespace engine {
-
-void TableViewDelegate::tableCellTouched(TableView*, TableViewCell*, Touch*, Event*) {}
-
-}  // namespace engine
