@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/director.h"
 #include "engine/render/glprogram.h"
 #include "engine/render/glrenderer.h"
 #include "engine/render/glview.h"
 #include "engine/render/image.h"
-#include "engine/text/labelbmfont.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scene.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/text/labelbmfont.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/scene/director.h"
 #include "engine/actions/moveby.h"
-#include "engine/scene/node.h"
 #include "engine/actions/repeatforever.h"
 #include "engine/actions/rotateby.h"
-#include "engine/scene/scene.h"
 #include "engine/actions/sequence.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

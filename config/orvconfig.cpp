@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "config/httpheader.h"
+#include "engine/base/log.h"
 #include "engine/io/fileutils.h"
 #include "engine/io/httpclient.h"
 #include "engine/io/httprequest.h"
 #include "engine/io/httpresponse.h"
-#include "engine/base/log.h"
 #include "engine/io/userdefault.h"
 #include "platform/androidbridge.h"
 #include "qar/base/stringutil.h"

@@ -1,10 +1,10 @@
 #include "config/registehttpservice.h"
 
 #include "config/orvconfig.h"
+#include "engine/base/log.h"
 #include "engine/io/httpclient.h"
 #include "engine/io/httprequest.h"
 #include "engine/io/httpresponse.h"
-#include "engine/base/log.h"
 #include "engine/io/userdefault.h"
 #include "platform/protectedstorage.h"
 #include "qar/base/stringutil.h"

@@ -125,7 +125,9 @@ std::string convert(const Conversion& conv, const ReminderArg& arg, bool& fits) 
         fits = false;
         return arg.plain();
     }
-    if (c == 'c') return StringUtil::formatToString(cFormat(conv, "", 'c').c_str(), int(arg.asSigned() & 0xFF));
+    if (c == 'c')
+        return StringUtil::formatToString(cFormat(conv, "", 'c').c_str(),
+                                          int(arg.asSigned() & 0xFF));
     if (c == 'd' || c == 'i') {
         long long value = arg.asSigned();
         if (conv.length == 'h') value = static_cast<short>(value);

@@ -6,8 +6,8 @@
 #include <new>
 
 #include "config/tableinfo.h"
-#include "engine/io/fileutils.h"
 #include "engine/base/log.h"
+#include "engine/io/fileutils.h"
 #include "qar/base/systemutil.h"
 
 namespace {

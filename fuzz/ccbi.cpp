@@ -5,10 +5,10 @@
 
 #include "engine/animation/animationmanager.h"
 #include "engine/animation/animationreader.h"
-#include "engine/scene/director.h"
-#include "engine/scene/node.h"
 #include "engine/animation/nodeloaderlibrary.h"
 #include "engine/base/ref.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
 
 namespace {
 

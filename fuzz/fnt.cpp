@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/text/bmfontconfiguration.h"
 #include "engine/base/ref.h"
 #include "engine/base/utf8.h"
+#include "engine/text/bmfontconfiguration.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

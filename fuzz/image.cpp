@@ -1,9 +1,9 @@
 // Decodes the input as an image file of any kind the engine takes (PNG, JPEG, WebP, PVR,
 // .pvr.ccz) and reads the result through.
+#include "engine/render/image.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "engine/render/image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Image image;

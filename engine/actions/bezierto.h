@@ -2,8 +2,8 @@
 // control points, to an end point (all in the parent's space). Game thread only.
 #pragma once
 
-#include "engine/base/geometry.h"
 #include "engine/actions/intervalaction.h"
+#include "engine/base/geometry.h"
 
 namespace engine {
 

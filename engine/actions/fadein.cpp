@@ -1,7 +1,7 @@
 #include "engine/actions/fadein.h"
 
-#include "engine/scene/colornode.h"
 #include "engine/actions/fadeout.h"
+#include "engine/scene/colornode.h"
 
 namespace engine {
 

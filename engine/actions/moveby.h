@@ -1,8 +1,8 @@
 // Moves a node by a vector over a duration; reversible. Game thread only.
 #pragma once
 
-#include "engine/base/geometry.h"
 #include "engine/actions/intervalaction.h"
+#include "engine/base/geometry.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // alone. Game thread only.
 #pragma once
 
-#include "engine/base/color.h"
 #include "engine/actions/intervalaction.h"
+#include "engine/base/color.h"
 
 namespace engine {
 

@@ -2,14 +2,14 @@
 
 #include <set>
 
-#include "engine/animation/animatedpropertydelegate.h"
-#include "engine/animation/animationmanagerdelegate.h"
 #include "engine/actions/callfunc.h"
 #include "engine/actions/delaytime.h"
+#include "engine/actions/sequence.h"
+#include "engine/animation/animatedpropertydelegate.h"
+#include "engine/animation/animationmanagerdelegate.h"
 #include "engine/animation/keyframeaction.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
-#include "engine/actions/sequence.h"
 
 namespace engine {
 

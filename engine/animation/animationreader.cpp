@@ -1,14 +1,14 @@
 #include "engine/animation/animationreader.h"
 
 #include "engine/animation/animationmanager.h"
-#include "engine/io/fileutils.h"
-#include "engine/base/log.h"
 #include "engine/animation/membervariableassigner.h"
-#include "engine/scene/node.h"
 #include "engine/animation/nodeloader.h"
 #include "engine/animation/nodeloaderlibrary.h"
 #include "engine/animation/nodeloaderlistener.h"
 #include "engine/animation/selectorresolver.h"
+#include "engine/base/log.h"
+#include "engine/io/fileutils.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/scene/colornode.h"
-#include "engine/scene/node.h"
 #include "engine/animation/nodeloader.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/colornode.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 

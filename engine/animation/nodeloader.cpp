@@ -1,13 +1,13 @@
 #include "engine/animation/nodeloader.h"
 
-#include "engine/scene/colornode.h"
 #include "engine/base/log.h"
-#include "engine/scene/node.h"
 #include "engine/io/propertyvalue.h"
 #include "engine/render/spriteframe.h"
 #include "engine/render/spriteframecache.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/texturecache.h"
+#include "engine/scene/colornode.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 

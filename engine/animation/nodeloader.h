@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/animation/selectorresolver.h"
 #include "engine/base/color.h"
-#include "engine/ui/control.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "engine/animation/selectorresolver.h"
+#include "engine/ui/control.h"
 
 namespace engine {
 

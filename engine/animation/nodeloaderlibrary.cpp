@@ -2,10 +2,10 @@
 
 #include "engine/animation/colorlayerloader.h"
 #include "engine/animation/layerloader.h"
-#include "engine/base/log.h"
 #include "engine/animation/nodeloader.h"
 #include "engine/animation/particlesystemquadloader.h"
 #include "engine/animation/spriteloader.h"
+#include "engine/base/log.h"
 
 namespace engine {
 

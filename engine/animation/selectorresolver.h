@@ -3,8 +3,8 @@
 // timeline's call-function keyframe. Null: no handler for that name. Game thread only.
 #pragma once
 
-#include "engine/ui/control.h"
 #include "engine/base/ref.h"
+#include "engine/ui/control.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/audio/soundengine.h"
 
-#include "engine/io/fileutils.h"
-#include "engine/base/log.h"
 #include "engine/audio/recordingsoundbackend.h"
+#include "engine/base/log.h"
+#include "engine/io/fileutils.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/io/httprequest.h"
 #include "engine/base/ref.h"
+#include "engine/io/httprequest.h"
 
 namespace engine {
 

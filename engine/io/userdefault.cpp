@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/io/fileutils.h"
 #include "engine/base/log.h"
+#include "engine/io/fileutils.h"
 
 namespace engine {
 

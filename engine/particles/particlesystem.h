@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/base/color.h"
-#include "engine/scene/node.h"
 #include "engine/particles/particle.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/scene/director.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "engine/render/drawtypes.h"
 #include "engine/particles/particlesystem.h"
+#include "engine/render/drawtypes.h"
 
 namespace engine {
 

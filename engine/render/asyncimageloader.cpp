@@ -1,7 +1,7 @@
 #include "engine/render/asyncimageloader.h"
 
-#include "engine/io/fileutils.h"
 #include "engine/base/log.h"
+#include "engine/io/fileutils.h"
 #include "engine/render/texturecache.h"
 
 namespace engine {

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/scene/director.h"
+#include "engine/base/log.h"
 #include "engine/render/glprogram.h"
 #include "engine/render/glview.h"
 #include "engine/render/image.h"
-#include "engine/base/log.h"
 #include "engine/render/texture2d.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 

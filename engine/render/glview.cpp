@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "engine/scene/director.h"
-#include "engine/render/glrenderer.h"
 #include "engine/base/log.h"
+#include "engine/render/glrenderer.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 

@@ -10,8 +10,7 @@ bool Image::initWithRawData(const uint8_t* data, std::size_t size, int width, in
                             bool premultipliedAlpha) {
     if (data == nullptr || width <= 0 || height <= 0 ||
         size != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        log("[Image::initWithRawData] %dx%d does not match %zu bytes of RGBA", width, height,
-            size);
+        log("[Image::initWithRawData] %dx%d does not match %zu bytes of RGBA", width, height, size);
         return false;
     }
     width_ = width;

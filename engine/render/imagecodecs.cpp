@@ -21,9 +21,9 @@
 #include <limits>
 #include <memory>
 
+#include "engine/base/log.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/image.h"
-#include "engine/base/log.h"
 
 namespace engine {
 

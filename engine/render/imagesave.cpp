@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/render/image.h"
 #include "engine/base/log.h"
+#include "engine/render/image.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/createautoreleased.h"
-#include "engine/render/drawtypes.h"
 #include "engine/base/log.h"
+#include "engine/render/drawtypes.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 

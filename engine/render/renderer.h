@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/drawtypes.h"
 #include "engine/base/geometry.h"
+#include "engine/render/drawtypes.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/render/rendertexture.h"
 
 #include "engine/base/createautoreleased.h"
-#include "engine/scene/director.h"
-#include "engine/render/image.h"
 #include "engine/base/log.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 

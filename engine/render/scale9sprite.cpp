@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/createautoreleased.h"
-#include "engine/scene/director.h"
-#include "engine/render/drawtypes.h"
 #include "engine/base/log.h"
+#include "engine/render/drawtypes.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/spriteframe.h"
@@ -13,6 +12,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/render/texturecache.h"
 #include "engine/render/textureregion.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 

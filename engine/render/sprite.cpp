@@ -1,7 +1,6 @@
 #include "engine/render/sprite.h"
 
 #include "engine/base/createautoreleased.h"
-#include "engine/scene/director.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/spritebatchnode.h"
@@ -10,6 +9,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/render/texturecache.h"
 #include "engine/render/textureregion.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/scene/colornode.h"
 #include "engine/render/drawtypes.h"
+#include "engine/scene/colornode.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/io/fileutils.h"
 #include "engine/base/log.h"
+#include "engine/io/fileutils.h"
 #include "engine/io/propertylist.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <GLES2/gl2.h>
 
-#include "engine/scene/director.h"
-#include "engine/render/glview.h"
 #include "engine/base/log.h"
+#include "engine/render/glview.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
-#include "engine/render/image.h"
 #include "engine/base/ref.h"
+#include "engine/render/image.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/render/texturecache.h"
 
+#include "engine/base/log.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/image.h"
-#include "engine/base/log.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/scene/colorlayer.h"
 
-#include "engine/scene/director.h"
 #include "engine/render/drawtypes.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 

@@ -1,16 +1,15 @@
 #include "engine/scene/director.h"
 
-#include "engine/io/httpclient.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/actions/actionmanager.h"
-#include "engine/scene/application.h"
+#include "engine/base/log.h"
+#include "engine/io/httpclient.h"
 #include "engine/render/glrenderer.h"
 #include "engine/render/glview.h"
-#include "engine/base/log.h"
 #include "engine/render/nullrenderer.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/touchdispatcher.h"

@@ -5,9 +5,9 @@
 
 #include "engine/actions/action.h"
 #include "engine/actions/actionmanager.h"
-#include "engine/scene/director.h"
-#include "engine/render/drawtypes.h"
 #include "engine/base/log.h"
+#include "engine/render/drawtypes.h"
+#include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/touch.h"
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/event.h"
 #include "engine/base/geometry.h"
+#include "engine/scene/event.h"
 
 namespace engine {
 

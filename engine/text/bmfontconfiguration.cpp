@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "engine/io/fileutils.h"
 #include "engine/base/log.h"
 #include "engine/base/refcache.h"
 #include "engine/base/utf8.h"
+#include "engine/io/fileutils.h"
 
 namespace engine {
 

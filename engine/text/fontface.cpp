@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "engine/io/fileutils.h"
 #include "engine/base/log.h"
 #include "engine/base/refcache.h"
+#include "engine/io/fileutils.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/text/labelbmfont.h"
 
-#include "engine/text/bmfontconfiguration.h"
 #include "engine/base/createautoreleased.h"
-#include "engine/scene/director.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/text/bmfontconfiguration.h"
 
 namespace engine {
 

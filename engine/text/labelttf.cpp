@@ -4,12 +4,12 @@
 #include <set>
 
 #include "engine/base/createautoreleased.h"
-#include "engine/scene/director.h"
-#include "engine/io/fileutils.h"
-#include "engine/text/fontface.h"
-#include "engine/render/image.h"
 #include "engine/base/log.h"
+#include "engine/io/fileutils.h"
+#include "engine/render/image.h"
 #include "engine/render/texture2d.h"
+#include "engine/scene/director.h"
+#include "engine/text/fontface.h"
 
 namespace engine {
 

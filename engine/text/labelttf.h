@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "engine/text/fontdefinition.h"
 #include "engine/render/sprite.h"
+#include "engine/text/fontdefinition.h"
 #include "engine/text/textlayout.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/text/fontface.h"
-#include "engine/render/image.h"
 #include "engine/base/log.h"
 #include "engine/base/utf8.h"
+#include "engine/render/image.h"
+#include "engine/text/fontface.h"
 
 namespace engine {
 

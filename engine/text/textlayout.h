@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/fontdefinition.h"
 #include "engine/base/geometry.h"
+#include "engine/text/fontdefinition.h"
 
 namespace engine {
 

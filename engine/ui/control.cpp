@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/director.h"
 #include "engine/base/log.h"
+#include "engine/scene/director.h"
 #include "engine/scene/touch.h"
 #include "engine/scene/touchdispatcher.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/actions/scaleto.h"
+#include "engine/base/log.h"
 #include "engine/scene/colornode.h"
+#include "engine/scene/touch.h"
 #include "engine/text/labelbmfont.h"
 #include "engine/text/labelttf.h"
-#include "engine/base/log.h"
-#include "engine/actions/scaleto.h"
-#include "engine/scene/touch.h"
 
 namespace engine {
 
@@ -16,8 +16,8 @@ namespace {
 
 // The value set for `state`, else the one for the normal state, else `none`.
 template <typename Value>
-Value forState(const std::map<unsigned int, Value>& values, unsigned int state,
-               unsigned int normal, const Value& none) {
+Value forState(const std::map<unsigned int, Value>& values, unsigned int state, unsigned int normal,
+               const Value& none) {
     auto it = values.find(state);
     if (it == values.end()) it = values.find(normal);
     return it == values.end() ? none : it->second;

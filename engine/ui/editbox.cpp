@@ -1,7 +1,7 @@
 #include "engine/ui/editbox.h"
 
-#include "engine/ui/editboxdelegate.h"
 #include "engine/text/labelttf.h"
+#include "engine/ui/editboxdelegate.h"
 
 namespace engine {
 

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "engine/actions/callfunc.h"
-#include "engine/scene/director.h"
-#include "engine/base/log.h"
 #include "engine/actions/moveto.h"
-#include "engine/render/renderer.h"
-#include "engine/ui/scrollviewdelegate.h"
 #include "engine/actions/sequence.h"
+#include "engine/base/log.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/director.h"
 #include "engine/scene/touch.h"
 #include "engine/scene/touchdispatcher.h"
+#include "engine/ui/scrollviewdelegate.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/scene/touch.h"
 #include "engine/ui/tableviewcell.h"
 #include "engine/ui/tableviewdatasource.h"
 #include "engine/ui/tableviewdelegate.h"
-#include "engine/scene/touch.h"
 
 namespace engine {
 

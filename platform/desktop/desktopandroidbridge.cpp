@@ -6,9 +6,9 @@
 #include <random>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/io/fileutils.h"
 #include "engine/io/keyvaluefile.h"
-#include "engine/base/log.h"
 #include "platform/desktop/calllog.h"
 
 namespace platform {

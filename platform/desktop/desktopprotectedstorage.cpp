@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include "engine/io/fileutils.h"
 #include "engine/base/log.h"
+#include "engine/io/fileutils.h"
 
 namespace platform {
 

@@ -141,8 +141,7 @@ void MD5::finish() {
 
 void MD5::transform(const uint8_t block[64]) {
     uint32_t m[16];
-    for (int i = 0; i < 16; ++i)
-        m[i] = Qar::readU32(block + 4 * i);
+    for (int i = 0; i < 16; ++i) m[i] = Qar::readU32(block + 4 * i);
 
     uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
     for (int i = 0; i < 64; ++i) {

@@ -140,8 +140,8 @@ QarRect StringUtil::parseRect(const std::string& text) {
 
 uint32_t StringUtil::parseColor(const std::string& text) {
     const std::array<int, 4> values = firstFourInts(text);
-    return (uint32_t(values[0]) << 24) + (uint32_t(values[1]) << 16) +
-           (uint32_t(values[2]) << 8) + uint32_t(values[3]);
+    return (uint32_t(values[0]) << 24) + (uint32_t(values[1]) << 16) + (uint32_t(values[2]) << 8) +
+           uint32_t(values[3]);
 }
 
 void StringUtil::trim(std::string& text, bool left, bool right) {

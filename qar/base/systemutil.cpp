@@ -147,8 +147,7 @@ void SystemUtil::InnerFindFiles(const std::string& folder, std::vector<FileSimpl
         FileSimpleInfo found;
         found.path = path;
         found.name = entry->d_name;
-        if (examined)
-            found.size = info.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : uint32_t(info.st_size);
+        if (examined) found.size = info.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : uint32_t(info.st_size);
         list.push_back(std::move(found));
     }
     closedir(dir);

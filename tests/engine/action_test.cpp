@@ -7,7 +7,6 @@
 #include "engine/actions/actionmanager.h"
 #include "engine/actions/bezierto.h"
 #include "engine/actions/callfunc.h"
-#include "engine/scene/colornode.h"
 #include "engine/actions/delaytime.h"
 #include "engine/actions/easeaction.h"
 #include "engine/actions/fadein.h"
@@ -20,11 +19,12 @@
 #include "engine/actions/rotateby.h"
 #include "engine/actions/scaleby.h"
 #include "engine/actions/scaleto.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scheduler.h"
 #include "engine/actions/sequence.h"
 #include "engine/actions/spawn.h"
 #include "engine/actions/tintto.h"
+#include "engine/scene/colornode.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
 #include "engine_fixture.h"
 
 namespace {

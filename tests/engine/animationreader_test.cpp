@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/delaytime.h"
 #include "engine/animation/animatedpropertydelegate.h"
 #include "engine/animation/animationmanager.h"
 #include "engine/animation/animationmanagerdelegate.h"
-#include "engine/scene/colorlayer.h"
-#include "engine/actions/delaytime.h"
 #include "engine/animation/keyframe.h"
 #include "engine/animation/membervariableassigner.h"
 #include "engine/animation/nodeloader.h"
 #include "engine/animation/nodeloaderlibrary.h"
 #include "engine/animation/nodeloaderlistener.h"
-#include "engine/scene/scene.h"
 #include "engine/animation/selectorresolver.h"
+#include "engine/scene/colorlayer.h"
+#include "engine/scene/scene.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/scene/director.h"
 #include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/actions/action.h"
-#include "engine/text/labelttf.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touchdispatcher.h"
+#include "engine/text/labelttf.h"
 #include "engine_fixture.h"
 #include "font_fixture.h"
 

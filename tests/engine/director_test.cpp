@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/scene/application.h"
 #include "engine/actions/moveby.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine_fixture.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <ostream>
 
-#include "engine/scene/director.h"
 #include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
 
 namespace enginetest {
 

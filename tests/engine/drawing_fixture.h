@@ -14,8 +14,8 @@
 #include "engine/render/glrenderer.h"
 #include "engine/render/glview.h"
 #include "engine/render/image.h"
-#include "engine/scene/scene.h"
 #include "engine/render/texture2d.h"
+#include "engine/scene/scene.h"
 #include "engine_fixture.h"
 
 namespace enginetest {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/editboxdelegate.h"
-#include "engine/text/labelttf.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touchdispatcher.h"
+#include "engine/text/labelttf.h"
+#include "engine/ui/editboxdelegate.h"
 #include "engine_fixture.h"
 #include "font_fixture.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
-#include "engine/base/ref.h"
 
 namespace enginetest {
 

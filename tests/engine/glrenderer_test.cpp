@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "engine/scene/colorlayer.h"
 #include "engine/render/glview.h"
 #include "engine/render/rendertexture.h"
+#include "engine/scene/colorlayer.h"
 #include "engine/scene/scene.h"
 
 namespace {

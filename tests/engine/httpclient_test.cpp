@@ -1,7 +1,5 @@
 #include "engine/io/httpclient.h"
 
-#include "engine/scene/director.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -16,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/scene/director.h"
 #include "support/http_peer.h"
 
 namespace {

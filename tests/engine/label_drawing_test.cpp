@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "drawing_fixture.h"
-#include "engine/text/fontface.h"
 #include "engine/render/image.h"
+#include "engine/scene/scene.h"
+#include "engine/text/fontface.h"
 #include "engine/text/labelbmfont.h"
 #include "engine/text/labelttf.h"
-#include "engine/scene/scene.h"
 #include "engine/text/textlayout.h"
 #include "font_fixture.h"
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/text/bmfontconfiguration.h"
-#include "engine/scene/director.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/text/bmfontconfiguration.h"
 #include "engine_fixture.h"
 #include "font_fixture.h"
 

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "engine/render/texture2d.h"
 #include "engine/scene/director.h"
 #include "engine/text/fontface.h"
-#include "engine/render/texture2d.h"
 #include "engine_fixture.h"
 #include "font_fixture.h"
 

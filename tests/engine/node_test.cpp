@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/colornode.h"
 #include "engine/actions/moveby.h"
 #include "engine/render/nullrenderer.h"
+#include "engine/scene/colornode.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine_fixture.h"

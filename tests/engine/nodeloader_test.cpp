@@ -11,10 +11,10 @@
 #include "engine/animation/animationreader.h"
 #include "engine/animation/nodeloaderlibrary.h"
 #include "engine/particles/particlesystemquad.h"
-#include "engine/scene/scene.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/texturecache.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

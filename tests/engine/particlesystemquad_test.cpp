@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "drawing_fixture.h"
-#include "engine/scene/scene.h"
 #include "engine/render/texture2d.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

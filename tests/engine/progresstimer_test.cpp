@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "engine/scene/scene.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "engine/scene/scene.h"
 #include "engine/render/spriteframe.h"
 #include "engine/render/texturecache.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

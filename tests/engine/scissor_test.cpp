@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "engine/scene/colorlayer.h"
 #include "engine/render/nullrenderer.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/colorlayer.h"
 #include "engine/scene/scene.h"
 
 namespace {

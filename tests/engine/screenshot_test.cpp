@@ -8,13 +8,13 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "engine/scene/colorlayer.h"
 #include "engine/render/drawnode.h"
 #include "engine/render/progresstimer.h"
 #include "engine/render/scale9sprite.h"
-#include "engine/scene/scene.h"
 #include "engine/render/sprite.h"
 #include "engine/render/spriteframe.h"
+#include "engine/scene/colorlayer.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

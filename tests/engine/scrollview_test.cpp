@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
-#include "engine/ui/scrollviewdelegate.h"
 #include "engine/scene/touch.h"
 #include "engine/scene/touchdelegate.h"
 #include "engine/scene/touchdispatcher.h"
+#include "engine/ui/scrollviewdelegate.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "engine/scene/colorlayer.h"
-#include "engine/scene/director.h"
 #include "engine/render/nullrenderer.h"
-#include "engine/scene/scene.h"
 #include "engine/render/sprite.h"
 #include "engine/render/spritebatchnode.h"
 #include "engine/render/spriteframe.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/texturecache.h"
+#include "engine/scene/colorlayer.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

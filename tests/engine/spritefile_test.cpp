@@ -6,10 +6,10 @@
 
 #include "drawing_fixture.h"
 #include "engine/render/scale9sprite.h"
-#include "engine/scene/scene.h"
 #include "engine/render/sprite.h"
 #include "engine/render/spriteframecache.h"
 #include "engine/render/texturecache.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/fileutils.h"
 #include "engine/base/ref.h"
+#include "engine/io/fileutils.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/touch.h"
+#include "engine/scene/touchdispatcher.h"
 #include "engine/ui/tableviewcell.h"
 #include "engine/ui/tableviewdatasource.h"
 #include "engine/ui/tableviewdelegate.h"
-#include "engine/scene/touch.h"
-#include "engine/scene/touchdispatcher.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/text/fontface.h"
-#include "engine/render/image.h"
 #include "engine/base/ref.h"
 #include "engine/base/utf8.h"
+#include "engine/render/image.h"
+#include "engine/text/fontface.h"
 #include "font_fixture.h"
 
 namespace {

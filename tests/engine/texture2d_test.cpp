@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/colorlayer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "engine/render/sprite.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "engine/scene/colorlayer.h"
 #include "engine/particles/particlesystemquad.h"
+#include "engine/scene/colorlayer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/tableview.h"
 #include "engine/ui/tableviewcell.h"
