@@ -4,6 +4,7 @@
 // alone. The figure to quote is the ratio of the two times.
 #include <benchmark/benchmark.h>
 #include <errno.h>
+#include <malloc.h>
 #include <zlib.h>
 
 #include <climits>
@@ -20,6 +21,17 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+// zlib's compress and uncompress allocate and free their state (a few hundred KiB) on every
+// call. With glibc's default thresholds those blocks are mapped and unmapped, or the heap top
+// trimmed and refaulted, each time, and whether that happens depends on which benchmark ran
+// before. Fixed thresholds, set once before any benchmark, keep those blocks in the heap for
+// both sides, so a benchmark measures the same whether it runs alone or after the others.
+const bool kHeapThresholdsSet = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    return true;
+}();
 
 const uint8_t kKey[8] = {0x3a, 0x1f, 0x5c, 0x7e, 0x9b, 0x2d, 0x40, 0x68};
 

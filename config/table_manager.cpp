@@ -204,7 +204,10 @@ void Table_Manager::parseTXTData(const std::string& fileName, const std::string&
 void Table_Manager::parseRows(std::unique_ptr<TemplateDataList>& list, int table, char* begin,
                               char* end) {
     // Every line but the headers may become a row: room for them all at once.
-    const size_t lines = std::count(begin, end, '\n') + 1;
+    size_t lines = 1;
+    for (const char* at = begin;
+         (at = static_cast<const char*>(std::memchr(at, '\n', end - at))) != nullptr; ++at)
+        ++lines;
     const bool created = !list;
     if (lines > 3) {
         if (created) list = std::make_unique<TemplateDataList>();
@@ -217,7 +220,9 @@ void Table_Manager::parseRows(std::unique_ptr<TemplateDataList>& list, int table
         if (lineEnd > line) {
             // Carriage returns are dropped from the line in place; a line that held only one
             // still counts, so it can be a header.
-            char* kept = std::remove(line, lineEnd, '\r');
+            char* kept = lineEnd;
+            if (char* first = static_cast<char*>(std::memchr(line, '\r', lineEnd - line)))
+                kept = std::remove(first, lineEnd, '\r');
             std::string_view text(line, kept - line);
             if (counted >= 3 && hasContent(text)) addRowTo(list, table, text);
             ++counted;

@@ -7,6 +7,15 @@
 // both); overflow_count() may be read from any thread; clear() and destruction need both
 // sides idle. A slot's size and data are written before its occupied flag is published with
 // release ordering and read after it is seen with acquire ordering.
+//
+// Storage: a command of up to kInlineBytes is copied into its slot. A longer one is copied
+// into the command area, a circular block of kAreaBytes that the producer fills in ring order
+// and the consumer gives back in the same order by publishing how far it has released
+// (release ordering, read by the producer with acquire ordering before it reuses the space);
+// so handing a command over allocates nothing on either side. Only a command that finds the
+// area full (or is over a quarter of it) gets a block of its own from the general allocator,
+// which the consumer frees. Commands in the overflow list are blocks of the producer's, which
+// it frees itself once it has copied them into the ring.
 #pragma once
 
 #include <atomic>
@@ -32,7 +41,10 @@ public:
     static constexpr size_t kMaxOverflowBytes = size_t{32} << 20;
 
     MsgQueue() = default;
-    virtual ~MsgQueue() { clear(); }
+    virtual ~MsgQueue() {
+        clear();
+        std::free(area_);
+    }
     MsgQueue(const MsgQueue&) = delete;
     MsgQueue& operator=(const MsgQueue&) = delete;
 
@@ -42,11 +54,11 @@ public:
     bool put(const void* data, uint32_t size) {
         flush();
         if (overflow_.empty() && !slots_[write_].occupied.load(std::memory_order_acquire)) {
-            Slot& slot = slots_[write_];
-            uint8_t* copy = size <= kInlineBytes ? slot.inline_ : allocate(size);
+            uint8_t kind = kInline;
+            uint8_t* copy = space(size, kind);
             if (copy == nullptr) return false;
             if (size != 0) std::memcpy(copy, data, size);
-            store(copy, size);
+            store(copy, size, kind);
             return true;
         }
         if (overflow_.size() >= kMaxOverflowCommands || overflowBytes_ + size > kMaxOverflowBytes) {
@@ -73,9 +85,22 @@ public:
     void flush() {
         while (!overflow_.empty() && !slots_[write_].occupied.load(std::memory_order_acquire)) {
             const auto waiting = overflow_.front();
+            // The waiting block is the producer's: copied into the slot or the area and freed
+            // here when there is room, else handed over as a block of its own.
+            uint8_t kind = kInline;
+            uint8_t* copy =
+                waiting.first <= kInlineBytes ? slots_[write_].inline_ : areaSpace(waiting.first);
+            if (copy != nullptr) {
+                if (waiting.first > kInlineBytes) kind = kArea;
+                if (waiting.first != 0) std::memcpy(copy, waiting.second, waiting.first);
+                std::free(waiting.second);
+            } else {
+                copy = waiting.second;
+                kind = kHeap;
+            }
             overflow_.pop_front();
             overflowBytes_ -= waiting.first;
-            store(waiting.second, waiting.first);
+            store(copy, waiting.first, kind);
             overflowCount_.store(overflow_.size(), std::memory_order_release);
         }
     }
@@ -97,7 +122,15 @@ public:
     void pop() {
         Slot& slot = slots_[read_];
         if (!slot.occupied.load(std::memory_order_acquire)) return;
-        if (slot.data != slot.inline_) std::free(slot.data);
+        if (slot.kind == kHeap) {
+            std::free(slot.data);
+        } else if (slot.kind == kArea) {
+            // The command starts where the released part ends, or at the area's start when it
+            // did not fit before the area's end; either way it ends its rounded size later.
+            const uint32_t at = static_cast<uint32_t>(slot.data - area_);
+            areaRead_ += ((at - areaRead_) & (kAreaBytes - 1)) + rounded(slot.size);
+            areaReleased_.store(areaRead_, std::memory_order_release);
+        }
         slot.data = nullptr;
         slot.occupied.store(0, std::memory_order_release);
         read_ = (read_ + 1) & (N - 1);
@@ -127,19 +160,35 @@ public:
         overflowBytes_ = 0;
         overflowCount_.store(0, std::memory_order_release);
         read_ = write_ = 0;
+        areaWrite_ = areaSeen_ = areaRead_ = 0;
+        areaReleased_.store(0, std::memory_order_release);
     }
 
 private:
-    // Most commands are short: those of up to kInlineBytes are copied into the slot itself,
-    // so that handing them over allocates nothing; longer ones get a block of their own.
+    // Most commands are short: those of up to kInlineBytes are copied into the slot itself.
     static constexpr uint32_t kInlineBytes = 112;
+    // The command area holds a full ring of commands of the usual size mix (about 1 KiB on
+    // average); it is a power of two so that positions in it wrap with a mask. Commands in it
+    // start on 16-byte boundaries, as blocks of the general allocator do.
+    static constexpr uint32_t kAreaBytes = uint32_t{1} << 20;
+    static constexpr uint32_t kAreaLargest = kAreaBytes / 4;
+    static constexpr uint32_t kRestartAfter = 128 << 10;
+    static_assert((kAreaBytes & (kAreaBytes - 1)) == 0, "the area size is a power of two");
+
+    // Where a slot's command is.
+    static constexpr uint8_t kInline = 0;
+    static constexpr uint8_t kArea = 1;
+    static constexpr uint8_t kHeap = 2;
+
+    static constexpr uint32_t rounded(uint32_t size) { return (size + 15) & ~uint32_t{15}; }
 
     // A slot fills two cache lines of its own, so that the producer filling one slot and the
     // consumer emptying another never share a line.
     struct alignas(64) Slot {
         std::atomic<uint8_t> occupied{0};
+        uint8_t kind = kInline;
         uint32_t size = 0;
-        uint8_t* data = nullptr;  // inline_, or a block of the general allocator
+        uint8_t* data = nullptr;  // inline_, in the area, or a block of the general allocator
         uint8_t inline_[kInlineBytes];
     };
 
@@ -149,9 +198,55 @@ private:
         return block;
     }
 
+    // Producer: room for a command of `size` bytes for the free slot at the write index, and
+    // where it is; null (log line) when no memory can be had.
+    uint8_t* space(uint32_t size, uint8_t& kind) {
+        kind = kInline;
+        if (size <= kInlineBytes) return slots_[write_].inline_;
+        kind = kArea;
+        if (uint8_t* room = areaSpace(size)) return room;
+        kind = kHeap;
+        return allocate(size);
+    }
+
+    // Producer: `size` bytes at the area's write position (or at its start when they do not
+    // fit before its end), taken; null when the area is full or the command too large for it.
+    uint8_t* areaSpace(uint32_t size) {
+        if (size > kAreaLargest) return nullptr;
+        if (area_ == nullptr) {
+            if (areaRefused_) return nullptr;
+            area_ = static_cast<uint8_t*>(std::malloc(kAreaBytes));
+            if (area_ == nullptr) {
+                TRACE("[MsgQueue] no memory for the command area: long commands get blocks");
+                areaRefused_ = true;
+                return nullptr;
+            }
+        }
+        const uint32_t need = rounded(size);
+        if ((areaWrite_ & (kAreaBytes - 1)) >= kRestartAfter) {
+            // Past the first part of the area: when the consumer has released everything, the
+            // next command starts the area over, so that a consumer that keeps up keeps the
+            // copies within a small part of the area that stays in cache.
+            areaSeen_ = areaReleased_.load(std::memory_order_acquire);
+            if (areaSeen_ == areaWrite_)
+                areaWrite_ = areaSeen_ = (areaWrite_ | (kAreaBytes - 1)) + 1;
+        }
+        const uint32_t at = areaWrite_ & (kAreaBytes - 1);
+        const uint32_t skip = at + need > kAreaBytes ? kAreaBytes - at : 0;
+        // The consumer's released position is read again only when the one seen last leaves
+        // too little room, so that the producer does not pull its line at every command.
+        if (areaWrite_ - areaSeen_ + skip + need > kAreaBytes) {
+            areaSeen_ = areaReleased_.load(std::memory_order_acquire);
+            if (areaWrite_ - areaSeen_ + skip + need > kAreaBytes) return nullptr;
+        }
+        areaWrite_ += skip + need;
+        return area_ + (skip != 0 ? 0 : at);
+    }
+
     // Producer: the slot at the write index is free.
-    void store(uint8_t* data, uint32_t size) {
+    void store(uint8_t* data, uint32_t size, uint8_t kind) {
         Slot& slot = slots_[write_];
+        slot.kind = kind;
         slot.size = size;
         slot.data = data;
         slot.occupied.store(1, std::memory_order_release);
@@ -163,8 +258,14 @@ private:
     alignas(64) std::deque<std::pair<uint32_t, uint8_t*>> overflow_;  // producer only
     size_t overflowBytes_ = 0;                                        // producer only
     uint32_t write_ = 0;                                              // producer only
-    alignas(64) std::atomic<size_t> overflowCount_{0};  // written by the producer, read by anyone
-    alignas(64) uint32_t read_ = 0;                     // consumer only
+    uint8_t* area_ = nullptr;   // set once by the producer, before a slot points into it
+    uint32_t areaWrite_ = 0;    // producer only: positions count up and wrap with the mask
+    uint32_t areaSeen_ = 0;     // producer only: the consumer's released position, last read
+    bool areaRefused_ = false;  // producer only
+    alignas(64) std::atomic<size_t> overflowCount_{0};   // written by the producer, read by anyone
+    alignas(64) std::atomic<uint32_t> areaReleased_{0};  // written by the consumer
+    alignas(64) uint32_t read_ = 0;                      // consumer only
+    uint32_t areaRead_ = 0;                              // consumer only
 };
 
 }  // namespace Qar

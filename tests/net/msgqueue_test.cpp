@@ -135,4 +135,138 @@ TEST(MsgQueue, CommandsCrossFromOneProducerThreadToOneConsumerIntactAndInOrder) 
     EXPECT_EQ(expected, kCount + 1);
 }
 
+// ---- Commands longer than a slot ----------------------------------------------------------
+
+// The bytes of command `number` of `size` bytes: its number in the first four bytes (when it
+// has them), then a pattern that differs from one command to the next.
+std::vector<uint8_t> patterned(uint32_t number, uint32_t size) {
+    std::vector<uint8_t> bytes(size);
+    for (uint32_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(number * 31 + i * 7);
+    if (size >= 4) std::memcpy(bytes.data(), &number, 4);
+    return bytes;
+}
+
+// Sizes around the slot's own room (112 bytes), long ones, and ones over a quarter of a MiB.
+const uint32_t kSizes[] = {0, 1, 112, 113, 200, 1500, 4096, 9000, 60000, 65532, 300000, 4, 70};
+uint32_t sizeOf(uint32_t number) {
+    return kSizes[number % (sizeof kSizes / sizeof kSizes[0])];
+}
+
+// Drains the ring, checking that it hands over commands first..last whole and in order.
+void expectDrained(Ring& ring, uint32_t first, uint32_t last) {
+    uint32_t expected = first;
+    size_t wrong = 0;
+    ring.drain([&](const uint8_t* data, uint32_t size) {
+        const std::vector<uint8_t> bytes = patterned(expected, sizeOf(expected));
+        if (size != bytes.size() || (size != 0 && std::memcmp(data, bytes.data(), size) != 0)) {
+            ++wrong;
+        }
+        ++expected;
+    });
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(expected, last + 1);
+}
+
+void putPatterned(Ring& ring, uint32_t number) {
+    const std::vector<uint8_t> bytes = patterned(number, sizeOf(number));
+    ASSERT_TRUE(ring.put(bytes.data(), static_cast<uint32_t>(bytes.size())));
+}
+
+TEST(MsgQueue, LongCommandsComeBackWholeAndInOrderRoundAfterRound) {
+    Ring ring;
+    // A full ring of this mix holds far more than the long commands' shared room, so some of
+    // each round get blocks of their own; five rounds go round that room several times.
+    for (uint32_t round = 0; round < 5; ++round) {
+        const uint32_t first = round * 1024 + 1;
+        for (uint32_t n = first; n < first + 1024; ++n) putPatterned(ring, n);
+        EXPECT_EQ(ring.overflow_count(), 0u);
+        expectDrained(ring, first, first + 1023);
+    }
+}
+
+TEST(MsgQueue, LongCommandsInterleavedWithDrainsKeepTheirOrder) {
+    Ring ring;
+    uint32_t put = 0;
+    uint32_t handed = 0;
+    // Put three, take two or four in turn, so that the long commands' room is filled and
+    // given back at points that move across it.
+    for (uint32_t step = 0; step < 3000; ++step) {
+        for (uint32_t i = 0; i < 3; ++i) putPatterned(ring, ++put);
+        std::vector<uint8_t> expected;
+        uint32_t wrong = 0;
+        ring.drain(
+            [&](const uint8_t* data, uint32_t size) {
+                ++handed;
+                const std::vector<uint8_t> bytes = patterned(handed, sizeOf(handed));
+                if (size != bytes.size() ||
+                    (size != 0 && std::memcmp(data, bytes.data(), size) != 0)) {
+                    ++wrong;
+                }
+            },
+            step % 2 == 0 ? 2 : 4);
+        ASSERT_EQ(wrong, 0u) << "at step " << step;
+    }
+    ring.flush();
+    expectDrained(ring, handed + 1, put);
+}
+
+TEST(MsgQueue, LongCommandsWaitingInTheOverflowListMoveIntoTheRingInOrder) {
+    Ring ring;
+    // 1024 fill the ring, 300 wait.
+    for (uint32_t n = 1; n <= 1324; ++n) putPatterned(ring, n);
+    EXPECT_EQ(ring.overflow_count(), 300u);
+    expectDrained(ring, 1, 1024);
+    ring.flush();
+    EXPECT_EQ(ring.overflow_count(), 0u);
+    // A new one joins behind those that waited.
+    putPatterned(ring, 1325);
+    expectDrained(ring, 1025, 1325);
+}
+
+TEST(MsgQueue, ClearReleasesLongCommandsAndTheRingStartsAfresh) {
+    Ring ring;
+    for (uint32_t n = 1; n <= 1100; ++n) putPatterned(ring, n);
+    ring.clear();
+    EXPECT_EQ(ring.overflow_count(), 0u);
+    const uint8_t* data = nullptr;
+    uint32_t size = 0;
+    EXPECT_FALSE(ring.front(data, size));
+    for (uint32_t n = 1; n <= 100; ++n) putPatterned(ring, n);
+    expectDrained(ring, 1, 100);
+}
+
+TEST(MsgQueue, LongCommandsCrossFromOneProducerThreadToOneConsumerIntact) {
+    Ring ring;
+    constexpr uint32_t kCount = 20000;
+    std::thread producer([&] {
+        for (uint32_t n = 1; n <= kCount; ++n) {
+            const std::vector<uint8_t> bytes = patterned(n, sizeOf(n));
+            // Wait rather than fill the overflow list to its bound.
+            while (ring.overflow_count() > 64) {
+                ring.flush();
+                std::this_thread::yield();
+            }
+            ASSERT_TRUE(ring.put(bytes.data(), static_cast<uint32_t>(bytes.size())));
+        }
+        while (ring.overflow_count() != 0) {
+            ring.flush();
+            std::this_thread::yield();
+        }
+    });
+    uint32_t expected = 1;
+    uint32_t wrong = 0;
+    while (expected <= kCount) {
+        ring.drain([&](const uint8_t* data, uint32_t size) {
+            const std::vector<uint8_t> bytes = patterned(expected, sizeOf(expected));
+            if (size != bytes.size() || (size != 0 && std::memcmp(data, bytes.data(), size) != 0)) {
+                ++wrong;
+            }
+            ++expected;
+        });
+    }
+    producer.join();
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(expected, kCount + 1);
+}
+
 }  // namespace
