@@ -121,9 +121,10 @@ uint32_t TCPSocket::packet_pack(const void* bytes, uint32_t n, bool compress,
     uint8_t* packet = staging.wr_buf();
     uint8_t* body = packet + 4;
     if (compress && n > kCompressAbove) {
-        // The stream must be smaller than the command and leave the pad room; a stream that
-        // would not fit makes zlib answer Z_BUF_ERROR, and the command goes as it is.
-        uLongf produced = std::min(n - 1, kMaxFramedBody);
+        // Every body over 32 bytes goes compressed, even when the stream comes out longer than
+        // the command. Only a stream that would not fit the 16-bit length with the pad room
+        // makes zlib answer Z_BUF_ERROR, and then the command goes as it is.
+        uLongf produced = kMaxFramedBody;
         int result = ::compress(body, &produced, static_cast<const Bytef*>(bytes), n);
         if (result == Z_OK) {
             writeU32(packet, kCompressedFlag | static_cast<uint32_t>(produced));
@@ -137,7 +138,7 @@ uint32_t TCPSocket::packet_pack(const void* bytes, uint32_t n, bool compress,
         }
     }
     if (n > kMaxFramedBody) {
-        TRACE("[TCPSocket] a command of %u bytes does not compress below %u bytes: refused", n,
+        TRACE("[TCPSocket] a command of %u bytes does not fit a packet below %u bytes: refused", n,
               kMaxFramedBody + 1);
         return 0;
     }
