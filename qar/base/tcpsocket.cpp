@@ -92,7 +92,9 @@ int TCPSocket::sendcmd_then_change_cipher(const void* bytes, int n,
     // Holding the send turn from before the command is queued keeps the send thread from
     // writing it until the change is made.
     std::lock_guard<std::mutex> sendTurn(sendTurnMutex_);
-    const int queued = sendcmd(bytes, n);
+    // This socket's own framing, not an override: a connection that gates its requests must
+    // not gate the command that changes the keys.
+    const int queued = TCPSocket::sendcmd(bytes, n);
     if (queued == 0) return 0;
     take_batch();
     std::lock_guard<std::mutex> recvTurn(recvTurnMutex_);

@@ -78,7 +78,8 @@ public:
     // later, under the new keys. Blocks until the current turns end; never call it from the
     // socket's own threads or from inside `change`.
     void change_cipher(const std::function<void()>& change);
-    // Queues one command as sendcmd does and runs `change` as change_cipher does, with no send
+    // Queues one command as this class's sendcmd does (an override is not called) and runs
+    // `change` as change_cipher does, with no send
     // turn in between: the command is the last to leave under the cipher as it stands, and
     // none of its bytes reaches the socket before `change` has run, so the peer's answer to
     // it is never deciphered under the old keys. Returns what sendcmd returns; on 0 `change`
