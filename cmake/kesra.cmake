@@ -1,6 +1,6 @@
 # Build helpers shared by every folder of the library.
 
-set(KESRA_WARNINGS -Wall -Wextra)
+set(KESRA_WARNINGS -Wall -Wextra -Woverloaded-virtual)
 if(KESRA_WERROR)
   list(APPEND KESRA_WARNINGS -Werror)
 endif()

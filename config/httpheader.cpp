@@ -29,12 +29,20 @@ std::string withoutBlanks(const std::string& text) {
 }  // namespace
 
 std::string getHttpHeaderLocation(const std::string& headerText) {
-    for (const std::string& line : lines(headerText)) {
-        engine::log("---------%s", line.c_str());
+    // Only the status line and the address are logged: other header lines carry values such
+    // as cookies that must not reach the log.
+    std::vector<std::string> all = lines(headerText);
+    std::string status = all.empty() ? std::string() : all.front();
+    if (!status.empty() && status.back() == '\r') status.pop_back();
+    for (const std::string& line : all) {
         if (line.find("Location") == std::string::npos) continue;
         std::string::size_type colon = line.find(':');
-        return colon == std::string::npos ? std::string() : withoutBlanks(line.substr(colon + 1));
+        std::string location =
+            colon == std::string::npos ? std::string() : withoutBlanks(line.substr(colon + 1));
+        engine::log("---------%s Location: %s", status.c_str(), location.c_str());
+        return location;
     }
+    engine::log("---------%s", status.c_str());
     return std::string();
 }
 

@@ -7,7 +7,7 @@
 
 // The address of the first header line that contains "Location": the text after that line's
 // first ':', with every space and carriage return removed; empty when no line contains it.
-// Logs each line examined.
+// Logs the status line and the address found, never the other header lines.
 std::string getHttpHeaderLocation(const std::string& headerText);
 
 // The value of the first header line that contains "Content-Length": with spaces and carriage

@@ -34,8 +34,8 @@ public:
     // Loads the pack of `folder` unless a pack was loaded already (then logs "had loaded" and
     // changes nothing). True when the tables are loaded; a failed load can be tried again.
     bool loadTxt(std::string folder);
-    // Reads `folder` + "/orv_base_data.orvdata" and loads it as loadPakBytes does. The file is
-    // read with plain stdio.
+    // Reads `folder` + "/orv_base_data.orvdata" through engine::FileUtils (so a relative folder
+    // resolves through its search paths) and loads it as loadPakBytes does.
     bool loadPakData(const std::string& folder);
     // Loads a pack held in memory: a 32-bit little-endian text length, then a zlib stream of
     // the text. `source` names the pack in log lines. Either every table of the pack is added

@@ -13,6 +13,7 @@
 
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
+#include "qar/base/entryname.h"
 #include "qar/base/systemutil.h"
 #include "qar/base/trace.h"
 
@@ -21,21 +22,6 @@ namespace nak2000 {
 std::atomic<long> NAK_HttpDownload::timeoutMs_{30000};
 
 namespace {
-
-// A name from the download list becomes a path under the save folder only when it cannot
-// leave that folder.
-bool isSafeRelativeName(const std::string& name) {
-    if (name.empty() || name[0] == '/') return false;
-    if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) return false;
-    std::string::size_type start = 0;
-    while (start <= name.size()) {
-        std::string::size_type end = name.find('/', start);
-        if (end == std::string::npos) end = name.size();
-        if (name.compare(start, end - start, "..") == 0) return false;
-        start = end + 1;
-    }
-    return true;
-}
 
 // "<stored name>_<CRC-32 of the stored contents in decimal>", with ".orv" before the "_" on
 // files that travel packed.
@@ -230,8 +216,10 @@ int NAK_HttpDownload::downLoad() {
         std::string stored;
         uint32_t crc = 0;
         bool packed = false;
-        if (!isSafeRelativeName(name) || !parseDownloadName(name, stored, crc, packed) ||
-            !isSafeRelativeName(stored)) {
+        // A name from the download list becomes a path under the save folder only when it
+        // cannot leave that folder.
+        if (!Qar::EntryName::staysInside(name) || !parseDownloadName(name, stored, crc, packed) ||
+            !Qar::EntryName::staysInside(stored)) {
             Qar::TRACE("NAK_HttpDownload: refused file name \"%s\"", name.c_str());
             return kErrorMessage;
         }

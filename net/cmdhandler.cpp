@@ -44,6 +44,14 @@ void CmdHandler::show_waiting() {
         UiHooks::get().showAlert("ui_loading", kLoadingZOrder);
 }
 
+int CmdHandler::sendcmd(const void* cmd, int size) {
+    if (size < 0) {
+        engine::log("CmdHandler::sendcmd: refused a command of %d bytes", size);
+        return 0;
+    }
+    return sendcmd(cmd, static_cast<uint32_t>(size));
+}
+
 int CmdHandler::sendcmd(const void* cmd, uint32_t size) {
     if (cmd == nullptr || size < Cmd::NullCmd::kSize || size > Cmd::stProtoMessage::kMaxCmdSize) {
         engine::log("CmdHandler::sendcmd: refused a command of %u bytes", size);

@@ -49,6 +49,10 @@ public:
     // replies awaited stays as it was), when the socket refuses it, or when the link is down:
     // then the request (unless it is 10108) is queued for a resend and a reconnect posted.
     int sendcmd(const void* cmd, uint32_t size) override;
+    // The socket's send, for whoever holds the connection as a socket: the same gateway send
+    // (a negative size is refused with a log line). The login commands go out through
+    // Qar::TCPSocket::sendcmd itself.
+    int sendcmd(const void* cmd, int size) override;
     void reduceCmdCount() override { FlCmdHandler::reduceCmdCount(); }
     // Sends the message in a carrier through sendcmd; 0, with a log line, for a message that
     // does not fit.

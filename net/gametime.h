@@ -36,8 +36,9 @@ public:
 
     static constexpr uint32_t kAnswerSize = 22;
 
-    // The process's instance is built with the device's clock before the game starts; other
-    // objects (tests) may bring their own clock.
+    // The process's instance is the library's own, made by getInstance() with the device's
+    // clock (the connection asks for it when it is built); a GameTime built later is not the
+    // instance and the connection ignores it. Other objects (tests) may bring their own clock.
     explicit GameTime(Clock clock = systemClock);
     ~GameTime() override = default;
 

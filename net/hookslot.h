@@ -1,16 +1,29 @@
 // The installation point of one upward interface of the connection. The connection calls the
 // layers above it (player data, screens, battle, configuration, feature handlers) only through
 // such interfaces; each layer installs its implementation at start-up. Until one is
-// installed, get() answers the interface's own object, whose every operation logs the call
-// and does nothing else.
+// installed, get() answers the interface's own object, whose every operation does nothing
+// but log, the first time it is called, that it is not wired (some are called every frame).
 //
 // install() and get() may be called from any thread; an installed object must outlive every
 // call made through it (install null before destroying it).
 #pragma once
 
 #include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "engine/base/log.h"
+
+namespace hookslot_detail {
+// True the first time `operation` is named in this process, false on every later call.
+inline bool firstUnwiredCall(const char* operation) {
+    static std::mutex mutex;
+    static std::set<std::string> named;
+    std::lock_guard<std::mutex> lock(mutex);
+    return named.insert(operation).second;
+}
+}  // namespace hookslot_detail
 
 template <class Hooks>
 class HookSlot {
@@ -25,10 +38,12 @@ public:
 protected:
     HookSlot() = default;
     ~HookSlot() = default;
-    // The whole behaviour of an operation nobody has wired: one log line naming it. Values
+    // The whole behaviour of an operation nobody has wired: one log line naming it, on its
+    // first call only, so that an operation called every frame does not flood the log. Values
     // passed to the operation are never logged (some are credentials).
     static void unwiredCall(const char* operation) {
-        engine::log("connection: %s is not wired", operation);
+        if (hookslot_detail::firstUnwiredCall(operation))
+            engine::log("connection: %s is not wired", operation);
     }
 
 private:

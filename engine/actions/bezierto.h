@@ -13,6 +13,8 @@ public:
     static BezierTo* create(float duration, const Point& control1, const Point& control2,
                             const Point& end);
     const char* getClassName() const override { return "BezierTo"; }
+    // The duration-only form stays callable beside the full one.
+    using IntervalAction::initWithDuration;
     bool initWithDuration(float duration, const Point& control1, const Point& control2,
                           const Point& end);
 

@@ -11,6 +11,8 @@ public:
     // Autoreleased.
     static MoveBy* create(float duration, const Point& delta);
     const char* getClassName() const override { return "MoveBy"; }
+    // The duration-only form stays callable beside the full one.
+    using IntervalAction::initWithDuration;
     bool initWithDuration(float duration, const Point& delta);
 
     void startWithTarget(Node* target) override;

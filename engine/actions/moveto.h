@@ -11,6 +11,8 @@ public:
     // Autoreleased.
     static MoveTo* create(float duration, const Point& position);
     const char* getClassName() const override { return "MoveTo"; }
+    // The duration-only form stays callable beside the full one.
+    using IntervalAction::initWithDuration;
     bool initWithDuration(float duration, const Point& position);
 
     // At t = 1 the node stands exactly at the position.

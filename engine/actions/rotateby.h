@@ -11,6 +11,8 @@ public:
     // Autoreleased.
     static RotateBy* create(float duration, float degrees);
     const char* getClassName() const override { return "RotateBy"; }
+    // The duration-only form stays callable beside the full one.
+    using IntervalAction::initWithDuration;
     bool initWithDuration(float duration, float degrees);
 
     void startWithTarget(Node* target) override;

@@ -11,6 +11,8 @@ public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     const char* getClassName() const override { return "ScaleTo"; }
+    // The duration-only form stays callable beside the full one.
+    using IntervalAction::initWithDuration;
     bool initWithDuration(float duration, float scaleX, float scaleY);
 
     void startWithTarget(Node* target) override;

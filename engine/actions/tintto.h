@@ -12,6 +12,8 @@ public:
     // Autoreleased.
     static TintTo* create(float duration, uint8_t red, uint8_t green, uint8_t blue);
     const char* getClassName() const override { return "TintTo"; }
+    // The duration-only form stays callable beside the full one.
+    using IntervalAction::initWithDuration;
     bool initWithDuration(float duration, const Color3B& color);
 
     void startWithTarget(Node* target) override;

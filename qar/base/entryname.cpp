@@ -21,6 +21,8 @@ bool EntryName::toField(char* field, size_t width, const std::string& text) {
 
 bool EntryName::staysInside(const std::string& name) {
     if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+    // A zero byte would cut the path short wherever it is handed on as C text.
+    if (name.find('\0') != std::string::npos) return false;
     size_t start = 0;
     while (start <= name.size()) {
         size_t stop = name.find_first_of("/\\", start);

@@ -13,7 +13,8 @@ public:
     static std::string fromField(const char* field, size_t width);
 
     // True when `name` stays inside the folder it is joined to: not empty, not absolute
-    // (no leading '/' or '\\'), and no ".." component ('/' and '\\' both separate).
+    // (no leading '/' or '\\'), no zero byte, and no ".." component ('/' and '\\' both
+    // separate). The one rule for every name from outside that becomes a path.
     static bool staysInside(const std::string& name);
 
     // Fills a fixed-width name field with `text`, zero-padded; false (field unchanged) when

@@ -2,6 +2,9 @@
 // Qar::ArchiveManager::init.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "qar/base/archivefactory.h"
 
 namespace Qar {
@@ -18,6 +21,8 @@ public:
     bool create(const std::string&) override { return false; }
     void remove(const std::string&) override {}
     bool exists(const std::string&) override { return false; }
+    // Finds no file: `found` is left as it is.
+    void findFiles(const std::string& /*pattern*/, std::vector<std::string>& /*found*/) {}
 };
 
 class FileSystemArchiveFactory : public ArchiveKindFactory<FileSystemArchive> {

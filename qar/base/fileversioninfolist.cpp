@@ -23,28 +23,22 @@ bool FileVersionInfoList::Load() {
         TRACE("[FileVersionInfoList::Load]文件未打开 %s", path);
         return false;
     }
-    // Measured now, not at open: a Save since then may have grown the file.
-    uint64_t length = _stream.measure();
-    if (length == 0) return true;
-    uint8_t countBytes[4];
-    if (length < sizeof countBytes || !_stream.seek(0, Stream::FromStart) ||
-        _stream.read(countBytes, sizeof countBytes) != sizeof countBytes) {
-        TRACE("[FileVersionInfoList::Load]文件过短 %s length=%llu", path,
-              static_cast<unsigned long long>(length));
-        return false;
-    }
+    // A list shorter than its count reads as if zero-filled to its full length: the bytes that
+    // are there are kept, the rest of a record cut short and every missing record are zero.
+    uint8_t countBytes[4] = {};
+    uint32_t got = 0;
+    if (_stream.seek(0, Stream::FromStart)) got = _stream.read(countBytes, sizeof countBytes);
     uint32_t count = readU32(countBytes);
-    uint64_t room = (length - sizeof countBytes) / FileVersion::kSize;
-    if (count > room) {
-        TRACE("[FileVersionInfoList::Load]记录数超出文件容量 %s count=%u room=%llu", path, count,
-              static_cast<unsigned long long>(room));
+    if (count > kMaxRecords) {
+        TRACE("[FileVersionInfoList::Load]记录数过大 %s count=%u max=%u", path, count, kMaxRecords);
         return false;
     }
-    std::vector<uint8_t> bytes(size_t(count) * FileVersion::kSize);
-    if (count != 0 && _stream.read(bytes.data(), uint32_t(bytes.size())) != bytes.size()) {
-        TRACE("[FileVersionInfoList::Load]读取记录失败 %s", path);
-        return false;
-    }
+    std::vector<uint8_t> bytes(size_t(count) * FileVersion::kSize, 0);
+    if (count != 0 && got == sizeof countBytes)
+        got += _stream.read(bytes.data(), uint32_t(bytes.size()));
+    if (got < sizeof countBytes + bytes.size() && (count != 0 || got != 0))
+        TRACE("[FileVersionInfoList::Load]文件短于记录数, 缺少的部分按零读取 %s count=%u bytes=%u",
+              path, count, got);
     _records.reserve(count);
     for (uint32_t i = 0; i < count; ++i)
         _records.push_back(FileVersion::parse(bytes.data() + size_t(i) * FileVersion::kSize));

@@ -18,9 +18,14 @@ public:
     explicit FileVersionInfoList(const std::string& path);
     virtual ~FileVersionInfoList();
 
-    // Replaces the list with the file's records. An empty file is an empty list; a file too
-    // short for its count (or for the count itself) is refused with a log line, leaving the
-    // list empty.
+    // Far beyond any real list; a count above it is refused so that a damaged or hostile
+    // file cannot make Load allocate gigabytes.
+    static constexpr uint32_t kMaxRecords = 1u << 20;
+
+    // Replaces the list with the file's records. An empty file is an empty list. A file
+    // shorter than its count (or than the count itself) reads as if zero-filled: a record cut
+    // short keeps its bytes and is zero after them, missing records are zero; this is logged.
+    // A count above kMaxRecords is refused with a log line, leaving the list empty.
     virtual bool Load();
     // Writes the count and every record from offset 0; bytes after the last record stay.
     virtual bool Save();

@@ -92,7 +92,9 @@ int TCPSocket::sendcmd_then_change_cipher(const void* bytes, int n,
     // Holding the send turn from before the command is queued keeps the send thread from
     // writing it until the change is made.
     std::lock_guard<std::mutex> sendTurn(sendTurnMutex_);
-    const int queued = sendcmd(bytes, n);
+    // This socket's own framing, not an override: a connection that gates its requests must
+    // not gate the command that changes the keys.
+    const int queued = TCPSocket::sendcmd(bytes, n);
     if (queued == 0) return 0;
     take_batch();
     std::lock_guard<std::mutex> recvTurn(recvTurnMutex_);
@@ -121,9 +123,10 @@ uint32_t TCPSocket::packet_pack(const void* bytes, uint32_t n, bool compress,
     uint8_t* packet = staging.wr_buf();
     uint8_t* body = packet + 4;
     if (compress && n > kCompressAbove) {
-        // The stream must be smaller than the command and leave the pad room; a stream that
-        // would not fit makes zlib answer Z_BUF_ERROR, and the command goes as it is.
-        uLongf produced = std::min(n - 1, kMaxFramedBody);
+        // Every body over 32 bytes goes compressed, even when the stream comes out longer than
+        // the command. Only a stream that would not fit the 16-bit length with the pad room
+        // makes zlib answer Z_BUF_ERROR, and then the command goes as it is.
+        uLongf produced = kMaxFramedBody;
         int result = ::compress(body, &produced, static_cast<const Bytef*>(bytes), n);
         if (result == Z_OK) {
             writeU32(packet, kCompressedFlag | static_cast<uint32_t>(produced));
@@ -137,7 +140,7 @@ uint32_t TCPSocket::packet_pack(const void* bytes, uint32_t n, bool compress,
         }
     }
     if (n > kMaxFramedBody) {
-        TRACE("[TCPSocket] a command of %u bytes does not compress below %u bytes: refused", n,
+        TRACE("[TCPSocket] a command of %u bytes does not fit a packet below %u bytes: refused", n,
               kMaxFramedBody + 1);
         return 0;
     }

@@ -58,10 +58,11 @@ public:
     virtual bool connect(const char* address, unsigned short port);
     void close() override;
 
-    // Frames one command (compressing bodies over 32 bytes when that makes them smaller) and
-    // appends it to the send queue; the bytes are copied. Returns 1 when queued, 0 when not
-    // connected, when bytes is null, n <= 0, or the command cannot be framed (over 65531
-    // bytes, or over 65524 bytes and not compressible below that; log line). Any thread.
+    // Frames one command and appends it to the send queue; the bytes are copied. With
+    // compression on, every body over 32 bytes goes as its zlib stream, unless that stream
+    // would be longer than 65524 bytes: then the body goes as it is. Returns 1 when queued,
+    // 0 when not connected, when bytes is null, n <= 0, or the command cannot be framed (over
+    // 65531 bytes, or over 65524 bytes with no stream that fits; log line). Any thread.
     virtual int sendcmd(const void* bytes, int n);
     // Receives each unpacked command on the receive thread; does nothing here.
     virtual void msg_parse(const uint8_t* bytes, int n);
@@ -77,7 +78,8 @@ public:
     // later, under the new keys. Blocks until the current turns end; never call it from the
     // socket's own threads or from inside `change`.
     void change_cipher(const std::function<void()>& change);
-    // Queues one command as sendcmd does and runs `change` as change_cipher does, with no send
+    // Queues one command as this class's sendcmd does (an override is not called) and runs
+    // `change` as change_cipher does, with no send
     // turn in between: the command is the last to leave under the cipher as it stands, and
     // none of its bytes reaches the socket before `change` has run, so the peer's answer to
     // it is never deciphered under the old keys. Returns what sendcmd returns; on 0 `change`

@@ -393,6 +393,26 @@ TEST(ORVConfigPages, HeaderReaders) {
     }
 }
 
+TEST(ORVConfigPages, HeaderLocationLogsTheStatusAndAddressButNoCookie) {
+    const std::string header =
+        "HTTP/1.1 302 Found\r\nSet-Cookie: session=s3cr3t-cookie-value; Path=/\r\n"
+        "Location: http://x.example/next\r\nX-Token: t0ken-value\r\n\r\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(getHttpHeaderLocation(header), "http://x.example/next");
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("HTTP/1.1 302 Found"), std::string::npos) << log;
+    EXPECT_NE(log.find("http://x.example/next"), std::string::npos) << log;
+    EXPECT_EQ(log.find("s3cr3t-cookie-value"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Set-Cookie"), std::string::npos) << log;
+    EXPECT_EQ(log.find("t0ken-value"), std::string::npos) << log;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(getHttpHeaderLocation("HTTP/1.1 200 OK\r\nSet-Cookie: id=abc123xyz\r\n\r\n"), "");
+    log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("HTTP/1.1 200 OK"), std::string::npos) << log;
+    EXPECT_EQ(log.find("abc123xyz"), std::string::npos) << log;
+}
+
 // ---- Response handling --------------------------------------------------------------------
 
 // A response to a server-configuration request, as the HTTP client would deliver it.

@@ -242,7 +242,8 @@ TEST_F(NakHttpDownloadTest, NamesThatCouldLeaveTheFolderOrCarryNoChecksumAreRefu
                                             "a.png_12x",
                                             "a.png_99999999999",
                                             withCrc(".orv", "x"),
-                                            withCrc("dir/", "x")};
+                                            withCrc("dir/", "x"),
+                                            withCrc(std::string("a\0b.png", 7), "x")};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         recorder.events.clear();

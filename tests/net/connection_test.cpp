@@ -90,6 +90,11 @@ TEST_F(ConnectionFixture, ASendInTheGamePhaseIsStampedWithTheServerTimeAndOutsid
     const std::vector<uint8_t> early = command(Cmd::Id::stReqWarCampInfo, 6);
     EXPECT_EQ(handler->sendcmd(early.data(), 6), 0);
     EXPECT_EQ(handler->getCmdCount(), 0);
+    // Held as a plain socket, the connection sends through the same gate.
+    Qar::TCPSocket& socket = *handler;
+    EXPECT_EQ(socket.sendcmd(early.data(), 6), 0);
+    EXPECT_EQ(socket.sendcmd(early.data(), -6), 0);
+    EXPECT_EQ(handler->getCmdCount(), 0);
 
     state().setState(GameState::InGame);
     testsupport::gGameClockNow = 777777;

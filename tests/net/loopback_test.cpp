@@ -83,6 +83,30 @@ TEST_F(Loopback, CommandsOfEverySizeCrossBothWays) {
     EXPECT_TRUE(arrivedAs(client->received[sizes.size() + 1], makeCommand(700, true)));
 }
 
+TEST_F(Loopback, IncompressibleBodiesStillGoCompressedUnlessNoStreamFits) {
+    connectClient();
+    struct Case {
+        size_t size;
+        bool compressed;
+    };
+    // 65524 random bytes have no zlib stream of 65524 bytes or fewer: they go as they are.
+    const std::vector<Case> cases = {
+        {32, false}, {33, true}, {87, true}, {65000, true}, {65524, false}};
+    for (const Case& c : cases) {
+        const Bytes command = makeCommand(c.size, true, 7);
+        ASSERT_EQ(client->sendcmd(command.data(), static_cast<int>(c.size)), 1) << c.size;
+    }
+    for (const Case& c : cases) {
+        TestPeer::Packet packet;
+        ASSERT_TRUE(peer.readPacket(packet)) << c.size;
+        EXPECT_TRUE(arrivedAs(packet.command, makeCommand(c.size, true, 7))) << c.size;
+        EXPECT_EQ((packet.header & 0x40000000u) != 0, c.compressed) << c.size;
+        if (c.compressed) {
+            EXPECT_GT(packet.header & 0xFFFF, c.size) << c.size;
+        }
+    }
+}
+
 TEST_F(Loopback, TheSessionKeyTakesOverRightAfterTheLoginCommand) {
     connectClient();
     const Bytes version = makeCommand(14, true, 1);

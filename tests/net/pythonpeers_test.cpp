@@ -74,17 +74,17 @@ protected:
     // The login server's part: version 104/120, login 104/20, reply 104/4.
     void loginServer(LoopbackPeers& peers, Session& session) {
         startUnderInitialKey(peers.loginPort());
-        ASSERT_TRUE(client.send(
+        ASSERT_TRUE(client.sendCommand(
             Command(14).u8(0, 104).u8(1, 120).u32(10, settings.protocol_version()).bytes()));
-        ASSERT_TRUE(client.send(Command(185)
-                                    .u8(0, 104)
-                                    .u8(1, 20)
-                                    .text(6, 48, kInstallation)
-                                    .text(54, 33, "typed-password")
-                                    .u16(87, 3)
-                                    .u16(89, 1)
-                                    .u8(163, 2)
-                                    .bytes()));
+        ASSERT_TRUE(client.sendCommand(Command(185)
+                                           .u8(0, 104)
+                                           .u8(1, 20)
+                                           .text(6, 48, kInstallation)
+                                           .text(54, 33, "typed-password")
+                                           .u16(87, 3)
+                                           .u16(89, 1)
+                                           .u8(163, 2)
+                                           .bytes()));
         ASSERT_TRUE(client.pollUntil([&] { return !client.received.empty(); }));
         const Bytes reply = client.received.front();
         client.received.clear();
@@ -103,15 +103,15 @@ protected:
     // session key at once, and the user data 10009 with the server-time command after it.
     void gatewayLogin(unsigned short port, const Session& session) {
         startUnderInitialKey(port);
-        ASSERT_TRUE(
-            client.send(Command(14).u16(0, 10003).u32(10, settings.protocol_version()).bytes()));
-        ASSERT_TRUE(client.send(Command(87)
-                                    .u16(0, 10006)
-                                    .u32(15, session.sessionId)
-                                    .text(19, 48, kInstallation)
-                                    .text(67, 16, settings.placeholder_password())
-                                    .u32(83, 1)
-                                    .bytes()));
+        ASSERT_TRUE(client.sendCommand(
+            Command(14).u16(0, 10003).u32(10, settings.protocol_version()).bytes()));
+        ASSERT_TRUE(client.sendCommand(Command(87)
+                                           .u16(0, 10006)
+                                           .u32(15, session.sessionId)
+                                           .text(19, 48, kInstallation)
+                                           .text(67, 16, settings.placeholder_password())
+                                           .u32(83, 1)
+                                           .bytes()));
         client.switch_key(session.key, session.key[2], session.key[2]);
         ASSERT_TRUE(client.pollUntil([&] { return client.received.size() >= 2; }));
         EXPECT_EQ(readU16(client.received[0], 0), 10009);
@@ -122,7 +122,7 @@ protected:
     // A request and the reply the scenario's rule gives it.
     void requestAndReply() {
         const size_t before = client.received.size();
-        ASSERT_TRUE(client.send(Command(14).u16(0, 10121).bytes()));
+        ASSERT_TRUE(client.sendCommand(Command(14).u16(0, 10121).bytes()));
         ASSERT_TRUE(client.pollUntil([&] { return client.received.size() > before; }));
         EXPECT_EQ(readU16(client.received.back(), 0), 10122);
         EXPECT_EQ(readU32(client.received.back(), 6), 77u);
@@ -150,7 +150,7 @@ TEST_F(PythonPeers, ALoginThroughBothServersSwitchesToTheSessionKeyAndTalks) {
     ASSERT_EQ(session.gatewayPort, peers.gatewayPort());
     gatewayLogin(session.gatewayPort, session);
     const Bytes answer = Command(22).u8(0, 2).u8(1, 1).u32(14, 1600000000).bytes();
-    ASSERT_TRUE(client.send(answer));
+    ASSERT_TRUE(client.sendCommand(answer));
     requestAndReply();
 
     EXPECT_TRUE(peers.waitForRecord("RECV gateway 2/1 22"));

@@ -46,7 +46,7 @@ public:
         return true;
     }
 
-    bool send(const Bytes& command) {
+    bool sendCommand(const Bytes& command) {
         return sendcmd(command.data(), static_cast<int>(command.size())) == 1;
     }
 

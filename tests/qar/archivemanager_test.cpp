@@ -68,6 +68,9 @@ TEST(ArchiveManager, FactoryOfATakenTypeIsRefused) {
     EXPECT_EQ(shell->open("x", false), nullptr);
     EXPECT_FALSE(shell->exists("x"));
     EXPECT_TRUE(shell->isReadOnly());
+    std::vector<std::string> found = {"kept"};
+    static_cast<Qar::FileSystemArchive*>(shell)->findFiles("*", found);
+    EXPECT_EQ(found, std::vector<std::string>{"kept"});
 }
 
 TEST(ArchiveManager, SameKeyGivesTheSameArchiveAndGroupsKeepApart) {

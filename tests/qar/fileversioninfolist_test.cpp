@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "qar/base/bytes.h"
@@ -29,6 +30,25 @@ std::string listFile(const std::vector<FileVersion>& records, uint32_t count) {
     for (size_t i = 0; i < records.size(); ++i)
         records[i].serialize(reinterpret_cast<uint8_t*>(&bytes[4 + i * FileVersion::kSize]));
     return bytes;
+}
+
+// Compares a loaded list with the rows the fixture script wrote for it.
+void expectRecords(const FileVersionInfoList& list,
+                   const std::vector<std::vector<std::string>>& rows) {
+    ASSERT_EQ(list.GetRecords().size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const FileVersion& v = list.GetRecords()[i];
+        std::string field = packfixtures::unhex(rows[i][0]);
+        EXPECT_EQ(std::string(v.name, FileVersion::kNameSize), field);
+        EXPECT_EQ(v.downloadSize, std::stoul(rows[i][1]));
+        EXPECT_EQ(v.crc32, std::stoul(rows[i][2]));
+        EXPECT_EQ(v.fileSize, std::stoul(rows[i][3]));
+        EXPECT_EQ(v.updateFlag, std::stoul(rows[i][4]));
+        EXPECT_EQ(v.reserved, std::stoul(rows[i][5]));
+        EXPECT_EQ(v.padding[0], std::stoul(rows[i][6]));
+        EXPECT_EQ(v.padding[1], std::stoul(rows[i][7]));
+    }
 }
 
 TEST(FileVersion, RecordLayoutIsLittleEndian144Bytes) {
@@ -84,19 +104,7 @@ TEST(FileVersionInfoList, ReadsTheListBuiltByThePythonReference) {
     auto rows = packfixtures::readTable(dir.file("flist_records.txt"));
     FileVersionInfoList list(dir.file("flist.dat"));
     ASSERT_TRUE(list.Load());
-    ASSERT_EQ(list.GetRecords().size(), rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const FileVersion& v = list.GetRecords()[i];
-        std::string field = packfixtures::unhex(rows[i][0]);
-        EXPECT_EQ(std::string(v.name, FileVersion::kNameSize), field);
-        EXPECT_EQ(v.downloadSize, std::stoul(rows[i][1]));
-        EXPECT_EQ(v.crc32, std::stoul(rows[i][2]));
-        EXPECT_EQ(v.fileSize, std::stoul(rows[i][3]));
-        EXPECT_EQ(v.updateFlag, std::stoul(rows[i][4]));
-        EXPECT_EQ(v.reserved, std::stoul(rows[i][5]));
-        EXPECT_EQ(v.padding[0], std::stoul(rows[i][6]));
-        EXPECT_EQ(v.padding[1], std::stoul(rows[i][7]));
-    }
+    expectRecords(list, rows);
     std::string full = std::string(124, 'x') + ".txt";
     ASSERT_NE(list.GetFileVersionRecord(full), nullptr) << "a full field is cut at its end";
     EXPECT_EQ(list.GetFileVersionRecord(full)->getName().size(), 128u);
@@ -127,7 +135,25 @@ TEST(FileVersionInfoList, CountZeroLoadsEmpty) {
     EXPECT_TRUE(list.IsEmpty());
 }
 
-TEST(FileVersionInfoList, CountBeyondTheFileIsRefused) {
+TEST(FileVersionInfoList, ListShorterThanItsCountReadsZeroFilled) {
+    TempDir dir;
+    ASSERT_TRUE(packfixtures::makeFixtures(dir.path));
+    auto cuts = packfixtures::readTable(dir.file("flist_cuts.txt"));
+    ASSERT_FALSE(cuts.empty());
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE("cut at " + cut[0]);
+        FileVersionInfoList list(dir.file("flist_cut_" + cut[0] + ".dat"));
+        list.AddFileVersionRecord(record("stale", 0));
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(list.Load());
+        std::string log = testing::internal::GetCapturedStdout();
+        expectRecords(list,
+                      packfixtures::readTable(dir.file("flist_cut_" + cut[0] + "_records.txt")));
+        EXPECT_NE(log.find("FileVersionInfoList::Load"), std::string::npos) << log;
+    }
+}
+
+TEST(FileVersionInfoList, CountAboveTheCapIsRefused) {
     TempDir dir;
     std::string path = dir.file("flist.dat");
     std::vector<FileVersion> two = {record("a", 1), record("b", 2)};
@@ -135,14 +161,16 @@ TEST(FileVersionInfoList, CountBeyondTheFileIsRefused) {
         std::string bytes;
         bool ok;
         size_t records;
+        bool logged;
     };
     for (const Case& c : std::vector<Case>{
-             {listFile(two, 2), true, 2},
-             {listFile(two, 1), true, 1},  // bytes after the last record are allowed
-             {listFile(two, 3), false, 0},
-             {listFile(two, 0xFFFFFFFF), false, 0},
-             {listFile(two, 2).substr(0, 4 + 144 + 143), false, 0},
-             {std::string("\x01\x00", 2), false, 0},
+             {listFile(two, 2), true, 2, false},
+             {listFile(two, 1), true, 1, false},  // bytes after the last record are allowed
+             {listFile(two, 3), true, 3, true},
+             {listFile({}, 1u << 20), true, 1u << 20, true},
+             {listFile(two, (1u << 20) + 1), false, 0, true},
+             {listFile(two, 0xFFFFFFFF), false, 0, true},
+             {std::string("\xff\xff\xff", 3), false, 0, true},  // 0x00FFFFFF with the zero
          }) {
         SCOPED_TRACE(c.bytes.size());
         packfixtures::writeFile(path, c.bytes);
@@ -152,8 +180,19 @@ TEST(FileVersionInfoList, CountBeyondTheFileIsRefused) {
         EXPECT_EQ(list.Load(), c.ok);
         std::string log = testing::internal::GetCapturedStdout();
         EXPECT_EQ(list.GetRecords().size(), c.records);
-        EXPECT_EQ(log.find("FileVersionInfoList::Load") != std::string::npos, !c.ok) << log;
+        EXPECT_EQ(log.find("FileVersionInfoList::Load") != std::string::npos, c.logged) << log;
     }
+    // The records a count asks for beyond the file are zero throughout.
+    packfixtures::writeFile(path, listFile(two, 3));
+    FileVersionInfoList list(path);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(list.Load());
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(list.GetRecords().size(), 3u);
+    EXPECT_EQ(list.GetRecords()[1].getName(), "b");
+    uint8_t bytes[FileVersion::kSize];
+    list.GetRecords()[2].serialize(bytes);
+    EXPECT_EQ(std::count(bytes, bytes + sizeof bytes, 0), long(sizeof bytes));
 }
 
 TEST(FileVersionInfoList, SaveWritesCountAndRecordsWithoutShortening) {

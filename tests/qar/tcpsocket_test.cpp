@@ -69,8 +69,7 @@ Bytes inflated(const uint8_t* packet) {
     return out;
 }
 
-TEST(TCPSocketFraming,
-     CompressesOnlyBodiesOverThirtyTwoBytesThatGetSmallerAndRefusesWhatCannotFit) {
+TEST(TCPSocketFraming, CompressesEveryBodyOverThirtyTwoBytesWhoseStreamFitsAndRefusesWhatCannot) {
     enum Outcome { kPlain, kCompressed, kRefused };
     struct Case {
         const char* name;
@@ -82,10 +81,11 @@ TEST(TCPSocketFraming,
     const Case cases[] = {
         {"32 bytes", 32, false, true, kPlain},
         {"33 compressible bytes", 33, false, true, kCompressed},
-        {"33 incompressible bytes", 33, true, true, kPlain},
+        {"33 incompressible bytes", 33, true, true, kCompressed},  // the stream is longer
         {"33 bytes, compression off", 33, false, false, kPlain},
         {"65531 compressible bytes", 65531, false, true, kCompressed},
-        {"65524 incompressible bytes", 65524, true, true, kPlain},
+        {"65000 incompressible bytes", 65000, true, true, kCompressed},
+        {"65524 incompressible bytes", 65524, true, true, kPlain},  // no stream fits
         {"65525 incompressible bytes", 65525, true, true, kRefused},
         {"65531 incompressible bytes", 65531, true, true, kRefused},
         {"65531 bytes, compression off", 65531, false, false, kRefused},
@@ -111,7 +111,11 @@ TEST(TCPSocketFraming,
             EXPECT_EQ(header, c.size);
         } else {
             EXPECT_EQ(header & 0x40000000u, 0x40000000u);
-            EXPECT_LT(framed - 4, c.size);
+            if (c.incompressible) {
+                EXPECT_GT(framed - 4, c.size);
+            } else {
+                EXPECT_LT(framed - 4, c.size);
+            }
         }
         EXPECT_EQ(inflated(staging.rd_buf()), command);
     }

@@ -10,6 +10,10 @@ Writes into OUTDIR:
   flist.dat       a resource file list
   flist_records.txt one line per record: <name field hex> <download> <crc> <size> <flag>
                   <reserved> <pad0> <pad1>
+  flist_cuts.txt  one line per cut length N of flist.dat, for which it writes
+  flist_cut_N.dat the first N bytes of flist.dat (a list shorter than its count)
+  flist_cut_N_records.txt the records such a list reads as, in the flist_records.txt form:
+                  the cut file zero-filled to the length its count asks for
 """
 import os
 import struct
@@ -123,13 +127,33 @@ def main():
         (b"../../etc/passwd", 1, 1, 1, 3, 0, 0, 0),
         (b"/abs/path", 1, 1, 1, 1, 0, 0, 0),
     ]
-    with open(os.path.join(outdir, "flist.dat"), "wb") as f, \
-            open(os.path.join(outdir, "flist_records.txt"), "w") as text:
-        f.write(struct.pack("<I", len(records)))
-        for name, download, crc, size, flag, reserved, pad0, pad1 in records:
-            field = name.ljust(128, b"\0")
-            f.write(struct.pack("<128sIIIBBBB", field, download, crc, size, flag, reserved,
-                                pad0, pad1))
+    flist = struct.pack("<I", len(records))
+    for name, download, crc, size, flag, reserved, pad0, pad1 in records:
+        flist += struct.pack("<128sIIIBBBB", name.ljust(128, b"\0"), download, crc, size, flag,
+                             reserved, pad0, pad1)
+    with open(os.path.join(outdir, "flist.dat"), "wb") as f:
+        f.write(flist)
+    write_flist_records(os.path.join(outdir, "flist_records.txt"), flist)
+
+    # Cut inside the count, right after it, inside the name and inside the numbers of a
+    # record, on a record boundary, and one byte short of the whole list.
+    cuts = [2, 4, 4 + 60, 4 + 144 + 130, 4 + 2 * 144, 4 + 5 * 144 - 1]
+    with open(os.path.join(outdir, "flist_cuts.txt"), "w") as f:
+        for cut in cuts:
+            f.write(f"{cut}\n")
+            with open(os.path.join(outdir, f"flist_cut_{cut}.dat"), "wb") as data:
+                data.write(flist[:cut])
+            count = struct.unpack("<I", flist[:cut][:4].ljust(4, b"\0"))[0]
+            whole = flist[:cut].ljust(4 + count * 144, b"\0")
+            write_flist_records(os.path.join(outdir, f"flist_cut_{cut}_records.txt"), whole)
+
+
+def write_flist_records(path, flist):
+    count = struct.unpack("<I", flist[:4])[0]
+    with open(path, "w") as text:
+        for i in range(count):
+            field, download, crc, size, flag, reserved, pad0, pad1 = struct.unpack(
+                "<128sIIIBBBB", flist[4 + i * 144:4 + (i + 1) * 144])
             text.write(f"{field.hex()} {download} {crc} {size} {flag} {reserved} {pad0} {pad1}\n")
 
 
