@@ -11,7 +11,9 @@ if(KESRA_SANITIZE)
 endif()
 if(KESRA_FUZZ)
   # Every module is instrumented for coverage; the fuzz targets add the libFuzzer driver.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Undefined behaviour stops the run like any other finding instead of printing and going on.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(KESRA_TSAN)

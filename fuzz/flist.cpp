@@ -17,8 +17,6 @@ std::string gPath;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gPath = "/tmp/kesra-fuzz-flist-" + std::to_string(getpid()) + ".dat";
     std::atexit([] { unlink(gPath.c_str()); });
-    // Every refusal writes a log line; keep them out of the fuzzer's own output.
-    if (freopen("/dev/null", "w", stdout) == nullptr) return 0;
     return 0;
 }
 

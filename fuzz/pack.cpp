@@ -87,12 +87,6 @@ void readAll(const uint8_t* bytes, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Every refusal writes a log line; keep them out of the fuzzer's own output.
-    if (freopen("/dev/null", "w", stdout) == nullptr) return 0;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 0xFFFFFFFFu) return 0;
     if (size >= FilePack::kDataRegionOffset) {

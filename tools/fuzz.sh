@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# tools/fuzz.sh NAME SECONDS   runs the libFuzzer target fuzz/NAME.cpp for SECONDS seconds
-# tools/fuzz.sh all SECONDS    runs every target in turn
+# tools/fuzz.sh NAME SECONDS [FLAG...]   runs the libFuzzer target fuzz/NAME.cpp for SECONDS seconds
+# tools/fuzz.sh all SECONDS [FLAG...]    runs every target in turn, then names every one that
+#                                        failed; the exit status is non-zero when any did
+# FLAGs go to every target's libFuzzer as given (e.g. -max_len=100000 -jobs=2), after the
+# target's own flags, so they take precedence.
 # Builds with clang-14 in build-fuzz/. The corpus of each target lives in build-fuzz/corpus/NAME
-# and starts from fuzz/seeds/NAME when that folder exists.
-set -euo pipefail
+# and starts from fuzz/seeds/NAME when that folder exists, and from build-fuzz/generated/NAME
+# for the seeds too large to keep (made by the scripts in fuzz/seeds/). Before fuzzing, a
+# target first runs its regression inputs, if it has any, under a low memory limit.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-name=${1:?usage: tools/fuzz.sh NAME|all SECONDS}
+name=${1:?usage: tools/fuzz.sh NAME|all SECONDS [FLAG...]}
 seconds=${2:-20}
+shift $(($# < 2 ? $# : 2))
+user_flags=("$@")
 build_dir=build-fuzz
+generated=$build_dir/generated
 if [ ! -f "$build_dir/build.ninja" ]; then
   CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKESRA_FUZZ=ON -DKESRA_TESTS=OFF -DKESRA_BENCH=OFF
+    -DKESRA_FUZZ=ON -DKESRA_TESTS=OFF -DKESRA_BENCH=OFF || exit 1
 fi
 if [ "$name" = all ]; then
   names=$(ls fuzz/*.cpp 2>/dev/null | xargs -r -n1 basename | sed 's/\.cpp$//')
@@ -19,12 +27,58 @@ else
 fi
 [ -n "$names" ] || { echo "fuzz: no targets"; exit 0; }
 targets=$(for n in $names; do printf 'fuzz_%s ' "$n"; done)
-cmake --build "$build_dir" --parallel "$(nproc)" --target $targets
+cmake --build "$build_dir" --parallel 8 --target $targets || exit 1
+
+# Per target: its own libFuzzer flags, the seeds made by a script, and the regression inputs
+# run once with a memory limit.
+target_flags=()
+generated_seeds=()
+regressions=()
+prepare() {
+  target_flags=()
+  generated_seeds=()
+  regressions=()
+  case $1 in
+    ccbi)
+      python3 fuzz/seeds/make_ccbi_regress.py "$generated/ccbi-regress" || return 1
+      regressions=("$generated/ccbi-regress"/*)
+      ;;
+    pack)
+      # A whole pack is at least 680024 bytes; shorter inputs are expanded by the target.
+      python3 fuzz/seeds/make_pack_raw_seeds.py "$generated/pack" || return 1
+      generated_seeds=("$generated/pack")
+      target_flags=(-max_len=700000)
+      ;;
+  esac
+}
+
+failed=()
 for n in $names; do
+  binary="$build_dir/fuzz/fuzz_$n"
+  if ! prepare "$n"; then
+    echo "fuzz: $n: could not make its seeds"
+    failed+=("$n")
+    continue
+  fi
+  if [ ${#regressions[@]} -gt 0 ]; then
+    echo "fuzz: $n regression inputs"
+    if ! "$binary" -rss_limit_mb=512 "${regressions[@]}"; then
+      failed+=("$n")
+      continue
+    fi
+  fi
   corpus="$build_dir/corpus/$n"
   mkdir -p "$corpus"
   seeds=()
   [ -d "fuzz/seeds/$n" ] && seeds=("fuzz/seeds/$n")
   echo "fuzz: $n for ${seconds}s"
-  "$build_dir/fuzz/fuzz_$n" -max_total_time="$seconds" -print_final_stats=1 "$corpus" "${seeds[@]}"
+  if ! "$binary" -max_total_time="$seconds" -print_final_stats=1 "${target_flags[@]}" \
+      "${user_flags[@]}" "$corpus" "${seeds[@]}" "${generated_seeds[@]}"; then
+    failed+=("$n")
+  fi
 done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: failed: ${failed[*]}"
+  exit 1
+fi
+echo "fuzz: every target passed"

@@ -231,10 +231,12 @@ bool Parser::node(AnimationFile::NodeRecord& out, int depth) {
         }
     }
 
+    // Each child is added only as it is read: a count that the file's length allows at every
+    // level of a deep tree would otherwise ask for far more memory than the file holds.
     if (!in_.count(count, 17, "children")) return false;
-    out.children.resize(count);
-    for (auto& child : out.children) {
-        if (!node(child, depth + 1)) return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        out.children.emplace_back();
+        if (!node(out.children.back(), depth + 1)) return false;
     }
     return true;
 }

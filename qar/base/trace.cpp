@@ -1,5 +1,6 @@
 #include "qar/base/trace.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -8,7 +9,19 @@ namespace Qar {
 
 uint32_t gFrameID = 0;
 
+namespace {
+std::atomic<bool> gTraceEnabled{true};
+bool traceEnabled() {
+    return gTraceEnabled.load(std::memory_order_relaxed);
+}
+}  // namespace
+
+void setTraceEnabled(bool enabled) {
+    gTraceEnabled.store(enabled, std::memory_order_relaxed);
+}
+
 void TRACE(const char* format, ...) {
+    if (!traceEnabled()) return;
     char message[512];
     va_list args;
     va_start(args, format);
@@ -28,6 +41,7 @@ void TRACE(const char* format, ...) {
 }
 
 void AssertFatal(const char* format, ...) {
+    if (!traceEnabled()) return;
     char message[512];
     va_list args;
     va_start(args, format);
@@ -53,7 +67,7 @@ CommandTime::~CommandTime() {
     timeval end{};
     gettimeofday(&end, nullptr);
     std::string line = report(elapsedMs(start, end));
-    if (!line.empty()) {
+    if (!line.empty() && traceEnabled()) {
         fputs(line.c_str(), stdout);
         fflush(stdout);
     }

@@ -13,6 +13,10 @@ namespace Qar {
 // The frame number printed by TRACE; the engine's main loop advances it.
 extern uint32_t gFrameID;
 
+// Turns the lines below (TRACE, AssertFatal, CommandTime's report) off (false) or on again
+// (true, the start). Tools that feed the framework masses of bad input switch it off once.
+void setTraceEnabled(bool enabled);
+
 // Prints "TRACE:<frame>-[<local time>]   <message>\n" in one output call. The message is cut
 // to 511 characters. Safe to call from any thread.
 void TRACE(const char* format, ...) __attribute__((format(printf, 1, 2)));

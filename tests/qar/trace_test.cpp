@@ -25,6 +25,23 @@ TEST(Trace, LineFormatAndTruncation) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "QAR_FATAL: " + std::string(511, 'x') + "\n");
 }
 
+TEST(Trace, SwitchedOffWritesNothingUntilSwitchedOnAgain) {
+    Qar::setTraceEnabled(false);
+    testing::internal::CaptureStdout();
+    Qar::TRACE("hidden %d", 1);
+    Qar::AssertFatal("hidden");
+    {
+        Qar::CommandTime timer(10089, "stReturnEnterFuben", 0);
+        timer.start.tv_sec -= 1;  // a second over the threshold
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    Qar::setTraceEnabled(true);
+    testing::internal::CaptureStdout();
+    Qar::AssertFatal("shown");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "QAR_FATAL: shown\n");
+}
+
 TEST(CommandTime, ReportsOnlyPastTheThreshold) {
     Qar::CommandTime timer(10089, "stReturnEnterFuben");
     EXPECT_EQ(timer.report(50), "");
