@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "manager/cardbase.h"
 #include "proto/message.pb.h"
 #include "qar/base/singleton.h"
@@ -251,9 +252,11 @@ public:
     ItemCard* get_itemData(uint64_t id);
     PropCard* get_propData(uint64_t id);
     std::vector<HeroCard*> getBattleCardsData();
-    void add_card(const msg::heroinfo& info);
-    void add_item(const msg::iteminfo& info);
-    void add_prop(const msg::iteminfo& info);
+    // Store a copy of the record under its id; a new id first tells the guide. The reason
+    // number of the reply is not used.
+    void add_card(const msg::heroinfo& info, int reason = 0);
+    void add_item(const msg::iteminfo& info, int reason = 0);
+    void add_prop(const msg::iteminfo& info, int reason = 0);
     void set_bagcards(const msg::pack_hero& pack, uint32_t n);
     void set_bag_items(const msg::pack_item& pack, uint32_t n);
     void set_bag_props(const msg::pack_item& pack, uint32_t n);
@@ -295,7 +298,8 @@ public:
     uint32_t heroScreenMark1 = 0;
     uint32_t heroScreenMark2 = 0;
     uint64_t equipScreenValue = 0;
-    // The counter command's block.
+    // The counter command's block (ten 32-bit words, the 64-bit values little-endian).
+    void setSummonCounters(const std::vector<uint32_t>& counters);
     uint64_t counterValue1 = 0;
     uint64_t lastFreeMoneySummon = 0;
     uint32_t counterValue3 = 0;
@@ -306,6 +310,7 @@ public:
     uint32_t loginGiftA = 0;
     uint32_t loginGiftB = 0;
     uint32_t starGift = 0;
+    // The quest of the last lost battle, set by the battle-result screen.
     uint32_t lastBattleMark = 0;
     bool noRole = false;
 
@@ -334,4 +339,14 @@ private:
     std::map<uint64_t, HeroCard> heroBag_;
     std::map<uint64_t, ItemCard> itemBag_;
     std::map<uint64_t, PropCard> propBag_;
+};
+
+// The log-out message box's handler: a temporary object that lives while the box can call it.
+class GameExit : public engine::Ref {
+public:
+    // Shows "ui_messagebox" whose OK ends the game.
+    void exitGame();
+    // Asks the Android side to end the game.
+    void showExit();
+    const char* getClassName() const override { return "GameExit"; }
 };
