@@ -90,9 +90,11 @@ public:
     void checkLeadShip() {}
     void checkCardNum() {}
 
-private:
-    // Star bonus of a quality and star; soul bonus of an owned hero.
+    // The bonus of a hero's stars: 1.5^(quality - 1) × 20 × (star + 1) × star × 0.5.
     static uint32_t starBonus(int quality, uint32_t star);
+
+private:
+    // The soul bonus of an owned hero.
     uint32_t soulBonus(const msg::heroinfo& hero, int quality, bool attack) const;
     // Step 6: the owned base defence.
     uint32_t warriorBaseDefence(const msg::heroinfo& hero, const Table_heroInfo& row) const;
