@@ -52,6 +52,10 @@ bool bothHeroes(const CardView& a, const CardView& b) {
 bool bothItems(const CardView& a, const CardView& b) {
     return bothCards(a, b) && a.kind == kItem && b.kind == kItem;
 }
+// The rune orders take views of any kind but a hero's, whose card is no item record.
+bool bothNotHeroes(const CardView& a, const CardView& b) {
+    return bothCards(a, b) && a.kind != kHero && b.kind != kHero;
+}
 
 // A fixed set first, ordered by base id among themselves; the rest by their keys.
 template <class Keys>
@@ -98,9 +102,9 @@ bool cmp_card_asc_item_upgrade(const CardView& a, const CardView& b) {
 }
 
 bool cmp_card_asc_item_fuwen(const CardView& a, const CardView& b) {
-    return bothCards(a, b) && runeKeys(b) < runeKeys(a);
+    return bothNotHeroes(a, b) && runeKeys(b) < runeKeys(a);
 }
 
 bool cmp_card_desc_item_fuwen(const CardView& a, const CardView& b) {
-    return bothCards(a, b) && runeKeys(a) < runeKeys(b);
+    return bothNotHeroes(a, b) && runeKeys(a) < runeKeys(b);
 }

@@ -18,7 +18,8 @@ bool cmp_card_asc_hero_upgrade(const CardView& a, const CardView& b);
 // Items: the experience items (98, 99, 198, 199) first by base id, then quality, base id,
 // level.
 bool cmp_card_asc_item_upgrade(const CardView& a, const CardView& b);
-// Runes: item quality, star and experience, each larger first.
+// Runes (views of any kind but a hero): item quality, star and experience, each larger
+// first.
 bool cmp_card_asc_item_fuwen(const CardView& a, const CardView& b);
 // Runes: the same keys, each smaller first.
 bool cmp_card_desc_item_fuwen(const CardView& a, const CardView& b);
