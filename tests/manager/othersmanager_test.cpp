@@ -382,3 +382,16 @@ TEST_F(OthersManagerTest, TheClearResetsItsFlagsAndThreeRecordsOnly) {
     EXPECT_TRUE(manager.discountOpen);
     EXPECT_EQ(manager.getMagicBoxData().starttime, 9u);
 }
+
+TEST_F(OthersManagerTest, TheNetAnnouncementIsShownOnlyOutsideABattleFlow) {
+    MainCharacter* player = MainCharacter::getInstance();
+    const uint32_t savedLevel = player->getPlayerBaseInfo().level;
+    player->getPlayerBaseInfo().level = 100000;  // above any level limit
+    player->setUserStatus(USER_STATUS_BATTLE);
+    manager.showAnnounceComponent();
+    EXPECT_TRUE(fakes.ui.shown.empty());
+    player->setUserStatus(USER_STATUS_NORMAL);
+    manager.showAnnounceComponent();
+    EXPECT_EQ(fakes.ui.shown, std::vector<std::string>{"ui_announcement_net_version@1000"});
+    player->getPlayerBaseInfo().level = savedLevel;
+}
