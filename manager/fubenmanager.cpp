@@ -10,6 +10,7 @@
 #include "engine/io/userdefault.h"
 #include "engine/scene/director.h"
 #include "manager/battlecalls.h"
+#include "manager/ccnotificationmanager.h"
 #include "manager/fubenenduimanager.h"
 #include "manager/gatewaysender.h"
 #include "manager/guidemanager.h"
@@ -56,11 +57,6 @@ const char* const kScreensLeftForBattle[] = {
 bool isMainChainSkipped(int kind) {
     return kind == kSpecialChainKind8 || kind == kSpecialChainKind9 ||
            kind == kSpecialChainKind10 || kind == kSpecialChainKind12;
-}
-
-// The local notification of the shortest discovery left.
-void scheduleNotification(const std::string& text, long delay) {
-    engine::log("FubenManager: local notification in %ld s: %s", delay, text.c_str());
 }
 
 uint32_t serverNow() {
@@ -669,6 +665,7 @@ void FubenManager::SectionListTimeCounter() {
         const int64_t fireAt = int64_t(std::time(nullptr)) + notificationScratch;
         engine::UserDefault::getInstance()->setString("localnotication_1",
                                                       "1@" + std::to_string(fireAt));
-        scheduleNotification(kDiscoveryNotice, notificationScratch);
+        CCNotificationManager::getNotificationManager()->notification(kDiscoveryNotice,
+                                                                      notificationScratch, 0, "");
     }
 }
