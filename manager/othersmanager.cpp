@@ -12,6 +12,7 @@
 #include "manager/featurescreencalls.h"
 #include "manager/maincharacter.h"
 #include "manager/rewardmanager.h"
+#include "net/cmdid.h"
 #include "net/cmdreader.h"
 #include "net/gametime.h"
 #include "net/uihooks.h"
@@ -38,7 +39,7 @@ constexpr int kIgnoredActivityType = 99;
 
 // The hot-buy notice: the four slots' count-downs, and the image kept before the first one.
 constexpr uint32_t kHotBuyCountDownAt[] = {91, 99, 107, 115};
-constexpr uint16_t kHotBuyDefaultId = 10225;
+constexpr uint16_t kHotBuyDefaultId = Cmd::Id::stNotifyHotBuyInfo;
 constexpr uint32_t kHotBuyDefaultFillFrom = 27;
 constexpr uint8_t kHotBuyDefaultFill = 9;
 
