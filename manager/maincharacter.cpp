@@ -9,10 +9,13 @@
 #include "engine/io/userdefault.h"
 #include "engine/scene/notificationcenter.h"
 #include "manager/battlecalls.h"
+#include "manager/ccnotificationmanager.h"
+#include "manager/fubenenduimanager.h"
+#include "manager/fubenmanager.h"
 #include "manager/gamedata.h"
 #include "manager/gatewaysender.h"
+#include "manager/guidemanager.h"
 #include "manager/heromanager.h"
-#include "manager/managerlinks.h"
 #include "manager/propertymanager.h"
 #include "manager/screencalls.h"
 #include "manager/shellcalls.h"
@@ -175,11 +178,14 @@ void MainCharacter::set_level(uint32_t level) {
     const uint32_t old = baseInfo_.level;
     baseInfo_.modifyLevel(level);
     if (level <= old) return;
-    managerlinks::triggerLevelUp(level);
+    GuideManager::getInstance()->triggerLevelUp(static_cast<int>(level));
     if (userStatus_ != USER_STATUS_NORMAL) {
         levelUpPending_ = true;
     } else {
-        managerlinks::queueEndScreen(20, "ui_role_levelup", static_cast<int>(level));
+        ComponentInfo screen;
+        screen.name = "ui_role_levelup";
+        screen.para.intParam = static_cast<int>(level);
+        FubenEndUIManager::getInstance()->addComponentInfo(20, screen);
     }
     ShellCalls::get().sendRoleLevelUp();
 }
@@ -192,7 +198,7 @@ void MainCharacter::set_money(uint32_t money) {
 }
 void MainCharacter::set_gold(uint32_t gold) {
     baseInfo_.modifyGold(gold);
-    managerlinks::triggerGetDiamond(gold);
+    GuideManager::getInstance()->triggerGetDiamond(static_cast<int>(gold));
 }
 void MainCharacter::set_exploit(uint32_t exploit) {
     baseInfo_.modifyExploit(exploit);
@@ -273,8 +279,8 @@ void MainCharacter::calStrFullTime() {
     const int64_t now = static_cast<int64_t>(time(nullptr));
     const std::string stored = "2@" + std::to_string(now + seconds);
     engine::UserDefault::getInstance()->setString("localnotication_2", stored);
-    managerlinks::notification("主人，体力满了。肉山大龙他们又想念您的拳头了！",
-                               static_cast<int>(seconds));
+    CCNotificationManager::getNotificationManager()->notification(
+        "主人，体力满了。肉山大龙他们又想念您的拳头了！", static_cast<long>(seconds), 0, "");
     engine::log("[localnotication]体力回满通知%d, %s", static_cast<int>(seconds), stored.c_str());
 }
 
@@ -665,7 +671,7 @@ void MainCharacter::clearAllData() {
     payResult_ = 0;
     payFinishFlag_ = 0;
     firstEntryShown = false;
-    managerlinks::clearFubenData();
+    FubenManager::getInstance()->clearMemData();
 }
 
 void MainCharacter::logoutGame() {

@@ -7,11 +7,12 @@
 #include "config/table_manager.h"
 #include "engine/base/log.h"
 #include "manager/basedatamanager.h"
+#include "manager/fubenmanager.h"
 #include "manager/gatewaysender.h"
+#include "manager/guidemanager.h"
 #include "manager/heromanager.h"
 #include "manager/itemmanager.h"
 #include "manager/maincharacter.h"
-#include "manager/managerlinks.h"
 #include "manager/propertymanager.h"
 #include "manager/screencalls.h"
 #include "manager/shellcalls.h"
@@ -110,7 +111,7 @@ std::vector<HeroCard*> MainCharacter::getBattleCardsData() {
 
 void MainCharacter::add_card(const msg::heroinfo& info, int) {
     const uint64_t id = info.qwthisid();
-    if (heroBag_.count(id) == 0) managerlinks::triggerHeroCardAdd(info);
+    if (heroBag_.count(id) == 0) GuideManager::getInstance()->triggerHeroCardAdd(info);
     HeroCard& card = heroBag_[id];
     card.info = info;
     if (const Table_heroInfo* row = heromanager::getInstance()->getdata(info.dwbaseid()))
@@ -119,7 +120,7 @@ void MainCharacter::add_card(const msg::heroinfo& info, int) {
 
 void MainCharacter::add_item(const msg::iteminfo& info, int) {
     const uint64_t id = info.qwthisid();
-    if (itemBag_.count(id) == 0) managerlinks::triggerItemCardAdd(info);
+    if (itemBag_.count(id) == 0) GuideManager::getInstance()->triggerItemCardAdd(info);
     ItemCard& card = itemBag_[id];
     card.info = info;
     if (const Table_item* row = ItemManager::getInstance()->getbase(info.dwbaseid()))
@@ -128,7 +129,7 @@ void MainCharacter::add_item(const msg::iteminfo& info, int) {
 
 void MainCharacter::add_prop(const msg::iteminfo& info, int) {
     const uint64_t id = info.qwthisid();
-    if (propBag_.count(id) == 0) managerlinks::triggerPropCardAdd(info);
+    if (propBag_.count(id) == 0) GuideManager::getInstance()->triggerPropCardAdd(info);
     PropCard& card = propBag_[id];
     card.info = info;
     if (const Table_item* row = ItemManager::getInstance()->getbase(info.dwbaseid()))
@@ -298,7 +299,8 @@ void MainCharacter::getHeroUpgradeCard(HeroUpgradeMaterial& material,
         uint32_t lowest = 0;
         for (const auto& [id, card] : heroBag_) {
             if (card.info.dwbaseid() != material.baseid) continue;
-            if (managerlinks::isHeroInDiscovery(id) || contains(chosen, id)) continue;
+            if (FubenManager::getInstance()->isHeroInDiscovery(id) || contains(chosen, id))
+                continue;
             if (picked == 0 || card.info.level() < lowest) {
                 picked = id;
                 lowest = card.info.level();
@@ -418,5 +420,5 @@ void MainCharacter::set_item_to_hero(uint64_t heroId, uint64_t itemId, uint16_t 
     item.set_heroid(hero.qwthisid());
     add_item(item);
     propertymanager::getInstance()->computeAllWarriorUnionSkillAddProperty();
-    managerlinks::triggerHeroEquipSix(hero);
+    GuideManager::getInstance()->triggerHeroEquipSix(hero);
 }

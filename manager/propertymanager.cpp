@@ -8,10 +8,10 @@
 #include "config/configrecords.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
+#include "manager/athleticsmanager.h"
 #include "manager/heromanager.h"
 #include "manager/itemmanager.h"
 #include "manager/maincharacter.h"
-#include "manager/managerlinks.h"
 
 using tablecell::CellText;
 
@@ -428,7 +428,8 @@ std::vector<msg::heroinfo> propertymanager::getHeroInfoListByConditionsRange(
         for (const HeroCard* card : MainCharacter::getInstance()->getBattleCardsData())
             group.push_back(card->info);
     } else if (scope == 1) {
-        group = managerlinks::arenaTargetHeroes();
+        const msg::pack_hero& opponent = AthleticsManager::getInstance()->get_targetHeroList();
+        group.assign(opponent.card().begin(), opponent.card().end());
     } else if (scope == 4) {
         group.push_back(hero);
     }
