@@ -72,6 +72,9 @@ public:
     void sortOpMemberList();
     void clear_data();
 
+    // The own house index as the gateway's user data gives it: 0xFFFF for not yet found.
+    void setMyHouseIndex(uint16_t value) { myHouseIndex = value == 0xFFFF ? -1 : int32_t(value); }
+
     // The player's 64-bit id is the guild message's 32-bit id.
     static bool isPlayer(uint32_t charid);
 

@@ -192,7 +192,9 @@ public:
     uint16_t towerRankValue = 0;
     std::array<uint8_t, 14> saoDangCommand{};  // the last command 10210 as received
     int32_t saoDangLevelId = 0;
-    bool guildComposeOrigin = false;  // the player left the guild compose screen for a level
+    bool guildComposeOrigin = false;  // the return-to-guild flag: left the guild compose screen
+    bool returnToHero = false;  // the return-to-hero (equipment-farming) flag of the item screens
+    int32_t newTowerDifficulty = 0;   // 1 normal, 2 hard, 3 hell
     int32_t notificationScratch = 0;  // the shortest discovery time left of the last count-down
 
 private:

@@ -80,6 +80,12 @@ TEST_F(ArmyManagerTest, HouseIndexIsTheLastEntryOfThePlayerAndRemembered) {
     EXPECT_EQ(army.getHouseIndex(), 3);
     army.clear_data();
     EXPECT_EQ(army.getHouseIndex(), -1);
+    // From the gateway's user data: 0xFFFF is not yet found.
+    army.setMyHouseIndex(2);
+    EXPECT_EQ(army.getHouseIndex(), 2);
+    army.setMyHouseIndex(0xFFFF);
+    army.setArmyMemberHouseList(members);
+    EXPECT_EQ(army.getHouseIndex(), 3);
 }
 
 TEST_F(ArmyManagerTest, FightListOfSix) {
