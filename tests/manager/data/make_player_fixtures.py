@@ -6,6 +6,8 @@ from the rules of the hero and item values, independently of the C++ code:
   and entries() of tests/config/data/make_packs.py; the columns come from config/tables.def);
 - hero_bag.bin, item_bag.bin, prop_bag.bin: the bags as protoc encodes them
   (msg.pack_hero / msg.pack_item of proto/message.proto), cards in ascending id order;
+- zone_save.dat, zone_save_no_maindata.dat: local save records (Proto.Serialize of
+  proto/serialize.proto), the second without its required maindata;
 - expected_values.txt: one expectation a line, "<what> <arguments...> = <value>".
 
 Single-precision steps are rounded to float32 with struct.pack('<f', x) after every
@@ -214,11 +216,21 @@ def text_format(records, field):
     return "\n".join(out)
 
 
-def protoc_encode(type_name, text):
+def protoc_encode(type_name, text, schema="message.proto"):
     proto_dir = os.path.join(ROOT, "proto")
     return subprocess.run(["protoc", "--proto_path=" + proto_dir, "--encode=" + type_name,
-                           os.path.join(proto_dir, "message.proto")],
+                           os.path.join(proto_dir, schema)],
                           input=text.encode(), stdout=subprocess.PIPE, check=True).stdout
+
+
+SAVE_RECORD = """maindata { name: "saved" level: 17 gold: 300 }
+battlecardid: 11
+data { id: 3 value: "three" }
+data { id: 7 value: "seven" }
+data { id: 3 value: "again" }
+embattles { pos: 7 thisid: 11 baseid: 1001 }"""
+SAVE_WITHOUT_MAINDATA = """battlecardid: 12
+data { id: 1 value: "one" }"""
 
 
 # --- the rules, as the hero and item values define them ---
@@ -524,6 +536,11 @@ def main():
         bags[name] = protoc_encode(type_name, text_format(records, field))
         with open(os.path.join(HERE, name + "_bag.bin"), "wb") as out:
             out.write(bags[name])
+
+    for name, text in [("zone_save.dat", SAVE_RECORD),
+                       ("zone_save_no_maindata.dat", SAVE_WITHOUT_MAINDATA)]:
+        with open(os.path.join(HERE, name), "wb") as out:
+            out.write(protoc_encode("Proto.Serialize", text, "serialize.proto"))
 
     lines = ["lineup " + " ".join(str(i) for i in LINEUP)]
     for name in ("hero", "item", "prop"):
