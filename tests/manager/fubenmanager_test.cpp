@@ -68,7 +68,7 @@ std::string expectedCommand(const std::string& name) {
 //   3: kind 8 (no stars, not on the main chain), level 301
 //   4: after 2, no levels, needs level 10
 //   5: after 4, levels 501 (treasure dig) and 999 (not in the level table), needs level 20
-//   6: kind 10 (a dig section), level 501
+//   6: kind 10 (a dig section, no stars), levels 501 and 601
 class FubenManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -95,6 +95,7 @@ protected:
         world.fuben->setFubenStatus(102, 2);
         world.fuben->setFubenStatus(201, 1);
         world.fuben->setFubenStatus(301, 3);
+        world.fuben->setFubenStatus(601, 2);
     }
 
     std::vector<int> ids(const std::vector<FubenInfo*>& levels) {
@@ -145,7 +146,8 @@ TEST_F(FubenManagerTest, SectionStatesAndStars) {
     passSome();
     world.fuben->calSectionStatus();
     FubenManager& fuben = *world.fuben;
-    // 101: status 4 counts 3; 102: 2; 201: 1; section 3 is of kind 8; 501 is a dig level.
+    // 101: status 4 counts 3; 102: 2; 201: 1; sections 3 and 6 are of kinds 8 and 10; 501 is a
+    // dig level.
     EXPECT_EQ(fuben.getTotalStar(), 6);
     // Unpassed levels of kinds 4 and 6 do not block; a section without levels is complete.
     EXPECT_EQ(fuben.getSectionInfo(1)->status, 1);
@@ -494,6 +496,23 @@ TEST_F(FubenManagerTest, DiscoveryRewardReply) {
     shortReply.resize(DiscoveryRewardReply::kFixedSize + 2);
     deliverReward(shortReply);
     EXPECT_EQ(first->discoveryStart, 500);
+}
+
+TEST_F(FubenManagerTest, EveryTruncationOfAReplyIsRefused) {
+    FubenManager& fuben = *world.fuben;
+    world.ui.existing = {"ui_mainUI"};
+    const std::vector<uint8_t> entry = entryReply(101, 1, 0, "", someReward());
+    const std::vector<uint8_t> reward = discoveryReply(1, 500, 1, 3, someReward());
+    for (size_t size = 0; size < entry.size(); ++size)
+        fuben.retrunEnterFuben(reinterpret_cast<const Cmd::stReturnEnterFuben*>(entry.data()),
+                               uint32_t(size));
+    for (size_t size = 0; size < reward.size(); ++size)
+        fuben.retDiscoveryReward(reinterpret_cast<const Cmd::stRetDiscoveryReward*>(reward.data()),
+                                 uint32_t(size));
+    EXPECT_EQ(fuben.getRewardGold(), 0u);
+    EXPECT_TRUE(world.battle.started.empty());
+    EXPECT_EQ(fuben.getSectionInfo(1)->discoveryStart, 0);
+    EXPECT_TRUE(world.overlay.rewards.empty());
 }
 
 TEST_F(FubenManagerTest, CountDownsWaitForBothLists) {
