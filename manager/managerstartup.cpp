@@ -50,8 +50,16 @@ int ManagerHooks::getCurrentVipLevel() {
 void ManagerHooks::set_battlecards(const std::vector<uint64_t>& cardIds) {
     player().set_battlecards(cardIds);
 }
+// The gateway's answer to the leader request: the leader is taken as the answer gives it,
+// without sending the request again (which the gateway would answer again).
 void ManagerHooks::set_leadercard(uint64_t cardId) {
-    player().set_leadercard(cardId);
+    std::vector<uint64_t> ids = player().battlecards();
+    if (ids.empty()) {
+        ids.push_back(cardId);
+    } else {
+        ids[0] = cardId;
+    }
+    player().set_battlecards(ids);
 }
 void ManagerHooks::set_charge_info(const msg::vip_get_step& record) {
     player().set_charge_info(record);
