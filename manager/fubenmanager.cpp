@@ -500,7 +500,7 @@ void FubenManager::enterFuben(unsigned levelId) {
 void FubenManager::showBattleBeginDailog(int levelId) {
     const FubenInfo* level = getFubenInfo(levelId);
     if (level == nullptr || level->row == nullptr) return;
-    if (level->row->beginDialogId == 0 || level->status != 0) {
+    if (level->row->beginDialogId == 0 || getFubenStatus(levelId) != 0) {
         BattleCalls::get().startBattle(uint32_t(levelId));
         return;
     }
@@ -514,7 +514,7 @@ void FubenManager::showBattleBeginDailog(int levelId) {
 void FubenManager::showBattleEndDailog(int levelId) {
     const FubenInfo* level = getFubenInfo(levelId);
     if (level == nullptr || level->row == nullptr) return;
-    if (level->status >= 1 || level->row->endDialogId == 0) return;
+    if (getFubenStatus(levelId) >= 1 || level->row->endDialogId == 0) return;
     ComponentInfo info;
     info.name = "ui_battleDialog";
     info.para.intParam = level->row->endDialogId;

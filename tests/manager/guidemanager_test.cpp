@@ -81,6 +81,22 @@ TEST_F(GuideManagerTest, BuildsTheStepsOfTheLayout) {
     EXPECT_EQ(world.guide->getGuideInfo(3)->showScreen, "ui_shop");
 }
 
+TEST(GuideManagerLayout, EmptyEntriesAreNoConditionsOrEvents) {
+    DungeonWorld world;
+    designHeight(960);
+    world.table("newPlayerGuide.txt", {guideRow(1, "1||", "|openui:ui_a|"), guideRow(2, "|", "|")});
+    world.guide->loadTable();
+    const guideInfo* first = world.guide->getGuideInfo(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->conditions.size(), 1u);
+    EXPECT_EQ(first->conditions[0].type, 1);
+    ASSERT_EQ(first->events.size(), 1u);
+    EXPECT_EQ(first->events[0].name, "openui");
+    const guideInfo* second = world.guide->getGuideInfo(2);
+    EXPECT_TRUE(second->conditions.empty());
+    EXPECT_TRUE(second->events.empty());
+}
+
 TEST(GuideManagerLayout, ATallDesignUsesTheSecondLayout) {
     DungeonWorld world;
     designHeight(1136);
