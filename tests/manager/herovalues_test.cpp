@@ -170,6 +170,20 @@ TEST_F(HeroValues, LineUpSizeByLevel) {
     EXPECT_EQ(values.getSoulupData(4, 1), nullptr);
 }
 
+// Skill 2 (career 1 twice in the line-up: all +5 attack, +7 defence) belongs to 1002; with
+// heroes 12 and 16 (both 1002) in the line-up it applies twice, to every line-up hero.
+TEST_F(HeroValues, LineUpWideEffectsAddUp) {
+    world.player->set_battlecards({11, 12, 16, 13});
+    EXPECT_EQ(values.unionAttackBonus(12), 10u);
+    EXPECT_EQ(values.unionDefenceBonus(16), 14u);
+    EXPECT_EQ(values.unionAttackBonus(11), 10u + 10u);   // skill 1 as well
+    EXPECT_EQ(values.unionDefenceBonus(11), 15u + 14u);  // skill 3 as well
+    // The set is recomputed from scratch at each line-up.
+    world.player->set_battlecards({12});
+    EXPECT_EQ(values.unionAttackBonus(12), 0u);
+    EXPECT_EQ(values.unionAttackBonus(11), 0u);
+}
+
 TEST_F(HeroValues, UnionSkillActivity) {
     // Skill 1 needs union ids 11 and 12 in the line-up: 11 (1001) and 12 (1002) are there.
     EXPECT_TRUE(values.isUnionSkillActivity(11, 1));
