@@ -27,6 +27,14 @@ enum FuBenENdUI_STATE : int32_t {
 class FubenEndUIManager : public Qar::Singleton<FubenEndUIManager> {
 public:
     static constexpr int kZOrder = 399;
+    // The keys of the queued screens, lowest shown first.
+    static constexpr int kKeyBattleDialog = 0;    // "ui_battleDialog"
+    static constexpr int kKeyNewItem = 10;        // "ui_newitem_shine"
+    static constexpr int kKeyLevelUp = 20;        // "ui_role_levelup"
+    static constexpr int kKeyDiscoveryOpen = 30;  // "ui_discovery_open"
+    static constexpr int kKeyDailySignIn = 40;    // "ui_dailysignin"
+    static constexpr int kKeySunshineBegin = 60;  // "ui_sunshine_begin"
+    static constexpr int kKeyShare = 10000;       // "ui_share"
 
     FubenEndUIManager() = default;
     ~FubenEndUIManager() override = default;

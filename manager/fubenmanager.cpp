@@ -519,7 +519,7 @@ void FubenManager::showBattleEndDailog(int levelId) {
     info.name = "ui_battleDialog";
     info.para.intParam = level->row->endDialogId;
     info.para.boolParam = true;
-    FubenEndUIManager::getInstance()->addComponentInfo(0, info);
+    FubenEndUIManager::getInstance()->addComponentInfo(FubenEndUIManager::kKeyBattleDialog, info);
 }
 
 void FubenManager::fubenEnd(int battleType, int levelId, int stars, bool resultFlag, bool bonusFlag,
