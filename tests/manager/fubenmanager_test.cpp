@@ -11,6 +11,7 @@
 #include "engine/io/userdefault.h"
 #include "engine/scene/director.h"
 #include "net/cmdwriter.h"
+#include "platform/desktop/calllog.h"
 #include "support/script_process.h"
 
 using dungeontest::cells;
@@ -380,7 +381,12 @@ TEST_F(FubenManagerTest, NoBattleLevelStoresNothing) {
 
 TEST_F(FubenManagerTest, EntryWithoutTheListScreenEntersAtOnceEvenForARace) {
     FubenManager& fuben = *world.fuben;
+    platform::desktop::CallLog::analytics().clear();
     deliver(fuben, entryReply(101, 1, 0, "race", someReward()));
+    const auto calls = platform::desktop::CallLog::analytics().records();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].operation, "startLevel");
+    EXPECT_EQ(calls[0].arguments, std::vector<std::string>{"101"});
     const std::vector<std::string> order = {
         "ui_tower",           "ui_fuben_normal", "ui_mainUI",   "ui_stargift_button",
         "ui_mainbutton",      "ui_playerInfo",   "ui_newTower", "ui_newTowerSection",
