@@ -1,6 +1,5 @@
 #include "manager/managerstartup.h"
 
-#include "engine/base/log.h"
 #include "manager/fubenenduimanager.h"
 #include "manager/guidemanager.h"
 #include "manager/heromanager.h"
@@ -103,8 +102,9 @@ void ManagerHooks::setSunShineItemInfo(uint32_t value, const msg::pack_sunshine_
 void ManagerHooks::setHeroGotVec(const msg::comm_dword_vec& heroIds) {
     OthersManager::getInstance()->getHeroGotVec() = heroIds;
 }
+// 10154 with result 0 is the strength meal's answer: the current meal is taken.
 void ManagerHooks::setChargeSucceeded() {
-    engine::log("manager: OthersManager's charge flag is not built yet");
+    OthersManager::getInstance()->eatenThisMeal = true;
 }
 uint64_t ManagerHooks::getRuneStarUpId() {
     return OthersManager::getInstance()->runeStarUpId;

@@ -41,7 +41,7 @@ std::string body32(const google::protobuf::MessageLite& message) {
 
 // What the gateway pushes once the player is logged in: counters, shop limits, the month bag,
 // the VIP record, the leader, a new name, an upgraded hero, the hero record, an item moved
-// between heroes, a mail and the sunshine shop.
+// between heroes, a mail, the meal's answer and the sunshine shop.
 std::string pushes() {
     msg::shop_buy_limit limits;
     msg::buy_limit_cell* cell = limits.add_buylimit();
@@ -77,6 +77,7 @@ std::string pushes() {
         // Item 21 goes from hero 11 to hero 12, slot 1.
         command(10101, "[\"u8\", 1], [\"u64\", 12], [\"u64\", 21], [\"u64\", 11], [\"u16\", 1]"),
         command(10058, "[\"u8\", 1], [\"u8\", 2], " + body32(mail)),
+        command(10154, "[\"u8\", 0]"),
         command(10122, "[\"u32\", 99], " + body32(sunshine)),
     };
     std::string list;
@@ -201,6 +202,7 @@ TEST_F(ManagerLogin, RepliesLandInTheManagers) {
     mails->getMailInfo(2, box);
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box[0].id, 77u);
+    EXPECT_TRUE(others->eatenThisMeal);
     EXPECT_EQ(others->getSunShineSlots()[0].sunshine_id, 3u);
 
     EXPECT_EQ(log.find("is not wired"), std::string::npos) << log;
