@@ -1,7 +1,8 @@
 // A whole login against the loopback login server and gateway (tests/peer/kesra_peer.py) with
-// the player data's hooks installed: MainCharacter starts the login, the login jobs read its
-// values, and the replies the connection handles itself land in MainCharacter, heromanager,
-// propertymanager, MailManager and OthersManager, with no hook left unwired.
+// the player data's hooks installed: MainCharacter starts the login (reading the zone's local
+// record), the login jobs read its values, and the replies the connection handles itself land in
+// MainCharacter, heromanager, propertymanager, MailManager and OthersManager, with no hook left
+// unwired.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -109,6 +110,10 @@ protected:
         FeatureHandlerHooks::install(&loginHandler);
         ConfigHooks::install(&configuration);
         ScreenHooks::install(&screenControllers);
+        saves = dungeontest::freshInstance<gamedata>();
+        saves->setpath(saveFolder.path());
+        std::ofstream(saveFolder.path() + "zone_0.dat", std::ios::binary)
+            << playertest::readFile(playertest::dataPath("zone_save.dat"));
         mails = dungeontest::freshInstance<MailManager>();
         others = dungeontest::freshInstance<OthersManager>();
         installManagerHooks();
@@ -146,6 +151,8 @@ protected:
     GamePhaseOnUserData loginHandler;
     testsupport::FakeConfig configuration;
     testsupport::FakeScreens screenControllers;
+    testsupport::TempFolder saveFolder;
+    std::unique_ptr<gamedata> saves;
     std::unique_ptr<MailManager> mails;
     std::unique_ptr<OthersManager> others;
     std::unique_ptr<Qar::WorkerThread> worker;
@@ -179,6 +186,9 @@ TEST_F(ManagerLogin, RepliesLandInTheManagers) {
     ASSERT_TRUE(arrived) << log;
 
     EXPECT_EQ(GameState::getInstance()->getState(), GameState::InGame);
+    // The login from the idle phase read the zone's local record (no zone stored: zone 0).
+    EXPECT_EQ(saves->getfilename(), "zone_0.dat");
+    EXPECT_EQ(saves->record().maindata().name(), "saved");
     ASSERT_FALSE(world.ui.alerts.empty());
     EXPECT_EQ(world.ui.alerts[0].name, "ui_loading");
     // The counters, shop limits, month bag and VIP record.
