@@ -35,7 +35,6 @@ private:
 
     uint64_t id_;
     uint32_t baseId_;
-    std::string text_;
     uint8_t pos_;
     const Table_heroInfo* info_ = nullptr;
 };
