@@ -129,7 +129,8 @@ public:
     void add_energy(uint32_t n);
     void add_str(uint32_t n);
     void minusexploit(uint32_t n);
-    // Fill to the cap; return how much was added.
+    // Set to the record's maximum (through the capped setter); return that maximum less the
+    // old value.
     uint32_t fill_energy();
     uint32_t fill_str();
     // False (and a log line) when the current value is below n.
@@ -160,7 +161,10 @@ public:
     std::string getAccount() const;
     std::string getAccid() const;
     std::string getToken() const;
-    const PlatformLoginRecord& platformRecord() const { return platform_; }
+    PlatformLoginRecord platformRecord() const {
+        std::lock_guard<std::mutex> lock(loginMutex_);
+        return platform_;
+    }
     void login();
     void onLoginPlatOK(int type, const std::string& account, int value3, const std::string& accid,
                        const std::string& text5, const std::string& text6, int value7,

@@ -332,7 +332,7 @@ TEST_F(PlayerState, PlatformLoginRecord) {
     EXPECT_EQ(world.ui.shows[0].zOrder, 100);
     EXPECT_TRUE(world.ui.shows[0].hasParams);
     EXPECT_FALSE(world.ui.shows[0].params.boolParam);
-    const PlatformLoginRecord& record = player.platformRecord();
+    const PlatformLoginRecord record = player.platformRecord();
     EXPECT_EQ(record.platformType, 2);
     EXPECT_EQ(record.account, "acc");
     EXPECT_EQ(record.value3, 3);
