@@ -72,7 +72,8 @@ public:
     void setEnterFrameHandler(engine::Ref* target, engine::SelCallFuncO handler);
     void setEnterLastFrameHandler(engine::Ref* target, engine::SelCallFuncO handler);
     void setPlayEndHandler(engine::Ref* target, engine::SelCallFuncO handler);
-    // Called once, a second after the last frame that asked for it.
+    // Called once, a second after a frame is shown; frames shown while it is pending do not
+    // push it back.
     void setEnterFrameAsyncHandler(engine::Ref* target, engine::SelCallFuncO handler);
 
     // --- Geometry and look ---

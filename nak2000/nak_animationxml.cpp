@@ -8,8 +8,14 @@
 namespace nak2000 {
 
 bool readAnimationXML(const std::string& path, tinyxml2::XMLDocument& document) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
     std::vector<uint8_t> bytes;
-    if (!engine::FileUtils::getInstance()->getFileData(path, bytes)) {
+    // Looked up first, so that a missing file is one line, this one.
+    if (files->fullPathForFilename(path).empty()) {
+        engine::log("[animation file] %s is not found", path.c_str());
+        return false;
+    }
+    if (!files->getFileData(path, bytes)) {
         engine::log("[animation file] %s cannot be read", path.c_str());
         return false;
     }
