@@ -3,6 +3,9 @@
 #include <tinyxml2.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -36,6 +39,71 @@ std::vector<std::string> imageNames(const tinyxml2::XMLElement* section) {
         start = comma + 1;
     }
     return names;
+}
+
+// Numbers as tinyxml2 reads them (decimal, or hexadecimal after "0x"), without its sscanf,
+// which dominated the time of a layout load. False when no digit reads.
+bool readWhole(const char* text, long long* value) {
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
+    const bool hex = text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    char* end = nullptr;
+    *value = hex ? static_cast<long long>(std::strtoull(text + 2, &end, 16))
+                 : std::strtoll(text, &end, 10);
+    return end != (hex ? text + 2 : text);
+}
+
+bool readReal(const char* text, float* value) {
+    char* end = nullptr;
+    const float read = std::strtof(text, &end);
+    if (end == text) return false;
+    *value = read;
+    return true;
+}
+
+// How each attribute of an entry element is read, and into which field. Integers written
+// for the place and size are kept as reals.
+struct EntryField {
+    enum Type { kText, kWhole, kReal, kInteger, kUnsigned, kFlag } type;
+    std::string NAK_UIAttribute::*text = nullptr;
+    float NAK_UIAttribute::*real = nullptr;
+    int NAK_UIAttribute::*integer = nullptr;
+    uint32_t NAK_UIAttribute::*colour = nullptr;
+};
+
+EntryField textField(std::string NAK_UIAttribute::*member) {
+    return {EntryField::kText, member};
+}
+EntryField wholeField(float NAK_UIAttribute::*member) {
+    return {EntryField::kWhole, nullptr, member};
+}
+EntryField realField(float NAK_UIAttribute::*member) {
+    return {EntryField::kReal, nullptr, member};
+}
+
+const std::unordered_map<std::string_view, EntryField>& entryFields() {
+    static const std::unordered_map<std::string_view, EntryField> fields = {
+        {"name", textField(&NAK_UIAttribute::name)},
+        {"x", wholeField(&NAK_UIAttribute::x)},
+        {"y", wholeField(&NAK_UIAttribute::y)},
+        {"width", wholeField(&NAK_UIAttribute::width)},
+        {"height", wholeField(&NAK_UIAttribute::height)},
+        {"scaleX", realField(&NAK_UIAttribute::scaleX)},
+        {"scaleY", realField(&NAK_UIAttribute::scaleY)},
+        {"alpla", realField(&NAK_UIAttribute::alpha)},
+        {"color", {EntryField::kUnsigned, nullptr, nullptr, nullptr, &NAK_UIAttribute::color}},
+        {"assetsID", textField(&NAK_UIAttribute::assetsID)},
+        {"upStateAssetsID", textField(&NAK_UIAttribute::upStateAssetsID)},
+        {"downStateAssetsID", textField(&NAK_UIAttribute::downStateAssetsID)},
+        {"disabledStateAssetsID", textField(&NAK_UIAttribute::disabledStateAssetsID)},
+        {"selectedStateAssetsID", textField(&NAK_UIAttribute::selectedStateAssetsID)},
+        {"text", textField(&NAK_UIAttribute::text)},
+        {"fontSize", {EntryField::kInteger, nullptr, nullptr, &NAK_UIAttribute::fontSize}},
+        {"fontName", textField(&NAK_UIAttribute::fontName)},
+        {"textAlign", textField(&NAK_UIAttribute::textAlign)},
+        {"charGap", realField(&NAK_UIAttribute::charGap)},
+        {"isEmpty", {EntryField::kFlag}},
+    };
+    return fields;
 }
 
 // The two sections of a parsed layout document, or nulls.
@@ -102,26 +170,36 @@ NAK_UIAttribute NAK_UIAssetsCache::createAttribute(const tinyxml2::XMLElement* e
     NAK_UIAttribute attribute;
     if (!element) return attribute;
     attribute.kind = element->Name();
-    attribute.name = textAttribute(element, "name");
-    attribute.x = static_cast<float>(element->IntAttribute("x"));
-    attribute.y = static_cast<float>(element->IntAttribute("y"));
-    attribute.width = static_cast<float>(element->IntAttribute("width"));
-    attribute.height = static_cast<float>(element->IntAttribute("height"));
-    attribute.scaleX = element->FloatAttribute("scaleX", 1.0f);
-    attribute.scaleY = element->FloatAttribute("scaleY", 1.0f);
-    attribute.alpha = element->FloatAttribute("alpla", 1.0f);
-    attribute.color = element->UnsignedAttribute("color");
-    attribute.assetsID = textAttribute(element, "assetsID");
-    attribute.upStateAssetsID = textAttribute(element, "upStateAssetsID");
-    attribute.downStateAssetsID = textAttribute(element, "downStateAssetsID");
-    attribute.disabledStateAssetsID = textAttribute(element, "disabledStateAssetsID");
-    attribute.selectedStateAssetsID = textAttribute(element, "selectedStateAssetsID");
-    attribute.text = textAttribute(element, "text");
-    attribute.fontSize = element->IntAttribute("fontSize");
-    attribute.fontName = textAttribute(element, "fontName");
-    attribute.textAlign = textAttribute(element, "textAlign");
-    attribute.charGap = element->FloatAttribute("charGap");
-    attribute.isEmpty = element->IntAttribute("isEmpty") == 1;
+    // One pass over the element's attributes; a value that does not read leaves the default.
+    for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
+        const auto found = entryFields().find(a->Name());
+        if (found == entryFields().end()) continue;
+        const EntryField& field = found->second;
+        long long whole = 0;
+        switch (field.type) {
+            case EntryField::kText:
+                attribute.*field.text = a->Value();
+                break;
+            case EntryField::kWhole:
+                if (readWhole(a->Value(), &whole))
+                    attribute.*field.real = static_cast<float>(static_cast<int>(whole));
+                break;
+            case EntryField::kReal:
+                readReal(a->Value(), &(attribute.*field.real));
+                break;
+            case EntryField::kInteger:
+                if (readWhole(a->Value(), &whole))
+                    attribute.*field.integer = static_cast<int>(whole);
+                break;
+            case EntryField::kUnsigned:
+                if (readWhole(a->Value(), &whole))
+                    attribute.*field.colour = static_cast<uint32_t>(whole);
+                break;
+            case EntryField::kFlag:
+                if (readWhole(a->Value(), &whole)) attribute.isEmpty = whole == 1;
+                break;
+        }
+    }
     if (attribute.kind == "BigImage") {
         for (const tinyxml2::XMLElement* part = element->FirstChildElement(); part;
              part = part->NextSiblingElement()) {

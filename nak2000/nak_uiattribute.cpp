@@ -1,5 +1,7 @@
 #include "nak2000/nak_uiattribute.h"
 
+#include <utility>
+
 #include "engine/render/spriteframe.h"
 
 namespace nak2000 {
@@ -10,8 +12,8 @@ NAK_UIAttributeMap* NAK_UIAttributeMap::create() {
     return map;
 }
 
-void NAK_UIAttributeMap::putUIAttribute(const std::string& key, const NAK_UIAttribute& attribute) {
-    entries_[key] = attribute;
+void NAK_UIAttributeMap::putUIAttribute(const std::string& key, NAK_UIAttribute attribute) {
+    entries_[key] = std::move(attribute);
 }
 
 const NAK_UIAttribute& NAK_UIAttributeMap::getUIAttribute(const std::string& key) {

@@ -49,7 +49,7 @@ public:
     static NAK_UIAttributeMap* create();
     const char* getClassName() const override { return "NAK_UIAttributeMap"; }
     // Inserts or replaces.
-    void putUIAttribute(const std::string& key, const NAK_UIAttribute& attribute);
+    void putUIAttribute(const std::string& key, NAK_UIAttribute attribute);
     // The entry of the key; a key not present is entered with an empty entry, which is
     // answered (its empty name makes every factory refuse it).
     const NAK_UIAttribute& getUIAttribute(const std::string& key);
