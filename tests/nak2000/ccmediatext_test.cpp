@@ -180,6 +180,18 @@ TEST_F(RichTextTest, ACharacterWiderThanTheBoxTakesARowOfItsOwn) {
     EXPECT_EQ(labels[2]->getString(), "a");
 }
 
+TEST_F(RichTextTest, ARowLimitEndsEachTextRunOnItsOwn) {
+    CCMediaText* media = CCMediaText::create(Size(100, 400), 0);
+    CCMediaParagraph* limited = media->addParagraph(2);
+    EXPECT_EQ(limited->getMaxRow(), 2);
+    const std::string run = "<text>" + kLines.at("cjk") + "</text>";
+    media->pareseScript(run);
+    ASSERT_EQ(media->getParagraphs().size(), 1u);
+    EXPECT_EQ(labelsOf(limited).size(), 2u);
+    media->pareseScript(run + run);  // the count starts again with each run
+    EXPECT_EQ(labelsOf(limited).size(), 6u);
+}
+
 TEST_F(RichTextTest, AnEmptyLineAdvancesByTheDefaultLineHeight) {
     CCMediaText* media = CCMediaText::create(Size(200, 100), 0);
     EXPECT_EQ(media->getDefaultLineHeight(),
