@@ -60,6 +60,9 @@ TEST_F(AnimationDrawingTest, FramesDrawWhereTheirPicturesLie) {
     // counter-clockwise and moved by (20, 2): yellow over y 2..10, magenta over 10..18, both
     // at x 12..20.
     add("swing", 60, 40);
+    // A second animation of the same assets draws the same tree under its own sprite, here
+    // with that sprite's lower-left corner at (24, 58).
+    add("swing", 40, 70);
     // The action animation's frame 0: an orange box 10 x 6 at (20, 10) from the window's
     // top, in front of the chest.
     nak2000::NAK_ActionAnimation* actions =
@@ -87,6 +90,9 @@ TEST_F(AnimationDrawingTest, FramesDrawWhereTheirPicturesLie) {
     EXPECT_TRUE(looksLike(pixelAt(52, 37), 255, 0, 0));
     EXPECT_TRUE(looksLike(pixelAt(60, 34), 255, 255, 0));
     EXPECT_TRUE(looksLike(pixelAt(60, 42), 255, 0, 255));
+    EXPECT_TRUE(looksLike(pixelAt(32, 67), 255, 0, 0));
+    EXPECT_TRUE(looksLike(pixelAt(40, 64), 255, 255, 0));
+    EXPECT_TRUE(looksLike(pixelAt(40, 72), 255, 0, 255));
     EXPECT_TRUE(looksLike(pixelAt(25, 83), 255, 128, 0));
 
     // Shown only while playing: play shows frame 0 again, then frame 2 is asked for.
