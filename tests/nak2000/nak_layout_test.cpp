@@ -119,9 +119,12 @@ public:
 
 // Fonts for the layouts: the label font the layout tool names is not shipped, so the labels
 // fall back to the CJK font; the image label's font comes from the engine tests' data.
-void useTestFonts() {
+// Answers the search paths it replaced.
+std::vector<std::string> useTestFonts() {
     engine::LabelTTF::setDefaultFontFile(enginetest::kCJKFont);
+    std::vector<std::string> before = engine::FileUtils::getInstance()->getSearchPaths();
     engine::FileUtils::getInstance()->setSearchPaths({kEngineData});
+    return before;
 }
 
 void dropLayouts() {
@@ -135,14 +138,15 @@ class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dropLayouts();
-        useTestFonts();
+        searchPaths = useTestFonts();
     }
     void TearDown() override {
         dropLayouts();
         engine::LabelTTF::setDefaultFontFile("");
-        engine::FileUtils::getInstance()->setSearchPaths({});
+        engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
         engine::AutoreleasePool::shared().drain();
     }
+    std::vector<std::string> searchPaths;
 };
 
 // What a line logged by `run` says.
@@ -508,16 +512,17 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         dropLayouts();
-        useTestFonts();
+        searchPaths = useTestFonts();
         // A quarter of the design's pixels: a frame pixel is two points.
         useFrame(320, 480, 640, 960);
     }
     void TearDown() override {
         dropLayouts();
         engine::LabelTTF::setDefaultFontFile("");
-        engine::FileUtils::getInstance()->setSearchPaths({});
+        engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
         DrawingTest::TearDown();
     }
+    std::vector<std::string> searchPaths;
     // The frame's pixel at a design point.
     enginetest::Pixel at(float x, float y) const {
         return pixelAt(static_cast<int>(x / 2), static_cast<int>(y / 2));
