@@ -387,8 +387,15 @@ TEST_F(LayoutTest, ALayoutWithoutFramesStillGivesItsEntries) {
     EXPECT_NE(log.find("noframes.xml"), std::string::npos);
     EXPECT_EQ(assets->getX(), 5);
     EXPECT_EQ(assets->getY(), 7);
-    EXPECT_TRUE(assets->getUISpriteFrameMap()->getMapData().empty());
+    EXPECT_EQ(assets->getUISpriteFrameMap(), nullptr);
     EXPECT_EQ(assets->getUIAttributeMap()->getUIAttribute("uiConfig_2").name, "txt_a");
+    auto* layout = new NAK_UIObject;
+    layout->init();
+    layout->autorelease();
+    layout->initUIAssets(assets);
+    const std::string none = logOf([&] { EXPECT_EQ(layout->createImage("uiConfig_1"), nullptr); });
+    EXPECT_NE(none.find("wrong ui assets createImage1<img_a,red.png>"), std::string::npos) << none;
+    EXPECT_EQ(layout->createScale9Sprite("red.png"), nullptr);
 }
 
 // The log line of each factory for a container without a layout, and for a key the layout
