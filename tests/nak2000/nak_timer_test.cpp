@@ -1,0 +1,270 @@
+// The widget timers against timer_sim.py, a simulation of the timer arithmetic run beside the
+// test, at speed factors 1, 1.5, 2 and 3, at other counting rates and across a pause; plus
+// the registry's rules: ids, removal inside handlers, completion and pause by type.
+#include "nak2000/nak_timer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scheduler.h"
+#include "nak2000/nak_timermanager.h"
+#include "python_table.h"
+
+namespace {
+
+using nak2000::NAK_Timer;
+using nak2000::NAK_TimerManager;
+
+// Each scenario's firing frames as timer_sim.py prints them.
+std::map<std::string, std::vector<int>> simulatedFirings() {
+    std::map<std::string, std::vector<int>> table;
+    for (const auto& row : naktest::pythonTable("timer_sim.py")) {
+        std::vector<int>& frames = table[row[0]];
+        for (size_t i = 1; i < row.size(); ++i) frames.push_back(std::stoi(row[i]));
+    }
+    return table;
+}
+
+// Notes which timer fired or completed, and may remove timers from inside a handler.
+class Listener : public engine::Ref {
+public:
+    void onFire(uint64_t id) {
+        fired.push_back(id);
+        for (uint64_t victim : removeOnFire) NAK_Timer::removeTimerByID(victim);
+    }
+    void onComplete(uint64_t id) { completed.push_back(id); }
+    std::vector<uint64_t> fired;
+    std::vector<uint64_t> completed;
+    std::vector<uint64_t> removeOnFire;
+};
+
+nak2000::SEL_TimerHandler fireHandler() {
+    return static_cast<nak2000::SEL_TimerHandler>(&Listener::onFire);
+}
+nak2000::SEL_TimerHandler completeHandler() {
+    return static_cast<nak2000::SEL_TimerHandler>(&Listener::onComplete);
+}
+
+class TimerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NAK_TimerManager::initTimer(60);
+        reset();
+    }
+    void TearDown() override { reset(); }
+    static void reset() {
+        NAK_TimerManager::removeAllTimer();
+        NAK_TimerManager::setLogicSpeedTimes(1);
+        for (int type = 1; type <= 3; ++type) NAK_TimerManager::setPause(type, false);
+    }
+    static void frames(int count) {
+        for (int i = 0; i < count; ++i) NAK_TimerManager::getInstance()->onTimer(1.0f / 60);
+    }
+    NAK_Timer* started(NAK_Timer* timer) {
+        timer->setOnTimerHandle(&listener, fireHandler());
+        timer->setOnTimerCompleteHandle(&listener, completeHandler());
+        timer->start();
+        return timer;
+    }
+    Listener listener;
+};
+
+struct Scenario {
+    const char* name;
+    int interval;
+    int repeat;
+    int frameRate;
+    float factor;
+    int frames;
+    int pauseFrom;  // the battle type is paused for frames pauseFrom .. pauseTo - 1
+    int pauseTo;
+};
+
+// The same scenarios as timer_sim.py.
+const Scenario kScenarios[] = {
+    {"interval1", 1, 0, 60, 1.0f, 10, 0, 0},
+    {"interval30", 30, 0, 60, 1.0f, 100, 0, 0},
+    {"interval5_speed2", 5, 0, 60, 2.0f, 30, 0, 0},
+    {"interval5_speed3", 5, 0, 60, 3.0f, 30, 0, 0},
+    {"interval4_speed1.5", 4, 0, 60, 1.5f, 20, 0, 0},
+    {"rate30", 1, 0, 30, 1.0f, 20, 0, 0},
+    {"rate25_interval3", 3, 0, 25, 1.0f, 40, 0, 0},
+    {"paused", 4, 0, 60, 1.0f, 30, 6, 12},
+    {"paused_speed2", 3, 0, 60, 2.0f, 20, 4, 9},
+    {"repeat3", 2, 3, 60, 1.0f, 20, 0, 0},
+    {"interval0", 0, 0, 60, 1.0f, 5, 0, 0},
+};
+
+TEST_F(TimerTest, FiresOnTheFramesTheSimulationGives) {
+    const auto expected = simulatedFirings();
+    ASSERT_EQ(expected.size(), std::size(kScenarios)) << "timer_sim.py did not run";
+    for (const Scenario& scenario : kScenarios) {
+        SCOPED_TRACE(scenario.name);
+        reset();
+        NAK_TimerManager::setLogicSpeedTimes(scenario.factor);
+        NAK_Timer* timer =
+            started(NAK_Timer::createBattleTimer(scenario.interval, scenario.repeat));
+        timer->setFrameRate(scenario.frameRate);
+        const uint64_t id = timer->getTimerID();
+        std::vector<int> firings;
+        for (int frame = 1; frame <= scenario.frames; ++frame) {
+            if (frame == scenario.pauseFrom) NAK_TimerManager::setPause(2, true);
+            if (frame == scenario.pauseTo) NAK_TimerManager::setPause(2, false);
+            const size_t before = listener.fired.size();
+            frames(1);
+            for (size_t i = before; i < listener.fired.size(); ++i) firings.push_back(frame);
+        }
+        ASSERT_TRUE(expected.count(scenario.name));
+        EXPECT_EQ(firings, expected.at(scenario.name));
+        if (scenario.repeat > 0) {
+            EXPECT_EQ(listener.completed, std::vector<uint64_t>{id});
+            EXPECT_FALSE(NAK_Timer::checkTimer(id));
+        } else {
+            EXPECT_TRUE(listener.completed.empty());
+            EXPECT_TRUE(NAK_Timer::checkTimer(id));
+        }
+        listener.fired.clear();
+        listener.completed.clear();
+    }
+}
+
+TEST_F(TimerTest, IdsCountUpAndAreNeverReused) {
+    NAK_Timer* first = NAK_Timer::createTimer(1, 0);
+    NAK_Timer* second = NAK_Timer::createBulletTimer(1, 0);
+    const uint64_t firstID = first->getTimerID();
+    EXPECT_EQ(second->getTimerID(), firstID + 1);
+    EXPECT_EQ(first->getType(), 1);
+    EXPECT_EQ(second->getType(), 3);
+    EXPECT_EQ(NAK_Timer::getTimerByID(firstID), first);
+    EXPECT_FALSE(NAK_Timer::checkTimer(0));
+    EXPECT_EQ(NAK_Timer::getTimerByID(0), nullptr);
+    NAK_Timer::removeTimerByID(firstID);
+    EXPECT_FALSE(NAK_Timer::checkTimer(firstID));
+    NAK_Timer::removeTimerByID(firstID);  // a second removal changes nothing
+    EXPECT_GT(NAK_Timer::createTimer(1, 0)->getTimerID(), second->getTimerID());
+}
+
+TEST_F(TimerTest, ATimerNeverStartedNeverFires) {
+    NAK_Timer* timer = NAK_Timer::createTimer(1, 1);
+    timer->setOnTimerHandle(&listener, fireHandler());
+    timer->setOnTimerCompleteHandle(&listener, completeHandler());
+    frames(20);
+    EXPECT_TRUE(listener.fired.empty());
+    EXPECT_TRUE(listener.completed.empty());
+    EXPECT_EQ(timer->getTick(), 0);
+    EXPECT_TRUE(NAK_Timer::checkTimer(timer->getTimerID()));
+}
+
+TEST_F(TimerTest, StopFreezesCountAndTime) {
+    NAK_Timer* timer = started(NAK_Timer::createTimer(3, 0));
+    frames(5);  // runs 1..5: fires on run 4
+    timer->stop();
+    frames(10);
+    EXPECT_EQ(timer->getTick(), 5);
+    timer->start();
+    frames(2);  // runs 6, 7: fires on run 7
+    EXPECT_EQ(listener.fired.size(), 2u);
+}
+
+TEST_F(TimerTest, TimersOfOnePassFireInCreationOrder) {
+    NAK_Timer* a = started(NAK_Timer::createTimer(2, 0));
+    NAK_Timer* b = started(NAK_Timer::createTimer(2, 0));
+    frames(3);
+    EXPECT_EQ(listener.fired, (std::vector<uint64_t>{a->getTimerID(), b->getTimerID()}));
+}
+
+TEST_F(TimerTest, AHandlerRemovingALaterTimerSkipsItInThatPass) {
+    NAK_Timer* a = started(NAK_Timer::createTimer(1, 0));
+    NAK_Timer* b = started(NAK_Timer::createTimer(1, 0));
+    const uint64_t aID = a->getTimerID();
+    const uint64_t bID = b->getTimerID();
+    listener.removeOnFire = {bID};
+    frames(3);
+    EXPECT_EQ(listener.fired, (std::vector<uint64_t>{aID, aID}));
+    EXPECT_FALSE(NAK_Timer::checkTimer(bID));
+}
+
+TEST_F(TimerTest, AHandlerRemovingItsOwnTimerEndsItWithoutCompletion) {
+    NAK_Timer* timer = started(NAK_Timer::createTimer(1, 1));
+    const uint64_t id = timer->getTimerID();
+    listener.removeOnFire = {id};
+    frames(3);
+    EXPECT_EQ(listener.fired, std::vector<uint64_t>{id});
+    EXPECT_TRUE(listener.completed.empty());
+    EXPECT_FALSE(NAK_Timer::checkTimer(id));
+}
+
+TEST_F(TimerTest, ATimerKeptByItsUserOutlivesRemovalButLeavesTheRegistry) {
+    NAK_Timer* timer = started(NAK_Timer::createTimer(1, 0));
+    timer->retain();
+    const uint64_t id = timer->getTimerID();
+    NAK_Timer::removeTimerByID(id);
+    NAK_Timer::removeTimerByID(id);  // must not give up the user's reference as well
+    EXPECT_FALSE(NAK_Timer::checkTimer(id));
+    EXPECT_EQ(timer->getReferenceCount(), 1u);
+    frames(3);
+    EXPECT_TRUE(listener.fired.empty());
+    timer->release();
+}
+
+TEST_F(TimerTest, APausedTypeHoldsTimersCreatedLater) {
+    NAK_TimerManager::setPause(2, true);
+    EXPECT_TRUE(NAK_TimerManager::isTimerPause(2));
+    NAK_Timer* battle = started(NAK_Timer::createBattleTimer(1, 0));
+    NAK_Timer* general = started(NAK_Timer::createTimer(1, 0));
+    EXPECT_TRUE(battle->isPause());
+    EXPECT_FALSE(general->isPause());
+    frames(3);
+    EXPECT_EQ(listener.fired, (std::vector<uint64_t>(2, general->getTimerID())));
+    NAK_TimerManager::setPause(2, false);
+    EXPECT_FALSE(battle->isPause());
+}
+
+TEST_F(TimerTest, RemoveTimersTakesOneTypeOnly) {
+    const uint64_t battle = NAK_Timer::createBattleTimer(1, 0)->getTimerID();
+    const uint64_t bullet = NAK_Timer::createBulletTimer(1, 0)->getTimerID();
+    NAK_TimerManager::removeTimers(2);
+    EXPECT_FALSE(NAK_Timer::checkTimer(battle));
+    EXPECT_TRUE(NAK_Timer::checkTimer(bullet));
+}
+
+TEST_F(TimerTest, SpeedFactorsAtOrBelowZeroAreRefused) {
+    NAK_TimerManager::setSpeedTimes(2);
+    EXPECT_FLOAT_EQ(NAK_TimerManager::getSpeedTimes(), 2);
+    EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 2);
+    NAK_TimerManager::setSpeedTimes(0);
+    NAK_TimerManager::setSpeedTimes(-1);
+    NAK_TimerManager::setLogicSpeedTimes(0);
+    EXPECT_FLOAT_EQ(NAK_TimerManager::getSpeedTimes(), 2);
+    const uint64_t before = NAK_TimerManager::getGlobleTick();
+    frames(1);
+    EXPECT_EQ(NAK_TimerManager::getGlobleTick(), before + 2);
+    NAK_TimerManager::setSpeedTimes(1);
+}
+
+TEST_F(TimerTest, AFrameRateOfZeroOrLessIsRefused) {
+    NAK_Timer* timer = NAK_Timer::createTimer(1, 0);
+    EXPECT_EQ(timer->getFrameRate(), 60);
+    timer->setFrameRate(0);
+    timer->setFrameRate(-5);
+    EXPECT_EQ(timer->getFrameRate(), 60);
+    EXPECT_EQ(NAK_TimerManager::getSystemFrameRate(), 60);
+}
+
+TEST_F(TimerTest, TheDirectorsFrameDrivesTheManager) {
+    engine::Director* director = engine::Director::getInstance();
+    director->end();  // a clean scheduler, as the other engine tests leave it
+    NAK_TimerManager::getInstance()->startTimer();
+    NAK_Timer* timer = started(NAK_Timer::createTimer(1, 0));
+    for (int i = 0; i < 4; ++i) director->mainLoop(1.0f / 60);
+    EXPECT_EQ(timer->getTick(), 4);
+    EXPECT_EQ(listener.fired.size(), 3u);
+    director->end();
+}
+
+}  // namespace
