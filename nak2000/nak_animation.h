@@ -32,6 +32,7 @@ public:
     // Retains the assets, marks the node running (so that its sprite and callbacks run before
     // it joins a scene), creates the sprite showing frame 0, frame rate 25.
     virtual bool init(NAK_AnimationAssets* assets);
+    using engine::Node::init;
     // The current sprite's content size (the node's own stays zero).
     engine::Size getContentSize() const override;
 

@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "engine/drawing_fixture.h"
 #include "engine/io/fileutils.h"
@@ -25,6 +26,7 @@ class AnimationDrawingTest : public enginetest::DrawingTest {
 protected:
     void SetUp() override {
         enginetest::DrawingTest::SetUp();
+        savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({KESRA_TEST_DATA_DIR "/anim/"});
         nak2000::NAK_TimerManager::initTimer(60);
         useFrame(96, 96, 96, 96);
@@ -34,8 +36,9 @@ protected:
         nak2000::NAK_TimerManager::removeAllTimer();
         nak2000::NAK_AnimationAssetsCache::sharedDirector()->removeAllAssets();
         enginetest::DrawingTest::TearDown();
-        engine::FileUtils::getInstance()->setSearchPaths({""});
+        engine::FileUtils::getInstance()->setSearchPaths(savedPaths);
     }
+    std::vector<std::string> savedPaths;
     NAK_Animation* add(const std::string& name, float x, float y) {
         NAK_Animation* animation = NAK_Animation::createWithAssets(
             nak2000::NAK_AnimationAssetsCache::sharedDirector()->getAnimationAssets(

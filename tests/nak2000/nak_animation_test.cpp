@@ -331,6 +331,7 @@ class AnimationFrameTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         enginetest::EngineTest::SetUp();
+        savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({KESRA_TEST_DATA_DIR "/anim/"});
         map = NAK_AnimationAssetsMap::create("sceneObject", "effect.xml");
         ASSERT_NE(map, nullptr);
@@ -340,8 +341,9 @@ protected:
         map->release();
         nak2000::NAK_TimerManager::removeAllTimer();
         enginetest::EngineTest::TearDown();
-        engine::FileUtils::getInstance()->setSearchPaths({""});
+        engine::FileUtils::getInstance()->setSearchPaths(savedPaths);
     }
+    std::vector<std::string> savedPaths;
     NAK_AnimationAssetsMap* map = nullptr;
     Recorder recorder;
 };
