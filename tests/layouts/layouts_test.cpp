@@ -63,19 +63,28 @@ void dropLayoutFiles() {
     }
 }
 
+// Builds read the placeholder files with the test font; leaving puts both back.
+void useSampleFiles() {
+    dropLayoutFiles();
+    engine::LabelTTF::setDefaultFontFile(enginetest::kCJKFont);
+    engine::FileUtils::getInstance()->setSearchPaths({kSamples});
+}
+
+void leaveSampleFiles() {
+    dropLayoutFiles();
+    engine::LabelTTF::setDefaultFontFile("");
+    engine::FileUtils::getInstance()->setSearchPaths({});
+}
+
 class LayoutsTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dropLayoutFiles();
-        engine::LabelTTF::setDefaultFontFile(enginetest::kCJKFont);
-        engine::FileUtils::getInstance()->setSearchPaths({kSamples});
+        useSampleFiles();
         useHeight(960);
     }
     void TearDown() override {
-        dropLayoutFiles();
-        engine::LabelTTF::setDefaultFontFile("");
-        engine::FileUtils::getInstance()->setSearchPaths({});
+        leaveSampleFiles();
         EngineTest::TearDown();
     }
 };
@@ -339,15 +348,11 @@ class LayoutsDrawingTest : public enginetest::DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        dropLayoutFiles();
-        engine::LabelTTF::setDefaultFontFile(enginetest::kCJKFont);
-        engine::FileUtils::getInstance()->setSearchPaths({kSamples});
+        useSampleFiles();
         useFrame(320, 480, 640, 960);
     }
     void TearDown() override {
-        dropLayoutFiles();
-        engine::LabelTTF::setDefaultFontFile("");
-        engine::FileUtils::getInstance()->setSearchPaths({});
+        leaveSampleFiles();
         DrawingTest::TearDown();
     }
     // Draws the node alone and writes the frame beside the test program.
