@@ -526,7 +526,8 @@ def source_for(path, layouts):
                 "    ++createdCount_;",
                 f'    node->setUIName("{name}_" + std::to_string(createdCount_));',
                 "    node->createUI();", "    node->autorelease();", "    return node;", "}", "",
-                f"void {name}::createUI() {{", "    layouts::beginTop(this, uiFileName());"]
+                f"void {name}::createUI() {{",
+                "    if (!layouts::beginTop(this, uiFileName())) return;"]
         out += ["    " + build_line(element) for element in layout.elements]
         out += ["}", "", f"{name}* {name}::instence() {{",
                 "    if (sharedInstance_ == nullptr) {",

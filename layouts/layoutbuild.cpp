@@ -1,5 +1,6 @@
 #include "layouts/layoutbuild.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/director.h"
 
 namespace layouts {
@@ -18,9 +19,13 @@ void disposeLayoutFile(const std::string& fileName) {
     nak2000::NAK_UIAssetsCache::sharedDirector()->removeUIAssets(fileName);
 }
 
-void beginTop(nak2000::NAK_UINode* node, const std::string& fileName) {
+bool beginTop(nak2000::NAK_UINode* node, const std::string& fileName) {
     node->init();
     node->initUI(kLayoutFolder, fileName);
+    if (node->getUIAssets() != nullptr) return true;
+    engine::log("layout %s: %s/%s gave no assets, nothing is built", node->getUIName().c_str(),
+                kLayoutFolder, fileName.c_str());
+    return false;
 }
 
 void beginContainer(nak2000::NAK_UIObject* container, nak2000::NAK_UIAssets* assets) {

@@ -34,8 +34,10 @@ std::string layoutFileName(const std::string& className, bool pair);
 void disposeLayoutFile(const std::string& fileName);
 
 // A top node's build: the node's own initialisation, then the file's assets from the cache
-// (parsed on first use), its size and place.
-void beginTop(nak2000::NAK_UINode* node, const std::string& fileName);
+// (parsed on first use), its size and place. False, with one log line naming the file, when
+// the file gave no assets (missing or unreadable): the build then stops with no element
+// built, rather than making every container empty with a log line per element.
+bool beginTop(nak2000::NAK_UINode* node, const std::string& fileName);
 // A container's build: the node's own initialisation, the parsed file of the layout that
 // holds it, and the autorelease that hands the container to its parent.
 void beginContainer(nak2000::NAK_UIObject* container, nak2000::NAK_UIAssets* assets);

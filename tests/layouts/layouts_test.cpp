@@ -172,6 +172,23 @@ TEST_F(LayoutsTest, DisposeDropsTheFileAndTheNextBuildParsesItAgain) {
     before->release();
 }
 
+TEST_F(LayoutsTest, AFileThatCannotBeReadBuildsNothingAndSaysSo) {
+    const std::string empty = ::testing::TempDir() + "layouts_no_files/";
+    ASSERT_TRUE(engine::FileUtils::createDirectories(empty));
+    engine::FileUtils::getInstance()->setSearchPaths({empty});
+    UI_bag* bag = nullptr;
+    const std::string log = logOf([&] { bag = UI_bag::create(); });
+    ASSERT_NE(bag, nullptr);
+    EXPECT_NE(log.find("uis/UI_bag_640x960.xml gave no assets, nothing is built"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("wrong ui assets"), std::string::npos) << log;
+    EXPECT_EQ(bag->getChildrenCount(), 0);
+    EXPECT_EQ(bag->getMc_touch(), nullptr);
+    EXPECT_EQ(bag->getMc_img_black21(), nullptr);
+    EXPECT_FALSE(cached("UI_bag_640x960.xml"));
+}
+
 class KeyedLayoutsTest : public LayoutsTest {
 protected:
     void SetUp() override {
