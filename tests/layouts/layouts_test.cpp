@@ -27,67 +27,11 @@
 #include "layouts/UI_commonUI_1136.h"
 #include "layouts/UI_commonUI_960.h"
 #include "layouts/catalog.h"
+#include "layouts_fixture.h"
 
 namespace {
 
-using nak2000::NAK_UIAssetsCache;
-
-const std::string kSamples = std::string(KESRA_LAYOUT_SAMPLES) + "/";
-const std::string kKeyed = std::string(KESRA_TEST_DATA_DIR) + "/keyed/";
-
-template <typename Run>
-std::string logOf(Run run) {
-    ::testing::internal::CaptureStderr();
-    run();
-    return ::testing::internal::GetCapturedStderr();
-}
-
-void useHeight(float height) {
-    auto* director = engine::Director::getInstance();
-    director->setFrameSize(640, height);
-    director->setDesignResolutionSize(640, height, engine::ResolutionPolicy::ShowAll);
-}
-
-bool cached(const std::string& file) {
-    return NAK_UIAssetsCache::sharedDirector()->findUIAssets(file);
-}
-
-// Drops every layout file but the common ones, whose shared instances live for the process.
-void dropLayoutFiles() {
-    for (const char* ending : {"_640x960.xml", "_640x1136.xml", ".xml"}) {
-        for (const auto& entry : layouts::catalog()) {
-            const std::string name = entry.className;
-            if (name.rfind("UI_commonUI_", 0) == 0) continue;
-            NAK_UIAssetsCache::sharedDirector()->removeUIAssets(name + ending);
-        }
-    }
-}
-
-// Builds read the placeholder files with the test font; leaving puts both back.
-void useSampleFiles() {
-    dropLayoutFiles();
-    engine::LabelTTF::setDefaultFontFile(enginetest::kCJKFont);
-    engine::FileUtils::getInstance()->setSearchPaths({kSamples});
-}
-
-void leaveSampleFiles() {
-    dropLayoutFiles();
-    engine::LabelTTF::setDefaultFontFile("");
-    engine::FileUtils::getInstance()->setSearchPaths({});
-}
-
-class LayoutsTest : public enginetest::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        useSampleFiles();
-        useHeight(960);
-    }
-    void TearDown() override {
-        leaveSampleFiles();
-        EngineTest::TearDown();
-    }
-};
+using namespace layoutstest;
 
 TEST_F(LayoutsTest, EveryClassBuildsFromItsSampleFileWithEveryGetterInPlace) {
     ASSERT_FALSE(layouts::catalog().empty());
@@ -187,21 +131,6 @@ TEST_F(LayoutsTest, AFileThatCannotBeReadBuildsNothingAndSaysSo) {
     EXPECT_EQ(bag->getMc_touch(), nullptr);
     EXPECT_EQ(bag->getMc_img_black21(), nullptr);
     EXPECT_FALSE(cached("UI_bag_640x960.xml"));
-}
-
-class KeyedLayoutsTest : public LayoutsTest {
-protected:
-    void SetUp() override {
-        LayoutsTest::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({kKeyed});
-    }
-};
-
-// Set N of the hand-written files sits at (3N, 2N).
-void expectSet(engine::Node* node, int set) {
-    ASSERT_NE(node, nullptr) << "set " << set;
-    EXPECT_EQ(node->getPosition().x, 3.0f * set) << "set " << set;
-    EXPECT_EQ(node->getPosition().y, 2.0f * set) << "set " << set;
 }
 
 // A button stands at the centre of its entry's box (16 x 16 in the hand-written files).
