@@ -18,7 +18,8 @@
 
 namespace layouts::bigmap {
 
-// The places (1..63 in build order) of the three points without a friend marker.
+// Whether the point at this place (1..63, in build order) has a friend marker: points 41, 19
+// and 12, at places 20, 42 and 50, have none.
 constexpr bool hasFriend(int place) {
     return place != 20 && place != 42 && place != 50;
 }
