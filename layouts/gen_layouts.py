@@ -1,0 +1,677 @@
+#!/usr/bin/env python3
+"""Writes the layout classes from the layout data files (layouts/data/*.layout).
+
+    gen_layouts.py <output folder> <data file>...          write every file
+    gen_layouts.py --list <data file>...                    print the files it would write
+    gen_layouts.py --check <data file>...                   only check the data files
+
+Writes, below the output folder:
+    layouts/UI_<name>.h        one per top class: the top class and its container classes
+    layouts/commonpieces.h     the CommonPiece enumeration of the common layout's pieces
+    <data file stem>.cpp       the operations of every class of that data file
+    layouts_catalog.cpp        the table of every class that the tests walk (layouts_catalog)
+Each file opens with a line naming the data file(s) it came from. Any fault in a data file
+stops the build with "<file>:<line>: <layout>: <what is wrong>".
+
+The data format (one data file holds one or more layouts):
+
+    # a comment; blank lines are ignored
+    layout UI_3to1 pair
+    mc_3to1_back container UI_3to1_mc_3to1_back 2
+      mc_3to1_back_defaultName_0 image 1
+    mc_whole container UI_3to1_mc_whole 10
+      mc_ok container UI_3to1_mc_ok 4
+        mc_ok_defaultName_0 button 3
+      ...
+
+Header line: `layout <class> <files> [options]`
+    <files>      `pair`   two files, <class>_640x960.xml and <class>_640x1136.xml, chosen by the
+                          window height (exactly 960.0 takes the first);
+                 `single` one file, <class>.xml, at every height.
+                 The file names begin with the class name.
+    copies       the class offers a copy `createmc_<name>` of every top-level container or
+                 shared piece whose name begins with "mc_", in build order.
+    keys=full    (default) the sets run exactly 1..n over the whole tree in post-order;
+    keys=monotonic  the tree is listed only in part: the sets only rise in post-order.
+    same=<class> the same tree as an earlier layout (element for element, kind for kind,
+                 set for set); no element lines follow; container classes are named after
+                 this class.
+    include=<header>  a hand-written header that declares the `custom` container classes.
+
+Element line, indented two spaces per level under its container (top-level elements start in
+column 0), in build (file) order:
+    <name> <kind> <set>                    a widget; kinds: image, label, image_label, button,
+                                           loader, colour_block, control_button, text_input
+    <name> container <class> <set>         a container with its generated class; its
+                                           elements follow, indented one level deeper
+    <name> container <class> <set> like=<sibling> [sets=<a>-<b>]
+                                           a container holding the same elements as an
+                                           earlier sibling container (names and kinds, in the
+                                           same order), their sets shifted to end just below
+                                           <set>; sets=a-b, when given, is checked against
+                                           that range. No element lines follow.
+    <name> custom <class> <set>            a container whose class is hand-written (declared
+                                           in the include= header); its elements may follow,
+                                           for the checks and the sample files only
+    <name> shared <piece> <set>            a copy of the common layout's piece of that name
+Trailing options of an element line:
+    getter=<name>   the getter's name where it breaks the rule ("get" + the name with its
+                    first letter upper-cased)
+
+Rules the generator checks: known kinds; names are identifiers and unique within their
+container (so no two getters of a class share a name); an unnamed element
+"<x>_defaultName_<n>" has n equal to its 0-based position in its container and x equal to
+the container's name (the lower-cased class name at the top level) or a design instance name
+"instance<digits>"; a container's class name is the top class, "_" and the element name, with
+"_2", "_3", ... for the later containers of the same name in build order (a class name written
+as "=<class>" is taken as it stands); shared pieces name a piece of the common layout; the
+sets follow the keys= rule; classes are not defined twice.
+"""
+import os
+import re
+import sys
+
+WIDGETS = {
+    # kind: (member type, factory)
+    "image": ("nak2000::NAK_Image", "createImage"),
+    "label": ("nak2000::NAK_Label", "createUILabel"),
+    "image_label": ("nak2000::NAK_ImageLabel", "createImageLabel"),
+    "button": ("nak2000::NAK_Button", "createButton"),
+    "loader": ("nak2000::NAK_UILoader", "createUILoader"),
+    "colour_block": ("nak2000::NAK_ColorImage", "createColorImage"),
+    "control_button": ("nak2000::NAK_ControlButton", "createControlButton"),
+    "text_input": ("nak2000::NAK_TextInput", "createUITextInput"),
+}
+CONTAINERS = ("container", "custom")
+COMMON_CLASSES = ("UI_commonUI_960", "UI_commonUI_1136")
+IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
+DEFAULT_NAME = re.compile(r"(.*)_defaultName_(\d+)$")
+
+
+class DataError(Exception):
+    pass
+
+
+class Element:
+    def __init__(self, name, kind, ref, key, line, depth):
+        self.name = name
+        self.kind = kind
+        self.ref = ref  # class name (containers) or piece name (shared); None for widgets
+        self.exact_class = False
+        self.key = key
+        self.line = line
+        self.depth = depth
+        self.children = []
+        self.like = None
+        self.like_sets = None
+        self.getter = None
+        self.cls = None  # the container's class name after the checks
+
+    def is_container(self):
+        return self.kind in CONTAINERS
+
+    def getter_name(self):
+        return self.getter or "get" + self.name[0].upper() + self.name[1:]
+
+    def member(self):
+        return self.name + "_"
+
+    def clone(self, shift, depth):
+        copy = Element(self.name, self.kind, None if self.is_container() else self.ref,
+                       self.key + shift, self.line, depth)
+        copy.getter = self.getter
+        copy.children = [child.clone(shift, depth + 1) for child in self.children]
+        return copy
+
+
+class Layout:
+    def __init__(self, name, files, path, line):
+        self.name = name
+        self.files = files
+        self.path = path
+        self.line = line
+        self.copies = False
+        self.keys = "full"
+        self.same = None
+        self.include = None
+        self.elements = []
+
+    def fail(self, line, message):
+        raise DataError(f"{self.path}:{line}: {self.name}: {message}")
+
+
+def fail_at(path, line, message):
+    raise DataError(f"{path}:{line}: {message}")
+
+
+def read_data(path):
+    layouts = []
+    current = None
+    stack = []  # open containers: (depth, element)
+    with open(path, encoding="utf-8") as source:
+        for number, raw in enumerate(source, 1):
+            text = raw.rstrip("\n").rstrip()
+            if "\t" in text:
+                fail_at(path, number, "tabs are not allowed; indent with two spaces")
+            stripped = text.lstrip(" ")
+            if not stripped or stripped.startswith("#"):
+                continue
+            if "#" in stripped:
+                stripped = stripped[:stripped.index("#")].rstrip()
+            indent = len(text) - len(text.lstrip(" "))
+            words = stripped.split()
+            if words[0] == "layout":
+                if indent:
+                    fail_at(path, number, "a layout line starts in column 0")
+                if len(words) < 3:
+                    fail_at(path, number, "layout needs a class name and pair or single")
+                name, files = words[1], words[2]
+                if not name.startswith("UI_") or not IDENT.match(name) or len(name) < 4:
+                    fail_at(path, number, f"layout class {name!r} must be UI_ plus a name")
+                if files not in ("pair", "single"):
+                    fail_at(path, number, f"files must be pair or single, not {files!r}")
+                current = Layout(name, files, path, number)
+                for option in words[3:]:
+                    if option == "copies":
+                        current.copies = True
+                    elif option in ("keys=full", "keys=monotonic"):
+                        current.keys = option[5:]
+                    elif option.startswith("same="):
+                        current.same = option[5:]
+                    elif option.startswith("include="):
+                        current.include = option[8:]
+                    else:
+                        current.fail(number, f"unknown layout option {option!r}")
+                layouts.append(current)
+                stack = []
+                continue
+            if current is None:
+                fail_at(path, number, "element line before the first layout line")
+            if current.same:
+                current.fail(number, "a same= layout lists no elements")
+            if indent % 2:
+                current.fail(number, "indent by two spaces per level")
+            depth = indent // 2
+            element = parse_element(current, words, number, depth)
+            while stack and stack[-1].depth >= depth:
+                stack.pop()
+            if depth == 0:
+                current.elements.append(element)
+            else:
+                if not stack or stack[-1].depth != depth - 1:
+                    current.fail(number, "indented deeper than one level below a container")
+                parent = stack[-1]
+                if not parent.is_container():
+                    current.fail(number, f"{parent.name} is a {parent.kind}, not a container")
+                if parent.like:
+                    current.fail(number, f"{parent.name} takes its elements from "
+                                         f"{parent.like}; it lists none")
+                parent.children.append(element)
+            stack.append(element)
+    return layouts
+
+
+def parse_element(layout, words, number, depth):
+    options = [w for w in words if "=" in w]
+    fields = [w for w in words if "=" not in w]
+    if len(fields) < 3:
+        layout.fail(number, "an element line is: name kind [class or piece] set")
+    name, kind = fields[0], fields[1]
+    if kind in WIDGETS:
+        want = 3
+    elif kind in CONTAINERS or kind == "shared":
+        want = 4
+    else:
+        layout.fail(number, f"unknown kind {kind!r} of {name}")
+    if len(fields) != want:
+        layout.fail(number, f"{name}: a {kind} line has {want} fields, not {len(fields)}")
+    if not IDENT.match(name):
+        layout.fail(number, f"element name {name!r} is not an identifier")
+    if not re.fullmatch(r"[1-9][0-9]*", fields[-1]):
+        layout.fail(number, f"{name}: set {fields[-1]!r} is not a positive number")
+    element = Element(name, kind, fields[2] if want == 4 else None, int(fields[-1]), number,
+                      depth)
+    if element.is_container() and element.ref.startswith("="):
+        element.ref = element.ref[1:]
+        element.exact_class = True
+    if element.ref is not None and not IDENT.match(element.ref):
+        layout.fail(number, f"{name}: {element.ref!r} is not an identifier")
+    for option in options:
+        key, value = option.split("=", 1)
+        if key == "getter" and IDENT.match(value) and value.startswith("get"):
+            element.getter = value
+        elif key == "like" and kind == "container" and IDENT.match(value):
+            element.like = value
+        elif key == "sets" and kind == "container" and re.fullmatch(r"\d+-\d+", value):
+            element.like_sets = tuple(int(v) for v in value.split("-"))
+        else:
+            layout.fail(number, f"{name}: unknown or misplaced option {option!r}")
+    if element.like_sets and not element.like:
+        layout.fail(number, f"{name}: sets= goes with like=")
+    return element
+
+
+def expand_like(layout, elements, depth=0):
+    """Fills the containers given with like= from their earlier sibling."""
+    seen = {}
+    for element in elements:
+        if element.like:
+            model = seen.get(element.like)
+            if model is None:
+                layout.fail(element.line, f"{element.name}: like={element.like} names no "
+                                          f"earlier container of the same container")
+            if not model.children:
+                layout.fail(element.line, f"{element.name}: {model.name} holds nothing")
+            shift = element.key - model.key
+            element.children = [child.clone(shift, depth + 1) for child in model.children]
+            first = min(e.key for e in walk_post(element.children))
+            last = max(e.key for e in walk_post(element.children))
+            if element.like_sets and element.like_sets != (first, last):
+                layout.fail(element.line, f"{element.name}: like={element.like} gives sets "
+                                          f"{first}-{last}, not {element.like_sets[0]}-"
+                                          f"{element.like_sets[1]}")
+        elif element.is_container():
+            expand_like(layout, element.children, depth + 1)
+        if element.is_container():
+            seen[element.name] = element
+
+
+def walk_post(elements):
+    for element in elements:
+        if element.is_container():
+            yield from walk_post(element.children)
+        yield element
+
+
+def walk_pre(elements):
+    for element in elements:
+        yield element
+        if element.is_container():
+            yield from walk_pre(element.children)
+
+
+def check_layout(layout, pieces):
+    check_names(layout, layout.elements, layout.name.lower())
+    # Class names by the rule: later containers of one name get _2, _3 ... in build order.
+    counts = {}
+    for element in walk_pre(layout.elements):
+        if not element.is_container():
+            continue
+        counts[element.name] = counts.get(element.name, 0) + 1
+        n = counts[element.name]
+        expected = f"{layout.name}_{element.name}" + (f"_{n}" if n > 1 else "")
+        if element.ref is None or element.ref == expected:
+            element.cls = expected
+        elif element.exact_class:
+            element.cls = element.ref
+        else:
+            layout.fail(element.line, f"{element.name}: container class {element.ref} should "
+                                      f"be {expected}")
+    classes = [e.cls for e in walk_pre(layout.elements) if e.is_container()]
+    for cls in set(classes):
+        if classes.count(cls) > 1 or cls == layout.name:
+            layout.fail(layout.line, f"class {cls} is defined twice")
+    for element in walk_pre(layout.elements):
+        if element.kind == "shared" and pieces is not None and element.ref not in pieces:
+            layout.fail(element.line, f"{element.name}: {element.ref} is not a piece of the "
+                                      f"common layout")
+        if element.kind == "custom" and not layout.include:
+            layout.fail(element.line, f"{element.name}: a custom container needs include= "
+                                      f"on the layout line")
+    keys = [e for e in walk_post(layout.elements)]
+    if not keys:
+        layout.fail(layout.line, "the layout has no elements")
+    if layout.keys == "full":
+        for expected, element in enumerate(keys, 1):
+            if element.key != expected:
+                layout.fail(element.line, f"{element.name}: set {element.key} where set "
+                                          f"{expected} is due (sets run 1..n in post-order)")
+    else:
+        for before, element in zip(keys, keys[1:]):
+            if element.key <= before.key:
+                layout.fail(element.line, f"{element.name}: set {element.key} after set "
+                                          f"{before.key} (sets must rise in post-order)")
+
+
+def check_names(layout, elements, container_name):
+    names = {}
+    getters = {}
+    for position, element in enumerate(elements):
+        if element.name in names:
+            layout.fail(element.line, f"{element.name} occurs twice in {container_name} (first "
+                                      f"on line {names[element.name]})")
+        names[element.name] = element.line
+        getter = element.getter_name()
+        if getter in getters:
+            layout.fail(element.line, f"getter {getter} of {element.name} is already the "
+                                      f"getter of line {getters[getter]}")
+        getters[getter] = element.line
+        unnamed = DEFAULT_NAME.match(element.name)
+        if unnamed:
+            prefix, index = unnamed.group(1), int(unnamed.group(2))
+            if index != position:
+                layout.fail(element.line, f"{element.name} stands at position {position} of "
+                                          f"{container_name}, not {index}")
+            if prefix != container_name and not re.fullmatch(r"instance\d+", prefix):
+                layout.fail(element.line, f"{element.name}: an unnamed element of "
+                                          f"{container_name} is named {container_name}"
+                                          f"_defaultName_{position}")
+        if element.is_container():
+            check_names(layout, element.children, element.name)
+
+
+def resolve_same(layouts):
+    by_name = {}
+    for layout in layouts:
+        if layout.name in by_name:
+            first = by_name[layout.name]
+            layout.fail(layout.line, f"defined twice (first at {first.path}:{first.line})")
+        if layout.same:
+            model = by_name.get(layout.same)
+            if model is None:
+                layout.fail(layout.line, f"same={layout.same} names no earlier layout")
+            layout.keys = model.keys
+            if model.include and not layout.include:
+                layout.include = model.include
+            layout.elements = [e.clone(0, 0) for e in model.elements]
+            for copy, original in zip(walk_pre(layout.elements), walk_pre(model.elements)):
+                copy.line = layout.line
+                if original.exact_class:
+                    layout.fail(layout.line, "same= cannot copy a tree with =<class> names")
+        by_name[layout.name] = layout
+    return by_name
+
+
+def load(paths):
+    layouts = []
+    for path in paths:
+        found = read_data(path)
+        if not found:
+            fail_at(path, 1, "the file holds no layout")
+        for layout in found:
+            expand_like(layout, layout.elements)
+        layouts.extend(found)
+    # Containers of like= and same= trees take their classes by the rule.
+    by_name = resolve_same(layouts)
+    common = by_name.get(COMMON_CLASSES[0])
+    pieces = None
+    if common is not None:
+        check_layout(common, None)
+        pieces = [e.name for e in common.elements if e.is_container()]
+        if any(e.kind == "shared" for e in walk_pre(common.elements)):
+            common.fail(common.line, "the common layout holds no shared pieces")
+    for layout in layouts:
+        if layout is not common:
+            check_layout(layout, pieces)
+    if pieces is None and any(e.kind == "shared" for layout in layouts
+                              for e in walk_pre(layout.elements)):
+        raise DataError(f"shared pieces are used but no data file defines {COMMON_CLASSES[0]}")
+    return layouts, pieces or []
+
+
+# --- Writing -------------------------------------------------------------------------------
+
+def rel(path):
+    parts = path.replace("\\", "/").split("/")
+    return "/".join(parts[-3:]) if "layouts" in parts else os.path.basename(path)
+
+
+def stem(path):
+    return os.path.splitext(os.path.basename(path))[0]
+
+
+def member_type(element):
+    if element.kind in WIDGETS:
+        return WIDGETS[element.kind][0]
+    if element.kind == "shared":
+        return "nak2000::NAK_UIObject"
+    return element.cls
+
+
+def copy_elements(layout):
+    if not layout.copies:
+        return []
+    return [e for e in layout.elements
+            if (e.is_container() or e.kind == "shared") and e.name.startswith("mc_")]
+
+
+def containers_post(elements):
+    return [e for e in walk_post(elements) if e.is_container()]
+
+
+def header_for(layout):
+    out = [f"// Generated from {rel(layout.path)} by layouts/gen_layouts.py. Do not edit.",
+           f"// The layout {layout.name} and its container classes.", "#pragma once", "",
+           '#include "layouts/layoutbuild.h"']
+    if layout.include:
+        out.append(f'#include "{layout.include}"')
+    out.append("")
+    generated = [e for e in containers_post(layout.elements) if e.kind == "container"]
+    for element in generated:
+        out.append(f"class {element.cls};")
+    out.append("")
+
+    def members(elements, indent="    "):
+        lines = []
+        for element in elements:
+            lines.append(f"{indent}{member_type(element)}* {element.getter_name()}() const "
+                         f"{{ return {element.member()}; }}")
+        return lines
+
+    def fields(elements):
+        return [f"    {member_type(e)}* {e.member()} = nullptr;" for e in elements]
+
+    for element in generated:
+        out += [f"class {element.cls} : public nak2000::NAK_UIObject {{", "public:",
+                f"    {element.cls}() = default;", f"    ~{element.cls}() override;",
+                "    // Builds the container's elements from the layout file that holds it.",
+                "    void createUI(nak2000::NAK_UIAssets* assets);"]
+        out += members(element.children)
+        if element.children:
+            out += ["", "private:"] + fields(element.children)
+        out += ["};", ""]
+    name = layout.name
+    out += [f"class {name} : public nak2000::NAK_UINode {{", "public:",
+            "    // A new layout node, built, named and autoreleased.",
+            f"    static {name}* create();",
+            "    // The process-wide instance with the file's assets loaded and nothing built.",
+            f"    static {name}* instence();",
+            "    // Drops the layout file from the widget library's cache.",
+            "    static void disposeUIAssets();",
+            "    // The name of the file that the current window height selects.",
+            "    static std::string uiFileName();", "",
+            f"    {name}() = default;", f"    ~{name}() override;",
+            "    void createUI();"]
+    for element in copy_elements(layout):
+        out.append(f"    {member_type(element)}* create{element.name}();")
+    out += members(layout.elements)
+    out += ["", "private:", f"    static {name}* sharedInstance_;",
+            "    static uint32_t createdCount_;"] + fields(layout.elements) + ["};", ""]
+    return "\n".join(out)
+
+
+def build_line(element, holder="this"):
+    key = f'"uiConfig_{element.key}"'
+    if element.kind in WIDGETS:
+        factory = WIDGETS[element.kind][1]
+        return f"{element.member()} = layouts::addWidget({holder}, {holder}->{factory}({key}));"
+    if element.kind == "shared":
+        return (f"{element.member()} = layouts::addSharedPiece({holder}, {key}, "
+                f"layouts::CommonPiece::{element.ref});")
+    return f"{element.member()} = layouts::addContainer<{element.cls}>({holder}, {key});"
+
+
+def source_for(path, layouts):
+    out = [f"// Generated from {rel(path)} by layouts/gen_layouts.py. Do not edit.", ""]
+    for layout in layouts:
+        out.append(f'#include "layouts/{layout.name}.h"')
+    out.append("")
+    for layout in layouts:
+        name = layout.name
+        for element in containers_post(layout.elements):
+            if element.kind != "container":
+                continue
+            out += [f"{element.cls}::~{element.cls}() = default;", "",
+                    f"void {element.cls}::createUI(nak2000::NAK_UIAssets* assets) {{",
+                    "    layouts::beginContainer(this, assets);"]
+            out += ["    " + build_line(child) for child in element.children]
+            out += ["}", ""]
+        pair = "true" if layout.files == "pair" else "false"
+        out += [f"{name}* {name}::sharedInstance_ = nullptr;",
+                f"uint32_t {name}::createdCount_ = 0;", "",
+                f"{name}::~{name}() = default;", "",
+                f"std::string {name}::uiFileName() {{",
+                f'    return layouts::layoutFileName("{name}", {pair});', "}", "",
+                f"{name}* {name}::create() {{", f"    auto* node = new {name}();",
+                "    ++createdCount_;",
+                f'    node->setUIName("{name}_" + std::to_string(createdCount_));',
+                "    node->createUI();", "    node->autorelease();", "    return node;", "}", "",
+                f"void {name}::createUI() {{",
+                "    if (!layouts::beginTop(this, uiFileName())) return;"]
+        out += ["    " + build_line(element) for element in layout.elements]
+        out += ["}", "", f"{name}* {name}::instence() {{",
+                "    if (sharedInstance_ == nullptr) {",
+                f"        sharedInstance_ = new {name}();",
+                "        sharedInstance_->initUI(layouts::kLayoutFolder, uiFileName());",
+                "    }", "    return sharedInstance_;", "}", "",
+                f"void {name}::disposeUIAssets() {{",
+                "    layouts::disposeLayoutFile(uiFileName());", "}", ""]
+        for element in copy_elements(layout):
+            key = f'"uiConfig_{element.key}"'
+            if element.kind == "shared":
+                body = (f"    return layouts::copySharedPiece(this, {key}, "
+                        f"layouts::CommonPiece::{element.ref});")
+            else:
+                body = f"    return layouts::copyContainer<{element.cls}>(this, {key});"
+            out += [f"{member_type(element)}* {name}::create{element.name}() {{", body, "}", ""]
+        if name == COMMON_CLASSES[0]:
+            out += common_switch(layout)
+    return "\n".join(out)
+
+
+def common_switch(layout):
+    out = ["nak2000::NAK_UIObject* layouts::copyCommonPiece(CommonPiece piece) {",
+           "    const bool tall = !layouts::windowIs960();", "    switch (piece) {"]
+    for element in layout.elements:
+        if element.is_container():
+            call = f"create{element.name}()"
+            out += [f"    case CommonPiece::{element.name}:",
+                    f"        if (tall) return UI_commonUI_1136::instence()->{call};",
+                    f"        return UI_commonUI_960::instence()->{call};"]
+    out += ["    }", "    return nullptr;", "}", ""]
+    return out
+
+
+def pieces_header(paths, pieces):
+    out = ["// Generated from " + ", ".join(rel(p) for p in paths) +
+           " by layouts/gen_layouts.py. Do not edit.",
+           "// The pieces of the common layout, in its build order.", "#pragma once", "",
+           "namespace layouts {", "", "enum class CommonPiece {"]
+    out += [f"    {piece}," for piece in pieces]
+    out += ["};", "", f"constexpr int kCommonPieceCount = {len(pieces)};", "",
+            "}  // namespace layouts", ""]
+    return "\n".join(out)
+
+
+def catalog_for(paths, layouts):
+    out = ["// Generated from " + ", ".join(rel(p) for p in paths) +
+           " by layouts/gen_layouts.py. Do not edit.",
+           "// Every layout class with a walk over all of its getters, for the tests.", "",
+           '#include "layouts/catalog.h"', ""]
+    for layout in layouts:
+        out.append(f'#include "layouts/{layout.name}.h"')
+    out += ["", "namespace {", ""]
+
+    def walk(elements, holder, path, lines, indent):
+        for element in elements:
+            getter = f"{holder}->{element.getter_name()}()"
+            where = f"{path}/{element.name}"
+            if element.kind == "shared":
+                right = " || ".join(f"dynamic_cast<{c}_{element.ref}*>({getter}) != nullptr"
+                                    for c in COMMON_CLASSES)
+                lines.append(f'{indent}layouts::checkSharedPiece(problems, "{where}", {getter}, '
+                             f'{holder}, "{element.name}", {right});')
+            else:
+                lines.append(f'{indent}layouts::checkElement(problems, "{where}", {getter}, '
+                             f'{holder}, "{element.name}");')
+            if element.is_container() and element.children:
+                var = f"c{element.key}"
+                lines.append(f"{indent}if (auto* {var} = {getter}) {{")
+                lines.append(f"{indent}    layouts::checkChildCount(problems, \"{where}\", {var},"
+                             f" {len(element.children)});")
+                walk(element.children, var, where, lines, indent + "    ")
+                lines.append(f"{indent}}}")
+
+    for layout in layouts:
+        lines = [f"void check_{layout.name}(nak2000::NAK_UINode* node, "
+                 f"std::vector<std::string>* problems) {{",
+                 f"    auto* top = dynamic_cast<{layout.name}*>(node);",
+                 "    if (top == nullptr) {",
+                 f'        problems->push_back("{layout.name}: not a {layout.name}");',
+                 "        return;", "    }",
+                 f'    layouts::checkChildCount(problems, "{layout.name}", top, '
+                 f'{len(layout.elements)});']
+        walk(layout.elements, "top", layout.name, lines, "    ")
+        lines += ["}", ""]
+        out += lines
+    out += ["}  // namespace", "", "const std::vector<layouts::CatalogEntry>& layouts::catalog() {",
+            "    static const std::vector<CatalogEntry> entries = {"]
+    for layout in layouts:
+        n = layout.name
+        count = sum(1 for _ in walk_pre(layout.elements))
+        pair = "true" if layout.files == "pair" else "false"
+        out.append(f'        {{"{n}", {pair}, {count}, '
+                   f'[] {{ return static_cast<nak2000::NAK_UINode*>({n}::create()); }}, '
+                   f'[] {{ return static_cast<nak2000::NAK_UINode*>({n}::instence()); }}, '
+                   f'&{n}::disposeUIAssets, &check_{n}}},')
+    out += ["    };", "    return entries;", "}", ""]
+    return "\n".join(out)
+
+
+def outputs(paths, layouts):
+    files = [f"layouts/{layout.name}.h" for layout in layouts]
+    files.append("layouts/commonpieces.h")
+    files += [f"{stem(p)}.cpp" for p in paths]
+    files.append("layouts_catalog.cpp")
+    return files
+
+
+def write(path, text):
+    # Unchanged outputs keep their time stamps, so a data change rebuilds only what it touches.
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as old:
+            if old.read() == text:
+                return
+    with open(path, "w", encoding="utf-8") as new:
+        new.write(text)
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.exit(__doc__)
+    mode, rest = argv[1], argv[2:]
+    paths = sorted(rest)
+    if len({stem(p) for p in paths}) != len(paths):
+        sys.exit("two data files share one name")
+    try:
+        layouts, pieces = load(paths)
+    except DataError as error:
+        sys.exit(str(error))
+    if mode == "--check":
+        return
+    if mode == "--list":
+        print(";".join(outputs(paths, layouts)))
+        return
+    folder = mode
+    for layout in layouts:
+        write(os.path.join(folder, "layouts", f"{layout.name}.h"), header_for(layout))
+    write(os.path.join(folder, "layouts", "commonpieces.h"), pieces_header(paths, pieces))
+    for path in paths:
+        mine = [layout for layout in layouts if layout.path == path]
+        write(os.path.join(folder, f"{stem(path)}.cpp"), source_for(path, mine))
+    write(os.path.join(folder, "layouts_catalog.cpp"), catalog_for(paths, layouts))
+
+
+if __name__ == "__main__":
+    main(sys.argv)

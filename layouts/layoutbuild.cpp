@@ -1,0 +1,53 @@
+#include "layouts/layoutbuild.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/director.h"
+
+namespace layouts {
+
+bool windowIs960() {
+    return engine::Director::getInstance()->getWinSize().height == 960.0f;
+}
+
+std::string layoutFileName(const std::string& className, bool pair) {
+    if (!pair) return className + ".xml";
+    return nak2000::layoutFileNameForHeight(className,
+                                            engine::Director::getInstance()->getWinSize().height);
+}
+
+void disposeLayoutFile(const std::string& fileName) {
+    nak2000::NAK_UIAssetsCache::sharedDirector()->removeUIAssets(fileName);
+}
+
+bool beginTop(nak2000::NAK_UINode* node, const std::string& fileName) {
+    node->init();
+    node->initUI(kLayoutFolder, fileName);
+    if (node->getUIAssets() != nullptr) return true;
+    engine::log("layout %s: %s/%s gave no assets, nothing is built", node->getUIName().c_str(),
+                kLayoutFolder, fileName.c_str());
+    return false;
+}
+
+void beginContainer(nak2000::NAK_UIObject* container, nak2000::NAK_UIAssets* assets) {
+    container->init();
+    container->initUIAssets(assets);
+    container->autorelease();
+}
+
+nak2000::NAK_UIObject* copySharedPiece(nak2000::NAK_UIObject* holder, const char* key,
+                                       CommonPiece piece) {
+    nak2000::NAK_UIObject* copy = copyCommonPiece(piece);
+    if (copy == nullptr) return nullptr;
+    copy->setTouchable(false);
+    holder->setUIContainerAttribute(copy, key);
+    return copy;
+}
+
+nak2000::NAK_UIObject* addSharedPiece(nak2000::NAK_UIObject* holder, const char* key,
+                                      CommonPiece piece) {
+    nak2000::NAK_UIObject* copy = copySharedPiece(holder, key, piece);
+    if (copy != nullptr) holder->addChild(copy);
+    return copy;
+}
+
+}  // namespace layouts

@@ -1,0 +1,81 @@
+// The steps every generated layout class is built from: the file choice by window height, the
+// start of a top node's and a container's build, and the build of one element (widget,
+// container or copy of a common-layout piece). Game thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/node.h"
+#include "layouts/commonpieces.h"
+#include "nak2000/nak_button.h"
+#include "nak2000/nak_colorimage.h"
+#include "nak2000/nak_image.h"
+#include "nak2000/nak_imagelabel.h"
+#include "nak2000/nak_label.h"
+#include "nak2000/nak_textinput.h"
+#include "nak2000/nak_uiassets.h"
+#include "nak2000/nak_uicontainer.h"
+#include "nak2000/nak_uiloader.h"
+#include "nak2000/nak_uinode.h"
+#include "nak2000/nak_uiobject.h"
+
+namespace layouts {
+
+// The folder every layout file is read from.
+inline constexpr const char* kLayoutFolder = "uis";
+
+// Whether the director's window is exactly 960.0 high (the 640x960 layouts).
+bool windowIs960();
+// The layout file of a class: className + "_640x960.xml" or "_640x1136.xml" by the window
+// height for a pair class, className + ".xml" for a single-file class.
+std::string layoutFileName(const std::string& className, bool pair);
+// Drops the file's parsed assets from the widget library's cache; nothing when not cached.
+void disposeLayoutFile(const std::string& fileName);
+
+// A top node's build: the node's own initialisation, then the file's assets from the cache
+// (parsed on first use), its size and place. False, with one log line naming the file, when
+// the file gave no assets (missing or unreadable): the build then stops with no element
+// built, rather than making every container empty with a log line per element.
+bool beginTop(nak2000::NAK_UINode* node, const std::string& fileName);
+// A container's build: the node's own initialisation, the parsed file of the layout that
+// holds it, and the autorelease that hands the container to its parent.
+void beginContainer(nak2000::NAK_UIObject* container, nak2000::NAK_UIAssets* assets);
+
+// Adds a widget that a factory built to the holder and answers it; a null widget (its set was
+// missing) adds nothing and answers null.
+template <class Widget>
+Widget* addWidget(nak2000::NAK_UIObject* holder, Widget* widget) {
+    if (widget != nullptr) holder->addChild(widget);
+    return widget;
+}
+
+// A new container of the class, built from the holder's parsed file and placed by the
+// holder's set `key`, not added anywhere (autoreleased by its own build).
+template <class Container>
+Container* copyContainer(nak2000::NAK_UIObject* holder, const char* key) {
+    auto* container = new Container();
+    container->createUI(holder->getUIAssets());
+    holder->setUIContainerAttribute(container, key);
+    return container;
+}
+
+// The same, added to the holder.
+template <class Container>
+Container* addContainer(nak2000::NAK_UIObject* holder, const char* key) {
+    Container* container = copyContainer<Container>(holder, key);
+    holder->addChild(container);
+    return container;
+}
+
+// A copy of the common layout's piece, taken from the common class that the window height
+// selects (built and placed by the common file).
+nak2000::NAK_UIObject* copyCommonPiece(CommonPiece piece);
+// That copy made untouchable and re-placed by the holder's set `key`, not added anywhere.
+nak2000::NAK_UIObject* copySharedPiece(nak2000::NAK_UIObject* holder, const char* key,
+                                       CommonPiece piece);
+// The same, added to the holder.
+nak2000::NAK_UIObject* addSharedPiece(nak2000::NAK_UIObject* holder, const char* key,
+                                      CommonPiece piece);
+
+}  // namespace layouts
