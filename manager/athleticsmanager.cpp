@@ -1,0 +1,55 @@
+#include "manager/athleticsmanager.h"
+
+#include <memory>
+#include <vector>
+
+#include "manager/arenabattlecalls.h"
+#include "manager/baseuser.h"
+#include "manager/overlaycalls.h"
+#include "manager/pvpusermanager.h"
+#include "net/cmdid.h"
+#include "net/uihooks.h"
+
+AthleticsManager::AthleticsManager() {
+    exchange_[0] = uint8_t(Cmd::Id::stClickExchange & 0xFF);
+    exchange_[1] = uint8_t(Cmd::Id::stClickExchange >> 8);
+}
+
+void AthleticsManager::clear_data() {
+    opponent_.Clear();
+    opponents_.Clear();
+    ranking_.Clear();
+    for (uint32_t& counter : counters) counter = 0;
+}
+
+void AthleticsManager::startAthleticBattle() {
+    if (opponent_.heroinfos().empty()) {
+        UiHooks::get().showReminder(14);
+        return;
+    }
+    if (!ArenaBattleCalls::get().canBattle()) {
+        UiHooks::get().showReminder(15);
+        return;
+    }
+    auto user = std::make_shared<BaseUser>();
+    user->charId = uint32_t(opponent_.charid());
+    user->name = opponent_.name();
+    user->level = int(opponent_.level());
+    std::vector<uint64_t> lineUp;
+    for (const msg::pvp_hero_info& entry : opponent_.heroinfos()) {
+        msg::pvp_hero_info hero;
+        hero.set_dwbaseid(entry.dwbaseid());
+        hero.set_qwthisid(entry.qwthisid());
+        hero.set_level(entry.level());
+        hero.set_defence(entry.defence());
+        hero.set_attack(entry.attack());
+        user->add_card(hero);
+        lineUp.push_back(entry.qwthisid());
+    }
+    user->set_battlecards(lineUp);
+    // The opponent is not one of the stored match users: the battle's hold keeps it until
+    // the battle ends, and frees it then.
+    PVPUserManager::getInstance()->holdBattleUser(user);
+    OverlayCalls::get().hideAllComponent();
+    ArenaBattleCalls::get().startBattle(kArenaQuestId, user, kArenaBattleType);
+}
