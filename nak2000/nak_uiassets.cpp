@@ -255,7 +255,10 @@ NAK_UIAssets* NAK_UIAssetsCache::parseUIAssets(const char* bytes, size_t size,
         engine::log("[NAK_UIAssetsCache] %s has no sprite-frame section", path.c_str());
     }
     NAK_UIAttributeMap* attributeMap = createUIAttributeMap(sections.attributes);
-    NAK_UISpriteFrameMap* frameMap = createUISpriteFrameMap(sections.frames, directory);
+    // Without the section the layout has no sprite frames at all (no map), which the image
+    // factories report as such.
+    NAK_UISpriteFrameMap* frameMap =
+        sections.frames ? createUISpriteFrameMap(sections.frames, directory) : nullptr;
     return NAK_UIAssets::create(frameMap, attributeMap, sections.attributes->IntAttribute("x"),
                                 sections.attributes->IntAttribute("y"),
                                 sections.attributes->IntAttribute("width"),

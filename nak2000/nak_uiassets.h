@@ -56,7 +56,8 @@ public:
     // The assets of `fileName`: parsed from directory + "/" + fileName on the first request,
     // the cached ones on every later request whatever the directory. Null, with one log line
     // naming the file, when the file is missing, not well-formed XML or has no attribute
-    // section; such a failure is not cached.
+    // section; such a failure is not cached. A file without a sprite-frame section gives
+    // assets without a frame map (and a log line).
     NAK_UIAssets* createUIAssets(const std::string& directory, const std::string& fileName);
     // Parses bytes already read (the path only names them in log lines); nothing is cached.
     // Null (one log line) as createUIAssets.

@@ -171,8 +171,9 @@ TEST_F(LayoutTest, KeysAreNumberedInPostOrder) {
     }
 }
 
-// Where the test layout puts things in each height: the tall file lifts every entry but the
-// background by 176 points and makes the background taller.
+// Where the test layout puts things in each height: the tall file lifts every entry placed
+// in the layout itself by 176 points (those inside the container keep their place in it) and
+// makes the background taller.
 struct Height {
     float window;
     float lift;
@@ -209,7 +210,7 @@ TEST_F(LayoutTest, EveryKindIsBuiltAtItsPlace) {
 
         NAK_Label* title = panel->getChildLabelByName("txt_title");
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->getPosition().y, 70 + h.lift);
+        EXPECT_EQ(title->getPosition().y, 70);  // in the container
         EXPECT_EQ(title->getDimensions().width, 380);
         EXPECT_EQ(title->getDimensions().height, 24);  // the entry's 20 + 4
         EXPECT_EQ(title->getHorizontalAlignment(), engine::TextAlignment::Center);
@@ -222,7 +223,7 @@ TEST_F(LayoutTest, EveryKindIsBuiltAtItsPlace) {
         NAK_Button* ok = panel->getChildButtonByName("btn_ok");
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->getPosition().x, 80);  // anchored at its centre
-        EXPECT_EQ(ok->getPosition().y, 34 + h.lift);
+        EXPECT_EQ(ok->getPosition().y, 34);
         EXPECT_EQ(ok->getPreferredSize().width, 120);
         EXPECT_EQ(ok->getOpacity(), 127);  // lowered by the container
         EXPECT_NE(ok->getBackgroundSpriteForState(engine::ControlState::Highlighted),
@@ -386,8 +387,15 @@ TEST_F(LayoutTest, ALayoutWithoutFramesStillGivesItsEntries) {
     EXPECT_NE(log.find("noframes.xml"), std::string::npos);
     EXPECT_EQ(assets->getX(), 5);
     EXPECT_EQ(assets->getY(), 7);
-    EXPECT_TRUE(assets->getUISpriteFrameMap()->getMapData().empty());
+    EXPECT_EQ(assets->getUISpriteFrameMap(), nullptr);
     EXPECT_EQ(assets->getUIAttributeMap()->getUIAttribute("uiConfig_2").name, "txt_a");
+    auto* layout = new NAK_UIObject;
+    layout->init();
+    layout->autorelease();
+    layout->initUIAssets(assets);
+    const std::string none = logOf([&] { EXPECT_EQ(layout->createImage("uiConfig_1"), nullptr); });
+    EXPECT_NE(none.find("wrong ui assets createImage1<img_a,red.png>"), std::string::npos) << none;
+    EXPECT_EQ(layout->createScale9Sprite("red.png"), nullptr);
 }
 
 // The log line of each factory for a container without a layout, and for a key the layout
@@ -513,8 +521,6 @@ protected:
         DrawingTest::SetUp();
         dropLayouts();
         searchPaths = useTestFonts();
-        // A quarter of the design's pixels: a frame pixel is two points.
-        useFrame(320, 480, 640, 960);
     }
     void TearDown() override {
         dropLayouts();
@@ -529,26 +535,38 @@ protected:
     }
 };
 
-TEST_F(LayoutDrawingTest, TheTestLayoutDraws) {
-    engine::Scene* scene = engine::Scene::create();
-    UI_testpanel* layout = UI_testpanel::createUI(960);
-    scene->addChild(layout);
-    drawFrame(scene);
-    const std::string path = enginetest::programFolder() + "nak2000_layout_640x960.png";
-    ASSERT_TRUE(renderer()->saveScreenshot(path));
-    std::cout << "screenshot written to " << path << std::endl;
-    RecordProperty("screenshot", path);
+TEST_F(LayoutDrawingTest, TheTestLayoutDrawsInBothHeights) {
+    for (const Height& h : kHeights) {
+        SCOPED_TRACE(h.window);
+        // A frame pixel is two points.
+        useFrame(320, static_cast<int>(h.window / 2), 640, h.window);
+        engine::Scene* scene = engine::Scene::create();
+        UI_testpanel* layout = UI_testpanel::createUI(h.window);
+        scene->addChild(layout);
+        drawFrame(scene);
+        const std::string file = layout->getUIFileName();
+        const std::string path =
+            enginetest::programFolder() + "nak2000_" + file.substr(0, file.size() - 4) + ".png";
+        ASSERT_TRUE(renderer()->saveScreenshot(path));
+        std::cout << "screenshot written to " << path << std::endl;
+        RecordProperty("screenshot_" + std::to_string(static_cast<int>(h.window)), path);
 
-    // The background: the red frame stretched to 640 x 160 at the bottom.
-    EXPECT_TRUE(enginetest::looksLike(at(320, 80), 255, 0, 0));
-    // Above it nothing is drawn.
-    EXPECT_TRUE(enginetest::looksLike(at(320, 250), 0, 0, 0));
-    // The container's blue rectangle at (250, 310) .. (350, 358), at half opacity over black.
-    EXPECT_TRUE(enginetest::looksLike(at(300, 334), 0, 0, 127, 3));
-    // The big image: the yellow part at twice its 16 points from (0, 500), the green colour
-    // part from (64, 500) to (128, 564).
-    EXPECT_TRUE(enginetest::looksLike(at(16, 516), 255, 255, 0));
-    EXPECT_TRUE(enginetest::looksLike(at(96, 540), 0, 255, 0));
+        // The background: the red frame stretched to 640 x 160 (192 in the tall file).
+        EXPECT_TRUE(enginetest::looksLike(at(320, 80), 255, 0, 0));
+        EXPECT_TRUE(enginetest::looksLike(at(320, 16 * h.backgroundScaleY - 4), 255, 0, 0));
+        // Above it nothing is drawn.
+        EXPECT_TRUE(enginetest::looksLike(at(320, 250), 0, 0, 0));
+        // The container's blue rectangle at (250, 310) .. (350, 358), lifted in the tall file,
+        // at half opacity over black.
+        EXPECT_TRUE(enginetest::looksLike(at(300, 334 + h.lift), 0, 0, 127, 3));
+        EXPECT_TRUE(enginetest::looksLike(at(300, 300 + h.lift), 0, 0, 0));
+        // The big image: the yellow part at twice its 16 points from (0, 500), the green colour
+        // part from (64, 500) to (128, 564).
+        EXPECT_TRUE(enginetest::looksLike(at(16, 516 + h.lift), 255, 255, 0));
+        EXPECT_TRUE(enginetest::looksLike(at(96, 540 + h.lift), 0, 255, 0));
+        layout->disposeUIAssets();  // the running scene still holds the layout
+        director()->end();          // the next height runs a scene of its own
+    }
 }
 
 }  // namespace
