@@ -16,6 +16,9 @@
 #include "engine/base/geometry.h"
 #include "qar/base/singleton.h"
 
+namespace engine {
+class Ref;
+}
 namespace nak2000 {
 class NAK_UIContainer;
 }
@@ -42,7 +45,7 @@ public:
     static constexpr const char* kDefaultTipsName = "itemtips";
 
     UIDataManager() = default;
-    ~UIDataManager() override = default;
+    ~UIDataManager() override;
 
     // --- icon cells ---
     // `card` may be null (a table item the player does not own).
@@ -95,6 +98,24 @@ public:
     void hideTips(nak2000::NAK_UIContainer* parent, const std::string& panelName);
     static engine::Size getTipsSize() { return engine::Size(283, 148); }
 
+    // --- screens and reward toasts ---
+    // The item-tips screen "ui_itemtips" (z-order 499, recorded as the current screen) for a
+    // reward icon: kind 1 a hero, another kind an item; the id is handed on widened with its
+    // sign.
+    void showIconTips(int kind, int id);
+    // The shortage prompt "ui_needalter" (z-order 500, recorded as the current screen): kind 1
+    // strength, 2 gold coins, 3 diamonds, 4 energy, with what the action costs.
+    void showNeedAlter(int kind, uint32_t amount);
+    // One toast per reward (heroes, materials and equipment by their table names, with their
+    // counts; then gold, diamonds and experience when not 0), the first at once and then one
+    // a second.
+    void showRewardDataTips(const msg::reward_data* reward);
+    // The many-items screen "ui_manyitem" (z-order 100, not recorded) listing the hero,
+    // material and equipment rewards, and a toast of the experience when not 0.
+    void showRewardDataManyItem(const msg::reward_data* reward);
+    // The one-a-second step: shows the next queued toast; with none left, the step stops.
+    void showAllTips();
+
     // --- random texts (lrand48) ---
     // A first name part and a second name part from "playername"; a part the table has no
     // row for is left out.
@@ -116,7 +137,12 @@ private:
     void countNameParts();
     void countPreloadRows();
 
+    // Runs showAllTips every second while queued toasts remain.
+    void startShowAllTips();
+
     TipsPanelMaker tipsPanelMaker_;
+    // The scheduler target of the one-a-second step; created with the first reward toasts.
+    engine::Ref* tipsStep_ = nullptr;
     // Counted on first use and kept; counted afresh while one of a pair is 0.
     int nameFirstPartCount = 0;
     int nameSecondPartCount = 0;
