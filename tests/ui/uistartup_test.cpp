@@ -9,8 +9,11 @@
 #include <string>
 
 #include "config/configrecords.h"
+#include "manager/featurescreencalls.h"
+#include "manager/maincharacter.h"
 #include "manager/overlaycalls.h"
 #include "manager/screencalls.h"
+#include "net/gamestate.h"
 #include "net/uihooks.h"
 #include "overlay_fixture.h"
 #include "ui/screenparamspara.h"
@@ -124,6 +127,49 @@ TEST(StartupUnwired, EveryCallOnlyLogs) {
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("ScrollMessageManager::show is not wired"), std::string::npos);
     EXPECT_NE(log.find("UIManager::showAlert is not wired"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the summon screen's count-down refreshes, which the activity tick asks for every
+// step while "ui_summon" shows.
+class CountingFeatureCalls : public FeatureScreenCalls {
+public:
+    void showFreeColdDownTime() override { ++steps; }
+    int steps = 0;
+};
+
+TEST_F(StartupTest, TheClockStepsOncePerSecondOnlyInGameWithARole) {
+    registerScreen("ui_summon", "summon");
+    UiHooks::get().show("ui_summon", 0, nullptr);
+    CountingFeatureCalls calls;
+    FeatureScreenCalls::install(&calls);
+    GameState::getInstance()->setState(GameState::InGame);
+    MainCharacter::getInstance()->noRole = false;
+
+    auto* clock = GlobalTimerCounterManager::sharedDirector();
+    clock->resumeTimerCounter();
+    clock->resumeTimerCounter();
+    runFrames(60);
+    EXPECT_EQ(calls.steps, 1);
+    runFrames(60);
+    EXPECT_EQ(calls.steps, 2);
+    // A reconnect: the count-downs stand still, and resume with the next step in game.
+    GameState::getInstance()->setState(GameState::GatewayKnown);
+    runFrames(60);
+    EXPECT_EQ(calls.steps, 2);
+    GameState::getInstance()->setState(GameState::InGame);
+    MainCharacter::getInstance()->noRole = true;
+    runFrames(60);
+    EXPECT_EQ(calls.steps, 2);
+    MainCharacter::getInstance()->noRole = false;
+    runFrames(60);
+    EXPECT_EQ(calls.steps, 3);
+
+    GameState::getInstance()->setState(GameState::Idle);
+    FeatureScreenCalls::install(nullptr);
 }
 
 }  // namespace
