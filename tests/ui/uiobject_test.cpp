@@ -9,6 +9,7 @@
 #include "engine/scene/event.h"
 #include "engine/scene/touch.h"
 #include "nak2000/nak_image.h"
+#include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_tableview.h"
 #include "nak2000/nak_tableviewcell.h"
 #include "nak2000/nak_uicontainer.h"
@@ -121,6 +122,25 @@ TEST_F(RoutingTest, AContainerWithoutTouchableChildrenIsOneTarget) {
     box->setTouchable(false);
     EXPECT_FALSE(phase(1, 410, 410));
     EXPECT_EQ(reports(), (Journal{"s.began:inner"}));
+}
+
+TEST_F(RoutingTest, AScrollViewIsArmedByABeganTouchAndItsContentSearched) {
+    auto* scroll = nak2000::NAK_ScrollView::create(engine::Size(200, 200));
+    scroll->setUIName("mc_scroll");
+    scroll->setPosition(400, 400);
+    auto* inside = nak2000::NAK_Button::create();
+    inside->setUIName("btn_in");
+    inside->setPreferredSize(engine::Size(50, 50));
+    inside->setAnchorPoint(engine::Point(0, 0));
+    scroll->getContainer()->addChild(inside);
+    screen->addChild(scroll);
+    EXPECT_FALSE(scroll->isScrollAble());
+    EXPECT_TRUE(phase(1, 410, 410));
+    EXPECT_TRUE(scroll->isScrollAble());
+    // The button in the content is reported; the scroll view itself never is.
+    EXPECT_EQ(reports(), (Journal{"s.began:btn_in"}));
+    EXPECT_TRUE(phase(1, 590, 590));
+    EXPECT_EQ(reports(), Journal{});
 }
 
 TEST_F(RoutingTest, AScreenThatAcceptsNoTouchesIgnoresThem) {
