@@ -68,10 +68,15 @@ void UIManager::showModule(const std::string& name, int zOrder, UIComponentPara*
 void UIManager::showUI(const std::string& name, int zOrder, int layerType, UIComponentPara* block,
                        std::function<void()> callback) {
     GuideManager::getInstance()->triggerUIShow(name);
+    if (!layer_) {
+        engine::log("UIManager::showUI]%s: the screen layer is not made yet", name.c_str());
+        if (block) block->release();
+        return;
+    }
     UICompoment* screen = findComponentByName(name);
     if (!screen) {
         UIEffectScript* script = nullptr;
-        if (!layer_ || !UICompomentCreater::create(name, &screen, &script) || !screen) {
+        if (!UICompomentCreater::create(name, &screen, &script) || !screen) {
             engine::log(kNotFoundLog, name.c_str());
             // The block was handed over to be owned by the screen; with no screen it goes.
             if (block) block->release();
