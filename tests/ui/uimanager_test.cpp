@@ -86,6 +86,21 @@ TEST_F(UiTest, UnknownAndUnbuiltNamesShowNothing) {
     EXPECT_EQ(manager->getComponents().size(), 1u);
 }
 
+// A block handed over for a screen that cannot be built is released, not lost.
+TEST_F(UiTest, ABlockForAScreenThatIsNotBuiltIsReleased) {
+    struct CountedPara : UIComponentPara {
+        explicit CountedPara(int* deaths) : deaths_(deaths) {}
+        ~CountedPara() override { ++*deaths_; }
+        int* deaths_;
+    };
+    int deaths = 0;
+    UIManager::sharedDirector()->show("ui_bag", 0, new CountedPara(&deaths), false);
+    EXPECT_EQ(deaths, 1);
+    UIManager::sharedDirector()->detach();
+    UIManager::sharedDirector()->showAlert("ui_bag", 0, new CountedPara(&deaths), nullptr);
+    EXPECT_EQ(deaths, 2);
+}
+
 TEST_F(UiTest, HideRunsTheHideEffectOnceAndKeepsTheScreen) {
     registerScreen("ui_settings", "settings");  // CommonSmallComponentEffect
     auto* manager = UIManager::sharedDirector();
