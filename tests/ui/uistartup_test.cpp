@@ -1,0 +1,175 @@
+// The wiring: through the connection's UiHooks and the player data's ScreenCalls and
+// OverlayCalls, screens are shown with their blocks (the OK handler runs the caller's code),
+// alerts land on the alert layer, toasts and reminders appear, notices reach the lower bar;
+// without the wiring every call only logs.
+#include "ui/uistartup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/configrecords.h"
+#include "manager/featurescreencalls.h"
+#include "manager/maincharacter.h"
+#include "manager/overlaycalls.h"
+#include "manager/screencalls.h"
+#include "net/gamestate.h"
+#include "net/uihooks.h"
+#include "overlay_fixture.h"
+#include "ui/screenparamspara.h"
+#include "ui/uiobjectlayer.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using uitest::UiTest;
+
+class StartupTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        uitest::overlaysOn(scene, &layouts);
+        installScreenFramework();
+    }
+    void TearDown() override {
+        uninstallScreenFramework();
+        setUIDataManagerCalls({});
+        uitest::overlaysOff();
+        config::remindstring() = config::remindstring_t();
+        UiTest::TearDown();
+    }
+    uitest::TestLayouts layouts;
+};
+
+TEST_F(StartupTest, TheConnectionShowsScreensWithTheirBlocks) {
+    registerScreen("ui_messagebox", "box");
+    int pressed = 0;
+    ScreenParams params;
+    params.stringParam = "text";
+    params.intParam = 3;
+    params.uint64Param = 77;
+    params.onOk = [&pressed] { ++pressed; };
+    UiHooks::get().show("ui_messagebox", 1000, &params);
+    EXPECT_TRUE(UiHooks::get().isShow("ui_messagebox"));
+    EXPECT_TRUE(UiHooks::get().exists("ui_messagebox"));
+    UICompoment* screen = UIManager::sharedDirector()->getUICompomentPtrByName("ui_messagebox");
+    UIComponentPara* block = screen->getComponentParam();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->getStringParam(), "text");
+    EXPECT_EQ(block->getIntParam(), 3);
+    EXPECT_EQ(block->getUInt64Param(), 77u);
+    ASSERT_NE(block->getListener(), nullptr);
+    (block->getListener()->*block->getClickHandler())();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_NE(dynamic_cast<ScreenParamsPara*>(block), nullptr);
+
+    take();
+    UiHooks::get().update("ui_messagebox");
+    EXPECT_EQ(take(), (std::vector<std::string>{"box.update"}));
+    UiHooks::get().hide("ui_messagebox");
+    EXPECT_FALSE(UiHooks::get().isShow("ui_messagebox"));
+    EXPECT_FALSE(UiHooks::get().exists("ui_mail"));
+}
+
+TEST_F(StartupTest, AlertsGoOnTheAlertLayer) {
+    registerScreen("ui_loading", "loading");
+    registerScreen("ui_choisebox", "choice");
+    UiHooks::get().showAlert("ui_loading", 10000);
+    ScreenParams params;
+    params.intParam = 13;
+    ScreenCalls::get().showAlert("ui_choisebox", 1000, &params);
+    engine::Node* alerts = UIManager::sharedDirector()->getLayer()->getAlertNode();
+    EXPECT_EQ(UIManager::sharedDirector()->getUICompomentPtrByName("ui_loading")->getParent(),
+              alerts);
+    UICompoment* choice = UIManager::sharedDirector()->getUICompomentPtrByName("ui_choisebox");
+    EXPECT_EQ(choice->getParent(), alerts);
+    EXPECT_EQ(choice->getComponentParam()->getIntParam(), 13);
+}
+
+TEST_F(StartupTest, ThePlayerDataShowsAndHidesScreens) {
+    registerScreen("ui_announcement_net_version", "notice");
+    registerScreen("ui_mainbutton", "button");
+    OverlayCalls::get().showScreen("ui_announcement_net_version", 1000, nullptr, true);
+    OverlayCalls::get().showScreen("ui_mainbutton", 0, nullptr, false);
+    EXPECT_EQ(UiHooks::get().getCurrentComponentName(), "ui_announcement_net_version");
+    OverlayCalls::get().hideAllExcept("ui_mainbutton");
+    EXPECT_FALSE(UiHooks::get().isShow("ui_announcement_net_version"));
+    EXPECT_TRUE(UiHooks::get().isShow("ui_mainbutton"));
+    OverlayCalls::get().hideAllComponent();
+    EXPECT_FALSE(UiHooks::get().isShow("ui_mainbutton"));
+}
+
+TEST_F(StartupTest, ToastsRemindersAndNotices) {
+    config::remindstring().string[Qar::VarType(42)].detail = Qar::VarType("wait");
+    UiHooks::get().showToast("hello");
+    UiHooks::get().showReminder(42);
+    EXPECT_EQ(ScrollMessageManager::sharedDirector()->getToastNode()->getChildrenCount(), 2);
+    OverlayCalls::get().addDownNotify("<p><text>line</text></p>", 101);
+    // Played at once: the bar is busy with it.
+    EXPECT_TRUE(ScrollDownNotifyManager::sharedDirector()->isBusy());
+    EXPECT_NE(
+        ScrollDownNotifyManager::sharedDirector()->getChildByTag(ScrollDownNotifyManager::kTextTag),
+        nullptr);
+}
+
+TEST_F(StartupTest, UIDataManagerOperationsGoWhereTheyAreSet) {
+    int kindSeen = 0;
+    setUIDataManagerCalls({[&](int kind, uint32_t) { kindSeen = kind; }, nullptr});
+    ScreenCalls::get().showNeedAlter(3, 500);
+    EXPECT_EQ(kindSeen, 3);
+}
+
+TEST(StartupUnwired, EveryCallOnlyLogs) {
+    uninstallScreenFramework();
+    ::testing::internal::CaptureStderr();
+    UiHooks::get().showToast("x");
+    ScreenCalls::get().showAlert("ui_choisebox", 1, nullptr);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("ScrollMessageManager::show is not wired"), std::string::npos);
+    EXPECT_NE(log.find("UIManager::showAlert is not wired"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the summon screen's count-down refreshes, which the activity tick asks for every
+// step while "ui_summon" shows.
+class CountingFeatureCalls : public FeatureScreenCalls {
+public:
+    void showFreeColdDownTime() override { ++steps; }
+    int steps = 0;
+};
+
+TEST_F(StartupTest, TheClockStepsOncePerSecondOnlyInGameWithARole) {
+    registerScreen("ui_summon", "summon");
+    UiHooks::get().show("ui_summon", 0, nullptr);
+    CountingFeatureCalls calls;
+    FeatureScreenCalls::install(&calls);
+    GameState::getInstance()->setState(GameState::InGame);
+    MainCharacter::getInstance()->noRole = false;
+
+    auto* clock = GlobalTimerCounterManager::sharedDirector();
+    clock->resumeTimerCounter();
+    clock->resumeTimerCounter();
+    runFrames(60);
+    EXPECT_EQ(calls.steps, 1);
+    runFrames(60);
+    EXPECT_EQ(calls.steps, 2);
+    // A reconnect: the count-downs stand still, and resume with the next step in game.
+    GameState::getInstance()->setState(GameState::GatewayKnown);
+    runFrames(60);
+    EXPECT_EQ(calls.steps, 2);
+    GameState::getInstance()->setState(GameState::InGame);
+    MainCharacter::getInstance()->noRole = true;
+    runFrames(60);
+    EXPECT_EQ(calls.steps, 2);
+    MainCharacter::getInstance()->noRole = false;
+    runFrames(60);
+    EXPECT_EQ(calls.steps, 3);
+
+    GameState::getInstance()->setState(GameState::Idle);
+    FeatureScreenCalls::install(nullptr);
+}
+
+}  // namespace

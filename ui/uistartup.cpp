@@ -1,0 +1,129 @@
+#include "ui/uistartup.h"
+
+#include "engine/base/log.h"
+#include "manager/overlaycalls.h"
+#include "manager/screencalls.h"
+#include "net/uihooks.h"
+#include "ui/globalanimationmanager.h"
+#include "ui/globaltimercountermanager.h"
+#include "ui/screenparamspara.h"
+#include "ui/scrolldownnotifymanager.h"
+#include "ui/scrollmessagemanager.h"
+#include "ui/scrollupnotifymanager.h"
+#include "ui/uicompoment.h"
+#include "ui/uimanager.h"
+
+namespace {
+
+UIDataManagerCalls& dataCalls() {
+    static UIDataManagerCalls calls;
+    return calls;
+}
+
+// The screen takes over the block's one reference.
+UIComponentPara* blockOf(const ScreenParams* params) {
+    return params ? ScreenParamsPara::create(*params) : nullptr;
+}
+
+class FrameworkUiHooks : public UiHooks {
+public:
+    void showAlert(const std::string& name, int zOrder) override {
+        UIManager::sharedDirector()->showAlert(name, zOrder, nullptr, [] {});
+    }
+    void show(const std::string& name, int zOrder, const ScreenParams* params) override {
+        UIManager::sharedDirector()->show(name, zOrder, blockOf(params), false);
+    }
+    void hide(const std::string& name) override { UIManager::sharedDirector()->hide(name); }
+    bool isShow(const std::string& name) override {
+        return UIManager::sharedDirector()->isShow(name);
+    }
+    bool exists(const std::string& name) override {
+        return UIManager::sharedDirector()->getUICompomentPtrByName(name) != nullptr;
+    }
+    void updateComponent(const std::string& name) override {
+        UIManager::sharedDirector()->updateComponent(name);
+    }
+    void update(const std::string& name) override {
+        if (UICompoment* screen = UIManager::sharedDirector()->getUICompomentPtrByName(name)) {
+            screen->update();
+        }
+    }
+    std::string getCurrentComponentName() override {
+        return UIManager::sharedDirector()->getCurrentComponentName();
+    }
+    void showToast(const std::string& text) override {
+        ScrollMessageManager::sharedDirector()->show(text);
+    }
+    void showReminder(int n) override { ScrollMessageManager::sharedDirector()->showReminder(n); }
+};
+
+class FrameworkScreenCalls : public ScreenCalls {
+public:
+    void showAlert(const std::string& name, int zOrder, const ScreenParams* params) override {
+        UIManager::sharedDirector()->showAlert(name, zOrder, blockOf(params), nullptr);
+    }
+    void showNeedAlter(int kind, uint32_t amount) override {
+        if (dataCalls().showNeedAlter) {
+            dataCalls().showNeedAlter(kind, amount);
+        } else {
+            ScreenCalls::showNeedAlter(kind, amount);
+        }
+    }
+};
+
+class FrameworkOverlayCalls : public OverlayCalls {
+public:
+    void showScreen(const std::string& name, int zOrder, const ScreenParams* params,
+                    bool last) override {
+        UIManager::sharedDirector()->show(name, zOrder, blockOf(params), last);
+    }
+    void hideAllExcept(const std::string& name) override {
+        UIManager::sharedDirector()->hideAllExcept(name);
+    }
+    void hideAllComponent() override { UIManager::sharedDirector()->hideAllComponent(); }
+    void showRewardDataManyItem(const msg::reward_data& reward) override {
+        if (dataCalls().showRewardDataManyItem) {
+            dataCalls().showRewardDataManyItem(reward);
+        } else {
+            OverlayCalls::showRewardDataManyItem(reward);
+        }
+    }
+    void addDownNotify(const std::string& markup, int noticeType) override {
+        NotifyCell cell;
+        cell.priority = noticeType;
+        cell.text = markup;
+        ScrollDownNotifyManager::sharedDirector()->addDownNotifyToQueue(cell);
+        ScrollDownNotifyManager::sharedDirector()->play();
+    }
+};
+
+}  // namespace
+
+void installScreenFramework() {
+    static FrameworkUiHooks uiHooks;
+    static FrameworkScreenCalls screenCalls;
+    static FrameworkOverlayCalls overlayCalls;
+    UiHooks::install(&uiHooks);
+    ScreenCalls::install(&screenCalls);
+    OverlayCalls::install(&overlayCalls);
+}
+
+void uninstallScreenFramework() {
+    UiHooks::install(nullptr);
+    ScreenCalls::install(nullptr);
+    OverlayCalls::install(nullptr);
+}
+
+void attachOverlays(engine::Node* root) {
+    if (!root) return;
+    UIManager::sharedDirector()->init(root);
+    ScrollMessageManager::sharedDirector()->init(root);
+    ScrollUpNotifyManager::sharedDirector()->init(root);
+    ScrollDownNotifyManager::sharedDirector()->init(root);
+    GlobalAnimationManager::sharedDirector()->init(root);
+    GlobalTimerCounterManager::sharedDirector()->init(root);
+}
+
+void setUIDataManagerCalls(UIDataManagerCalls calls) {
+    dataCalls() = std::move(calls);
+}
