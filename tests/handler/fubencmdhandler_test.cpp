@@ -408,6 +408,7 @@ TEST_F(FubenReplies, WorldBossAndExtraRewardMessages) {
     EXPECT_EQ(receive(info), 1);
     EXPECT_EQ(fuben->get_corporateBossInfo().mapid(), 7u);
     EXPECT_EQ(takeLog(), (Log{"show ui_corporate_boss 0 recorded"}));
+    ui.shown.clear();
 
     boss::RetUserInfo user;
     user.mutable_info()->set_enegy(4);

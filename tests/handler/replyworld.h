@@ -53,7 +53,11 @@ public:
     void show(const std::string& name, int zOrder, const ScreenParams*) override {
         log_.push_back("show " + name + " " + std::to_string(zOrder));
     }
-    void hide(const std::string& name) override { log_.push_back("hide " + name); }
+    void hide(const std::string& name) override {
+        shown.erase(name);
+        existing.insert(name);
+        log_.push_back("hide " + name);
+    }
     bool isShow(const std::string& name) override { return shown.count(name) != 0; }
     bool exists(const std::string& name) override {
         return existing.count(name) != 0 || shown.count(name) != 0;
@@ -72,11 +76,13 @@ private:
     Log& log_;
 };
 
+// Showing a screen creates it and makes it visible in `ui`.
 class LoggingOverlay : public OverlayCalls {
 public:
-    explicit LoggingOverlay(Log& log) : log_(log) {}
+    LoggingOverlay(Log& log, LoggingUi& ui) : log_(log), ui_(ui) {}
     void showScreen(const std::string& name, int zOrder, const ScreenParams* params,
                     bool last) override {
+        ui_.shown.insert(name);
         std::string line = "show " + name + " " + std::to_string(zOrder);
         if (params != nullptr)
             line += " int=" + std::to_string(params->intParam) +
@@ -95,6 +101,7 @@ public:
 
 private:
     Log& log_;
+    LoggingUi& ui_;
 };
 
 class LoggingScreens : public ReplyScreenCalls {
@@ -229,7 +236,7 @@ protected:
 
     Log log;
     LoggingUi ui{log};
-    LoggingOverlay overlay{log};
+    LoggingOverlay overlay{log, ui};
     LoggingScreens screens{log};
     LoggingScreenHooks screenHooks{log};
     dungeontest::RecordingSender sender;
