@@ -124,6 +124,9 @@ def read_layouts(path, ids):
         if previous:
             if previous["type"] in BODY:
                 fail(path, number, "a body is the last field of its reply")
+            if at < previous["at"]:
+                fail(path, number, f"offset {at} comes after the field at {previous['at']}: "
+                                   "offsets increase")
             if at < previous["at"] + previous["width"]:
                 fail(path, number, f"offset {at} overlaps the field at {previous['at']}")
         if field["name"] and any(f["name"] == field["name"] for f in current["fields"]):
