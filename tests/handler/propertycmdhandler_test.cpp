@@ -451,6 +451,46 @@ TEST_F(PropertyReplies, CardGainsByKindAndReason) {
     }
 }
 
+TEST_F(PropertyReplies, AFetchedMaterialLeadsBackToTheComposeScreen) {
+    // The dungeon entered for equipment 50: the entry reply keeps a reward holding it (level
+    // at 6, result at 10, no-battle flag at 19, the reward's length at 53 and the reward from
+    // 57).
+    std::vector<std::string> levelRow(27, "0");
+    levelRow[0] = "101";
+    levelRow[2] = "1";
+    table("questMapConfig.txt", {dungeontest::cells(levelRow)});
+    fuben->loadData();
+    fuben->setCurEquipID(50);
+    msg::reward_data reward;
+    reward.add_equip_list()->set_baseid(50);
+    ASSERT_EQ(
+        receive(withBody(CmdBytes(Cmd::stReturnEnterFuben::ID).u32(6, 101).u8(10, 1).u8(19, 1), 53,
+                         32, bodyOf(reward))),
+        1);
+    ASSERT_TRUE(fuben->isRetHeroComponent());
+    takeLog();
+
+    const CmdBytes fetched = cardGain(14, 3, itemPack({item(7, 50)}));
+    EXPECT_EQ(receive(fetched), 1);
+    EXPECT_EQ(takeLog(), (Log{"post onFreshEquipTaskRedPoint", "show ui_hero 0 int=0 flag recorded",
+                              "show ui_equip_new 299 recorded", "refreshHeroTips"}));
+
+    fuben->guildComposeOrigin = true;
+    army->chosenMaterial = 66;
+    ui.shown.clear();
+    EXPECT_EQ(receive(cardGain(14, 4, itemPack({item(41, 40)}))), 1);
+    EXPECT_FALSE(fuben->guildComposeOrigin);
+    EXPECT_EQ(takeLog(), (Log{"post onFreshFragmentRedPoint", "post onFreshEquipTaskRedPoint",
+                              "show ui_gang_home 0 recorded", "show ui_gang_information 0 recorded",
+                              "show ui_equip_new_gang 299 int=66 recorded",
+                              "updateComponent ui_gang_information"}));
+
+    // Heroes never lead back.
+    ui.shown.clear();
+    EXPECT_EQ(receive(cardGain(14, 1, heroPack({hero(9, 2001)}))), 1);
+    EXPECT_TRUE(takeLog().empty());
+}
+
 TEST_F(PropertyReplies, CardGainsThatDoNotFitAddNothing) {
     CmdBytes cut = cardGain(6, 1, heroPack({hero(5, 2001)}));
     cut.resize(cut.size() - 1);
