@@ -2,9 +2,13 @@
 // built; the refresh helpers reach the screens by name.
 #include "handler/cmdhandlermgr.h"
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "handler/screenrefresh.h"
 #include "handler/subcmdhandler.h"
@@ -40,6 +44,30 @@ TEST(CmdHandlerMgr, EveryStaticHandlerIsEnlistedOnceAndInstalled) {
     const auto& list = CmdHandlerMgr::getInstance()->handlers();
     EXPECT_EQ(std::count(list.begin(), list.end(), &gProbe), 1);
     EXPECT_EQ(&FeatureHandlerHooks::get(), CmdHandlerMgr::getInstance());
+}
+
+std::string typeName(const SubCmdHandler* handler) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*handler).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name != nullptr ? name : "";
+    std::free(name);
+    return out;
+}
+
+TEST(CmdHandlerMgr, TheFeatureHandlersAreEnlistedInTheirFixedOrder) {
+    const std::vector<std::string> order = {
+        "ChatCmdHandler",     "FubenCmdHandler", "LoginCmdHandler",    "OtherCmdHandler",
+        "PropertyCmdHandler", "PvpCmdHandler",   "RelationCmdHandler", "SocialCmdHandler"};
+    std::vector<std::string> found;
+    for (const SubCmdHandler* handler : CmdHandlerMgr::getInstance()->handlers()) {
+        const std::string name = typeName(handler);
+        if (std::find(order.begin(), order.end(), name) != order.end()) found.push_back(name);
+    }
+    ASSERT_FALSE(found.empty());
+    std::vector<std::string> expected;
+    for (const std::string& name : order)
+        if (std::count(found.begin(), found.end(), name) != 0) expected.push_back(name);
+    EXPECT_EQ(found, expected);
 }
 
 class Registration : public testsupport::HandlerFixture {
