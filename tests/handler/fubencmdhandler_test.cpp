@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/userdefault.h"
+#include "engine/scene/director.h"
 #include "proto/boss.pb.h"
 #include "replyworld.h"
+#include "support/temp_folder.h"
 
 using replytest::bodyOf;
 using replytest::Log;
@@ -426,6 +429,46 @@ TEST_F(FubenReplies, WorldBossAndExtraRewardMessages) {
     EXPECT_EQ(receive(extra), 1);
     ASSERT_EQ(fuben->getExtraRewardData().size(), 2u);
     EXPECT_EQ(fuben->getExtraRewardData()[1].itemid(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+// A guide row of layout 0: step and conditions, no events.
+std::string guideStep(int step, const std::string& conditions) {
+    return dungeontest::cells(
+        {std::to_string(step), "0", "0", conditions, "", "", "", "", "", "", "0", "", "0"});
+}
+
+// The guide hears of first clears and of levels reported unfinished.
+TEST_F(FubenReplies, TheGuideHearsOfLevelsFinishedAndUnfinished) {
+    engine::Director::getInstance()->setDesignResolutionSize(640, 960,
+                                                             engine::ResolutionPolicy::ShowAll);
+    testsupport::TempFolder folder;
+    engine::UserDefault settings(folder.path() + "settings.txt");
+    table("newPlayerGuide.txt", {guideStep(1, "2:101:2"), guideStep(2, "2:102:0")});
+    GuideManager* guide = world->guide.get();
+    guide->setSettings(&settings);
+    guide->loadTable();
+    guide->loadSaveData("player", 1);
+
+    // Cleared again: no first clear, the step waits.
+    fuben->setFubenStatus(101, 3);
+    EXPECT_EQ(receive(finish(101, levels({{101, 3}}))), 1);
+    EXPECT_FALSE(guide->isGuideFinish(1));
+    // A first clear of 101 with two stars runs step 1.
+    fuben->setFubenStatus(101, 0);
+    EXPECT_EQ(receive(finish(101, levels({{101, 2}}))), 1);
+    EXPECT_TRUE(guide->isGuideFinish(1));
+
+    // 102 reported unfinished after it was passed: its condition is met.
+    fuben->setFubenStatus(102, 1);
+    EXPECT_FALSE(guide->getGuideInfo(2)->conditions[0].done);
+    EXPECT_EQ(receive(withBody(CmdBytes(Cmd::stReturnFubenResult::ID), 6, 32,
+                               bodyOf(levels({{102, 0}})))),
+              1);
+    EXPECT_TRUE(guide->getGuideInfo(2)->conditions[0].done);
 }
 
 }  // namespace
