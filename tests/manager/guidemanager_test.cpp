@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,96 @@ TEST(GuideManagerKey, NothingIsStoredBeforeAPlayerIsLoaded) {
     world.guide->saveData(1);
     EXPECT_TRUE(world.guide->isGuideFinish(1));
     EXPECT_EQ(stored.getString(""), "");
+}
+
+}  // namespace
+
+namespace {
+
+// One trigger: the step it should finish, an event that does not meet its condition and one
+// that does.
+struct TriggerCase {
+    int step;
+    const char* condition;
+    std::function<void(GuideManager&)> miss;
+    std::function<void(GuideManager&)> hit;
+};
+
+msg::heroinfo heroOf(uint32_t baseId, int equipment = 0) {
+    msg::heroinfo hero;
+    hero.set_dwbaseid(baseId);
+    for (int i = 0; i < equipment; ++i) hero.add_equip();
+    return hero;
+}
+
+msg::iteminfo itemOf(uint32_t baseId) {
+    msg::iteminfo item;
+    item.set_dwbaseid(baseId);
+    return item;
+}
+
+TEST(GuideManagerTriggers, EachTriggerMeetsOnlyItsCondition) {
+    const std::vector<TriggerCase> cases = {
+        {10, "3:1001", [](GuideManager& g) { g.triggerHeroCardAdd(heroOf(1002)); },
+         [](GuideManager& g) { g.triggerHeroCardAdd(heroOf(1001)); }},
+        {11, "4:2001", [](GuideManager& g) { g.triggerItemCardAdd(itemOf(1001)); },
+         [](GuideManager& g) { g.triggerItemCardAdd(itemOf(2001)); }},
+        {12, "5:3001", [](GuideManager& g) { g.triggerItemCardAdd(itemOf(3001)); },
+         [](GuideManager& g) { g.triggerPropCardAdd(itemOf(3001)); }},
+        {13, "9:0", [](GuideManager& g) { g.triggerOptionUISelectAdd(1); },
+         [](GuideManager& g) { g.triggerSelectUISelectAdd(6); }},
+        {14, "10:4", [](GuideManager& g) { g.triggerOptionUISelectAdd(3); },
+         [](GuideManager& g) { g.triggerOptionUISelectAdd(4); }},
+        {15, "11:9999", [](GuideManager& g) { g.triggerBattleBegin(9998); },
+         [](GuideManager& g) { g.triggerBattleBegin(9999); }},
+        {16, "12:7", [](GuideManager& g) { g.triggerBattleHeroTouch(8); },
+         [](GuideManager& g) { g.triggerBattleHeroTouch(7); }},
+        {17, "13", [](GuideManager& g) { g.triggerBattleHeroTouch(1); },
+         [](GuideManager& g) { g.triggerBattleStarAdd(0, 0); }},
+        {18, "14:0", [](GuideManager& g) { g.triggerHeroCardAdd(heroOf(5)); },
+         [](GuideManager& g) { g.triggerHeroCardUpgrade(heroOf(5)); }},
+        {19, "15:2", [](GuideManager& g) { g.triggerHeroUIClick(3); },
+         [](GuideManager& g) { g.triggerHeroUIClick(2); }},
+        {20, "16", [](GuideManager& g) { g.triggerHeroEquipSix(heroOf(1, 5)); },
+         [](GuideManager& g) { g.triggerHeroEquipSix(heroOf(1, 6)); }},
+        {21, "17:100", [](GuideManager& g) { g.triggerGetDiamond(99); },
+         [](GuideManager& g) { g.triggerGetDiamond(100); }},
+        {22, "7:3", [](GuideManager& g) { g.triggerLevelUp(4); },
+         [](GuideManager& g) { g.triggerLevelUp(3); }},
+    };
+    for (const TriggerCase& c : cases) {
+        testsupport::TempFolder folder;
+        engine::UserDefault settings(folder.path() + "settings.txt");
+        DungeonWorld world;
+        designHeight(960);
+        world.table("newPlayerGuide.txt", {guideRow(c.step, c.condition, "")});
+        world.guide->setSettings(&settings);
+        world.guide->loadTable();
+        world.guide->loadSaveData("p", 1);
+        c.miss(*world.guide);
+        EXPECT_FALSE(world.guide->isGuideFinish(c.step)) << c.condition;
+        c.hit(*world.guide);
+        EXPECT_TRUE(world.guide->isGuideFinish(c.step)) << c.condition;
+        EXPECT_EQ(settings.getString("guide_p_zone_1"), std::to_string(c.step) + "_")
+            << c.condition;
+    }
+}
+
+TEST(GuideManagerTriggers, AFirstMatchingTriggerStopsAtTheFirstStep) {
+    DungeonWorld world;
+    designHeight(960);
+    world.table("newPlayerGuide.txt", {guideRow(1, "3:1001", ""), guideRow(2, "3:1001", ""),
+                                       guideRow(3, "7:3", ""), guideRow(4, "7:3", "")});
+    world.guide->loadTable();
+    world.guide->triggerHeroCardAdd(heroOf(1001));
+    EXPECT_TRUE(world.guide->isGuideFinish(1));
+    EXPECT_FALSE(world.guide->isGuideFinish(2));
+    world.guide->triggerHeroCardAdd(heroOf(1001));
+    EXPECT_TRUE(world.guide->isGuideFinish(2));
+    // The level-up walks every step.
+    world.guide->triggerLevelUp(3);
+    EXPECT_TRUE(world.guide->isGuideFinish(3));
+    EXPECT_TRUE(world.guide->isGuideFinish(4));
 }
 
 }  // namespace
