@@ -326,4 +326,19 @@ TEST_F(LoginRepliesTest, TheReplyAfterCreatingARoleSelectsTheHeroAndShowsTheFirs
     EXPECT_EQ(ArmyManager::getInstance()->myHouseIndex, -1);
 }
 
+TEST_F(LoginRepliesTest, AReconnectWhileTheLoginScreenIsShownEntersTheGame) {
+    MainCharacter::getInstance()->dungeonResultSeen = true;
+    state().setInGameDrop(true);
+    fakes.ui.shown.insert("ui_login");
+    shell.stat11 = true;
+
+    receive(userData("returning"));
+    // The dungeon data had arrived: no reload, no checksums; the main scene and its notice
+    // check; the reconnect is over.
+    EXPECT_EQ(sentIds(), std::vector<uint16_t>{10205});
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"resumeTimerCounter", "enterGameMainScene"}));
+    EXPECT_FALSE(state().getInGameDrop());
+    EXPECT_EQ(state().getState(), GameState::InGame);
+}
+
 }  // namespace
