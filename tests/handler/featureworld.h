@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "config/configrecords.h"
 #include "handler/activityscreencalls.h"
 #include "handler/guildscreencalls.h"
 #include "handler/pvpscreencalls.h"
@@ -25,6 +26,7 @@
 #include "manager/overlaycalls.h"
 #include "manager/pvpusermanager.h"
 #include "manager/rewardmanager.h"
+#include "net/protocarrier.h"
 #include "net/screenparams.h"
 #include "net/uihooks.h"
 #include "proto/message.pb.h"
@@ -173,6 +175,7 @@ public:
         world = std::make_unique<dungeontest::DungeonWorld>();
         others = dungeontest::freshInstance<OthersManager>();
         rewards = dungeontest::freshInstance<RewardManager>();
+        config::corps() = config::corps_t();
         UiHooks::install(&screens);
         OverlayCalls::install(&screens);
         ActivityScreenCalls::install(&screens);
@@ -186,6 +189,7 @@ public:
         PvpScreenCalls::install(nullptr);
         GuildScreenCalls::install(nullptr);
         FeatureScreenCalls::install(nullptr);
+        config::corps() = config::corps_t();
         rewards.reset();
         others.reset();
         world.reset();  // puts the other hooks back
@@ -248,6 +252,14 @@ inline testsupport::CmdBytes withBody(testsupport::CmdBytes cmd, size_t lengthAt
     cmd.u32(lengthAt, uint32_t(body.size()));
     cmd.resize(lengthAt + 4);
     return cmd.raw(lengthAt + 4, body);
+}
+
+// A message in its carrier 10001, as the gateway sends it.
+inline testsupport::CmdBytes carried(const google::protobuf::Message& message) {
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(ProtoCarrier::build(message, bytes));
+    testsupport::CmdBytes cmd(10001, bytes.size());
+    return cmd.raw(0, bytes);
 }
 
 // A carrier 10001 naming the message type whose body is `body` as it stands (which need not

@@ -415,3 +415,153 @@ INSTANTIATE_TEST_SUITE_P(Table, OtherCommands, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// --- the protobuf messages: each replaces its record whole, then refreshes its screens
+
+namespace {
+
+using OtherMessages = FeatureWorld;
+
+TEST_F(OtherMessages, RecordsAreReplacedWholeAndTheirScreensRefreshedInOrder) {
+    created({"ui_active_angel", "ui_active_magicbox", "ui_active_huafei", "ui_huafei_phone",
+             "ui_hero_storm", "ui_hero", "ui_active_holliday", "ui_trun_plate"});
+
+    massive::RetAngelDiamondInfo angel;
+    angel.set_starttime(1);
+    angel.set_timelast(2);
+    angel.set_curstep(3);
+    angel.set_leftnum(4);
+    angel.set_getgold(5);
+    angel.add_userlist();
+    angel.add_userlist();
+    EXPECT_EQ(receive(angel), 1);
+    EXPECT_EQ(others->getAngleDiamondData().curstep, 3u);
+    EXPECT_EQ(others->getAngleDiamondData().getgold, 5u);
+    EXPECT_EQ(others->getAngleDiamondData().userlist.size(), 2u);
+
+    massive::ReqSummonAngel summon;
+    summon.set_needgold(88);
+    receive(summon);
+    EXPECT_EQ(others->angelNeedGold, 88u);
+
+    massive::RetMagicBoxInfo boxes;
+    boxes.set_starttime(10);
+    boxes.add_boxlist();
+    receive(boxes);
+    // A second list without boxes empties the record's list.
+    boxes.clear_boxlist();
+    receive(boxes);
+    EXPECT_TRUE(others->getMagicBoxData().boxlist.empty());
+    EXPECT_EQ(others->getMagicBoxData().starttime, 10u);
+
+    recharge::RetChargeRetMsg charge;
+    charge.set_starttime(20);
+    charge.set_timelast(30);
+    charge.set_endshowtime(40);
+    charge.add_infolist()->set_consume(6);
+    receive(charge);
+    EXPECT_EQ(others->getChargeRewardData().starttime, 20u);
+    EXPECT_EQ(others->getChargeRewardData().timelast, 30u);
+    ASSERT_EQ(others->getChargeRewardData().infolist.size(), 1u);
+
+    massive::RetBuyFengBaoState storm;
+    storm.set_state(1);
+    storm.set_id(2);
+    storm.set_price(3);
+    receive(storm);
+    EXPECT_EQ(others->getFengBaoState().price, 3u);
+
+    msg::RetFestivalAwardExchange holiday;
+    holiday.set_starttime(0x100000005ull);
+    holiday.set_timelast(0x200000007ull);
+    holiday.add_data();
+    receive(holiday);
+    EXPECT_EQ(others->getHolidayRewardData().starttime, 5u);
+    EXPECT_EQ(others->getHolidayRewardData().timelast, 7u);
+
+    massive::RetChargeLuckyDialInfo dial;
+    dial.set_dayconsume(9);
+    receive(dial);
+    EXPECT_EQ(others->getLuckyDialInfo().dayconsume(), 9u);
+
+    EXPECT_EQ(
+        screens.take(),
+        (Log{"update ui_active_angel", "update ui_active_magicbox", "update ui_active_magicbox",
+             "update ui_active_huafei", "update ui_huafei_phone", "update ui_hero_storm",
+             "update ui_hero", "update ui_active_holliday", "updateTrunplateData"}));
+}
+
+TEST_F(OtherMessages, SunshineStartIsQueuedOnlyWhenShown) {
+    msg::RetSuShineHighTime sunshine;
+    sunshine.set_endtime(700);
+    sunshine.set_isshow(0);
+    receive(sunshine);
+    EXPECT_EQ(others->sunshineEndTime, 700u);
+    EXPECT_EQ(world->queue->queuedCount(), 0u);
+    sunshine.set_isshow(1);
+    receive(sunshine);
+    EXPECT_EQ(world->queue->queuedCount(), 1u);
+    // The queue shows its entry: the sunshine start under its key.
+    screens.take();
+    world->queue->showComponentInfo();
+    EXPECT_EQ(screens.take(), Log{"show ui_sunshine_begin 399 int=0 recorded"});
+}
+
+TEST_F(OtherMessages, GiftCardIsKeptAndShownButNeverLogged) {
+    created({"ui_huafei_second", "ui_huafei_jingdong"});
+    recharge::RetJDcardInfo card;
+    card.set_card("CARD-1234");
+    card.set_passwd("PASS-5678");
+    ::testing::internal::CaptureStderr();
+    receive(card);
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(logged.find("CARD-1234"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("PASS-5678"), std::string::npos) << logged;
+    EXPECT_EQ(others->jdCardNumber, "CARD-1234");
+    EXPECT_EQ(others->jdCardPassword, "PASS-5678");
+    EXPECT_EQ(screens.take(), (Log{"showUI", "update ui_huafei_jingdong"}));
+}
+
+TEST_F(OtherMessages, DiscountFlagOnlyWhileTheDiscountRunsAndOneEntryPerGoods) {
+    created({"ui_shopbuy"});
+    const uint32_t now = serverNow();
+    massive::RetDiscountInfo discount;
+    discount.set_starttime(now - 100);
+    discount.set_timelast(50);
+    auto* first = discount.add_goodslist();
+    first->set_id(4);
+    first->set_discount(80);
+    auto* second = discount.add_goodslist();
+    second->set_id(4);
+    second->set_discount(60);
+    receive(discount);
+    EXPECT_FALSE(others->discountOpen);
+    ASSERT_EQ(others->getDiscountInfo().goods.size(), 1u);
+    EXPECT_EQ(others->getDiscountInfo().goods.at(4).discount(), 60u);
+    discount.set_timelast(100000);
+    receive(discount);
+    EXPECT_TRUE(others->discountOpen);
+    EXPECT_EQ(screens.take(), (Log{"updateComponent ui_shopbuy", "updateComponent ui_shopbuy"}));
+}
+
+TEST_F(OtherMessages, NewBoxRecordUpdatesItsScreenOnlyWhenShown) {
+    massive::RetNewBoxInfo box;
+    box.set_starttime(3);
+    box.add_boxlist();
+    created({"ui_god_weapon_active"});
+    receive(box);
+    EXPECT_EQ(others->get_newMagicBoxData().boxlist.size(), 1u);
+    EXPECT_EQ(screens.take(), Log{});
+    shown({"ui_god_weapon_active"});
+    receive(box);
+    EXPECT_EQ(screens.take(), Log{"updateComponent ui_god_weapon_active"});
+}
+
+TEST_F(OtherMessages, ABodyThatDoesNotParseChangesNoRecord) {
+    created({"ui_active_expend"});
+    receive(featuretest::carrierOf("massive.RetDiamondConsumeInfo", kNotProtobuf));
+    EXPECT_EQ(others->getExpendDiamondData().consumenum, 0u);
+    EXPECT_EQ(screens.take(), Log{});
+}
+
+}  // namespace
