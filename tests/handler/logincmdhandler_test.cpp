@@ -131,6 +131,9 @@ TEST_F(LoginPeersTest, TheUserDataEndsTheLoginFillsThePlayerAndRequestsTheRest) 
         "\"energy\": 5, \"max_energy\": 9, \"strength_time\": 300, \"energy_time\": 600, "
         "\"state\": 2, \"exploit\": 77, \"camp\": 1, \"meal_time\": 1699990000, "
         "\"guild_id\": 4294967301, \"house\": 3}"));
+    // A request kept from before the login: a first login neither sends nor drops it.
+    const uint8_t kept[10] = {0x72, 0x27, 0, 0, 0, 0, 9};
+    ASSERT_TRUE(handler->getCmdQueue().put(kept, sizeof kept));
     handler->post_connect_to_flserver();
     ASSERT_TRUE(pumpUntil([this] { return inGame(); })) << recordText(*peer);
     ASSERT_TRUE(pumpUntil([this] {
@@ -169,7 +172,12 @@ TEST_F(LoginPeersTest, TheUserDataEndsTheLoginFillsThePlayerAndRequestsTheRest) 
     EXPECT_EQ(ids, (std::vector<std::string>{"10035", "10050", "10052", "10037", "10084", "10086",
                                              "10205"}))
         << recordText(*peer);
-    EXPECT_EQ(handler->getCmdQueue().overflow_count(), 0u);
+    const uint8_t* front = nullptr;
+    uint32_t frontSize = 0;
+    ASSERT_TRUE(handler->getCmdQueue().front(front, frontSize));
+    EXPECT_EQ(std::vector<uint8_t>(front, front + frontSize),
+              std::vector<uint8_t>(kept, kept + sizeof kept));
+    EXPECT_TRUE(startingWith(*peer, "RECV gateway 10098").empty());
 }
 
 TEST_F(LoginPeersTest, AReconnectAfterTheGatewayClosedResendsTheQueueAndChangesNoScreen) {
