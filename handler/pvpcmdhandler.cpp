@@ -1,7 +1,7 @@
 #include "handler/pvpcmdhandler.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -343,10 +343,12 @@ bool PvpCmdHandler::on_stRetCompeteOnePlayer(const Cmd::stRetCompeteOnePlayer* c
 
 bool PvpCmdHandler::on_stClickExchange(const Cmd::stClickExchange* cmd, unsigned size) {
     Qar::CmdReader reader(cmd, size);
+    // The exchange record is the 9 bytes at 6 to 14, kept at the same offsets.
+    std::array<uint8_t, 9> record{};
+    for (uint32_t i = 0; i < record.size(); ++i) record[i] = reader.u8(6 + i);
     const uint32_t points = reader.u32(15);
     if (!reader.ok()) return false;
-    // The exchange record is the 9 bytes at 6 to 14, kept at the same offsets.
-    std::memcpy(arena().getExchangeInfo().data() + 6, reader.data() + 6, 9);
+    std::copy(record.begin(), record.end(), arena().getExchangeInfo().begin() + 6);
     arena().counters[kArenaPoints] = points;
     updateScreenDelayedIfShown(kArenaScreen);
     return true;
