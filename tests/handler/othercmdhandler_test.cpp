@@ -424,7 +424,8 @@ using OtherMessages = FeatureWorld;
 
 TEST_F(OtherMessages, RecordsAreReplacedWholeAndTheirScreensRefreshedInOrder) {
     created({"ui_active_angel", "ui_active_magicbox", "ui_active_huafei", "ui_huafei_phone",
-             "ui_hero_storm", "ui_hero", "ui_active_holliday", "ui_trun_plate"});
+             "ui_hero_storm", "ui_hero", "ui_active_holliday", "ui_active_expend", "ui_active_god",
+             "ui_trun_plate"});
 
     massive::RetAngelDiamondInfo angel;
     angel.set_starttime(1);
@@ -479,16 +480,35 @@ TEST_F(OtherMessages, RecordsAreReplacedWholeAndTheirScreensRefreshedInOrder) {
     EXPECT_EQ(others->getHolidayRewardData().starttime, 5u);
     EXPECT_EQ(others->getHolidayRewardData().timelast, 7u);
 
+    massive::RetDiamondConsumeInfo spending;
+    spending.set_consumenum(12);
+    spending.add_rewardlist()->set_num(3);
+    receive(spending);
+    EXPECT_EQ(others->getExpendDiamondData().consumenum, 12u);
+    ASSERT_EQ(others->getExpendDiamondData().rewardlist.size(), 1u);
+
+    massive::RetNiubilityInfo god;
+    god.set_name("hero");
+    god.set_totaldays(6);
+    god.set_daymobai(2);
+    god.add_stepinfo();
+    god.add_stepinfo();
+    receive(god);
+    EXPECT_EQ(others->getNiubilityData().name, "hero");
+    EXPECT_EQ(others->getNiubilityData().totaldays, 6u);
+    EXPECT_EQ(others->getNiubilityData().daymobai, 2u);
+    EXPECT_EQ(others->getNiubilityData().stepinfo.size(), 2u);
+
     massive::RetChargeLuckyDialInfo dial;
     dial.set_dayconsume(9);
     receive(dial);
     EXPECT_EQ(others->getLuckyDialInfo().dayconsume(), 9u);
 
-    EXPECT_EQ(
-        screens.take(),
-        (Log{"update ui_active_angel", "update ui_active_magicbox", "update ui_active_magicbox",
-             "update ui_active_huafei", "update ui_huafei_phone", "update ui_hero_storm",
-             "update ui_hero", "update ui_active_holliday", "updateTrunplateData"}));
+    EXPECT_EQ(screens.take(),
+              (Log{"update ui_active_angel", "update ui_active_magicbox",
+                   "update ui_active_magicbox", "update ui_active_huafei", "update ui_huafei_phone",
+                   "update ui_hero_storm", "update ui_hero", "update ui_active_holliday",
+                   "update ui_active_expend", "update ui_active_god", "updateTrunplateData"}));
 }
 
 TEST_F(OtherMessages, SunshineStartIsQueuedOnlyWhenShown) {
