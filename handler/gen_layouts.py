@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Writes the builders of the game's fixed-layout requests and the checked readers of the
+fixed-layout replies from layouts.def.
+
+usage: gen_layouts.py <layouts.def> <commands.def> <output header>
+
+Each `request` becomes a class Req::<name>, a CmdWriter of the command's size with the id
+written and one setter per field; each `reply` becomes a struct Ret::<name> with one member
+per field and `read(cmd, size)`, which reads every field through Qar::CmdReader. Stops with
+"file:line: what is wrong", writing nothing, when the data file breaks a rule: a command name
+not in commands.def or with another id, an unknown type, an offset inside the header, fields
+out of order or overlapping, a field past the command's size, a body that is not the last
+field, or a name used twice.
+"""
+
+import os
+import re
+import sys
+
+FIRST_ID = 10001
+HEADER = 6
+IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
+CXX_TYPE = re.compile(r"[A-Za-z_][A-Za-z0-9_:]*$")
+INTS = {"u8": (1, "uint8_t"), "i8": (1, "int8_t"), "u16": (2, "uint16_t"),
+        "u32": (4, "uint32_t"), "i32": (4, "int32_t"), "u64": (8, "uint64_t")}
+TEXT = re.compile(r"(text|cstr)\[(\d+)\]$")
+BODY = {"body16": 2, "body32": 4, "msg16": 2, "msg32": 4}
+
+
+def fail(path, line, message):
+    sys.exit(f"{path}:{line}: {message}")
+
+
+def read_ids(path):
+    ids = {}
+    for raw in open(path, encoding="utf-8"):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        ids[line.split()[0]] = FIRST_ID + len(ids)
+    return ids
+
+
+def parse_number(path, number, word, what):
+    try:
+        return int(word, 0)
+    except ValueError:
+        fail(path, number, f"{what} '{word}' is not a number")
+
+
+def read_layouts(path, ids):
+    includes, commands = [], []
+    current = None
+    for number, raw in enumerate(open(path, encoding="utf-8"), 1):
+        line = raw.split("#", 1)[0].strip()
+        if not line:
+            continue
+        words = line.split()
+        if words[0] == "include":
+            if len(words) != 2:
+                fail(path, number, "include takes one header")
+            includes.append(words[1])
+            continue
+        if words[0] in ("request", "reply"):
+            if len(words) != 4:
+                fail(path, number, f"'{words[0]} <name> <id> <size>' expected")
+            kind, name = words[0], words[1]
+            cid = parse_number(path, number, words[2], "id")
+            size = parse_number(path, number, words[3], "size")
+            if name not in ids:
+                fail(path, number, f"'{name}' is not in commands.def")
+            if ids[name] != cid:
+                fail(path, number, f"'{name}' has id {ids[name]} in commands.def, not {cid}")
+            if size < HEADER:
+                fail(path, number, f"size {size} is shorter than the {HEADER}-byte header")
+            if any(c["kind"] == kind and c["name"] == name for c in commands):
+                fail(path, number, f"{kind} '{name}' appears twice")
+            current = {"kind": kind, "name": name, "id": cid, "size": size, "fields": [],
+                       "line": number}
+            commands.append(current)
+            continue
+        if current is None:
+            fail(path, number, "a field before any request or reply")
+        at = parse_number(path, number, words[0], "offset")
+        if len(words) < 3:
+            fail(path, number, "'<offset> <type> <name>' expected")
+        ftype = words[1]
+        field = {"at": at, "type": ftype, "line": number, "const": None, "msgtype": None}
+        text = TEXT.match(ftype)
+        if ftype in INTS:
+            width = INTS[ftype][0]
+        elif text:
+            width = int(text.group(2))
+            if width == 0:
+                fail(path, number, "a text field of 0 bytes")
+            if text.group(1) == "cstr" and current["kind"] == "reply":
+                fail(path, number, "cstr is for requests; a reply's text is text[N]")
+        elif ftype in BODY:
+            if current["kind"] != "reply":
+                fail(path, number, f"{ftype} is for replies")
+            width = BODY[ftype]
+        else:
+            fail(path, number, f"unknown type '{ftype}'")
+        if words[2] == "=":
+            if current["kind"] != "request" or ftype not in INTS or len(words) != 4:
+                fail(path, number, "'<offset> <int type> = <value>' is a request's constant")
+            field["const"] = parse_number(path, number, words[3], "value")
+            if field["const"] < 0 or field["const"] >= 1 << (8 * width):
+                fail(path, number, f"{field['const']} does not fit {ftype}")
+            field["name"] = None
+        else:
+            if not IDENT.match(words[2]):
+                fail(path, number, f"'{words[2]}' is not a field name")
+            field["name"] = words[2]
+            if ftype.startswith("msg"):
+                if len(words) != 4 or not CXX_TYPE.match(words[3]):
+                    fail(path, number, f"'{ftype} <name> <message type>' expected")
+                field["msgtype"] = words[3]
+            elif len(words) != 3:
+                fail(path, number, f"unexpected words after '{words[2]}'")
+        if at < HEADER:
+            fail(path, number, f"offset {at} lies in the header")
+        previous = current["fields"][-1] if current["fields"] else None
+        if previous:
+            if previous["type"] in BODY:
+                fail(path, number, "a body is the last field of its reply")
+            if at < previous["at"]:
+                fail(path, number, f"offset {at} comes after the field at {previous['at']}: "
+                                   "offsets increase")
+            if at < previous["at"] + previous["width"]:
+                fail(path, number, f"offset {at} overlaps the field at {previous['at']}")
+        if field["name"] and any(f["name"] == field["name"] for f in current["fields"]):
+            fail(path, number, f"field '{field['name']}' appears twice")
+        field["width"] = width
+        if ftype in BODY:
+            if at + width != current["size"]:
+                fail(path, number, f"the body length at {at} must end the fixed part "
+                                   f"({current['size']} bytes)")
+        elif at + width > current["size"]:
+            fail(path, number, f"field at {at} of {width} bytes runs past {current['size']}")
+        current["fields"].append(field)
+    return includes, commands
+
+
+def request_class(c):
+    out = [f"// {c['name']} ({c['id']}), {c['size']} bytes.",
+           f"class {c['name']} : public CmdWriter {{", "public:",
+           f"    static constexpr uint16_t ID = {c['id']};",
+           f"    static constexpr uint32_t kSize = {c['size']};",
+           f"    static_assert(ID == Cmd::Id::{c['name']});"]
+    ctor = [f"u16(0, ID);"]
+    setters = []
+    for f in c["fields"]:
+        at, t = f["at"], f["type"]
+        if f["const"] is not None:
+            ctor.append(f"{t if t != 'i32' else 'u32'}({at}, {f['const']});")
+            continue
+        text = TEXT.match(t)
+        if text:
+            size = int(text.group(2))
+            copy = size if text.group(1) == "text" else size - 1
+            setters.append(f"    {c['name']}& set_{f['name']}(const std::string& v) {{ "
+                           f"text({at}, {copy}, v); return *this; }}")
+        else:
+            ctype = INTS[t][1]
+            writer = {"i8": "u8", "i32": "u32"}.get(t, t)
+            cast = f"static_cast<{INTS[writer][1]}>(v)" if writer != t else "v"
+            setters.append(f"    {c['name']}& set_{f['name']}({ctype} v) {{ "
+                           f"{writer}({at}, {cast}); return *this; }}")
+    out.append(f"    {c['name']}() : CmdWriter(kSize) {{ {' '.join(ctor)} }}")
+    out += setters
+    out.append("};")
+    return out
+
+
+def reply_struct(c):
+    out = [f"// {c['name']} ({c['id']}): {c['size']} bytes of fixed part.",
+           f"struct {c['name']} {{",
+           f"    static constexpr uint16_t ID = {c['id']};",
+           f"    static constexpr uint32_t kFixedSize = {c['size']};",
+           f"    static_assert(ID == Cmd::Id::{c['name']});"]
+    reads = []
+    for f in c["fields"]:
+        at, t, n = f["at"], f["type"], f["name"]
+        text = TEXT.match(t)
+        if t in INTS:
+            out.append(f"    {INTS[t][1]} {n} = 0;")
+            reads.append(f"        {n} = static_cast<{INTS[t][1]}>(r.{ {'i32': 'u32'}.get(t, t)}({at}));")
+        elif text:
+            out.append(f"    std::string {n};")
+            reads.append(f"        {n} = r.text({at}, {text.group(2)});")
+        elif t.startswith("body"):
+            width = "Qar::CmdReader::Length16" if t == "body16" else "Qar::CmdReader::Length32"
+            out.append(f"    const uint8_t* {n} = nullptr;  // inside the received command")
+            out.append(f"    uint32_t {n}_length = 0;")
+            reads.append(f"        r.body({at}, {width}, {n}, {n}_length);")
+        else:
+            width = "Qar::CmdReader::Length16" if t == "msg16" else "Qar::CmdReader::Length32"
+            out.append(f"    {f['msgtype']} {n};")
+            reads.append(f"        r.message({at}, {width}, {n});")
+    out.append("    // Reads every field; false (logged by the reader) when the command is shorter")
+    out.append("    // than its fixed part, an embedded body runs past it or does not parse.")
+    out.append("    bool read(const void* cmd, uint32_t size) {")
+    out.append("        Qar::CmdReader r(cmd, size);")
+    out.append("        if (!r.require(kFixedSize)) return false;")
+    out += reads
+    out.append("        return r.ok();")
+    out.append("    }")
+    out.append("};")
+    return out
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    path, names, output = sys.argv[1:]
+    includes, commands = read_layouts(path, read_ids(names))
+    lines = ["// Generated by handler/gen_layouts.py from handler/layouts.def; do not edit.",
+             "// Req::<name> lays out a request; Ret::<name> reads a reply (see layouts.def).",
+             "#pragma once", "", "#include <cstdint>", "#include <string>", "",
+             '#include "net/cmdid.h"', '#include "net/cmdreader.h"', '#include "net/cmdwriter.h"']
+    lines += [f"#include {h}" for h in includes]
+    lines += ["", "namespace Req {", ""]
+    for c in commands:
+        if c["kind"] == "request":
+            lines += request_class(c) + [""]
+    lines += ["}  // namespace Req", "", "namespace Ret {", ""]
+    for c in commands:
+        if c["kind"] == "reply":
+            lines += reply_struct(c) + [""]
+    lines += ["}  // namespace Ret", ""]
+    os.makedirs(os.path.dirname(output), exist_ok=True)
+    text = "\n".join(lines)
+    if os.path.exists(output) and open(output, encoding="utf-8").read() == text:
+        return
+    with open(output, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+if __name__ == "__main__":
+    main()

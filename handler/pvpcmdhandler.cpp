@@ -1,0 +1,355 @@
+#include "handler/pvpcmdhandler.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "handler/msgsender.h"
+#include "handler/pvpscreencalls.h"
+#include "handler/screenrefresh.h"
+#include "manager/arenabattlecalls.h"
+#include "manager/athleticsmanager.h"
+#include "manager/baseuser.h"
+#include "manager/maincharacter.h"
+#include "manager/overlaycalls.h"
+#include "manager/pvpusermanager.h"
+#include "manager/remindertext.h"
+#include "net/cmdreader.h"
+#include "net/screenparams.h"
+#include "net/uihooks.h"
+#include "proto/message.pb.h"
+
+using namespace std::placeholders;
+
+namespace {
+
+PvpCmdHandler handler;
+
+constexpr const char* kPvpScreen = "ui_pvp";
+constexpr const char* kArenaScreen = "ui_athletics";
+
+// Reminders: the login gift, no camp-war opponent, a refused arena challenge, an opponent
+// fought too often today, a battle already running, and the two camp-choice texts.
+constexpr int kLoginGiftReminder = 97;
+constexpr int kNoCampOpponentReminder = 98;
+constexpr int kChallengeRefusedReminder = 99;
+constexpr int kTooManyPvpReminder = 100;
+constexpr int kBattleRunningReminder = 15;
+constexpr int kCampFullReminder = 205;
+constexpr int kCampOtherReminder = 206;
+
+PVPUserManager& pvp() {
+    return *PVPUserManager::getInstance();
+}
+AthleticsManager& arena() {
+    return *AthleticsManager::getInstance();
+}
+
+// A screen opened on the framework's layers, recorded as the current one.
+void showRecorded(const std::string& name, int zOrder, const ScreenParams* params) {
+    OverlayCalls::get().showScreen(name, zOrder, params, true);
+}
+
+// Every screen hidden, then the battle against the opponent, whom the battle holds until it
+// ends.
+void startBattle(const BaseUserPtr& opponent, int battleType) {
+    OverlayCalls::get().hideAllComponent();
+    pvp().holdBattleUser(opponent);
+    ArenaBattleCalls::get().startBattle(PvpCmdHandler::kPvpQuestId, opponent, battleType);
+}
+
+}  // namespace
+
+PvpCmdHandler::PvpCmdHandler() = default;
+
+void PvpCmdHandler::init() {
+    auto* commands = cmd_dispatcher();
+    commands->func_reg<Cmd::stReturnPvpMatchUser>(
+        std::bind(&PvpCmdHandler::on_stReturnPvpMatchUser, this, _1, _2));
+    commands->func_reg<Cmd::stReturnPvpReward>(
+        std::bind(&PvpCmdHandler::on_stReturnPvpReward, this, _1, _2));
+    commands->func_reg<Cmd::stReturnPvpInfo>(
+        std::bind(&PvpCmdHandler::on_stReturnPvpInfo, this, _1, _2));
+    commands->func_reg<Cmd::stReturnRankList>(
+        std::bind(&PvpCmdHandler::on_stReturnRankList, this, _1, _2));
+    commands->func_reg<Cmd::stRetUserLoginDays>(
+        std::bind(&PvpCmdHandler::on_stRetUserLoginDays, this, _1, _2));
+    commands->func_reg<Cmd::stGetLoginGiftInfo>(
+        std::bind(&PvpCmdHandler::on_stGetLoginGiftInfo, this, _1, _2));
+    commands->func_reg<Cmd::stRetBattleFailCmd>(
+        std::bind(&PvpCmdHandler::on_stRetBattleFailCmd, this, _1, _2));
+    commands->func_reg<Cmd::stReturnPvpExhangeInfo>(
+        std::bind(&PvpCmdHandler::on_stReturnPvpExhangeInfo, this, _1, _2));
+    commands->func_reg<Cmd::stRetWarChooseCamp>(
+        std::bind(&PvpCmdHandler::on_stRetWarChooseCamp, this, _1, _2));
+    commands->func_reg<Cmd::stRetWarCampInfo>(
+        std::bind(&PvpCmdHandler::on_stRetWarCampInfo, this, _1, _2));
+    commands->func_reg<Cmd::stRetWarMatchUser>(
+        std::bind(&PvpCmdHandler::on_stRetWarMatchUser, this, _1, _2));
+    commands->func_reg<Cmd::stRetWarCampUser>(
+        std::bind(&PvpCmdHandler::on_stRetWarCampUser, this, _1, _2));
+    commands->func_reg<Cmd::stClickTotalCompete>(
+        std::bind(&PvpCmdHandler::on_stClickTotalCompete, this, _1, _2));
+    commands->func_reg<Cmd::stRetCompeteOnePlayer>(
+        std::bind(&PvpCmdHandler::on_stRetCompeteOnePlayer, this, _1, _2));
+    commands->func_reg<Cmd::stClickExchange>(
+        std::bind(&PvpCmdHandler::on_stClickExchange, this, _1, _2));
+    commands->func_reg<Cmd::stRetPvpBegin>(
+        std::bind(&PvpCmdHandler::on_stRetPvpBegin, this, _1, _2));
+    msg_dispatcher()->func_reg<msg::FuchouHeroInfo>(
+        std::bind(&PvpCmdHandler::on_FuchouHeroInfo, this, _1));
+}
+
+// ---- PvP
+
+bool PvpCmdHandler::on_stReturnPvpMatchUser(const Cmd::stReturnPvpMatchUser* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    msg::pack_pvp_match_user list;
+    if (!reader.message(18, Qar::CmdReader::Length32, list)) return false;
+    pvp().setPvpMatchUsers(list);
+    return true;
+}
+
+bool PvpCmdHandler::on_stReturnPvpReward(const Cmd::stReturnPvpReward*, unsigned) {
+    return true;
+}
+
+bool PvpCmdHandler::on_stReturnPvpInfo(const Cmd::stReturnPvpInfo* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    std::array<uint32_t, 6> values{};
+    for (size_t i = 0; i < values.size(); ++i) values[i] = reader.u32(uint32_t(6 + 4 * i));
+    if (!reader.ok()) return false;
+    if (UiHooks::get().exists(kPvpScreen)) PvpScreenCalls::get().setUserInfoData(values);
+    updateScreenDelayedIfShown(kPvpScreen);
+    return true;
+}
+
+bool PvpCmdHandler::on_stReturnRankList(const Cmd::stReturnRankList* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    msg::pack_pvp_rank ranking;
+    if (!reader.message(10, Qar::CmdReader::Length32, ranking)) return false;
+    pvp().clear_lueduoRankList();
+    for (const msg::pvp_user_info& user : ranking.rank_list()) pvp().addLueduoRankUser(user);
+    updateScreenDelayedIfShown(kPvpScreen);
+    return true;
+}
+
+bool PvpCmdHandler::on_stRetUserLoginDays(const Cmd::stRetUserLoginDays*, unsigned) {
+    return true;
+}
+
+bool PvpCmdHandler::on_stGetLoginGiftInfo(const Cmd::stGetLoginGiftInfo*, unsigned) {
+    UiHooks::get().showReminder(kLoginGiftReminder);
+    return true;
+}
+
+bool PvpCmdHandler::on_stRetBattleFailCmd(const Cmd::stRetBattleFailCmd* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    const uint8_t advice = reader.u8(6);
+    if (!reader.ok()) return false;
+    ScreenParams params;
+    params.intParam = advice;
+    showRecorded("ui_failhandle", 101, &params);
+    return true;
+}
+
+bool PvpCmdHandler::on_stRetPvpBegin(const Cmd::stRetPvpBegin* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    const uint32_t opponentId = reader.u32(6);
+    if (!reader.ok()) return false;
+    BaseUserPtr opponent = pvp().getSharedUser(opponentId);
+    if (!opponent) return false;
+    if (opponent->pvpTimes > kMaxPvpTimes) {
+        UiHooks::get().showReminder(kTooManyPvpReminder);
+        return false;
+    }
+    startBattle(opponent, kPvpBattle);
+    return true;
+}
+
+bool PvpCmdHandler::on_stReturnPvpExhangeInfo(const Cmd::stReturnPvpExhangeInfo* cmd,
+                                              unsigned size) {
+    if (!UiHooks::get().exists(kPvpScreen)) return false;
+    Qar::CmdReader reader(cmd, size);
+    msg::pack_pvp_exchange exchanges;
+    if (!reader.message(6, Qar::CmdReader::Length32, exchanges)) return false;
+    PvpScreenCalls& screen = PvpScreenCalls::get();
+    for (const msg::pvp_exchange& exchange : exchanges.data_list())
+        screen.setExchangeTime(exchange.baseid(), exchange.time());
+    screen.updateExchange();
+    return true;
+}
+
+void PvpCmdHandler::on_FuchouHeroInfo(const msg::FuchouHeroInfo& message) {
+    auto opponent = std::make_shared<BaseUser>();
+    // Revenge names the opponent by a 64-bit id; opponents are kept by its low 32 bits.
+    opponent->charId = static_cast<uint32_t>(message.charid());
+    opponent->name = message.name();
+    opponent->level = static_cast<int>(message.level());
+    opponent->gold = static_cast<int>(message.money());
+    arena().counters[kArenaOwnRank] = message.myrank();
+    arena().counters[kArenaOpponentRank] = message.hisrank();
+    std::vector<uint64_t> lineUp;
+    for (const msg::pvp_hero_info& hero : message.heroinfos()) {
+        opponent->add_card(hero);
+        lineUp.push_back(hero.qwthisid());
+    }
+    opponent->set_battlecards(lineUp);
+    pvp().clearUserMap();
+    pvp().addUser(opponent);
+    OverlayCalls::get().hideAllComponent();
+    int battleType = 0;
+    if (message.type() == 1) {
+        battleType = kArenaBattle;
+    } else if (message.type() == 0) {
+        battleType = kPvpBattle;
+    } else {
+        engine::log("[PvpCmdHandler::on_FuchouHeroInfo]revenge type %u starts no battle",
+                    message.type());
+        return;
+    }
+    pvp().holdBattleUser(opponent);
+    ArenaBattleCalls::get().startBattle(kPvpQuestId, opponent, battleType);
+}
+
+// ---- camp war
+
+bool PvpCmdHandler::on_stRetWarChooseCamp(const Cmd::stRetWarChooseCamp* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    const uint8_t result = reader.u8(6);
+    const uint8_t value = reader.u8(7);
+    if (!reader.ok()) return false;
+    if (result == 1) {
+        ScreenParams params;
+        params.stringParam = remindertext::get(value == 1 ? kCampFullReminder : kCampOtherReminder);
+        showRecorded("ui_messagebox", 101, &params);
+    } else if (result == 0) {
+        MainCharacter::getInstance()->set_campID(value);
+        MsgSender::getInstance()->sendReqWarCampInfo();
+    }
+    return true;
+}
+
+bool PvpCmdHandler::on_stRetWarCampInfo(const Cmd::stRetWarCampInfo* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    const uint8_t mode = reader.u8(6);
+    const uint32_t score1 = reader.u32(7);
+    const uint32_t score2 = reader.u32(11);
+    const uint32_t wideValue = reader.u32(15);
+    const uint32_t warValue = reader.u32(19);
+    const uint32_t campId = reader.u32(23);
+    const uint32_t textValue = reader.u32(27);
+    msg::camp_info_user_list users;
+    if (!reader.message(31, Qar::CmdReader::Length32, users) || !reader.ok()) return false;
+    pvp().setWarCampInfo(users, score1, score2, warValue);
+    MainCharacter::getInstance()->set_campID(campId);
+    ScreenParams params;
+    params.intParam = mode;
+    params.uint64Param = wideValue;
+    params.stringParam = std::to_string(textValue);
+    showRecorded("ui_pvpAllianceBattle", 100, &params);
+    UiHooks::get().hide("ui_pvpWhole");
+    return true;
+}
+
+bool PvpCmdHandler::on_stRetWarMatchUser(const Cmd::stRetWarMatchUser* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    msg::camp_match_user_list users;
+    if (!reader.message(6, Qar::CmdReader::Length32, users)) return false;
+    if (users.user_list().empty()) {
+        UiHooks::get().showReminder(kNoCampOpponentReminder);
+        return false;
+    }
+    if (!ArenaBattleCalls::get().canBattle()) {
+        UiHooks::get().showReminder(kBattleRunningReminder);
+        return false;
+    }
+    // The camp war fights the first user of the list only.
+    const msg::camp_match_user& first = users.user_list(0);
+    auto opponent = std::make_shared<BaseUser>();
+    opponent->charId = first.charid();
+    opponent->name = first.playername();
+    opponent->level = static_cast<int>(first.level());
+    std::vector<uint64_t> lineUp;
+    for (const msg::camp_match_hero& entry : first.hero_list()) {
+        msg::pvp_hero_info hero;
+        hero.set_dwbaseid(entry.dwbaseid());
+        hero.set_qwthisid(entry.qwthisid());
+        hero.set_level(entry.level());
+        hero.set_defence(entry.defence());
+        hero.set_attack(entry.attack());
+        opponent->add_card(hero);
+        lineUp.push_back(entry.qwthisid());
+    }
+    opponent->set_battlecards(lineUp);
+    startBattle(opponent, kCampWarBattle);
+    return true;
+}
+
+bool PvpCmdHandler::on_stRetWarCampUser(const Cmd::stRetWarCampUser* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    const uint32_t count = reader.u32(6);
+    msg::camp_info_user_list users;
+    if (!reader.message(10, Qar::CmdReader::Length32, users) || !reader.ok()) return false;
+    pvp().getCampInfoList().Swap(&users);
+    pvp().warCampUserValue = count;
+    updateScreenDelayed("ui_pvpAllianceCheck");
+    return true;
+}
+
+// ---- arena
+
+bool PvpCmdHandler::on_stClickTotalCompete(const Cmd::stClickTotalCompete* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    const uint16_t kind = reader.u16(6);
+    const uint32_t rank = reader.u32(8);
+    const uint32_t left = reader.u32(12);
+    const uint32_t bought = reader.u32(16);
+    reader.require(24);
+    msg::CompeterPlayerInfo list;
+    const bool listed = kind >= 1 && kind <= 3;
+    if (listed) reader.message(20, Qar::CmdReader::Length32, list);
+    if (!reader.ok()) return false;
+    arena().counters[kArenaOwnRank] = rank;
+    arena().counters[kArenaBattlesLeft] = left;
+    arena().counters[kArenaBoughtToday] = bought;
+    if (kind == 1 || kind == 2) {
+        arena().getAthleticPlayerInfoList().Swap(&list);
+    } else if (kind == 3) {
+        arena().getRankPlayerInfoList().Swap(&list);
+    }
+    updateScreenDelayedIfShown(kArenaScreen);
+    return true;
+}
+
+bool PvpCmdHandler::on_stRetCompeteOnePlayer(const Cmd::stRetCompeteOnePlayer* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    const uint8_t valid = reader.u8(6);
+    if (!reader.ok()) return false;
+    if (valid == 0) {
+        UiHooks::get().showReminder(kChallengeRefusedReminder);
+        return true;
+    }
+    msg::CompeterHeroInfo opponent;
+    if (!reader.message(7, Qar::CmdReader::Length32, opponent)) return false;
+    arena().getPalerHeroInfoList().Swap(&opponent);
+    arena().startAthleticBattle();
+    return true;
+}
+
+bool PvpCmdHandler::on_stClickExchange(const Cmd::stClickExchange* cmd, unsigned size) {
+    Qar::CmdReader reader(cmd, size);
+    // The exchange record is the 9 bytes at 6 to 14, kept at the same offsets.
+    std::array<uint8_t, 9> record{};
+    for (uint32_t i = 0; i < record.size(); ++i) record[i] = reader.u8(6 + i);
+    const uint32_t points = reader.u32(15);
+    if (!reader.ok()) return false;
+    std::copy(record.begin(), record.end(), arena().getExchangeInfo().begin() + 6);
+    arena().counters[kArenaPoints] = points;
+    updateScreenDelayedIfShown(kArenaScreen);
+    return true;
+}

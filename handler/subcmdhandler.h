@@ -1,0 +1,29 @@
+// The base of the feature command handlers. Each handler is one object with static storage
+// duration; building it appends it to CmdHandlerMgr's list, and its `init` registers its
+// callbacks with the connection's two dispatchers while the connection is being built.
+//
+// A command operation is `bool on_<struct>(const Cmd::<struct>*, unsigned size)`, given the
+// whole received command (header included), returning true once it has processed it; a
+// message operation is `void on_<message>(const T&)`. Game thread only.
+#pragma once
+
+#include "net/dispatcher.h"
+#include "net/nulltype.h"
+#include "net/protodispatcher.h"
+
+class SubCmdHandler {
+public:
+    SubCmdHandler();
+    virtual ~SubCmdHandler() = default;
+    SubCmdHandler(const SubCmdHandler&) = delete;
+    SubCmdHandler& operator=(const SubCmdHandler&) = delete;
+
+    // Registers the handler's callbacks, in the order its table gives.
+    virtual void init() = 0;
+
+protected:
+    // The connection's dispatchers (the connection singleton; during its construction, the one
+    // being built).
+    static Qar::Dispatcher<Qar::NullType>* cmd_dispatcher();
+    static Qar::ProtoDispatcher<Qar::NullType>* msg_dispatcher();
+};

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""The layout generator refuses a broken data file with its file, line and fault, and writes
+nothing; a sound file gives the builders and readers it lists."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GENERATOR = os.path.join(ROOT, "handler", "gen_layouts.py")
+COMMANDS = os.path.join(ROOT, "net", "commands.def")
+
+
+def run(text):
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "layouts.def")
+        output = os.path.join(folder, "out", "layouts.h")
+        with open(source, "w", encoding="utf-8") as out:
+            out.write(text)
+        done = subprocess.run([sys.executable, "-B", GENERATOR, source, COMMANDS, output],
+                              capture_output=True, text=True)
+        written = None
+        if os.path.exists(output):
+            with open(output, encoding="utf-8") as generated:
+                written = generated.read()
+        return done.returncode, done.stderr.replace(source, "layouts.def"), written
+
+
+class Refusals(unittest.TestCase):
+    CASES = [
+        ("request stNoSuchCmd 10012 10\n", "layouts.def:1: 'stNoSuchCmd' is not in commands.def"),
+        ("request stReqSelectHero 10013 10\n",
+         "layouts.def:1: 'stReqSelectHero' has id 10012 in commands.def, not 10013"),
+        ("request stReqSelectHero 10012 4\n",
+         "layouts.def:1: size 4 is shorter than the 6-byte header"),
+        ("request stReqSelectHero 10012 10\n  6 f32 x\n", "layouts.def:2: unknown type 'f32'"),
+        ("request stReqSelectHero 10012 10\n  4 u32 x\n", "layouts.def:2: offset 4 lies in the header"),
+        ("request stReqSelectHero 10012 10\n  6 u32 a\n  8 u16 b\n",
+         "layouts.def:3: offset 8 overlaps the field at 6"),
+        ("request stReqSelectHero 10012 12\n  8 u32 a\n  6 u16 b\n",
+         "layouts.def:3: offset 6 comes after the field at 8: offsets increase"),
+        ("request stReqSelectHero 10012 10\n  8 u32 a\n",
+         "layouts.def:2: field at 8 of 4 bytes runs past 10"),
+        ("request stReqSelectHero 10012 10\n  6 u16 a\n  8 u16 a\n",
+         "layouts.def:3: field 'a' appears twice"),
+        ("request stReqSelectHero 10012 10\nrequest stReqSelectHero 10012 10\n",
+         "layouts.def:2: request 'stReqSelectHero' appears twice"),
+        ("request stReqSelectHero 10012 10\n  6 u8 = 256\n", "layouts.def:2: 256 does not fit u8"),
+        ("reply stReqSelectHero 10012 10\n  6 cstr[4] name\n",
+         "layouts.def:2: cstr is for requests; a reply's text is text[N]"),
+        ("reply stReqSelectHero 10012 12\n  6 body32 b\n",
+         "layouts.def:2: the body length at 6 must end the fixed part (12 bytes)"),
+        ("  6 u32 a\n", "layouts.def:1: a field before any request or reply"),
+    ]
+
+    def test_each_fault_names_its_line_and_writes_nothing(self):
+        for text, message in self.CASES:
+            with self.subTest(message=message):
+                code, err, written = run(text)
+                self.assertNotEqual(code, 0)
+                self.assertEqual(err.strip(), message)
+                self.assertIsNone(written)
+
+
+class SoundFile(unittest.TestCase):
+    def test_builders_and_readers_are_written(self):
+        code, err, written = run("request stReqSelectHero 10012 10\n  6 u32 hero\n"
+                                 "reply stRetPveRankList 10139 10\n  6 body32 list\n")
+        self.assertEqual(code, 0, err)
+        self.assertIn("class stReqSelectHero : public CmdWriter", written)
+        self.assertIn("set_hero(uint32_t v) { u32(6, v);", written)
+        self.assertIn("struct stRetPveRankList", written)
+        self.assertIn("r.body(6, Qar::CmdReader::Length32, list, list_length);", written)
+
+
+if __name__ == "__main__":
+    unittest.main()
