@@ -42,7 +42,7 @@ public:
     // node, and attaches that manager to an AnimateNode root. A null `file` makes a bare
     // node of the class; the type name then stays in the library.
     engine::Node* createAniNode(const char* file, const std::string& typeName,
-                                engine::AnimationManager** manager);
+                                engine::AnimationManager** manager = nullptr);
 
     // The typed form: null unless the file's root is of class T; otherwise the node with the
     // file's manager attached.
