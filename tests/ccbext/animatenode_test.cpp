@@ -212,6 +212,29 @@ TEST_F(AnimateNodeTest, ALoopingTimelineIsToldAtEveryRound) {
     EXPECT_EQ(node->getParent(), scene);
 }
 
+TEST_F(AnimateNodeTest, TheAutoPlayTimelineRunsAgainOnRequest) {
+    SoulLevelUp* node = playSoulLevelUp();
+    ASSERT_NE(node, nullptr);
+    node->setAutoRemove(false);
+    step(40);
+    ASSERT_EQ(recorder.heard.size(), 1u);
+    node->runAutoAnimate();
+    EXPECT_STREQ(node->getAniManager()->getRunningTimelineName(), "Timeline1");
+    step(8);
+    EXPECT_NEAR(node->getDefaultNode()->getPositionX(), -8, 1e-3);
+}
+
+TEST_F(AnimateNodeTest, ANodeThatDiesTakesItselfOffItsManager) {
+    SoulLevelUp* node = effects()->createAniNode<SoulLevelUp>(soulFile.c_str());
+    ASSERT_NE(node, nullptr);
+    AnimationManager* manager = node->getAniManager();
+    ASSERT_NE(manager->getDelegate(), nullptr);
+    manager->retain();
+    engine::AutoreleasePool::shared().drain();
+    EXPECT_EQ(manager->getDelegate(), nullptr);
+    manager->release();
+}
+
 TEST_F(AnimateNodeTest, TheDefaultNodeMemberBindsOnlyForItselfAndOnce) {
     auto* node =
         static_cast<AnimateNode*>(AnimateNode::Loader::create()->createCCNode(nullptr, nullptr));
