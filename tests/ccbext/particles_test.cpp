@@ -170,8 +170,10 @@ TEST_F(ParticlesTest, SwitchingEmissionToTheStateItHasChangesNothing) {
     EXPECT_EQ(system->getParticleCount(), stopped);
     // Leaving the scene stops emission.
     system->setActive(true);
+    system->retain();
     system->removeFromParentAndCleanup(false);
     EXPECT_FALSE(system->isActive());
+    system->release();
 }
 
 TEST_F(ParticlesTest, TheLoaderReadsTheSettingsAndTheParticlePassesThroughItsStage) {
