@@ -1,8 +1,12 @@
 // The animation-file reader: reads the input as a ".ccbi" file with the engine's default
-// loaders, and when it gives a node tree, enters it and runs every timeline for a few frames.
+// loaders and the game's (the tiled particle system, the lit sprite and every effect node
+// class, with the handler of the game's animated properties installed), and when it gives a
+// node tree, enters it and runs every timeline for a few frames.
 #include <cstdint>
 #include <string>
 
+#include "ccbext/animateactionmanager.h"
+#include "ccbext/effectnodes.h"
 #include "engine/animation/animationmanager.h"
 #include "engine/animation/animationreader.h"
 #include "engine/animation/nodeloaderlibrary.h"
@@ -14,7 +18,14 @@ namespace {
 
 engine::NodeLoaderLibrary* library() {
     static engine::NodeLoaderLibrary* loaders = [] {
-        engine::NodeLoaderLibrary* made = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+        AnimateActionManager* effects = AnimateActionManager::getInstance();
+        effects->init();
+        // The manager's library with every effect node class in it at once, so that a file
+        // may name any of them.
+        engine::NodeLoaderLibrary* made = effects->getLibrary();
+        for (std::size_t i = 0; i < kEffectNodeCount; ++i) {
+            made->registerNodeLoader(kEffectNodes[i].typeName, kEffectNodes[i].makeLoader());
+        }
         made->retain();
         return made;
     }();

@@ -101,10 +101,13 @@ void ParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* parent,
                                                        AnimationReader* reader) {
     auto* system = dynamic_cast<ParticleSystem*>(node);
     if (system && name == "totalParticles") {
-        if (value >= 0) {
-            system->setTotalParticles(static_cast<unsigned int>(value));
-        } else {
+        if (value < 0) {
             log("[ParticleSystemQuadLoader] negative particle count %d ignored", value);
+        } else if (value > kMaxFileParticles) {
+            log("[ParticleSystemQuadLoader] particle count %d ignored (at most %d)", value,
+                kMaxFileParticles);
+        } else {
+            system->setTotalParticles(static_cast<unsigned int>(value));
         }
     } else {
         NodeLoader::onHandlePropTypeInteger(node, parent, name, value, reader);

@@ -13,6 +13,11 @@ namespace engine {
 
 class ParticleSystemQuadLoader : public NodeLoader {
 public:
+    // The most particles a file may ask for; a larger "totalParticles" is refused with a log
+    // line (the system keeps its count), so a file cannot make the reader allocate without
+    // bound.
+    static constexpr int kMaxFileParticles = 10000;
+
     static ParticleSystemQuadLoader* create();
     const char* getClassName() const override { return "ParticleSystemQuadLoader"; }
     Node* createCCNode(Node* parent, AnimationReader* reader) override;

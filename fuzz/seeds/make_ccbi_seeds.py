@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seeds of fuzz/ccbi.cpp into ccbi/ beside it: animation files made by
-tools/make_ccbi.py from small descriptions, and the test file of tests/engine/data/ccb."""
+tools/make_ccbi.py from small descriptions, the test file of tests/engine/data/ccb, and the
+effect node test files of tests/ccbext/data/ccb (tiled particles, lit sprites, the game's
+animated properties and effect node classes)."""
 import json
 import os
 import sys
@@ -35,6 +37,11 @@ seeds = {
 with open(os.path.join(root, "tests", "engine", "data", "ccb", "effect.json"),
           encoding="utf-8") as source:
     seeds["effect"] = json.load(source)
+effects = os.path.join(root, "tests", "ccbext", "data", "ccb")
+for name in sorted(os.listdir(effects)):
+    if name.endswith(".json"):
+        with open(os.path.join(effects, name), encoding="utf-8") as source:
+            seeds["ccbext_" + name[:-5]] = json.load(source)
 os.makedirs(os.path.join(here, "ccbi"), exist_ok=True)
 for name, description in seeds.items():
     with open(os.path.join(here, "ccbi", name), "wb") as out:

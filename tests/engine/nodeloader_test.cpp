@@ -10,6 +10,7 @@
 #include "drawing_fixture.h"
 #include "engine/animation/animationreader.h"
 #include "engine/animation/nodeloaderlibrary.h"
+#include "engine/animation/particlesystemquadloader.h"
 #include "engine/particles/particlesystemquad.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
@@ -109,6 +110,25 @@ TEST_F(NodeLoaderTest, AParticleSystemTakesItsSettingsFromTheFile) {
     EXPECT_EQ(system->getTexture()->getPixelsWide(), 4);
     EXPECT_TRUE(system->getRotationIsDir());
     EXPECT_TRUE(system->getUseParticleSpeedModel());
+}
+
+TEST_F(NodeLoaderTest, AParticleCountBeyondTheCapOrBelowZeroIsRefused) {
+    struct Case {
+        int asked;
+        unsigned int kept;
+    };
+    const unsigned int plain = ParticleSystemQuad::create()->getTotalParticles();
+    for (const Case& c : {Case{engine::ParticleSystemQuadLoader::kMaxFileParticles,
+                               engine::ParticleSystemQuadLoader::kMaxFileParticles},
+                          Case{engine::ParticleSystemQuadLoader::kMaxFileParticles + 1, plain},
+                          Case{2000000000, plain}, Case{-1, plain}}) {
+        std::string file = make(R"({"root": {"class": "ParticleSystemQuad", "properties": [
+            {"name": "totalParticles", "type": "integer", "value": )" +
+                                std::to_string(c.asked) + R"(}]}})");
+        Node* root = read(file);
+        ASSERT_NE(root, nullptr) << c.asked;
+        EXPECT_EQ(static_cast<ParticleSystemQuad*>(root)->getTotalParticles(), c.kept) << c.asked;
+    }
 }
 
 TEST_F(NodeLoaderTest, ASpriteShowsItsFrameAndSwitchesItAtTheKeyframe) {

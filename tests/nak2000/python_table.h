@@ -9,13 +9,14 @@
 
 namespace naktest {
 
-// The words of each line that `python3 tests/nak2000/<script> <arguments>` prints; empty when
-// the script does not run.
-inline std::vector<std::vector<std::string>> pythonTable(const std::string& script,
-                                                         const std::string& arguments = "") {
+// The words of each line that `python3 tests/<folder>/<script> <arguments>` prints; empty
+// when the script does not run.
+inline std::vector<std::vector<std::string>> pythonTableIn(const std::string& folder,
+                                                           const std::string& script,
+                                                           const std::string& arguments = "") {
     std::vector<std::vector<std::string>> rows;
     const std::string command =
-        "python3 '" KESRA_SOURCE_DIR "/tests/nak2000/" + script + "' " + arguments;
+        "python3 '" KESRA_SOURCE_DIR "/tests/" + folder + "/" + script + "' " + arguments;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return rows;
     std::string output;
@@ -32,6 +33,12 @@ inline std::vector<std::vector<std::string>> pythonTable(const std::string& scri
         if (!row.empty()) rows.push_back(row);
     }
     return rows;
+}
+
+// The same for a script of tests/nak2000/.
+inline std::vector<std::vector<std::string>> pythonTable(const std::string& script,
+                                                         const std::string& arguments = "") {
+    return pythonTableIn("nak2000", script, arguments);
 }
 
 }  // namespace naktest
