@@ -22,6 +22,7 @@
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"
 #include "net/recordingsender.h"
+#include "platform/writable_folder.h"
 #include "support/loopback_peers.h"
 
 using testsupport::CmdBytes;
@@ -83,6 +84,8 @@ std::string recordText(const LoopbackPeers& peer) {
 
 class LoginPeersTest : public testsupport::ConnectionFixture {
 protected:
+    // The stored settings the login writes go to a folder of this test, not the working one.
+    testsupport::WritableFolder writable;
     void SetUp() override {
         LoginCalls::install(&shell);
         resetPlayer();
@@ -231,6 +234,8 @@ TEST_F(LoginPeersTest, AReconnectAfterTheGatewayClosedResendsTheQueueAndChangesN
 
 class LoginRepliesTest : public testsupport::HandlerFixture {
 protected:
+    // The stored settings the login writes go to a folder of this test, not the working one.
+    testsupport::WritableFolder writable;
     void SetUp() override {
         LoginCalls::install(&shell);
         resetPlayer();
