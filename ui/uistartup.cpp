@@ -1,5 +1,7 @@
 #include "ui/uistartup.h"
 
+#include "ccbext/animateactionmanager.h"
+#include "ccbext/animatenode.h"
 #include "engine/base/log.h"
 #include "manager/overlaycalls.h"
 #include "manager/screencalls.h"
@@ -87,6 +89,20 @@ public:
         } else {
             OverlayCalls::showRewardDataManyItem(reward);
         }
+    }
+    void addMainScreenEffect(const std::string& file, const std::string& nodeClass, float x,
+                             float y) override {
+        UICompoment* main = UIManager::sharedDirector()->getUICompomentPtrByName("ui_mainUI");
+        if (!main) return;
+        // The manager attaches the file's animation manager to an effect-node root.
+        auto* node = dynamic_cast<AnimateNode*>(
+            AnimateActionManager::getInstance()->createAniNode(file.c_str(), nodeClass));
+        if (!node || node->getTypeName() != nodeClass) {
+            engine::log("ui: the effect %s of %s was not made", nodeClass.c_str(), file.c_str());
+            return;
+        }
+        node->setPosition(x, y);
+        main->addChild(node);
     }
     void addDownNotify(const std::string& markup, int noticeType) override {
         NotifyCell cell;

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "ccbext/animateactionmanager.h"
+#include "ccbext/animatenode.h"
 #include "config/configrecords.h"
 #include "manager/featurescreencalls.h"
 #include "manager/maincharacter.h"
@@ -16,6 +20,7 @@
 #include "net/gamestate.h"
 #include "net/uihooks.h"
 #include "overlay_fixture.h"
+#include "support/temp_folder.h"
 #include "ui/screenparamspara.h"
 #include "ui/uiobjectlayer.h"
 #include "ui_fixture.h"
@@ -97,6 +102,45 @@ TEST_F(StartupTest, ThePlayerDataShowsAndHidesScreens) {
     EXPECT_TRUE(UiHooks::get().isShow("ui_mainbutton"));
     OverlayCalls::get().hideAllComponent();
     EXPECT_FALSE(UiHooks::get().isShow("ui_mainbutton"));
+}
+
+TEST_F(StartupTest, AMainScreenEffectIsAddedToTheMainScreenWhenItIsOfItsClass) {
+    AnimateActionManager* effects = AnimateActionManager::getInstance();
+    if (!effects->isReady()) {
+        ASSERT_TRUE(effects->init());
+    }
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const std::string json = folder.path() + "drop.json";
+    const std::string ccbi = folder.path() + "drop.ccbi";
+    std::ofstream(json)
+        << R"({"timelines": [{"id": 0, "name": "Default Timeline", "duration": 0.5}],
+                             "root": {"class": "GoldDropNode"}})";
+    ASSERT_EQ(std::system(("python3 '" KESRA_SOURCE_DIR "/tools/make_ccbi.py' '" + json + "' '" +
+                           ccbi + "'")
+                              .c_str()),
+              0);
+
+    // No main screen: nothing is made.
+    OverlayCalls::get().addMainScreenEffect(ccbi, "GoldDropNode", 10, 20);
+
+    registerScreen("ui_mainUI", "main");
+    UiHooks::get().show("ui_mainUI", -100, nullptr);
+    UICompoment* main = UIManager::sharedDirector()->getUICompomentPtrByName("ui_mainUI");
+    ASSERT_NE(main, nullptr);
+    const int before = main->getChildrenCount();
+    // A class other than the file's root, and a file that is not there: nothing is added.
+    OverlayCalls::get().addMainScreenEffect(ccbi, "BoxDropDownNode", 10, 20);
+    OverlayCalls::get().addMainScreenEffect(folder.path() + "none.ccbi", "GoldDropNode", 10, 20);
+    EXPECT_EQ(main->getChildrenCount(), before);
+
+    OverlayCalls::get().addMainScreenEffect(ccbi, "GoldDropNode", 10, 20);
+    ASSERT_EQ(main->getChildrenCount(), before + 1);
+    auto* node = dynamic_cast<AnimateNode*>(main->getChildren().back());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getTypeName(), "GoldDropNode");
+    EXPECT_FLOAT_EQ(node->getPosition().x, 10);
+    EXPECT_FLOAT_EQ(node->getPosition().y, 20);
 }
 
 TEST_F(StartupTest, ToastsRemindersAndNotices) {
