@@ -140,13 +140,14 @@ void MoveDriver::moveToGrid() {
     }
     point_ = gridPoint_;
     modifyMoveDirection();
+    // A handler may release the driver: its id is read before, and the registry asked after.
+    const uint64_t id = id_;
     call(onMove_);
-    // A handler may have released the driver.
-    if (!checkMoveDriver(id_)) return;
+    if (!checkMoveDriver(id)) return;
     currentGrid_ = nullptr;
     segmentStart_ = gridPoint_;
     call(onMoveToGrid_);
-    if (!checkMoveDriver(id_)) return;
+    if (!checkMoveDriver(id)) return;
     if (nextIndex_ < 0) {
         arrived_ = true;
         call(onMoveEnd_);

@@ -203,4 +203,30 @@ TEST_F(MoveDriverTest, DriversAreFoundByIdUntilReleased) {
     EXPECT_TRUE(walker.events.empty());
 }
 
+// An owner that lets its driver go as soon as a cell is reached.
+class Quitter : public engine::Ref {
+public:
+    void onCell(uint64_t id) {
+        ++cells;
+        MoveDriver::getMoveDriverByID(id)->release();
+    }
+    void onEnd(uint64_t) { ++ends; }
+    int cells = 0;
+    int ends = 0;
+};
+
+TEST_F(MoveDriverTest, AnOwnerMayReleaseItsDriverInsideAHandler) {
+    Quitter owner;
+    MoveDriver* walk = new MoveDriver(&owner);
+    walk->setOnMoveToGridHandle(static_cast<SEL_MoveHandler>(&Quitter::onCell));
+    walk->setOnMoveEndHandle(static_cast<SEL_MoveHandler>(&Quitter::onEnd));
+    const uint64_t id = walk->getMoveDriverID();
+    const engine::Point start = centre(0, 0);
+    walk->startMove(std::vector<ASPoint>{{0, 0}, {1, 0}}, 6360, start.x, start.y, true);
+    frames(4);
+    EXPECT_EQ(owner.cells, 1);
+    EXPECT_EQ(owner.ends, 0);
+    EXPECT_FALSE(MoveDriver::checkMoveDriver(id));
+}
+
 }  // namespace
