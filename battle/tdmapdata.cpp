@@ -145,7 +145,7 @@ void TDMapData::parseImages(const std::string& text) {
     mapImages_.clear();
     for (const std::string& item : split(text, ':')) {
         const std::vector<std::string> parts = split(item, '=');
-        if (parts.size() < 2 || parts[1].empty()) continue;
+        if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) continue;
         const std::vector<std::string> place = split(parts[1], ',');
         if (place.size() < 3 || place[0].empty() || place[1].empty() || place[2].empty()) continue;
         if (!isSafeImageName(place[2])) {
