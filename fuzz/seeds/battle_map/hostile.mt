@@ -1,0 +1,9 @@
+<m>
+  <gridNum>5,9</gridNum>
+  <GridType>2_-3=1:9_0=1:2_9=1:2a_1=1:1_1=1:=3:0_0=:3_3=3:x=2</GridType>
+  <sceneObject>-1_0=1:0_0=1:4_8=1:5_8=1</sceneObject>
+  <roadPath>0_8=2_8,x,2_99,1_8,0_8,-1_8:bad</roadPath>
+  <gridBlock>a=1,2,../../secret.png:b=1,2,/etc/passwd:c=3,4,ok.png:d=5,6:=7,8,nolabel.png</gridBlock>
+  <backgroundImg>bg.jpg,../up.jpg,bg2.jpg</backgroundImg>
+  <pkMyHero>0_0:7_7:1_1:2_-1</pkMyHero>
+</m>

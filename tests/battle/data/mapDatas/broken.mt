@@ -1,0 +1,1 @@
+<m><gridNum>5,9</gridNum><GridType>1_1=1</m>

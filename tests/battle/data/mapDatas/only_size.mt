@@ -1,0 +1,1 @@
+<map><gridNum>6,10</gridNum></map>
