@@ -274,18 +274,7 @@ bool PvpCmdHandler::on_stRetWarMatchUser(const Cmd::stRetWarMatchUser* cmd, unsi
     opponent->charId = first.charid();
     opponent->name = first.playername();
     opponent->level = static_cast<int>(first.level());
-    std::vector<uint64_t> lineUp;
-    for (const msg::camp_match_hero& entry : first.hero_list()) {
-        msg::pvp_hero_info hero;
-        hero.set_dwbaseid(entry.dwbaseid());
-        hero.set_qwthisid(entry.qwthisid());
-        hero.set_level(entry.level());
-        hero.set_defence(entry.defence());
-        hero.set_attack(entry.attack());
-        opponent->add_card(hero);
-        lineUp.push_back(entry.qwthisid());
-    }
-    opponent->set_battlecards(lineUp);
+    opponent->setLineUpFrom(first.hero_list());
     startBattle(opponent, kCampWarBattle);
     return true;
 }

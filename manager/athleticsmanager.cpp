@@ -35,18 +35,7 @@ void AthleticsManager::startAthleticBattle() {
     user->charId = uint32_t(opponent_.charid());
     user->name = opponent_.name();
     user->level = int(opponent_.level());
-    std::vector<uint64_t> lineUp;
-    for (const msg::pvp_hero_info& entry : opponent_.heroinfos()) {
-        msg::pvp_hero_info hero;
-        hero.set_dwbaseid(entry.dwbaseid());
-        hero.set_qwthisid(entry.qwthisid());
-        hero.set_level(entry.level());
-        hero.set_defence(entry.defence());
-        hero.set_attack(entry.attack());
-        user->add_card(hero);
-        lineUp.push_back(entry.qwthisid());
-    }
-    user->set_battlecards(lineUp);
+    user->setLineUpFrom(opponent_.heroinfos());
     // The opponent is not one of the stored match users: the battle's hold keeps it until
     // the battle ends, and frees it then.
     PVPUserManager::getInstance()->holdBattleUser(user);

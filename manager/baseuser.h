@@ -30,6 +30,23 @@ public:
     // Stores a copy under the hero's qwthisid, replacing an earlier hero of that id. The
     // second argument is not used.
     void add_card(const msg::pvp_hero_info& hero, int unused = 0);
+    // Takes the heroes of a received record (any message with dwbaseid, qwthisid, level,
+    // defence and attack) as the opponent's heroes and, in their order, as its line-up.
+    template <class Heroes>
+    void setLineUpFrom(const Heroes& heroes) {
+        std::vector<uint64_t> lineUp;
+        for (const auto& entry : heroes) {
+            msg::pvp_hero_info hero;
+            hero.set_dwbaseid(entry.dwbaseid());
+            hero.set_qwthisid(entry.qwthisid());
+            hero.set_level(entry.level());
+            hero.set_defence(entry.defence());
+            hero.set_attack(entry.attack());
+            add_card(hero);
+            lineUp.push_back(entry.qwthisid());
+        }
+        set_battlecards(lineUp);
+    }
     bool is_battlecard(uint64_t id) const;
     // The heroes of the line-up in line-up order; ids of 0 and ids without a hero are skipped.
     std::vector<const msg::pvp_hero_info*> getBattleCardsData() const;
