@@ -178,6 +178,30 @@ TEST_F(KeyedLayoutsTest, TheSettingsSwitchesAreContainersWithTheirLabelsInFileOr
     expectSet(node(off->getMc_img_no()->getMc_img_no_defaultName_0()), 34);
 }
 
+TEST_F(KeyedLayoutsTest, TheTwoSignInPanelsHoldTheirBackdropsInClassesOfTheirOwn) {
+    UI_sign_explain* rules = nullptr;
+    UI_sign_gift* gift = nullptr;
+    logOf([&] {
+        rules = UI_sign_explain::create();
+        gift = UI_sign_gift::create();
+    });
+    UI_sign_explain_mc_img_smallback3* back = rules->getMc_img_smallback3();
+    expectSet(back, 3);
+    expectSet(node(back->getMc_img_smallback3_defaultName_0()), 2);
+    expectButtonSet(node(rules->getBtn_tipsclose()), 4);
+    UI_sign_gift_mc_img_smallback3* giftBack = gift->getMc_img_smallback3();
+    expectSet(giftBack, 3);
+    expectSet(node(giftBack->getMc_img_smallback3_defaultName_0()), 2);
+    EXPECT_EQ(dynamic_cast<UI_sign_explain_mc_img_smallback3*>(
+                  static_cast<nak2000::NAK_UIObject*>(giftBack)),
+              nullptr);
+    // The gift panel copies its backdrop.
+    UI_sign_gift_mc_img_smallback3* copy = gift->createmc_img_smallback3();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getParent(), nullptr);
+    expectSet(copy, 3);
+}
+
 TEST_F(LayoutsTest, EachClassCountsItsOwnNodes) {
     const int firstCell = numberOf(UI_mail_cell::create()->getUIName());
     EXPECT_EQ(UI_mail_cell::create()->getUIName(), "UI_mail_cell_" + std::to_string(firstCell + 1));
