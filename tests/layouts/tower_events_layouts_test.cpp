@@ -14,6 +14,7 @@
 #include "layouts/UI_soulup.h"
 #include "layouts/UI_starinfo.h"
 #include "layouts/UI_summon.h"
+#include "layouts/UI_tower.h"
 #include "layouts/UI_towermap.h"
 #include "layouts/UI_towerstatebonus.h"
 #include "layouts/UI_vip.h"
@@ -237,6 +238,20 @@ TEST_F(EventKeyedLayoutsTest, EveryTowerStateReadsThroughTheFirstStatesGetters) 
               nullptr);
     EXPECT_NE(dynamic_cast<UI_towerstatebonus_mc_bottom_3*>(chara->getMc_state2()->getMc_bottom()),
               nullptr);
+}
+
+TEST_F(EventLayoutsTest, ACopyOfTheFinalRewardHoldsItsOwnItemAndStaysApart) {
+    UI_tower* tower = UI_tower::create();
+    UI_tower_mc_final* copy = tower->createmc_final();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, tower->getMc_final());
+    EXPECT_EQ(copy->getParent(), nullptr);
+    ASSERT_NE(copy->getMc_item_0(), nullptr);
+    EXPECT_NE(copy->getMc_item_0(), tower->getMc_final()->getMc_item_0());
+    EXPECT_EQ(copy->getUIName(), "mc_final");
+    EXPECT_EQ(copy->getPosition().x, tower->getMc_final()->getPosition().x);
+    EXPECT_EQ(copy->getPosition().y, tower->getMc_final()->getPosition().y);
+    EXPECT_EQ(tower->getMc_final()->getParent(), tower);
 }
 
 TEST_F(EventLayoutsTest, EntriesWithOneLabelNameKeepTheirOwnLabels) {
