@@ -1,24 +1,35 @@
-// The layouts of the guild information, hero, login, player bar and arena screens:
-// hand-written files whose positions tell which set built each element (a container inside a
-// container of the same name, the two anchor points of the login screen, the login screen's
-// twin on its own file and count, the reward slots of a row in file order, two buttons of one
-// name), containers named like common pieces, and the login and guild information layouts
+// The layouts of the guild information, hero, login, player bar, phone-credit and arena
+// screens: hand-written files whose positions tell which set built each element (a container
+// inside a container of the same name, the two anchor points of the login screen, the login
+// screen's twin on its own file and count, reward slots and day marks in file order, two
+// buttons of one name), a single-file row at every height, kinds that the names do not
+// predict, containers named like common pieces, and the login and guild information layouts
 // drawn, with their screenshots beside the test program.
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <string>
+#include <type_traits>
 
 #include "engine/drawing_fixture.h"
 #include "engine/scene/scene.h"
 #include "layouts/UI_commonUI_960.h"
 #include "layouts/UI_gang_information.h"
+#include "layouts/UI_gang_join.h"
+#include "layouts/UI_guide_newfunction.h"
+#include "layouts/UI_hero.h"
+#include "layouts/UI_herolist.h"
+#include "layouts/UI_hot.h"
+#include "layouts/UI_huafei_cell.h"
 #include "layouts/UI_info.h"
 #include "layouts/UI_jjc.h"
+#include "layouts/UI_jjc_cell.h"
 #include "layouts/UI_jjc_cell_2.h"
+#include "layouts/UI_jjc_exchangecell.h"
 #include "layouts/UI_jjcgift_cell.h"
 #include "layouts/UI_login.h"
 #include "layouts/UI_login_back.h"
+#include "layouts/UI_login_server_cell.h"
 #include "layouts_fixture.h"
 
 namespace {
@@ -140,6 +151,66 @@ TEST_F(LayoutsTest, AnOpponentRowsItemFrameIsItsOwnContainerNotTheCommonPiece) {
               nullptr);
     EXPECT_NE(frame->getMc_img_itembottom1_defaultName_0(), nullptr);
     EXPECT_TRUE(frame->isTouchable());  // a common piece would be made untouchable
+}
+
+TEST_F(KeyedLayoutsTest, TheDayMarksOfAPhoneCreditCellFollowTheFileOrderNotTheDays) {
+    UI_huafei_cell* cell = nullptr;
+    logOf([&] { cell = UI_huafei_cell::create(); });
+    ASSERT_NE(cell->getMc_huafei_item(), nullptr);
+    UI_huafei_cell_mc_day* days = cell->getMc_huafei_item()->getMc_day();
+    ASSERT_NE(days, nullptr);
+    expectSet(days, 38);
+    engine::Node* const inFileOrder[] = {
+        days->getMc_day_1(),  days->getMc_day_14(), days->getMc_day_15(), days->getMc_day_10(),
+        days->getMc_day_11(), days->getMc_day_12(), days->getMc_day_13(), days->getMc_day_9(),
+        days->getMc_day_18(), days->getMc_day_17(), days->getMc_day_5(),  days->getMc_day_2(),
+        days->getMc_day_4(),  days->getMc_day_6(),  days->getMc_day_3()};
+    ASSERT_EQ(days->getChildrenCount(), 15);
+    for (int i = 0; i < 15; ++i) {
+        expectSet(inFileOrder[i], 9 + 2 * i);
+        EXPECT_EQ(days->getChildAt(i), inFileOrder[i]) << i;
+    }
+}
+
+TEST_F(LayoutsTest, AZoneRowReadsItsOneFileAtEveryHeight) {
+    for (float height : {960.0f, 1136.0f, 1024.0f, 959.5f}) {
+        SCOPED_TRACE(height);
+        useHeight(height);
+        UI_login_server_cell* row = UI_login_server_cell::create();
+        EXPECT_EQ(row->getUIFileName(), "UI_login_server_cell.xml");
+        ASSERT_NE(row->getMc_type_now(), nullptr);
+        EXPECT_NE(row->getMc_type_now()->getMc_type_now_defaultName_0(), nullptr);
+        engine::AutoreleasePool::shared().drain();
+    }
+}
+
+// Kinds that the element names do not predict.
+static_assert(
+    std::is_same_v<decltype(std::declval<UI_gang_join>().getMc_right()), nak2000::NAK_Button*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<UI_gang_join>().getMc_left()), nak2000::NAK_Button*>);
+static_assert(std::is_same_v<decltype(std::declval<UI_hot>().getMc_right()), nak2000::NAK_Button*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<UI_herolist>().getMc_bar()), nak2000::NAK_Button*>);
+static_assert(std::is_same_v<decltype(std::declval<UI_jjc_cell_mc_jjc_battle>().getLoader_item_0()),
+                             UI_jjc_cell_loader_item_0*>);
+static_assert(std::is_same_v<decltype(std::declval<UI_jjc_exchangecell>().getButton_exchange()),
+                             UI_jjc_exchangecell_button_exchange*>);
+static_assert(std::is_same_v<decltype(std::declval<UI_guide_newfunction>().getMc_touch()),
+                             UI_guide_newfunction_mc_touch*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<UI_hero>().getMc_touch()), nak2000::NAK_ControlButton*>);
+
+TEST_F(LayoutsTest, TheHeroScreensBlackBackIsItsOwnContainerOfThreeBacks) {
+    UI_hero* hero = UI_hero::create();
+    UI_hero_mc_img_black21* back = hero->getMc_img_black21();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isTouchable());  // a common piece would be made untouchable
+    EXPECT_EQ(back->getChildrenCount(), 3);
+    ASSERT_NE(back->getMc_back_3(), nullptr);
+    EXPECT_EQ(back->getChildAt(0), back->getMc_back_3());
+    EXPECT_NE(back->getMc_back_1(), nullptr);
+    EXPECT_NE(back->getMc_back_2(), nullptr);
 }
 
 class HeroLoginArenaDrawingTest : public enginetest::DrawingTest {
