@@ -1,0 +1,17 @@
+package com.vandor.kesra.test;
+
+/** Test-only natives: drive the game thread's queue and read back what the game stored. */
+final class Probe {
+    private Probe() {}
+
+    /** One frame of the game thread's command queue. */
+    static native void runFrame();
+    /** Whether the game's calls to the Android side come to this machine. */
+    static native boolean usesJavaBridge();
+    static native String platformLogin(String field);
+    static native boolean bridgeVoid(String classPath, String method, String signature,
+            String argument);
+    static native boolean bridgeVoidFromThread(String classPath, String method,
+            String signature, String argument);
+    static native String bridgeString(String classPath, String method, String signature);
+}
