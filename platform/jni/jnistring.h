@@ -1,6 +1,7 @@
 // Texts between the game (UTF-8) and Java strings (UTF-16). The JVM's own "modified UTF-8"
 // differs for NUL and characters beyond the 16-bit range, and malformed input can bring the
-// machine down, so the conversion goes through UTF-16 here: malformed bytes become U+FFFD.
+// machine down, so the conversion goes through UTF-16 here: malformed bytes become U+FFFD (as
+// engine::decodeUTF8 reads them).
 #pragma once
 
 #ifdef KESRA_HAVE_JNI

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "app/globlesession.h"
 #include "manager/maincharacter.h"
 #include "net/mainthreadcmdmanager.h"
 #include "platform/androidbridge.h"
@@ -59,6 +60,37 @@ JNIEXPORT jstring JNICALL Java_com_vandor_kesra_test_Probe_platformLogin(JNIEnv*
     return platform::jni::toJavaString(env, value);
 }
 
+// A field of GlobleSession as text ("true"/"false" for flags).
+JNIEXPORT jstring JNICALL Java_com_vandor_kesra_test_Probe_session(JNIEnv* env, jclass,
+                                                                   jstring field) {
+    GlobleSession* session = GlobleSession::instance();
+    std::string name = text(env, field);
+    auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
+    std::string value;
+    if (name == "firmwareVersion") value = session->getFirmwareVersion();
+    if (name == "systemModel") value = session->getSystemModel();
+    if (name == "systemVersion") value = session->getSystemVersion();
+    if (name == "platformID") value = std::to_string(session->platformID.load());
+    if (name == "hasSwitchAccountVandor") value = flag(session->hasSwitchAccountVandor);
+    if (name == "hasCenterGame") value = flag(session->hasCenterGame);
+    if (name == "isHasQuitDialog") value = flag(session->isHasQuitDialog);
+    if (name == "canAutoLogin") value = flag(session->canAutoLogin);
+    if (name == "isOpenPlatformLoginView") value = flag(session->isOpenPlatformLoginView);
+    if (name == "openPayViewLock") value = flag(session->get_openPayViewLock());
+    if (name == "isHaveLogined") value = flag(session->get_isHaveLogined());
+    return platform::jni::toJavaString(env, value);
+}
+
+// Sets a flag of GlobleSession, as the game would before the Android side answers.
+JNIEXPORT void JNICALL Java_com_vandor_kesra_test_Probe_setSessionFlag(JNIEnv* env, jclass,
+                                                                       jstring field,
+                                                                       jboolean value) {
+    GlobleSession* session = GlobleSession::instance();
+    std::string name = text(env, field);
+    if (name == "isOpenPlatformLoginView") session->isOpenPlatformLoginView = value == JNI_TRUE;
+    if (name == "openPayViewLock") session->set_openPayViewLock(value == JNI_TRUE);
+}
+
 JNIEXPORT jboolean JNICALL Java_com_vandor_kesra_test_Probe_bridgeVoid(
     JNIEnv* env, jclass, jstring classPath, jstring method, jstring signature, jstring argument) {
     return platform::AndroidBridge::shared().callVoid(text(env, classPath), text(env, method),
@@ -78,6 +110,16 @@ JNIEXPORT jboolean JNICALL Java_com_vandor_kesra_test_Probe_bridgeVoidFromThread
         [&] { found = platform::AndroidBridge::shared().callVoid(path, name, sig, list); });
     worker.join();
     return found ? JNI_TRUE : JNI_FALSE;
+}
+
+// An alert whose text holds a byte that is not UTF-8, as a damaged server text would.
+JNIEXPORT jboolean JNICALL Java_com_vandor_kesra_test_Probe_alertWithMalformedText(JNIEnv*,
+                                                                                   jclass) {
+    return platform::AndroidBridge::shared().callVoid("com/vandor/kesra/MainActivity",
+                                                      "showSystemAlert", "(Ljava/lang/String;)V",
+                                                      {std::string("ok\xff!")})
+               ? JNI_TRUE
+               : JNI_FALSE;
 }
 
 // The method's answer, or null when the method was not found.

@@ -17,4 +17,16 @@ public final class Platform {
     public static native void exitGame();
     public static native void logoutGame();
     public static native void switchPlayer();
+
+    /** The device's Wi-Fi address as apps see it. */
+    public static String getWifiMacString() {
+        Calls.record("getWifiMacString");
+        return "02:00:00:00:00:00";
+    }
+
+    /** No translations on this side: a key stands for itself. */
+    public static String getLocallizedString(String key) {
+        Calls.record("getLocallizedString", key);
+        return key;
+    }
 }

@@ -9,9 +9,12 @@ final class Probe {
     /** Whether the game's calls to the Android side come to this machine. */
     static native boolean usesJavaBridge();
     static native String platformLogin(String field);
+    static native String session(String field);
+    static native void setSessionFlag(String field, boolean value);
     static native boolean bridgeVoid(String classPath, String method, String signature,
             String argument);
     static native boolean bridgeVoidFromThread(String classPath, String method,
             String signature, String argument);
+    static native boolean alertWithMalformedText();
     static native String bridgeString(String classPath, String method, String signature);
 }
