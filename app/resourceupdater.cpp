@@ -8,6 +8,7 @@
 #include <cstring>
 #include <set>
 
+#include "app/globlesession.h"
 #include "config/httpheader.h"
 #include "config/orvconfig.h"
 #include "config/qarconfigdata.h"
@@ -17,8 +18,6 @@
 #include "qar/base/fileversioninfolist.h"
 #include "qar/base/systemutil.h"
 #include "qar/base/trace.h"
-
-namespace app {
 
 namespace {
 
@@ -58,13 +57,7 @@ int RetryBackoff::delayMs() const {
     return static_cast<int>(std::min<long>(delay, kMaxDelayMs));
 }
 
-OnceReports& OnceReports::process() {
-    static OnceReports reports;
-    return reports;
-}
-
-ResourceUpdater::ResourceUpdater(const std::string& downloadFolder)
-    : folder_(downloadFolder), once_(&OnceReports::process()) {
+ResourceUpdater::ResourceUpdater(const std::string& downloadFolder) : folder_(downloadFolder) {
     curlReady_ = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
     if (curlReady_) curl_ = curl_easy_init();
     if (!curl_) Qar::TRACE("ResourceUpdater: no HTTP handle");
@@ -144,7 +137,7 @@ void ResourceUpdater::checkVersion(const std::string& cachedVersion, const std::
     if (!perform(withBlanksEncoded(versionUrl_), serverVersion_, headers, status)) {
         failed = true;
         serverVersion_.clear();
-        reportOnce(once_->versionFailed, 200, "&versionHtmlUrl=" + versionUrl_);
+        reportOnce(GlobleSession::instance()->sentStat200, 200, "&versionHtmlUrl=" + versionUrl_);
         return;
     }
     Qar::TRACE("check version. version=%s, cacheVersion=%s, baseVersion=%s.",
@@ -278,7 +271,7 @@ bool ResourceUpdater::download(const std::string& rawUrl, const std::string& raw
     long status = 0;
     if (!perform(url, body, headers, status)) {
         backoff_.failed();
-        reportOnce(once_->httpFailed, 201,
+        reportOnce(GlobleSession::instance()->sentStat201, 201,
                    "&code=" + std::to_string(status) + "&packageUrl=" + url);
         return false;
     }
@@ -287,7 +280,7 @@ bool ResourceUpdater::download(const std::string& rawUrl, const std::string& raw
         backoff_.failed();
         Qar::TRACE("ResourceUpdater: %s announced %d bytes, %zu arrived", url.c_str(), announced,
                    body.size());
-        reportOnce(once_->lengthFailed, 204,
+        reportOnce(GlobleSession::instance()->sentStat204, 204,
                    "&contentLength=" + std::to_string(announced) + "&loadedContentLength=" +
                        std::to_string(body.size()) + "&packageUrl=" + url);
         return false;
@@ -301,7 +294,7 @@ bool ResourceUpdater::download(const std::string& rawUrl, const std::string& raw
         if (!nak2000::NAK_HttpDownload::uncompressData(
                 body, nak2000::NAK_HttpDownload::PackForm::kLengthPrefixed, cap)) {
             backoff_.failed();
-            reportOnce(once_->unpackFailed, 202, "&packageUrl=" + url);
+            reportOnce(GlobleSession::instance()->sentStat202, 202, "&packageUrl=" + url);
             return false;
         }
     }
@@ -318,7 +311,7 @@ bool ResourceUpdater::download(const std::string& rawUrl, const std::string& raw
     if (!resolvesInside(folder_, savePath) ||
         !nak2000::NAK_HttpDownload::storeFile(savePath, body)) {
         backoff_.failed();
-        reportOnce(once_->storeFailed, 203, "&saveFullPath=" + savePath);
+        reportOnce(GlobleSession::instance()->sentStat203, 203, "&saveFullPath=" + savePath);
         return false;
     }
     backoff_.succeeded();
@@ -345,5 +338,3 @@ std::string ResourceUpdater::currentFile() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return currentFile_;
 }
-
-}  // namespace app

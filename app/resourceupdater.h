@@ -15,8 +15,6 @@
 
 #include "qar/base/fileversion.h"
 
-namespace app {
-
 // Grows the wait before the next try of a failed transfer: 1 s, doubling up to 30 s. After
 // kPromptAfter failures in a row the player is asked whether to go on.
 class RetryBackoff {
@@ -36,19 +34,10 @@ private:
     int failures_ = 0;
 };
 
-// The failures reported once per process run; set by the first report of each kind.
-struct OnceReports {
-    std::atomic<bool> versionFailed{false};  // 200
-    std::atomic<bool> httpFailed{false};     // 201
-    std::atomic<bool> unpackFailed{false};   // 202
-    std::atomic<bool> storeFailed{false};    // 203
-    std::atomic<bool> lengthFailed{false};   // 204
-    static OnceReports& process();
-};
-
 class ResourceUpdater {
 public:
-    // A statistics report: code and the text sent after it.
+    // A statistics report: code and the text sent after it. Failures (codes 200 to 204) are
+    // reported once per process run, guarded by the flags of GlobleSession.
     using Report = std::function<void(int code, const std::string& text)>;
 
     // `downloadFolder` ends in '/'. Sets up libcurl's global state on the calling thread.
@@ -58,8 +47,6 @@ public:
     ResourceUpdater& operator=(const ResourceUpdater&) = delete;
 
     void setReport(Report report) { report_ = std::move(report); }
-    // The once-per-run flags; the process-wide set unless a caller gives its own.
-    void setOnceReports(OnceReports* once) { once_ = once; }
     // The whole-transfer time-out in milliseconds (30 s); tests shorten it.
     void setTimeoutMs(long ms) { timeoutMs_ = ms; }
 
@@ -132,7 +119,6 @@ private:
     std::string resourceUrl_, zoneListUrl_, versionUrl_;
     std::string serverVersion_;
     Report report_;
-    OnceReports* once_;
     long timeoutMs_ = 30000;
     void* curl_ = nullptr;  // the worker's easy handle, reset before each transfer
     bool curlReady_ = false;
@@ -145,5 +131,3 @@ private:
     std::atomic<uint32_t> filesChecked_{0};
     std::atomic<double> downloadedBytes_{0};
 };
-
-}  // namespace app

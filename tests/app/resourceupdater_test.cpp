@@ -8,63 +8,39 @@
 #include <map>
 #include <set>
 
+#include "app/globlesession.h"
 #include "engine/io/fileutils.h"
 #include "nak2000/nak_httpdownload.h"
 #include "support/http_peer.h"
 #include "support/temp_folder.h"
+#include "update_test_support.h"
 
 namespace fs = std::filesystem;
-using app::ResourceUpdater;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Every file below `folder` with its bytes, by relative name.
-std::map<std::string, std::string> filesUnder(const fs::path& folder) {
-    std::map<std::string, std::string> out;
-    if (!fs::exists(folder)) return out;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            out[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
-    return out;
-}
+using updatetest::filesUnder;
+using updatetest::readFile;
 
 class ResourceUpdaterTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(peer.ok());
         ASSERT_TRUE(temp.ok());
-        packaged = temp.path() + "packaged/";
-        download = temp.path() + "KESRA_resources/";
-        expected = temp.path() + "expected/";
-        fs::create_directories(packaged);
-        fs::create_directories(download);
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        savedRoot = files->getResourceRoot();
-        savedPaths = files->getSearchPaths();
-        files->setResourceRoot(packaged);
-        files->setSearchPaths({download, ""});
+        folders = std::make_unique<updatetest::UpdateFolders>(temp.path());
+        packaged = folders->packaged;
+        download = folders->download;
+        expected = folders->expected;
     }
-    void TearDown() override {
-        engine::FileUtils::getInstance()->setResourceRoot(savedRoot);
-        engine::FileUtils::getInstance()->setSearchPaths(savedPaths);
-    }
+    void TearDown() override {}
 
     void makeFixture(const std::string& version, const std::string& kind) {
-        std::string cmd = std::string(KESRA_PYTHON) + " " + KESRA_SOURCE_DIR +
-                          "/tests/app/update_fixture.py '" + peer.root() + "' '" + packaged +
-                          "' '" + expected + "' " + version + " " + kind;
-        ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
+        ASSERT_TRUE(updatetest::makeUpdateFixture(peer.root(), packaged, expected, version, kind));
     }
 
     // An updater talking to the loopback server, its reports recorded.
     std::unique_ptr<ResourceUpdater> makeUpdater() {
         auto updater = std::make_unique<ResourceUpdater>(download);
-        updater->setOnceReports(&once);
         updater->setTimeoutMs(5000);
         updater->setReport([this](int code, const std::string& text) {
             reports.push_back(std::to_string(code) + text);
@@ -82,10 +58,8 @@ protected:
 
     testsupport::HttpPeer peer;
     testsupport::TempFolder temp;
+    std::unique_ptr<updatetest::UpdateFolders> folders;
     std::string packaged, download, expected;
-    std::string savedRoot;
-    std::vector<std::string> savedPaths;
-    app::OnceReports once;
     std::vector<std::string> reports;
 };
 
@@ -312,7 +286,7 @@ TEST_F(ResourceUpdaterTest, ZoneListIsStoredUnderConfig) {
 }
 
 TEST(RetryBackoff, GrowsFromOneSecondToThirty) {
-    app::RetryBackoff backoff;
+    RetryBackoff backoff;
     EXPECT_EQ(backoff.delayMs(), 0);
     std::vector<int> delays;
     for (int i = 0; i < 7; ++i) {

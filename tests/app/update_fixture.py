@@ -7,7 +7,8 @@ SERVER    the HTTP server's root: res/flist.dat<VERSION> and the resource bodies
 PACKAGED  the app's packaged assets
 EXPECTED  the files the download folder must hold afterwards (besides flist.dat)
 KIND      "normal": a matching, a changed (same size, other CRC), a new packed, a new stored
-          and a corrupt packed file; "hostile": names that must never become paths.
+          and a corrupt packed file; "clean": the same without the corrupt one; "hostile":
+          names that must never become paths.
 """
 import os
 import struct
@@ -46,7 +47,7 @@ def main():
     server, packaged, expected, version, kind = sys.argv[1:6]
     res = os.path.join(server, "res")
     records = []
-    if kind == "normal":
+    if kind in ("normal", "clean"):
         same = b"<same>packaged and listed alike</same>"
         write(os.path.join(packaged, "ui/same.xml"), same)
         records.append(record("ui/same.xml", same))
@@ -65,14 +66,14 @@ def main():
             crc = zlib.crc32(content) & 0xFFFFFFFF
             write(os.path.join(res, "%s_%d" % (travel_name(name), crc)), body(name, content))
             write(os.path.join(expected, name), content)
-
+    if kind == "normal":
         # Listed, but its body is no zlib stream: never stored.
         broken = b"<broken>listed</broken>"
         records.append(record("ui/broken.xml", broken))
         crc = zlib.crc32(broken) & 0xFFFFFFFF
         write(os.path.join(res, "ui/broken.xml.orv_%d" % crc),
               struct.pack("<I", len(broken)) + b"not a zlib stream at all")
-    else:
+    if kind == "hostile":
         evil = b"escaped"
         for name in ("../evil.txt", "ui/../../evil.txt", "/tmp/evil.txt", "ui//evil.txt",
                      "ui/e vil.txt", b"x" * 128):

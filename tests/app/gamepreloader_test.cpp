@@ -1,0 +1,226 @@
+// The preloader's start, run frame by frame against the loopback HTTP server: the server
+// configuration (and its ten tries), the resource version, the file list and the downloads.
+#include "app/gamepreloader.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "app/globlesession.h"
+#include "config/orvconfig.h"
+#include "engine/io/fileutils.h"
+#include "engine/io/httpclient.h"
+#include "engine/io/userdefault.h"
+#include "engine/scene/director.h"
+#include "engine/scene/notificationcenter.h"
+#include "engine/scene/scheduler.h"
+#include "support/http_peer.h"
+#include "support/temp_folder.h"
+#include "update_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using updatetest::filesUnder;
+using updatetest::readFile;
+
+size_t countLines(const std::string& text, const std::string& line) {
+    size_t count = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
+}
+
+class Outcome : public GamePreloaderDelegateProtocol {
+public:
+    void onGamePreloadComplete(bool ok) override { results.push_back(ok); }
+    std::vector<bool> results;
+};
+
+// Answers the system-version check as the root scene does when the versions match.
+class RootScene : public engine::Ref {
+public:
+    void compareVersion(engine::Ref*) {
+        engine::NotificationCenter::getInstance()->postNotification("onCheckSystemVersionComplete");
+    }
+};
+
+class GamePreloaderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(peer.ok());
+        ASSERT_TRUE(temp.ok());
+        folders = std::make_unique<updatetest::UpdateFolders>(temp.path());
+        packaged = folders->packaged;
+        download = folders->download;
+        expected = folders->expected;
+        fs::create_directories(packaged + "kesra_sysm");
+        std::ofstream(packaged + "kesra_sysm/systemVersion.kesra") << "debug-test_1.0.0";
+        savedCache = engine::UserDefault::getInstance()->getString("cacheVersionKey");
+        GamePreloader::Calls calls;
+        calls.report = [this](int code, const std::string&) { reports.push_back(code); };
+        calls.showSystemAlert = [this](const std::string& text) { alerts.push_back(text); };
+        GamePreloader::setCalls(calls);
+    }
+    void TearDown() override {
+        if (root) {
+            engine::NotificationCenter::getInstance()->removeAllObservers(root);
+            root->release();
+        }
+        if (preloader) preloader->release();
+        GamePreloader::setCalls(GamePreloader::Calls());
+        engine::UserDefault::getInstance()->setString("cacheVersionKey", savedCache);
+    }
+
+    // The server configuration naming the peer's resource, zone-list and version addresses;
+    // the preloader fetches it afresh.
+    void serveConfiguration() {
+        forgetConfiguration();
+        std::string xml =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<qar>\n  <list var=\"url\">\n"
+            "    <u name=\"debug-test_resUpdateUrl\" link=\"" +
+            peer.url("/files/res") +
+            "\"/>\n"
+            "    <u name=\"debug-test_zonelistUrl\" link=\"" +
+            peer.url("/files/zonelist.xml") +
+            "\"/>\n"
+            "    <u name=\"debug-test_and_versionHtmlUrl\" link=\"" +
+            peer.url("/files/version.html") + "\"/>\n  </list>\n</qar>\n";
+        peer.put("qar.xml", xml);
+        ORVConfig::instance()->setQarConfigUrl(peer.url("/files/qar.xml"));
+    }
+
+    void makeFixture(const std::string& version, const std::string& kind) {
+        ASSERT_TRUE(updatetest::makeUpdateFixture(peer.root(), packaged, expected, version, kind));
+    }
+
+    // Leaves the process-wide configuration not loaded, whatever an earlier test did.
+    void forgetConfiguration() {
+        ORVConfig* config = ORVConfig::instance();
+        config->setQarConfigUrl(peer.url("/status/404"));
+        config->loadQarXML("debug-test", "1.0.0");
+        ASSERT_TRUE(runFrames([config] { return !config->isLoadingQar(); }));
+        ASSERT_FALSE(config->isLoadQarOK());
+    }
+
+    void startPreloader() {
+        root = new RootScene();
+        engine::NotificationCenter::getInstance()->addObserver(
+            root, static_cast<engine::SelCallFuncO>(&RootScene::compareVersion),
+            "onZoneListDownLoadComplete");
+        preloader = GamePreloader::create(download);
+        ASSERT_NE(preloader, nullptr);
+        preloader->retain();
+        preloader->updater().setTimeoutMs(5000);
+        preloader->setDelegate(&outcome);
+        preloader->startLoad();
+    }
+
+    // Runs game frames (HTTP delivery and the scheduler) until `done` or a generous limit.
+    bool runFrames(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            engine::HttpClient::getInstance()->dispatchResponses();
+            scheduler->update(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    testsupport::HttpPeer peer;
+    testsupport::TempFolder temp;
+    std::unique_ptr<updatetest::UpdateFolders> folders;
+    std::string packaged, download, expected, savedCache;
+    std::vector<int> reports;
+    std::vector<std::string> alerts;
+    Outcome outcome;
+    RootScene* root = nullptr;
+    GamePreloader* preloader = nullptr;
+};
+
+TEST_F(GamePreloaderTest, ConfigurationFailingTenTimesEndsWithTheAlert) {
+    forgetConfiguration();
+    ORVConfig::instance()->setQarConfigUrl(peer.url("/status/500"));
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] { return !alerts.empty(); }));
+    EXPECT_EQ(preloader->getGamePreloadType(), kPreloadServerConfigFailed);
+    EXPECT_EQ(alerts, std::vector<std::string>{GamePreloader::kConfigFailedText});
+    // The main step has ended: more frames neither alert again nor ask again.
+    for (int i = 0; i < 100; ++i) runFrames([] { return true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(countLines(peer.requests(), "GET /status/500?"), 10u) << peer.requests();
+    EXPECT_TRUE(outcome.results.empty());
+}
+
+TEST_F(GamePreloaderTest, NewVersionDownloadsTheChangedFilesAndCompletes) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    engine::UserDefault::getInstance()->setString("cacheVersionKey", "6");
+    // What the old version left in the download folder goes away with it.
+    fs::create_directories(download + "old");
+    std::ofstream(download + "old/gone.xml") << "old";
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] { return !outcome.results.empty(); }))
+        << "state " << preloader->getGamePreloadType();
+    EXPECT_EQ(outcome.results, std::vector<bool>{true});
+    auto stored = filesUnder(download);
+    stored.erase("flist.dat");
+    stored.erase("config/zonelist.xml");
+    EXPECT_EQ(stored, filesUnder(expected));
+    EXPECT_EQ(readFile(download + "config/zonelist.xml"), readFile(peer.root() + "/zonelist.xml"));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getString("cacheVersionKey"), "7");
+    EXPECT_EQ(reports, (std::vector<int>{3, 4, 101, 102, 103, 104, 5, 8, 9}));
+    EXPECT_FALSE(preloader->isFailed());
+}
+
+TEST_F(GamePreloaderTest, CachedVersionSkipsTheFileList) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    engine::UserDefault::getInstance()->setString("cacheVersionKey", "7");
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] { return !outcome.results.empty(); }));
+    EXPECT_EQ(outcome.results, std::vector<bool>{true});
+    std::string log = peer.requests();
+    EXPECT_EQ(log.find("flist.dat"), std::string::npos) << log;
+    EXPECT_EQ(log.find("/files/res/"), std::string::npos) << log;
+    EXPECT_NE(log.find("GET /files/zonelist.xml"), std::string::npos);
+    EXPECT_EQ(reports, (std::vector<int>{3, 4, 5, 8, 9}));
+}
+
+TEST_F(GamePreloaderTest, FailedVersionCheckStillFetchesTheZoneListAndFails) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    fs::remove(peer.root() + "/version.html");
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] { return !outcome.results.empty(); }));
+    EXPECT_EQ(outcome.results, std::vector<bool>{false});
+    EXPECT_TRUE(preloader->isFailed());
+    EXPECT_NE(peer.requests().find("GET /files/zonelist.xml"), std::string::npos);
+    EXPECT_EQ(reports, (std::vector<int>{3, 4, 200, 5, 8, 9}));
+}
+
+TEST_F(GamePreloaderTest, VirtualProgressCreepsAndStopsAtNinety) {
+    preloader = GamePreloader::create(download);
+    ASSERT_NE(preloader, nullptr);
+    preloader->retain();
+    struct Case {
+        int calls;
+        int percent;
+    } cases[] = {{1, 0}, {99, 0}, {100, 1}, {4550, 45}, {9000, 90}, {9001, 90}, {20000, 90}};
+    for (const Case& c : cases) {
+        preloader->updateVirtualProgress("other");  // restarts the counter
+        for (int i = 0; i < c.calls; ++i) preloader->updateVirtualProgress("text");
+        EXPECT_EQ(preloader->getPercent(), c.percent) << c.calls;
+        EXPECT_EQ(preloader->getStatusText(), "text " + std::to_string(c.percent) + "%");
+    }
+}
+
+}  // namespace
