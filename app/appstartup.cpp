@@ -4,11 +4,14 @@
 
 #include "app/bgmmanager.h"
 #include "app/bridgeimpl.h"
+#include "app/gamepreloader.h"
 #include "app/globlesession.h"
 #include "app/singletonprobe.h"
 #include "app/statistics.h"
 #include "config/orvconfig.h"
 #include "engine/io/httpclient.h"
+#include "engine/scene/director.h"
+#include "engine/text/labelttf.h"
 #include "handler/logincalls.h"
 #include "manager/managerstartup.h"
 #include "manager/paycalls.h"
@@ -16,8 +19,10 @@
 #include "nak2000/nak_soundhooks.h"
 #include "net/cmdhandler.h"
 #include "net/confighooks.h"
+#include "qar/base/trace.h"
 #include "qar/base/workerthread.h"
 #include "ui/globaltimercountermanager.h"
+#include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanagerhooks.h"
 #include "ui/uistartup.h"
 
@@ -121,6 +126,22 @@ void installApplicationHooks() {
     config->setPlatformIdSource([] { return GlobleSession::instance()->platformID.load(); });
     config->setStatisticsReporter(
         [](int code, const std::string& text) { doSendStatisticsHttpPost(code, text, ""); });
+
+    GamePreloader::Calls preloaderCalls;
+    preloaderCalls.report = [](int code, const std::string& text) {
+        ::sendStatisticsHttpPost(code, text);
+    };
+    preloaderCalls.showSystemAlert = [](const std::string& text) { core::showSystemAlert(text); };
+    preloaderCalls.reminder = [](int number) {
+        return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
+    };
+    preloaderCalls.putDownloadFolderFirst = [] { setGameResSearchPath(); };
+    GamePreloader::setCalls(preloaderCalls);
+
+    // The frame number of the framework's trace lines.
+    engine::Director::getInstance()->addFrameHook([] { ++Qar::gFrameID; });
+    // Labels without a font of their own draw with one that has the Chinese glyphs.
+    engine::LabelTTF::setDefaultFontFile(kDefaultFontFile);
 
     installManagerHooks();
     installScreenFramework();

@@ -6,6 +6,11 @@
 // the connection is built; calling it again changes nothing.
 #pragma once
 
+// The font file labels use when they name none (Debian's fonts-wqy-microhei).
+constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// Also installs the preloader's calls, the frame counter of the trace lines and the default
+// font.
 void installApplicationHooks();
 
 // What the process must end at exit, in order: the worker thread's jobs and the connection's
