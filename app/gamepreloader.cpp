@@ -8,9 +8,12 @@
 #include "config/orvconfig.h"
 #include "engine/io/fileutils.h"
 #include "engine/io/userdefault.h"
+#include "engine/render/image.h"
+#include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notificationcenter.h"
 #include "engine/scene/scheduler.h"
+#include "nak2000/nak_uiassets.h"
 #include "qar/base/trace.h"
 
 namespace {
@@ -22,6 +25,34 @@ GamePreloader::Calls& calls() {
 
 // Frames between the end of the downloads and the completion (4.5 s at 60 frames a second).
 constexpr int kCompletionFrames = 270;
+
+}  // namespace
+
+TexturePreloadData::TexturePreloadData(const std::string& layout, const std::string& path)
+    : layoutFile(layout), texturePath(path) {}
+
+TexturePreloadData::~TexturePreloadData() {
+    if (image) image->release();
+}
+
+namespace {
+
+std::string lowered(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+bool isPvr(const std::string& path) {
+    return lowered(path).find(".pvr") != std::string::npos;
+}
+
+bool isPicture(const std::string& path) {
+    std::string low = lowered(path);
+    for (const char* kind : {".jpg", ".jpeg", ".png", ".webp"})
+        if (low.find(kind) != std::string::npos) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -180,9 +211,7 @@ void GamePreloader::onDownloadFileThread() {
             break;
         }
         case kPreloadDecodeTextures:
-            // The worker's last turn.
-            stop("DownloadThread");
-            setGamePreloadType(kPreloadDecoded);
+            preloadUI();
             break;
         default:
             break;
@@ -274,6 +303,7 @@ void GamePreloader::update(float) {
         }
         case kPreloadDownloadsDone:
             putFolderFirst();
+            initPreloadUIData();
             setGamePreloadType(kPreloadDecodeTextures);
             if (!completionScheduled_) {
                 completionScheduled_ = true;
@@ -286,17 +316,94 @@ void GamePreloader::update(float) {
             break;
         case kPreloadDecodeTextures:
             phase_ = 2;
-            updateProgress(0, 100, reminder(617), "");
+            ++preloadCounter_;
+            updateProgress(preloadCounter_, kPreloadSpan, reminder(617), "");
             break;
         case kPreloadDecoded:
-            setGamePreloadType(kPreloadFinishing);
+            setGamePreloadType(kPreloadCreateTextures);
+            break;
+        case kPreloadCreateTextures:
+            preCreateUITexture();
+            break;
+        case kPreloadCreateAssets:
+            preCreateUI();
             break;
         case kPreloadFinishing:
-            phase_ = 3;
+            if (preloadCounter_ < kPreloadSpan) {
+                preloadCounter_ += 20;
+                updateProgress(preloadCounter_, kPreloadSpan, reminder(613), "");
+            } else {
+                // The completion, timed from the end of the downloads, ends the main step.
+                phase_ = 3;
+            }
             break;
         default:
             break;
     }
+}
+
+void GamePreloader::initPreloadUIData() {
+    std::string layout = GlobleSession::instance()->resolutionType == 1 ? "UI_commonUI_960.xml"
+                                                                        : "UI_commonUI_1136.xml";
+    preloadList_.clear();
+    for (const std::string& path :
+         nak2000::NAK_UIAssetsCache::sharedDirector()->getTexturePathList("uis", layout)) {
+        bool known = false;
+        for (const auto& data : preloadList_)
+            if (data->texturePath == path) known = true;
+        if (!known) preloadList_.push_back(std::make_unique<TexturePreloadData>(layout, path));
+    }
+}
+
+void GamePreloader::preloadUI() {
+    for (auto& data : preloadList_) {
+        if (isPvr(data->texturePath)) {
+            engine::FileUtils::getInstance()->getFileData(data->texturePath, data->pvrData);
+        } else if (isPicture(data->texturePath)) {
+            engine::Image* image = new engine::Image();
+            std::string path =
+                engine::FileUtils::getInstance()->fullPathForFilename(data->texturePath);
+            if (!path.empty() && image->initWithImageFile(path)) {
+                data->image = image;
+            } else {
+                Qar::TRACE("GamePreloader: cannot decode %s", data->texturePath.c_str());
+                image->release();
+            }
+        }
+        createdList_.push_back(std::move(data));
+    }
+    preloadList_.clear();
+    // This is the worker's last turn.
+    stop("DownloadThread");
+    setGamePreloadType(kPreloadDecoded);
+}
+
+void GamePreloader::preCreateUITexture() {
+    if (nextTexture_ >= createdList_.size()) {
+        setGamePreloadType(kPreloadCreateAssets);
+        return;
+    }
+    TexturePreloadData& data = *createdList_[nextTexture_++];
+    if (data.image) {
+        engine::TextureCache::getInstance()->addImage(data.image, data.texturePath);
+        data.image->release();
+        data.image = nullptr;
+    }
+    if (!data.pvrData.empty()) {
+        engine::Image* image = new engine::Image();
+        if (image->initWithImageData(data.pvrData.data(), data.pvrData.size(), data.texturePath))
+            engine::TextureCache::getInstance()->addImage(image, data.texturePath);
+        image->release();
+        data.pvrData.clear();
+    }
+}
+
+void GamePreloader::preCreateUI() {
+    for (const auto& data : createdList_)
+        nak2000::NAK_UIAssetsCache::sharedDirector()->createUIAssets(data->folder,
+                                                                     data->layoutFile);
+    createdList_.clear();
+    setGamePreloadType(kPreloadFinishing);
 }
 
 void GamePreloader::onPreloadComplete(float) {

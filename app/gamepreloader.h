@@ -15,11 +15,33 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/resourceupdater.h"
 #include "engine/scene/layer.h"
 #include "qar/base/singleton.h"
 #include "qar/base/threadgroup.h"
+
+namespace engine {
+class Image;
+}
+
+// One texture of the common layout to have in the engine's texture cache before the login
+// screen opens: decoded on the worker, made a texture on the game thread.
+class TexturePreloadData {
+public:
+    TexturePreloadData(const std::string& layoutFile, const std::string& texturePath);
+    virtual ~TexturePreloadData();
+    TexturePreloadData(const TexturePreloadData&) = delete;
+    TexturePreloadData& operator=(const TexturePreloadData&) = delete;
+
+    int kind = 1;
+    std::string folder = "uis";
+    std::string layoutFile;
+    std::string texturePath;         // as the layout names it; the texture's cache key
+    std::vector<uint8_t> pvrData;    // the bytes of a PVR file
+    engine::Image* image = nullptr;  // a decoded JPEG, PNG or WebP image, owned
+};
 
 class GamePreloaderDelegateProtocol {
 public:
@@ -98,6 +120,13 @@ public:
     const std::string& getDetailText() const { return detailLine_; }
     int getPercent() const { return percent_; }
 
+    // The texture preload of the common layout.
+    void initPreloadUIData();
+    void preloadUI();  // worker
+    void preCreateUITexture();
+    void preCreateUI();
+    size_t preloadCount() const { return preloadList_.size(); }
+
     ResourceUpdater& updater() { return *updater_; }
     bool isFailed() const { return failed_; }
     int configTries() const { return configTries_; }
@@ -140,4 +169,12 @@ private:
     int percent_ = 0;
 
     std::chrono::steady_clock::time_point nextTry_{};  // worker only
+
+    // Handed over by the state: filled on the game thread (10), decoded by the worker (13),
+    // moved to the created list and used on the game thread from 15 on.
+    std::vector<std::unique_ptr<TexturePreloadData>> preloadList_;
+    std::vector<std::unique_ptr<TexturePreloadData>> createdList_;
+    size_t nextTexture_ = 0;
+    int preloadCounter_ = 0;
+    static constexpr int kPreloadSpan = 300;
 };

@@ -15,9 +15,11 @@
 #include "engine/io/fileutils.h"
 #include "engine/io/httpclient.h"
 #include "engine/io/userdefault.h"
+#include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notificationcenter.h"
 #include "engine/scene/scheduler.h"
+#include "nak2000/nak_uiassets.h"
 #include "support/http_peer.h"
 #include "support/temp_folder.h"
 #include "update_test_support.h"
@@ -221,6 +223,59 @@ TEST_F(GamePreloaderTest, VirtualProgressCreepsAndStopsAtNinety) {
         EXPECT_EQ(preloader->getPercent(), c.percent) << c.calls;
         EXPECT_EQ(preloader->getStatusText(), "text " + std::to_string(c.percent) + "%");
     }
+}
+
+TEST_F(GamePreloaderTest, TexturePreloadOfTheCommonLayout) {
+    std::string cmd = std::string(KESRA_PYTHON) + " " + KESRA_SOURCE_DIR +
+                      "/tests/app/layout_fixture.py '" + packaged + "'";
+    ASSERT_EQ(system(cmd.c_str()), 0);
+    struct Case {
+        int resolutionType;
+        const char* layout;
+        std::vector<std::string> textures;  // made, in order
+        std::vector<std::string> absent;
+    } cases[] = {
+        {2, "UI_commonUI_1136.xml", {"uis/tex_a.png", "uis/tex_b.png"}, {"uis/tex_960.png"}},
+        {1, "UI_commonUI_960.xml", {"uis/tex_960.png"}, {}},
+    };
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    GlobleSession* session = GlobleSession::instance();
+    int savedType = session->resolutionType;
+    for (const Case& c : cases) {
+        textures->removeAllTextures();
+        nak2000::NAK_UIAssetsCache::sharedDirector()->removeUIAssets(c.layout);
+        session->resolutionType = c.resolutionType;
+        if (preloader) preloader->release();
+        preloader = GamePreloader::create(download);
+        ASSERT_NE(preloader, nullptr);
+        preloader->retain();
+
+        preloader->initPreloadUIData();
+        // A texture the layout names twice is prepared once; "notes.txt" goes along.
+        EXPECT_EQ(preloader->preloadCount(), c.textures.size() + (c.resolutionType == 2 ? 1 : 0))
+            << c.layout;
+        preloader->setGamePreloadType(kPreloadDecodeTextures);
+        preloader->preloadUI();
+        EXPECT_EQ(preloader->getGamePreloadType(), kPreloadDecoded);
+        EXPECT_EQ(textures->getTextureCount(), 0u);  // decoding made no texture
+
+        preloader->update(0);  // to 15
+        // One texture per frame.
+        for (size_t i = 0; i < c.textures.size(); ++i) {
+            preloader->update(0);
+            EXPECT_EQ(textures->getTextureCount(), i + 1) << c.layout;
+            EXPECT_NE(textures->textureForKey(c.textures[i]), nullptr) << c.textures[i];
+        }
+        for (int i = 0; i < 4 && preloader->getGamePreloadType() != kPreloadFinishing; ++i)
+            preloader->update(0);
+        EXPECT_EQ(preloader->getGamePreloadType(), kPreloadFinishing);
+        EXPECT_EQ(textures->getTextureCount(), c.textures.size());
+        for (const std::string& name : c.absent) EXPECT_EQ(textures->textureForKey(name), nullptr);
+        EXPECT_EQ(textures->textureForKey("uis/notes.txt"), nullptr);
+        EXPECT_NE(nak2000::NAK_UIAssetsCache::sharedDirector()->getUIAssets(c.layout), nullptr);
+    }
+    session->resolutionType = savedType;
+    textures->removeAllTextures();
 }
 
 }  // namespace
