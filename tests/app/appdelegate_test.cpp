@@ -4,13 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "app/appstartup.h"
 #include "app/bgmmanager.h"
 #include "app/globlesession.h"
+#include "ccbext/animateactionmanager.h"
 #include "engine/audio/recordingsoundbackend.h"
+#include "engine/io/fileutils.h"
 #include "engine/io/userdefault.h"
 #include "engine/scene/director.h"
+#include "handler/cmdhandlermgr.h"
+#include "handler/logincalls.h"
 #include "manager/maincharacter.h"
+#include "manager/paycalls.h"
+#include "manager/shellcalls.h"
+#include "nak2000/nak_soundhooks.h"
 #include "net/gamestate.h"
+#include "net/updatenode.h"
+#include "qar/base/trace.h"
 
 namespace {
 
@@ -152,6 +165,48 @@ TEST_F(Lifecycle, SoundSwitchedOffPlaysNoMusic) {
     for (const auto& e : engine::RecordingSoundBackend::journal()) {
         EXPECT_NE(e.kind, engine::RecordingSoundBackend::Kind::PlayMusic);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The managers' creation step installs every upward interface and creates the managers; the
+// eight feature handlers are enlisted before the connection is built.
+TEST_F(Lifecycle, CreateManagersWiresTheShell) {
+    EXPECT_EQ(CmdHandlerMgr::getInstance()->handlers().size(), 8u);
+    app()->createManagers();
+    EXPECT_NE(app()->getUpdateNode(), nullptr);
+    EXPECT_TRUE(AnimateActionManager::getInstance()->isReady());
+    std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths.front(),
+              engine::FileUtils::getInstance()->getWritablePath() + "KESRA_resources/");
+
+    // The lower layers now reach the session and the sound player.
+    PayCalls::get().set_openPayViewLock(true);
+    EXPECT_TRUE(GlobleSession::instance()->get_openPayViewLock());
+    ShellCalls::get().setHaveLogined(true);
+    EXPECT_TRUE(GlobleSession::instance()->get_isHaveLogined());
+    ShellCalls::get().setHaveLogined(false);
+    LoginCalls::get().setRoleJustCreated(true);
+    EXPECT_TRUE(GlobleSession::instance()->isRoleJustCreated);
+    LoginCalls::get().setRoleJustCreated(false);
+    EXPECT_EQ(nak2000::NAK_SoundHooks::get().playEffectMusicBySoundID(424242),
+              BGMManager::kMissing);
+
+    // A second call changes nothing.
+    UpdateNode* node = app()->getUpdateNode();
+    app()->createManagers();
+    EXPECT_EQ(app()->getUpdateNode(), node);
+}
+
+TEST(FrameCounter, AdvancesEveryFrame) {
+    installApplicationHooks();
+    uint32_t before = Qar::gFrameID;
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(Qar::gFrameID, before + 2);
 }
 
 }  // namespace
