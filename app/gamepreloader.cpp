@@ -154,6 +154,7 @@ bool GamePreloader::waitingForRetry() {
 
 void GamePreloader::noteTransfer(bool ok) {
     if (ok) return;
+    if (updater_->backoff().failures() == RetryBackoff::kPromptAfter) promptPending_ = true;
     nextTry_ =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(updater_->backoff().delayMs());
 }
@@ -227,6 +228,7 @@ void GamePreloader::checkWhetherNeedUpdateApp() {
 }
 
 void GamePreloader::update(float) {
+    if (promptPending_.exchange(false) && calls().showRetryPrompt) calls().showRetryPrompt();
     switch (state_.load()) {
         case kPreloadServerConfig:
             updateVirtualProgress(reminder(605));

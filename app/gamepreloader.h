@@ -82,6 +82,8 @@ public:
         std::function<void(const std::string& text)> showSystemAlert;
         std::function<std::string(int number)> reminder;
         std::function<void()> putDownloadFolderFirst;  // in the engine's search paths
+        // After RetryBackoff::kPromptAfter failed transfers in a row; the worker keeps trying.
+        std::function<void()> showRetryPrompt;
     };
     static void setCalls(Calls calls);
 
@@ -169,6 +171,7 @@ private:
     int percent_ = 0;
 
     std::chrono::steady_clock::time_point nextTry_{};  // worker only
+    std::atomic<bool> promptPending_{false};           // set by the worker, shown by the main step
 
     // Handed over by the state: filled on the game thread (10), decoded by the worker (13),
     // moved to the created list and used on the game thread from 15 on.

@@ -67,6 +67,7 @@ protected:
         GamePreloader::Calls calls;
         calls.report = [this](int code, const std::string&) { reports.push_back(code); };
         calls.showSystemAlert = [this](const std::string& text) { alerts.push_back(text); };
+        calls.showRetryPrompt = [this] { ++prompts; };
         GamePreloader::setCalls(calls);
     }
     void TearDown() override {
@@ -142,6 +143,7 @@ protected:
     std::string packaged, download, expected, savedCache;
     std::vector<int> reports;
     std::vector<std::string> alerts;
+    int prompts = 0;
     Outcome outcome;
     RootScene* root = nullptr;
     GamePreloader* preloader = nullptr;
@@ -207,6 +209,25 @@ TEST_F(GamePreloaderTest, FailedVersionCheckStillFetchesTheZoneListAndFails) {
     EXPECT_TRUE(preloader->isFailed());
     EXPECT_NE(peer.requests().find("GET /files/zonelist.xml"), std::string::npos);
     EXPECT_EQ(reports, (std::vector<int>{3, 4, 200, 5, 8, 9}));
+}
+
+TEST_F(GamePreloaderTest, FailedTransfersBackOffAndPromptAfterThree) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    engine::UserDefault::getInstance()->setString("cacheVersionKey", "7");
+    fs::remove(peer.root() + "/zonelist.xml");
+    startPreloader();
+    auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runFrames([this] { return prompts > 0; }));
+    // Tries at 0 s, after 1 s and after 2 s more: the third failure asks the player.
+    EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(2900));
+    EXPECT_EQ(countLines(peer.requests(), "GET /files/zonelist.xml"), 3u);
+    EXPECT_EQ(preloader->getGamePreloadType(), kPreloadZoneList);
+    // It keeps trying; the zone list arriving lets the start go on.
+    peer.put("zonelist.xml", "<zones/>");
+    ASSERT_TRUE(runFrames([this] { return !outcome.results.empty(); }));
+    EXPECT_EQ(outcome.results, std::vector<bool>{true});
+    EXPECT_EQ(prompts, 1);
 }
 
 TEST_F(GamePreloaderTest, VirtualProgressCreepsAndStopsAtNinety) {
