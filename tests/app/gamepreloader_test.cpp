@@ -111,14 +111,21 @@ protected:
         ASSERT_FALSE(config->isLoadQarOK());
     }
 
+    // The test holds the only reference, so that releasing it frees the preloader.
+    void makePreloader() {
+        preloader = GamePreloader::create(download);
+        if (!preloader) return;
+        preloader->retain();
+        engine::AutoreleasePool::shared().drain();
+    }
+
     void startPreloader() {
         root = new RootScene();
         engine::NotificationCenter::getInstance()->addObserver(
             root, static_cast<engine::SelCallFuncO>(&RootScene::compareVersion),
             "onZoneListDownLoadComplete");
-        preloader = GamePreloader::create(download);
+        makePreloader();
         ASSERT_NE(preloader, nullptr);
-        preloader->retain();
         preloader->updater().setTimeoutMs(5000);
         preloader->setDelegate(&outcome);
         preloader->startLoad();
@@ -230,10 +237,39 @@ TEST_F(GamePreloaderTest, FailedTransfersBackOffAndPromptAfterThree) {
     EXPECT_EQ(prompts, 1);
 }
 
-TEST_F(GamePreloaderTest, VirtualProgressCreepsAndStopsAtNinety) {
-    preloader = GamePreloader::create(download);
+TEST_F(GamePreloaderTest, FreedDuringATransferWaitsForItsWorker) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    // The version answer takes a while: the worker is inside it when the preloader goes.
+    std::string xml = readFile(peer.root() + "/qar.xml");
+    std::string from = peer.url("/files/version.html");
+    xml.replace(xml.find(from), from.size(), peer.url("/slow/700/version.html"));
+    peer.put("qar.xml", xml);
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] {
+        return preloader->getGamePreloadType() == kPreloadCheckResVersion &&
+               peer.requests().find("/slow/") != std::string::npos;
+    }));
+    auto began = std::chrono::steady_clock::now();
+    preloader->release();
+    preloader = nullptr;
+    EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(100));
+    EXPECT_TRUE(outcome.results.empty());
+}
+
+TEST_F(GamePreloaderTest, ForcedAppUpdateDeletesTheDownloads) {
+    makePreloader();
     ASSERT_NE(preloader, nullptr);
-    preloader->retain();
+    fs::create_directories(download + "config");
+    std::ofstream(download + "config/qar.xml") << "<qar/>";
+    std::ofstream(download + "a.xml") << "a";
+    engine::NotificationCenter::getInstance()->postNotification("onForceDownLoadNewVersion");
+    EXPECT_FALSE(fs::exists(download));
+}
+
+TEST_F(GamePreloaderTest, VirtualProgressCreepsAndStopsAtNinety) {
+    makePreloader();
+    ASSERT_NE(preloader, nullptr);
     struct Case {
         int calls;
         int percent;
@@ -267,9 +303,8 @@ TEST_F(GamePreloaderTest, TexturePreloadOfTheCommonLayout) {
         nak2000::NAK_UIAssetsCache::sharedDirector()->removeUIAssets(c.layout);
         session->resolutionType = c.resolutionType;
         if (preloader) preloader->release();
-        preloader = GamePreloader::create(download);
+        makePreloader();
         ASSERT_NE(preloader, nullptr);
-        preloader->retain();
 
         preloader->initPreloadUIData();
         // A texture the layout names twice is prepared once; "notes.txt" goes along.
