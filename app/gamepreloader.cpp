@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "app/globlesession.h"
+#include "ccbext/animateactionmanager.h"
+#include "ccbext/effectnodes.h"
 #include "config/orvconfig.h"
 #include "engine/io/fileutils.h"
 #include "engine/io/userdefault.h"
@@ -22,6 +24,9 @@ GamePreloader::Calls& calls() {
     static GamePreloader::Calls installed;
     return installed;
 }
+
+// The stage last shown, for the whole process.
+int gShownStage = 0;
 
 // Frames between the end of the downloads and the completion (4.5 s at 60 frames a second).
 constexpr int kCompletionFrames = 270;
@@ -427,6 +432,62 @@ void GamePreloader::updateProgress(double current, double total, const std::stri
     percent_ = std::min(percent, 100);
     statusLine_ = text + " " + std::to_string(percent_) + "%";
     detailLine_ = detail;
+    int stage = (percent_ + phase_ * 100) / 50 + 1;
+    if (stage != gShownStage) {
+        gShownStage = stage;
+        addLoadEffect();
+    }
+}
+
+int GamePreloader::getShownStage() {
+    return gShownStage;
+}
+
+void GamePreloader::addLoadEffect() {
+    if (!loadingCreated_) {
+        loadingCreated_ = true;
+        loadingAnimation_ =
+            AnimateActionManager::getInstance()->createAniNode<SoulLevelUp>("ccb/loading2_1.ccbi");
+        if (loadingAnimation_) {
+            addChild(loadingAnimation_);
+            loadingAnimation_->setAniDelegate(this);
+            loadingAnimation_->setVisible(false);
+        }
+    }
+    if (animationRunning_) return;
+    if (playedTimelines_.empty()) {
+        engine::Director::getInstance()->getScheduler()->scheduleOnce(
+            this, static_cast<engine::SelSchedule>(&GamePreloader::runTimeLine1Delay), 0.5f, false);
+        return;
+    }
+    int last = playedTimelines_.back();
+    if (last < gShownStage)
+        runTimeline("Timeline" + std::to_string(last + 1),
+                    last == 6 ? "sound_loadingfinish.mp3" : "sound_loginloading.mp3");
+}
+
+void GamePreloader::runTimeLine1Delay(float) {
+    engine::Director::getInstance()->getScheduler()->unschedule(
+        this, static_cast<engine::SelSchedule>(&GamePreloader::runTimeLine1Delay));
+    if (loadingAnimation_) loadingAnimation_->setVisible(true);
+    runTimeline("Timeline1", "sound_loadingbegin.mp3");
+}
+
+void GamePreloader::runTimeline(const std::string& name, const char* sound) {
+    if (loadingAnimation_) loadingAnimation_->runAnimate(name);
+    timelinesRun_.push_back(name);
+    animationRunning_ = true;
+    if (calls().playEffect && engine::UserDefault::getInstance()->getBool("sound_off_on"))
+        calls().playEffect(std::string("sound/") + sound);
+}
+
+void GamePreloader::completedAnimationSequenceNamed(AnimateNode*, const char* name, bool, bool) {
+    animationRunning_ = false;
+    std::string text = name ? name : "";
+    if (text.empty() || text.back() < '0' || text.back() > '9') return;
+    int number = text.back() - '0';
+    playedTimelines_.push_back(number);
+    if (number < gShownStage) addLoadEffect();
 }
 
 void GamePreloader::updateVirtualProgress(const std::string& text) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/resourceupdater.h"
+#include "ccbext/animatecompleteddelegate.h"
 #include "engine/scene/layer.h"
 #include "qar/base/singleton.h"
 #include "qar/base/threadgroup.h"
@@ -73,7 +74,8 @@ enum GamePreloadType : uint32_t {
 
 class GamePreloader : public engine::Layer,
                       public Qar::ThreadGroup,
-                      public Qar::Singleton<GamePreloader> {
+                      public Qar::Singleton<GamePreloader>,
+                      public AnimateCompletedDelegate {
 public:
     // The calls into the rest of the application that the start-up installs; each defaults
     // to doing nothing (the reminder text to its number).
@@ -84,6 +86,7 @@ public:
         std::function<void()> putDownloadFolderFirst;  // in the engine's search paths
         // After RetryBackoff::kPromptAfter failed transfers in a row; the worker keeps trying.
         std::function<void()> showRetryPrompt;
+        std::function<void(const std::string& file)> playEffect;  // a sound file
     };
     static void setCalls(Calls calls);
 
@@ -121,6 +124,16 @@ public:
     const std::string& getStatusText() const { return statusLine_; }
     const std::string& getDetailText() const { return detailLine_; }
     int getPercent() const { return percent_; }
+
+    // The loading animation follows the stage (1 to 9) of the progress: its timelines play
+    // one after another up to the current stage, the first 0.5 s after the first change.
+    void addLoadEffect();
+    void runTimeLine1Delay(float dt);
+    void completedAnimationSequenceNamed(AnimateNode* node, const char* name, bool hasList,
+                                         bool hasLoop) override;
+    // The timelines started so far, in order.
+    const std::vector<std::string>& getTimelinesRun() const { return timelinesRun_; }
+    static int getShownStage();
 
     // The texture preload of the common layout.
     void initPreloadUIData();
@@ -171,7 +184,14 @@ private:
     int percent_ = 0;
 
     std::chrono::steady_clock::time_point nextTry_{};  // worker only
-    std::atomic<bool> promptPending_{false};           // set by the worker, shown by the main step
+    AnimateNode* loadingAnimation_ = nullptr;          // a child, from "ccb/loading2_1.ccbi"
+    bool loadingCreated_ = false;
+    std::vector<int> playedTimelines_;
+    std::vector<std::string> timelinesRun_;
+    bool animationRunning_ = false;
+    void runTimeline(const std::string& name, const char* sound);
+
+    std::atomic<bool> promptPending_{false};  // set by the worker, shown by the main step
 
     // Handed over by the state: filled on the game thread (10), decoded by the worker (13),
     // moved to the created list and used on the game thread from 15 on.

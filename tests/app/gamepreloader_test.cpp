@@ -68,6 +68,7 @@ protected:
         calls.report = [this](int code, const std::string&) { reports.push_back(code); };
         calls.showSystemAlert = [this](const std::string& text) { alerts.push_back(text); };
         calls.showRetryPrompt = [this] { ++prompts; };
+        calls.playEffect = [this](const std::string& file) { sounds.push_back(file); };
         GamePreloader::setCalls(calls);
     }
     void TearDown() override {
@@ -151,6 +152,7 @@ protected:
     std::vector<int> reports;
     std::vector<std::string> alerts;
     int prompts = 0;
+    std::vector<std::string> sounds;
     Outcome outcome;
     RootScene* root = nullptr;
     GamePreloader* preloader = nullptr;
@@ -265,6 +267,38 @@ TEST_F(GamePreloaderTest, ForcedAppUpdateDeletesTheDownloads) {
     std::ofstream(download + "a.xml") << "a";
     engine::NotificationCenter::getInstance()->postNotification("onForceDownLoadNewVersion");
     EXPECT_FALSE(fs::exists(download));
+}
+
+TEST_F(GamePreloaderTest, LoadingTimelinesFollowTheStageOneAfterAnother) {
+    makePreloader();
+    ASSERT_NE(preloader, nullptr);
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    bool savedSound = settings->getBool("sound_off_on");
+    settings->setBool("sound_off_on", true);
+    // The stage is kept for the process: whatever an earlier preloader showed, these two
+    // leave it at 1 with the first timeline waiting.
+    preloader->updateProgress(100, 100, "", "");
+    preloader->updateProgress(0, 100, "", "");
+    ASSERT_EQ(GamePreloader::getShownStage(), 1);
+    EXPECT_TRUE(preloader->getTimelinesRun().empty());
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    for (int i = 0; i < 25; ++i) scheduler->update(1.0f / 60);
+    EXPECT_TRUE(preloader->getTimelinesRun().empty());  // not before 0.5 s
+    for (int i = 0; i < 10; ++i) scheduler->update(1.0f / 60);
+    EXPECT_EQ(preloader->getTimelinesRun(), std::vector<std::string>{"Timeline1"});
+
+    preloader->updateProgress(80, 100, "", "");  // stage 2, while Timeline1 still runs
+    EXPECT_EQ(preloader->getTimelinesRun().size(), 1u);
+    preloader->updateProgress(100, 100, "", "");  // stage 3
+    preloader->completedAnimationSequenceNamed(nullptr, "Timeline1", false, false);
+    preloader->completedAnimationSequenceNamed(nullptr, "Timeline2", false, false);
+    preloader->completedAnimationSequenceNamed(nullptr, "Timeline3", false, false);
+    EXPECT_EQ(preloader->getTimelinesRun(),
+              (std::vector<std::string>{"Timeline1", "Timeline2", "Timeline3"}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"sound/sound_loadingbegin.mp3",
+                                                "sound/sound_loginloading.mp3",
+                                                "sound/sound_loginloading.mp3"}));
+    settings->setBool("sound_off_on", savedSound);
 }
 
 TEST_F(GamePreloaderTest, VirtualProgressCreepsAndStopsAtNinety) {
