@@ -6,7 +6,10 @@
 #include <string>
 #include <thread>
 
+#include "app/appdelegate.h"
+#include "app/appstartup.h"
 #include "app/globlesession.h"
+#include "engine/scene/director.h"
 #include "manager/maincharacter.h"
 #include "net/mainthreadcmdmanager.h"
 #include "platform/androidbridge.h"
@@ -28,9 +31,38 @@ std::vector<platform::JniValue> arguments(JNIEnv* env, jstring argument) {
     return list;
 }
 
+AppDelegate& application() {
+    static AppDelegate app;
+    return app;
+}
+
 }  // namespace
 
 extern "C" {
+
+// The start-up wiring of the lower layers' calls into the shell, as at launch.
+JNIEXPORT void JNICALL Java_com_vandor_kesra_test_Probe_startUp(JNIEnv*, jclass) {
+    installApplicationHooks();
+    application();
+}
+
+// The app going to the background (true) or coming back (false).
+JNIEXPORT void JNICALL Java_com_vandor_kesra_test_Probe_background(JNIEnv*, jclass,
+                                                                   jboolean entering) {
+    if (entering == JNI_TRUE) {
+        application().applicationDidEnterBackground();
+    } else {
+        application().applicationWillEnterForeground();
+    }
+}
+
+// "paused animating" of the director, each "true" or "false".
+JNIEXPORT jstring JNICALL Java_com_vandor_kesra_test_Probe_director(JNIEnv* env, jclass) {
+    engine::Director* director = engine::Director::getInstance();
+    std::string state = std::string(director->isGamePaused() ? "true" : "false") + " " +
+                        (director->isAnimating() ? "true" : "false");
+    return platform::jni::toJavaString(env, state);
+}
 
 JNIEXPORT void JNICALL Java_com_vandor_kesra_test_Probe_runFrame(JNIEnv*, jclass) {
     MainThreadCmdManager::sharedDirector()->onRunCmd(0.016f);

@@ -121,6 +121,7 @@ public final class BridgeTest {
         check("empty text", "", Probe.platformLogin("text9"));
         check("texts 7 and 8", "t7 t8",
                 Probe.platformLogin("text10") + " " + Probe.platformLogin("text11"));
+        check("the player counts as logged in", "true", Probe.session("isHaveLogined"));
 
         Platform.loginPlatformOK("a", "b", "c", "d", "x12", "e", "f", "g");
         Probe.runFrame();
@@ -165,8 +166,27 @@ public final class BridgeTest {
         Calls.take();
     }
 
+    private static void pauseAndResume() {
+        Probe.background(true);
+        check("in the background the game is paused and stops drawing", "true false",
+                Probe.director());
+        Probe.background(false);
+        check("back in front it runs and draws again", "false true", Probe.director());
+
+        Probe.setSessionFlag("isOpenPlatformLoginView", true);
+        Probe.background(true);
+        check("with the platform login view open drawing goes on", "true true",
+                Probe.director());
+        Probe.background(false);
+        check("and it runs again after", "false true", Probe.director());
+        Probe.setSessionFlag("isOpenPlatformLoginView", false);
+        Calls.take();
+    }
+
     private static void exports() {
+        Probe.startUp();
         systemAndPlatformValues();
+        pauseAndResume();
         platformLogin();
         queuedEvents();
     }

@@ -4,6 +4,12 @@ package com.vandor.kesra.test;
 final class Probe {
     private Probe() {}
 
+    /** The start-up wiring of the game's layers, as at launch. */
+    static native void startUp();
+    /** The app goes to the background (true) or comes back (false). */
+    static native void background(boolean entering);
+    /** "paused animating" of the director. */
+    static native String director();
     /** One frame of the game thread's command queue. */
     static native void runFrame();
     /** Whether the game's calls to the Android side come to this machine. */
