@@ -12,6 +12,7 @@
 #include "app/globlesession.h"
 #include "ccbext/animateactionmanager.h"
 #include "engine/audio/recordingsoundbackend.h"
+#include "engine/audio/soundengine.h"
 #include "engine/io/fileutils.h"
 #include "engine/io/userdefault.h"
 #include "engine/scene/director.h"
@@ -74,7 +75,11 @@ protected:
         BGMManager::getInstance();
         engine::RecordingSoundBackend::clearJournal();
     }
-    void TearDown() override { reset(); }
+    void TearDown() override {
+        reset();
+        // See BGMManagerTest: no sound engine outlives the test.
+        engine::SoundEngine::end();
+    }
     static void reset() {
         GlobleSession* s = GlobleSession::instance();
         s->isForceUpdate = false;

@@ -59,6 +59,9 @@ protected:
         manager->unscheduleAllSelectors();
         manager->setDubPlayDone();
         engine::FileUtils::getInstance()->setSearchPaths(savedPaths);
+        // No sound engine may outlive the test: its backend records into the journal when it
+        // is destroyed, which must not happen after the journal itself at process exit.
+        engine::SoundEngine::end();
     }
     static void setSound(bool on) {
         engine::UserDefault::getInstance()->setBool("sound_off_on", on);
