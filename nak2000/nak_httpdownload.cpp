@@ -46,35 +46,6 @@ bool parseDownloadName(const std::string& name, std::string& stored, uint32_t& c
     return !stored.empty() && stored.back() != '/';
 }
 
-// Writes the bytes under a hidden temporary name beside `path` and renames it into place
-// when whole, so that `path` never holds a partial file.
-bool storeFile(const std::string& path, const std::string& bytes) {
-    Qar::SystemUtil::makeDir(path);
-    std::string::size_type slash = path.rfind('/');
-    std::string temp = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".XXXXXX";
-    int fd = mkstemp(&temp[0]);
-    if (fd < 0) {
-        Qar::TRACE("NAK_HttpDownload: cannot create %s: %s", temp.c_str(), strerror(errno));
-        return false;
-    }
-    fchmod(fd, 0644);
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    bool ok = written == bytes.size();
-    if (close(fd) != 0) ok = false;
-    if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        Qar::TRACE("NAK_HttpDownload: cannot store %s: %s", path.c_str(), strerror(errno));
-        unlink(temp.c_str());
-    }
-    return ok;
-}
-
 }  // namespace
 
 void NAK_HttpDownload::NAK_Helper::update(float) {
@@ -296,9 +267,62 @@ int NAK_HttpDownload::transferProgress(void* user, long long, long long, long lo
     return static_cast<NAK_HttpDownload*>(user)->stopping_ ? 1 : 0;
 }
 
-// The body is one zlib stream of unknown unpacked size: try 20 times the packed size and
-// double it, five attempts in all.
-bool NAK_HttpDownload::uncompressData(std::string& bytes) {
+bool NAK_HttpDownload::storeFile(const std::string& path, const std::string& bytes) {
+    Qar::SystemUtil::makeDir(path);
+    std::string::size_type slash = path.rfind('/');
+    std::string temp = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".XXXXXX";
+    int fd = mkstemp(&temp[0]);
+    if (fd < 0) {
+        Qar::TRACE("NAK_HttpDownload: cannot create %s: %s", temp.c_str(), strerror(errno));
+        return false;
+    }
+    fchmod(fd, 0644);
+    size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<size_t>(n);
+    }
+    bool ok = written == bytes.size();
+    if (close(fd) != 0) ok = false;
+    if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        Qar::TRACE("NAK_HttpDownload: cannot store %s: %s", path.c_str(), strerror(errno));
+        unlink(temp.c_str());
+    }
+    return ok;
+}
+
+// kLengthPrefixed: the announced size is the output buffer, and the stream must fill it.
+// kZlib: the unpacked size is unknown, so try 20 times the packed size and double it, five
+// attempts in all.
+bool NAK_HttpDownload::uncompressData(std::string& bytes, PackForm form, uint32_t maxSize) {
+    if (form == PackForm::kLengthPrefixed) {
+        if (bytes.size() < 4) {
+            Qar::TRACE("NAK_HttpDownload: packed body of %zu bytes has no length", bytes.size());
+            return false;
+        }
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        uint32_t announced = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                             static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+        if (announced > maxSize) {
+            Qar::TRACE("NAK_HttpDownload: packed body announces %u bytes, at most %u expected",
+                       announced, maxSize);
+            return false;
+        }
+        std::unique_ptr<char[]> out(new (std::nothrow) char[announced ? announced : 1]);
+        if (!out) return false;
+        uint32_t size = announced;
+        if (!Qar::SystemUtil::zlibUncompress(
+                bytes.data() + 4, static_cast<uint32_t>(bytes.size() - 4), out.get(), size) ||
+            size != announced) {
+            Qar::TRACE("NAK_HttpDownload: packed body does not unpack to its %u bytes", announced);
+            return false;
+        }
+        bytes.assign(out.get(), size);
+        return true;
+    }
     unsigned long long capacity = static_cast<unsigned long long>(bytes.size()) * 20;
     for (int attempt = 0; attempt < 5; ++attempt, capacity *= 2) {
         if (capacity > 0xFFFFFFFFull) break;

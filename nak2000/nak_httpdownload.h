@@ -91,11 +91,24 @@ public:
     // The whole-transfer time-out of each file in milliseconds; tests shorten it.
     static void setTimeoutMs(long milliseconds);
 
+    // How a packed body is laid out.
+    enum class PackForm {
+        kZlib,            // one zlib stream of unknown unpacked size
+        kLengthPrefixed,  // a u32 little-endian unpacked size, then one zlib stream
+    };
+    // Replaces `bytes` by their unpacked form. With kLengthPrefixed the announced size must
+    // not exceed `maxSize` and must be exactly what the stream inflates to. False (bytes
+    // unchanged, log line) when the body does not unpack.
+    static bool uncompressData(std::string& bytes, PackForm form = PackForm::kZlib,
+                               uint32_t maxSize = 0xFFFFFFFFu);
+    // Writes the bytes under a hidden temporary name beside `path` (creating its folders)
+    // and renames it into place when whole, so `path` never holds a partial file.
+    static bool storeFile(const std::string& path, const std::string& bytes);
+
 private:
     void nakHttpDownloadDownload();
     int downLoad();
     bool fetch(const std::string& url, std::string& body);
-    static bool uncompressData(std::string& bytes);
     static size_t downLoadPackage(void* buffer, size_t size, size_t count, void* user);
     static int transferProgress(void* user, long long, long long, long long, long long);
     void sendSuccessMessage();

@@ -16,6 +16,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libpng-dev libjpeg62-turbo-dev libwebp-dev libfreetype-dev
   fonts-wqy-microhei
+  openjdk-17-jdk-headless
 )
 
 missing=()

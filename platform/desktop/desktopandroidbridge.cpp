@@ -10,10 +10,13 @@
 #include "engine/io/fileutils.h"
 #include "engine/io/keyvaluefile.h"
 #include "platform/desktop/calllog.h"
+#include "platform/jni/jnibridge.h"
 
 namespace platform {
 
 AndroidBridge& AndroidBridge::shared() {
+    // The Java machine that loaded the library, when there is one; else the stand-in.
+    if (AndroidBridge* attached = jni::attachedBridge()) return *attached;
     return desktop::DesktopAndroidBridge::shared();
 }
 

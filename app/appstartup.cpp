@@ -1,0 +1,157 @@
+#include "app/appstartup.h"
+
+#include <google/protobuf/stubs/common.h>
+
+#include "app/bgmmanager.h"
+#include "app/bridgeimpl.h"
+#include "app/gamepreloader.h"
+#include "app/globlesession.h"
+#include "app/singletonprobe.h"
+#include "app/statistics.h"
+#include "config/orvconfig.h"
+#include "engine/io/httpclient.h"
+#include "engine/scene/director.h"
+#include "engine/text/labelttf.h"
+#include "handler/logincalls.h"
+#include "manager/managerstartup.h"
+#include "manager/paycalls.h"
+#include "manager/shellcalls.h"
+#include "nak2000/nak_soundhooks.h"
+#include "net/cmdhandler.h"
+#include "net/confighooks.h"
+#include "qar/base/trace.h"
+#include "qar/base/workerthread.h"
+#include "ui/globaltimercountermanager.h"
+#include "ui/scrollmessagemanager.h"
+#include "ui/uidatamanagerhooks.h"
+#include "ui/uistartup.h"
+
+namespace {
+
+// The connection's view of the client configuration.
+class OrvConfigHooks : public ConfigHooks {
+public:
+    std::vector<LoginServer> getLoginServers() override {
+        std::vector<LoginServer> servers;
+        ORVConfig* config = ORVConfig::instance();
+        if (!config->isLoadQarOK()) return servers;
+        for (const QarServerData& server : config->getQarConfigData().servers) {
+            servers.push_back(LoginServer{server.ip, server.port});
+        }
+        return servers;
+    }
+    ReconnectConfig getReconnect() override {
+        ReconnectConfig reconnect;
+        ORVConfig* config = ORVConfig::instance();
+        if (!config->isLoadQarOK()) return reconnect;
+        const QarConfigData& data = config->getQarConfigData();
+        reconnect.interval = data.reconn_interval;
+        reconnect.maxcount = data.reconn_maxcount;
+        reconnect.disconnInterval = data.disconn_interval;
+        return reconnect;
+    }
+    std::optional<int> getZoneNumber(int loginZone) override {
+        const ZoneData* zone = ORVConfig::instance()->getZoneListData().getZoneDataByID(loginZone);
+        if (!zone) return std::nullopt;
+        return zone->id;
+    }
+    std::string getStoreUrl() override { return ORVConfig::instance()->getStoreUrl(); }
+};
+
+class ShellLoginCalls : public LoginCalls {
+public:
+    void resumeTimerCounter() override {
+        GlobalTimerCounterManager::sharedDirector()->resumeTimerCounter();
+    }
+    void sendStatisticsHttpPost(int code, const std::string& extra) override {
+        ::sendStatisticsHttpPost(code, extra);
+    }
+    bool sentStat11() override { return GlobleSession::instance()->sentStat11; }
+    void setSentStat11(bool sent) override { GlobleSession::instance()->sentStat11 = sent; }
+    bool isRoleJustCreated() override { return GlobleSession::instance()->isRoleJustCreated; }
+    void setRoleJustCreated(bool created) override {
+        GlobleSession::instance()->isRoleJustCreated = created;
+    }
+    void sendCreateRoleVandorInfoToPlantform() override { ::sendCreateRoleVandorInfoToPlantform(); }
+    void enterGameMainScene() override { ::enterGameMainScene(); }
+};
+
+class ShellShellCalls : public ShellCalls {
+public:
+    void setHaveLogined(bool logined) override {
+        GlobleSession::instance()->set_isHaveLogined(logined);
+    }
+    void sendRoleLevelUp() override { sendRoleLevelUpVandorToPlantform(); }
+    void exitGame() override { exitKESRAGame(); }
+    void playEffectMusicBySoundID(int soundId) override {
+        BGMManager::getInstance()->playEffectMusicBySoundID(soundId);
+    }
+};
+
+class ShellPayCalls : public PayCalls {
+public:
+    bool get_openPayViewLock() override { return GlobleSession::instance()->get_openPayViewLock(); }
+    void set_openPayViewLock(bool locked) override {
+        GlobleSession::instance()->set_openPayViewLock(locked);
+    }
+};
+
+class ShellSoundHooks : public nak2000::NAK_SoundHooks {
+public:
+    int playEffectMusicBySoundID(int soundId) override {
+        return BGMManager::getInstance()->playEffectMusicBySoundID(soundId);
+    }
+};
+
+}  // namespace
+
+void installApplicationHooks() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+
+    static OrvConfigHooks configHooks;
+    static ShellLoginCalls loginCalls;
+    static ShellShellCalls shellCalls;
+    static ShellPayCalls payCalls;
+    static ShellSoundHooks soundHooks;
+    ConfigHooks::install(&configHooks);
+    LoginCalls::install(&loginCalls);
+    ShellCalls::install(&shellCalls);
+    PayCalls::install(&payCalls);
+    nak2000::NAK_SoundHooks::install(&soundHooks);
+
+    ORVConfig* config = ORVConfig::instance();
+    config->setQarConfigUrl(getQarConfigUrl());
+    config->setPlatformIdSource([] { return GlobleSession::instance()->platformID.load(); });
+    config->setStatisticsReporter(
+        [](int code, const std::string& text) { doSendStatisticsHttpPost(code, text, ""); });
+
+    GamePreloader::Calls preloaderCalls;
+    preloaderCalls.report = [](int code, const std::string& text) {
+        ::sendStatisticsHttpPost(code, text);
+    };
+    preloaderCalls.showSystemAlert = [](const std::string& text) { core::showSystemAlert(text); };
+    preloaderCalls.reminder = [](int number) {
+        return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
+    };
+    preloaderCalls.putDownloadFolderFirst = [] { setGameResSearchPath(); };
+    GamePreloader::setCalls(preloaderCalls);
+
+    // The frame number of the framework's trace lines.
+    engine::Director::getInstance()->addFrameHook([] { ++Qar::gFrameID; });
+    // Labels without a font of their own draw with one that has the Chinese glyphs.
+    engine::LabelTTF::setDefaultFontFile(kDefaultFontFile);
+
+    installManagerHooks();
+    installScreenFramework();
+    installUIDataManagerCalls();
+}
+
+void shutdownApplication() {
+    // The worker's jobs use the connection: the worker goes first, then the socket threads.
+    deleteSingletonIfAny<Qar::WorkerThread>();
+    if (CmdHandler* connection = SingletonProbe<CmdHandler>::peek()) connection->stop_threads();
+    engine::HttpClient::destroyInstance();
+    google::protobuf::ShutdownProtobufLibrary();
+}

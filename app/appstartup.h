@@ -1,0 +1,18 @@
+// The wiring of the lower layers' upward interfaces to the application shell: the
+// connection's configuration hooks answered by ORVConfig, the player data's hooks, the screen
+// framework, the login handler's, the player data's and the payment code's calls into the
+// shell, the widget library's sound hook, and ORVConfig's own wiring (server-configuration
+// address, platform identifier, statistics reporter). Game thread, once at start-up, before
+// the connection is built; calling it again changes nothing.
+#pragma once
+
+// The font file labels use when they name none (Debian's fonts-wqy-microhei).
+constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// Also installs the preloader's calls, the frame counter of the trace lines and the default
+// font.
+void installApplicationHooks();
+
+// What the process must end at exit, in order: the worker thread's jobs and the connection's
+// socket threads, the engine's HTTP client and the protobuf library. Game thread.
+void shutdownApplication();

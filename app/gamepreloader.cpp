@@ -1,0 +1,507 @@
+#include "app/gamepreloader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "app/globlesession.h"
+#include "ccbext/animateactionmanager.h"
+#include "ccbext/effectnodes.h"
+#include "config/orvconfig.h"
+#include "engine/io/fileutils.h"
+#include "engine/io/userdefault.h"
+#include "engine/render/image.h"
+#include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/notificationcenter.h"
+#include "engine/scene/scheduler.h"
+#include "nak2000/nak_uiassets.h"
+#include "qar/base/trace.h"
+
+namespace {
+
+GamePreloader::Calls& calls() {
+    static GamePreloader::Calls installed;
+    return installed;
+}
+
+// The stage last shown, for the whole process.
+int gShownStage = 0;
+
+// Frames between the end of the downloads and the completion (4.5 s at 60 frames a second).
+constexpr int kCompletionFrames = 270;
+
+}  // namespace
+
+TexturePreloadData::TexturePreloadData(const std::string& layout, const std::string& path)
+    : layoutFile(layout), texturePath(path) {}
+
+TexturePreloadData::~TexturePreloadData() {
+    if (image) image->release();
+}
+
+namespace {
+
+std::string lowered(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+bool isPvr(const std::string& path) {
+    return lowered(path).find(".pvr") != std::string::npos;
+}
+
+bool isPicture(const std::string& path) {
+    std::string low = lowered(path);
+    for (const char* kind : {".jpg", ".jpeg", ".png", ".webp"})
+        if (low.find(kind) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+void GamePreloader::setCalls(Calls installed) {
+    calls() = std::move(installed);
+}
+
+GamePreloader* GamePreloader::create(const std::string& downloadFolder) {
+    GamePreloader* preloader = new GamePreloader(downloadFolder);
+    if (!preloader->init()) {
+        delete preloader;
+        return nullptr;
+    }
+    preloader->autorelease();
+    return preloader;
+}
+
+GamePreloader::GamePreloader(const std::string& downloadFolder)
+    : Qar::ThreadGroup(true), folder_(downloadFolder) {
+    engine::FileUtils::createDirectories(folder_);
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+        this, static_cast<engine::SelSchedule>(&GamePreloader::update), 0, false);
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    center->addObserver(
+        this, static_cast<engine::SelCallFuncO>(&GamePreloader::onCheckSystemVersionComplete),
+        "onCheckSystemVersionComplete");
+    center->addObserver(this, static_cast<engine::SelCallFuncO>(&GamePreloader::onNeedUpdateApp),
+                        "onForceDownLoadNewVersion");
+    ORVConfig::instance()->loadSystemFile();
+}
+
+GamePreloader::~GamePreloader() {
+    // The worker uses this object's fields: it ends before any of them goes.
+    stopAll();
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+bool GamePreloader::init() {
+    if (!engine::Layer::init()) return false;
+    updater_ = std::make_unique<ResourceUpdater>(folder_);
+    updater_->setReport([this](int code, const std::string& text) { report(code, text); });
+    return true;
+}
+
+void GamePreloader::report(int code, const std::string& text) {
+    if (calls().report) calls().report(code, text);
+}
+
+std::string GamePreloader::reminder(int number) const {
+    return calls().reminder ? calls().reminder(number) : std::to_string(number);
+}
+
+void GamePreloader::putFolderFirst() {
+    if (calls().putDownloadFolderFirst) calls().putDownloadFolderFirst();
+}
+
+void GamePreloader::setGamePreloadType(uint32_t state) {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    state_ = state;
+}
+
+void GamePreloader::onCheckSystemVersionComplete(engine::Ref*) {
+    systemVersionConfirmed_ = true;
+}
+
+void GamePreloader::onNeedUpdateApp(engine::Ref*) {
+    Qar::TRACE("GamePreloader: a new app version is required (channel %s)",
+               ORVConfig::instance()->getChannelId().c_str());
+    engine::FileUtils::removeDirectoryTree(folder_);
+}
+
+void GamePreloader::startLoad() {
+    updateProgress(0, 100, "获取平台信息", "");
+    schedule(static_cast<engine::SelSchedule>(&GamePreloader::onWaittingForPlantformID));
+    onWaittingForPlantformID(0);
+}
+
+void GamePreloader::onWaittingForPlantformID(float) {
+    if (ORVConfig::instance()->getChannelId().empty()) return;
+    unschedule(static_cast<engine::SelSchedule>(&GamePreloader::onWaittingForPlantformID));
+    doStartLoad();
+}
+
+void GamePreloader::doStartLoad() {
+    if (started_) return;
+    started_ = true;
+    putFolderFirst();
+    updateProgress(0, 100, "", "");
+    cachedVersion_ = engine::UserDefault::getInstance()->getString(kCachedVersionKey);
+    baseVersion_ = ResourceUpdater::getBaseVersion();
+    start("DownloadThread",
+          static_cast<Qar::Thread::Operation>(&GamePreloader::onDownloadFileThread));
+}
+
+bool GamePreloader::waitingForRetry() {
+    return std::chrono::steady_clock::now() < nextTry_;
+}
+
+void GamePreloader::noteTransfer(bool ok) {
+    if (ok) return;
+    if (updater_->backoff().failures() == RetryBackoff::kPromptAfter) promptPending_ = true;
+    nextTry_ =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(updater_->backoff().delayMs());
+}
+
+void GamePreloader::onDownloadFileThread() {
+    switch (state_.load()) {
+        case kPreloadServerConfig: {
+            ORVConfig* config = ORVConfig::instance();
+            if (config->isLoadQarOK()) {
+                setGamePreloadType(kPreloadCheckSystemVersion);
+            } else if (!config->isLoadingQar()) {
+                if (configTries_ >= kMaxConfigTries) {
+                    setGamePreloadType(kPreloadServerConfigFailed);
+                } else {
+                    ++configTries_;
+                    config->loadQarXML(config->getChannelId(), config->getSystemVersionlId());
+                }
+            }
+            break;
+        }
+        case kPreloadCheckResVersion: {
+            bool failed = false, stale = false, needed = false;
+            updater_->checkVersion(cachedVersion_, baseVersion_, failed, stale, needed);
+            failed_ = failed;
+            stale_ = stale;
+            setGamePreloadType(stale ? kPreloadClearOldDownloads : kPreloadZoneList);
+            break;
+        }
+        case kPreloadFileList:
+            if (waitingForRetry()) break;
+            if (updater_->loadVersionFile()) {
+                setGamePreloadType(kPreloadFileListReady);
+            } else {
+                noteTransfer(false);
+            }
+            break;
+        case kPreloadCompareFiles:
+            totalBytes_ = updater_->checkNeedUpdateFiles();
+            updater_->createAllResFileDir();
+            setGamePreloadType(kPreloadCompareDone);
+            break;
+        case kPreloadZoneList:
+            if (waitingForRetry()) break;
+            if (updater_->loadZoneList()) {
+                setGamePreloadType(kPreloadZoneListReady);
+            } else {
+                noteTransfer(false);
+            }
+            break;
+        case kPreloadDownloadFiles: {
+            if (waitingForRetry()) break;
+            ResourceUpdater::Step step = updater_->loadAssets();
+            if (step == ResourceUpdater::Step::kAllDone) setGamePreloadType(kPreloadDownloadsDone);
+            noteTransfer(step != ResourceUpdater::Step::kFailed);
+            break;
+        }
+        case kPreloadDecodeTextures:
+            preloadUI();
+            break;
+        default:
+            break;
+    }
+}
+
+void GamePreloader::checkWhetherNeedUpdateApp() {
+    if (!zoneListAnnounced_) {
+        zoneListAnnounced_ = true;
+        engine::NotificationCenter::getInstance()->postNotification("onZoneListDownLoadComplete");
+    }
+    if (systemVersionConfirmed_) setGamePreloadType(kPreloadCheckResVersion);
+}
+
+void GamePreloader::update(float) {
+    if (promptPending_.exchange(false) && calls().showRetryPrompt) calls().showRetryPrompt();
+    switch (state_.load()) {
+        case kPreloadServerConfig:
+            updateVirtualProgress(reminder(605));
+            break;
+        case kPreloadCheckSystemVersion:
+            if (firstSystemCheck_) {
+                firstSystemCheck_ = false;
+                GlobleSession* session = GlobleSession::instance();
+                report(3, std::string("&hasSwitchAccountVandor=") +
+                              (session->hasSwitchAccountVandor ? "1" : "0") +
+                              "&hasCenterGame=" + (session->hasCenterGame ? "1" : "0") +
+                              "&isHasQuitDialog=" + (session->isHasQuitDialog ? "1" : "0"));
+                updater_->initDownUrl(ORVConfig::instance()->getChannelId());
+            }
+            checkWhetherNeedUpdateApp();
+            updateProgress(0, 100, reminder(606), "");
+            break;
+        case kPreloadServerConfigFailed:
+            if (calls().showSystemAlert) calls().showSystemAlert(kConfigFailedText);
+            engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+            return;
+        case kPreloadCheckResVersion:
+            updateVirtualProgress(reminder(607));
+            break;
+        case kPreloadClearOldDownloads:
+            if (stale_) {
+                ResourceUpdater::removeAllDownloadFiles(folder_);
+                engine::FileUtils::removeDirectoryTree(folder_);
+                engine::FileUtils::createDirectories(folder_);
+                putFolderFirst();
+                stale_ = false;
+                report(101);
+            }
+            setGamePreloadType(kPreloadFileList);
+            updateProgress(0, 100, reminder(608), "");
+            report(102);
+            break;
+        case kPreloadFileList:
+            updateVirtualProgress(reminder(609));
+            break;
+        case kPreloadFileListReady:
+            setGamePreloadType(kPreloadCompareFiles);
+            updateProgress(0, 100, reminder(610), "");
+            report(103);
+            break;
+        case kPreloadCompareFiles:
+            phase_ = 0;
+            updateProgress(updater_->filesChecked(), updater_->filesListed(), reminder(611), "");
+            break;
+        case kPreloadCompareDone:
+            setGamePreloadType(kPreloadZoneList);
+            report(104);
+            updateProgress(updater_->filesListed(), updater_->filesListed(), reminder(612), "");
+            break;
+        default:
+            break;
+    }
+    switch (state_.load()) {
+        case kPreloadZoneList:
+            updateProgress(0, 100, reminder(613), "");
+            break;
+        case kPreloadZoneListReady:
+            setGamePreloadType(kPreloadDownloadFiles);
+            updateProgress(0, 100, reminder(614), "");
+            report(5);
+            break;
+        case kPreloadDownloadFiles: {
+            phase_ = 1;
+            std::string file = updater_->currentFile();
+            std::string::size_type slash = file.rfind('/');
+            if (slash != std::string::npos) file = file.substr(slash + 1);
+            updateProgress(updater_->downloadedBytes(), totalBytes_, reminder(615), file);
+            break;
+        }
+        case kPreloadDownloadsDone:
+            putFolderFirst();
+            initPreloadUIData();
+            setGamePreloadType(kPreloadDecodeTextures);
+            if (!completionScheduled_) {
+                completionScheduled_ = true;
+                engine::Director::getInstance()->getScheduler()->scheduleOnce(
+                    this, static_cast<engine::SelSchedule>(&GamePreloader::onPreloadComplete),
+                    kCompletionFrames / 60.0f, false);
+            }
+            report(8);
+            updateProgress(totalBytes_, totalBytes_, reminder(616), "");
+            break;
+        case kPreloadDecodeTextures:
+            phase_ = 2;
+            ++preloadCounter_;
+            updateProgress(preloadCounter_, kPreloadSpan, reminder(617), "");
+            break;
+        case kPreloadDecoded:
+            setGamePreloadType(kPreloadCreateTextures);
+            break;
+        case kPreloadCreateTextures:
+            preCreateUITexture();
+            break;
+        case kPreloadCreateAssets:
+            preCreateUI();
+            break;
+        case kPreloadFinishing:
+            if (preloadCounter_ < kPreloadSpan) {
+                preloadCounter_ += 20;
+                updateProgress(preloadCounter_, kPreloadSpan, reminder(613), "");
+            } else {
+                // The completion, timed from the end of the downloads, ends the main step.
+                phase_ = 3;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GamePreloader::initPreloadUIData() {
+    std::string layout = GlobleSession::instance()->resolutionType == 1 ? "UI_commonUI_960.xml"
+                                                                        : "UI_commonUI_1136.xml";
+    preloadList_.clear();
+    for (const std::string& path :
+         nak2000::NAK_UIAssetsCache::sharedDirector()->getTexturePathList("uis", layout)) {
+        bool known = false;
+        for (const auto& data : preloadList_)
+            if (data->texturePath == path) known = true;
+        if (!known) preloadList_.push_back(std::make_unique<TexturePreloadData>(layout, path));
+    }
+}
+
+void GamePreloader::preloadUI() {
+    for (auto& data : preloadList_) {
+        if (isPvr(data->texturePath)) {
+            engine::FileUtils::getInstance()->getFileData(data->texturePath, data->pvrData);
+        } else if (isPicture(data->texturePath)) {
+            engine::Image* image = new engine::Image();
+            std::string path =
+                engine::FileUtils::getInstance()->fullPathForFilename(data->texturePath);
+            if (!path.empty() && image->initWithImageFile(path)) {
+                data->image = image;
+            } else {
+                Qar::TRACE("GamePreloader: cannot decode %s", data->texturePath.c_str());
+                image->release();
+            }
+        }
+        createdList_.push_back(std::move(data));
+    }
+    preloadList_.clear();
+    // This is the worker's last turn.
+    stop("DownloadThread");
+    setGamePreloadType(kPreloadDecoded);
+}
+
+void GamePreloader::preCreateUITexture() {
+    if (nextTexture_ >= createdList_.size()) {
+        setGamePreloadType(kPreloadCreateAssets);
+        return;
+    }
+    TexturePreloadData& data = *createdList_[nextTexture_++];
+    if (data.image) {
+        engine::TextureCache::getInstance()->addImage(data.image, data.texturePath);
+        data.image->release();
+        data.image = nullptr;
+    }
+    if (!data.pvrData.empty()) {
+        engine::Image* image = new engine::Image();
+        if (image->initWithImageData(data.pvrData.data(), data.pvrData.size(), data.texturePath))
+            engine::TextureCache::getInstance()->addImage(image, data.texturePath);
+        image->release();
+        data.pvrData.clear();
+    }
+}
+
+void GamePreloader::preCreateUI() {
+    for (const auto& data : createdList_)
+        nak2000::NAK_UIAssetsCache::sharedDirector()->createUIAssets(data->folder,
+                                                                     data->layoutFile);
+    createdList_.clear();
+    setGamePreloadType(kPreloadFinishing);
+}
+
+void GamePreloader::onPreloadComplete(float) {
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    report(9);
+    bool ok = !failed_;
+    if (ok) {
+        Qar::TRACE("game preload ok.");
+        engine::UserDefault::getInstance()->setString(kCachedVersionKey, updater_->serverVersion());
+        engine::UserDefault::getInstance()->flush();
+    }
+    if (delegate_) delegate_->onGamePreloadComplete(ok);
+}
+
+void GamePreloader::updateProgress(double current, double total, const std::string& text,
+                                   const std::string& detail) {
+    if (total == 0) return;
+    int percent = static_cast<int>(std::min(current, total) / total * 100);
+    percent_ = std::min(percent, 100);
+    statusLine_ = text + " " + std::to_string(percent_) + "%";
+    detailLine_ = detail;
+    int stage = (percent_ + phase_ * 100) / 50 + 1;
+    if (stage != gShownStage) {
+        gShownStage = stage;
+        addLoadEffect();
+    }
+}
+
+int GamePreloader::getShownStage() {
+    return gShownStage;
+}
+
+void GamePreloader::addLoadEffect() {
+    if (!loadingCreated_) {
+        loadingCreated_ = true;
+        loadingAnimation_ =
+            AnimateActionManager::getInstance()->createAniNode<SoulLevelUp>("ccb/loading2_1.ccbi");
+        if (loadingAnimation_) {
+            addChild(loadingAnimation_);
+            loadingAnimation_->setAniDelegate(this);
+            loadingAnimation_->setVisible(false);
+        }
+    }
+    if (animationRunning_) return;
+    if (playedTimelines_.empty()) {
+        engine::Director::getInstance()->getScheduler()->scheduleOnce(
+            this, static_cast<engine::SelSchedule>(&GamePreloader::runTimeLine1Delay), 0.5f, false);
+        return;
+    }
+    int last = playedTimelines_.back();
+    if (last < gShownStage)
+        runTimeline("Timeline" + std::to_string(last + 1),
+                    last == 6 ? "sound_loadingfinish.mp3" : "sound_loginloading.mp3");
+}
+
+void GamePreloader::runTimeLine1Delay(float) {
+    engine::Director::getInstance()->getScheduler()->unschedule(
+        this, static_cast<engine::SelSchedule>(&GamePreloader::runTimeLine1Delay));
+    if (loadingAnimation_) loadingAnimation_->setVisible(true);
+    runTimeline("Timeline1", "sound_loadingbegin.mp3");
+}
+
+void GamePreloader::runTimeline(const std::string& name, const char* sound) {
+    if (loadingAnimation_) loadingAnimation_->runAnimate(name);
+    timelinesRun_.push_back(name);
+    animationRunning_ = true;
+    if (calls().playEffect && engine::UserDefault::getInstance()->getBool("sound_off_on"))
+        calls().playEffect(std::string("sound/") + sound);
+}
+
+void GamePreloader::completedAnimationSequenceNamed(AnimateNode*, const char* name, bool, bool) {
+    animationRunning_ = false;
+    std::string text = name ? name : "";
+    if (text.empty() || text.back() < '0' || text.back() > '9') return;
+    int number = text.back() - '0';
+    playedTimelines_.push_back(number);
+    if (number < gShownStage) addLoadEffect();
+}
+
+void GamePreloader::updateVirtualProgress(const std::string& text) {
+    if (text != virtualText_) {
+        virtualText_ = text;
+        virtualCounter_ = 0;
+    }
+    ++virtualCounter_;
+    int percent = 0;
+    if (virtualCounter_ > 9000) {
+        virtualCounter_ = 9000;
+        percent = 90;
+    } else {
+        percent = static_cast<int>(virtualCounter_ * 0.01);
+    }
+    updateProgress(percent, 100, text, "");
+}

@@ -1,0 +1,203 @@
+// The layer that drives the start of the game: it waits for the channel from the Android
+// side, fetches the server configuration, lets the root scene check the system version,
+// checks the resource version, brings the downloaded resources up to date, fetches the zone
+// list and tells its delegate whether the start succeeded.
+//
+// Two steps share one state number: a worker step on the thread "DownloadThread" does the
+// blocking work (HTTP, files), a main step once per frame on the game thread does what
+// touches the screen or other managers. Either moves the state on; the other sees it on its
+// next run. The worker is stopped and joined before the preloader is freed.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/resourceupdater.h"
+#include "ccbext/animatecompleteddelegate.h"
+#include "engine/scene/layer.h"
+#include "qar/base/singleton.h"
+#include "qar/base/threadgroup.h"
+
+namespace engine {
+class Image;
+}
+
+// One texture of the common layout to have in the engine's texture cache before the login
+// screen opens: decoded on the worker, made a texture on the game thread.
+class TexturePreloadData {
+public:
+    TexturePreloadData(const std::string& layoutFile, const std::string& texturePath);
+    virtual ~TexturePreloadData();
+    TexturePreloadData(const TexturePreloadData&) = delete;
+    TexturePreloadData& operator=(const TexturePreloadData&) = delete;
+
+    int kind = 1;
+    std::string folder = "uis";
+    std::string layoutFile;
+    std::string texturePath;         // as the layout names it; the texture's cache key
+    std::vector<uint8_t> pvrData;    // the bytes of a PVR file
+    engine::Image* image = nullptr;  // a decoded JPEG, PNG or WebP image, owned
+};
+
+class GamePreloaderDelegateProtocol {
+public:
+    virtual ~GamePreloaderDelegateProtocol() = default;
+    virtual void onGamePreloadComplete(bool ok) = 0;
+};
+
+// The start's stages; the state only moves forward.
+enum GamePreloadType : uint32_t {
+    kPreloadServerConfig = 0,
+    kPreloadCheckSystemVersion = 1,
+    kPreloadServerConfigFailed = 2,
+    kPreloadCheckResVersion = 3,
+    kPreloadClearOldDownloads = 4,
+    kPreloadFileList = 5,
+    kPreloadFileListReady = 6,
+    kPreloadCompareFiles = 7,
+    kPreloadCompareDone = 8,
+    kPreloadDownloadFiles = 9,
+    kPreloadDownloadsDone = 10,
+    kPreloadZoneList = 11,
+    kPreloadZoneListReady = 12,
+    kPreloadDecodeTextures = 13,
+    kPreloadDecoded = 14,
+    kPreloadCreateTextures = 15,
+    kPreloadCreateAssets = 16,
+    kPreloadFinishing = 17,
+};
+
+class GamePreloader : public engine::Layer,
+                      public Qar::ThreadGroup,
+                      public Qar::Singleton<GamePreloader>,
+                      public AnimateCompletedDelegate {
+public:
+    // The calls into the rest of the application that the start-up installs; each defaults
+    // to doing nothing (the reminder text to its number).
+    struct Calls {
+        std::function<void(int code, const std::string& text)> report;  // statistics
+        std::function<void(const std::string& text)> showSystemAlert;
+        std::function<std::string(int number)> reminder;
+        std::function<void()> putDownloadFolderFirst;  // in the engine's search paths
+        // After RetryBackoff::kPromptAfter failed transfers in a row; the worker keeps trying.
+        std::function<void()> showRetryPrompt;
+        std::function<void(const std::string& file)> playEffect;  // a sound file
+    };
+    static void setCalls(Calls calls);
+
+    static constexpr int kMaxConfigTries = 10;
+    static constexpr const char* kCachedVersionKey = "cacheVersionKey";
+    static constexpr const char* kConfigFailedText =
+        "关键配置文件下载失败，请检查您的网络，并稍候打开游戏再试!";
+
+    // `downloadFolder` is where the resources are downloaded to, ending in '/'.
+    static GamePreloader* create(const std::string& downloadFolder);
+    explicit GamePreloader(const std::string& downloadFolder);
+    ~GamePreloader() override;
+    const char* getClassName() const override { return "GamePreloader"; }
+    bool init() override;
+
+    void setDelegate(GamePreloaderDelegateProtocol* delegate) { delegate_ = delegate; }
+    // Waits (polling every frame) until the channel is known, then starts the worker.
+    void startLoad();
+
+    void setGamePreloadType(uint32_t state);
+    uint32_t getGamePreloadType() const { return state_.load(); }
+
+    void onCheckSystemVersionComplete(engine::Ref* sender);
+    void onNeedUpdateApp(engine::Ref* sender);
+
+    // The main step; the frame time is not read.
+    void update(float dt) override;
+    // The worker step (thread "DownloadThread").
+    void onDownloadFileThread();
+
+    // The status display: "<text> <percent>%" and a detail line.
+    void updateProgress(double current, double total, const std::string& text,
+                        const std::string& detail);
+    void updateVirtualProgress(const std::string& text);
+    const std::string& getStatusText() const { return statusLine_; }
+    const std::string& getDetailText() const { return detailLine_; }
+    int getPercent() const { return percent_; }
+
+    // The loading animation follows the stage (1 to 9) of the progress: its timelines play
+    // one after another up to the current stage, the first 0.5 s after the first change.
+    void addLoadEffect();
+    void runTimeLine1Delay(float dt);
+    void completedAnimationSequenceNamed(AnimateNode* node, const char* name, bool hasList,
+                                         bool hasLoop) override;
+    // The timelines started so far, in order.
+    const std::vector<std::string>& getTimelinesRun() const { return timelinesRun_; }
+    static int getShownStage();
+
+    // The texture preload of the common layout.
+    void initPreloadUIData();
+    void preloadUI();  // worker
+    void preCreateUITexture();
+    void preCreateUI();
+    size_t preloadCount() const { return preloadList_.size(); }
+
+    ResourceUpdater& updater() { return *updater_; }
+    bool isFailed() const { return failed_; }
+    int configTries() const { return configTries_; }
+
+private:
+    void onWaittingForPlantformID(float dt);
+    void doStartLoad();
+    void checkWhetherNeedUpdateApp();
+    void onPreloadComplete(float dt);
+    void report(int code, const std::string& text = std::string());
+    std::string reminder(int number) const;
+    void putFolderFirst();
+    // The worker waits out the backoff of a failed transfer without blocking its turn.
+    bool waitingForRetry();
+    void noteTransfer(bool ok);
+
+    std::string folder_;
+    std::unique_ptr<ResourceUpdater> updater_;
+    GamePreloaderDelegateProtocol* delegate_ = nullptr;
+    std::atomic<uint32_t> state_{kPreloadServerConfig};
+    std::mutex stateMutex_;
+
+    std::atomic<bool> failed_{false};
+    std::atomic<bool> stale_{false};
+    std::atomic<double> totalBytes_{0};
+    bool started_ = false;
+    bool firstSystemCheck_ = true;
+    bool zoneListAnnounced_ = false;
+    bool systemVersionConfirmed_ = false;
+    bool completionScheduled_ = false;
+    int configTries_ = 0;  // worker only
+    int phase_ = 0;
+    std::string cachedVersion_;
+    std::string baseVersion_;
+
+    int virtualCounter_ = 0;
+    std::string virtualText_;
+    std::string statusLine_;
+    std::string detailLine_;
+    int percent_ = 0;
+
+    std::chrono::steady_clock::time_point nextTry_{};  // worker only
+    AnimateNode* loadingAnimation_ = nullptr;          // a child, from "ccb/loading2_1.ccbi"
+    bool loadingCreated_ = false;
+    std::vector<int> playedTimelines_;
+    std::vector<std::string> timelinesRun_;
+    bool animationRunning_ = false;
+    void runTimeline(const std::string& name, const char* sound);
+
+    std::atomic<bool> promptPending_{false};  // set by the worker, shown by the main step
+
+    // Handed over by the state: filled on the game thread (10), decoded by the worker (13),
+    // moved to the created list and used on the game thread from 15 on.
+    std::vector<std::unique_ptr<TexturePreloadData>> preloadList_;
+    std::vector<std::unique_ptr<TexturePreloadData>> createdList_;
+    size_t nextTexture_ = 0;
+    int preloadCounter_ = 0;
+    static constexpr int kPreloadSpan = 300;
+};

@@ -1,0 +1,340 @@
+#include "app/resourceupdater.h"
+
+#include <curl/curl.h>
+#include <limits.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+#include "app/globlesession.h"
+#include "config/httpheader.h"
+#include "config/orvconfig.h"
+#include "config/qarconfigdata.h"
+#include "engine/io/fileutils.h"
+#include "nak2000/nak_httpdownload.h"
+#include "qar/base/filepack.h"
+#include "qar/base/fileversioninfolist.h"
+#include "qar/base/systemutil.h"
+#include "qar/base/trace.h"
+
+namespace {
+
+const char kFileListName[] = "flist.dat";
+
+size_t appendBytes(void* buffer, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(static_cast<const char*>(buffer), size * count);
+    return size * count;
+}
+
+std::string withBlanksEncoded(const std::string& url) {
+    std::string out = url;
+    Qar::SystemUtil::replace_all(out, " ", "%20");
+    return out;
+}
+
+// `path` resolved (through existing folders) lies inside `folder`. The file itself may not
+// exist yet, so its folder is resolved and the last segment checked by name.
+bool resolvesInside(const std::string& folder, const std::string& path) {
+    char root[PATH_MAX];
+    if (!realpath(folder.c_str(), root)) return false;
+    std::string::size_type slash = path.rfind('/');
+    std::string parent = path.substr(0, slash);
+    char resolved[PATH_MAX];
+    if (!realpath(parent.c_str(), resolved)) return false;
+    std::string base(root);
+    std::string got(resolved);
+    return got == base || got.compare(0, base.size() + 1, base + "/") == 0;
+}
+
+}  // namespace
+
+int RetryBackoff::delayMs() const {
+    if (failures_ <= 0) return 0;
+    long delay = kFirstDelayMs;
+    for (int i = 1; i < failures_ && delay < kMaxDelayMs; ++i) delay *= 2;
+    return static_cast<int>(std::min<long>(delay, kMaxDelayMs));
+}
+
+ResourceUpdater::ResourceUpdater(const std::string& downloadFolder) : folder_(downloadFolder) {
+    curlReady_ = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+    if (curlReady_) curl_ = curl_easy_init();
+    if (!curl_) Qar::TRACE("ResourceUpdater: no HTTP handle");
+}
+
+ResourceUpdater::~ResourceUpdater() {
+    if (curl_) curl_easy_cleanup(static_cast<CURL*>(curl_));
+    if (curlReady_) curl_global_cleanup();
+}
+
+void ResourceUpdater::report(int code, const std::string& text) {
+    if (report_) report_(code, text);
+}
+
+void ResourceUpdater::reportOnce(std::atomic<bool>& flag, int code, const std::string& text) {
+    if (!flag.exchange(true)) report(code, text);
+}
+
+void ResourceUpdater::initDownUrl(const std::string& channel) {
+    const QarConfigData& config = ORVConfig::instance()->getQarConfigData();
+    auto link = [&](const std::string& key) {
+        const QarURLData* data = config.getURLDataByKey(key);
+        return data ? data->link : std::string();
+    };
+    resourceUrl_ = link(channel + "_resUpdateUrl");
+    zoneListUrl_ = link(channel + "_zonelistUrl");
+    std::string versionKey = channel + "_and_versionHtmlUrl";
+    versionUrl_ = link(versionKey);
+    if (versionUrl_.empty()) {
+        versionUrl_ = resourceUrl_ + "/version.html";
+        Qar::TRACE("m_versionHtmlUrl is empty,key=%s.change to %s", versionKey.c_str(),
+                   versionUrl_.c_str());
+    }
+    report(4, "&resUrl=" + resourceUrl_ + "&versionHtmlUrl=" + versionUrl_ +
+                  "&zoneListUrl=" + zoneListUrl_);
+}
+
+void ResourceUpdater::setUrls(const std::string& resourceUrl, const std::string& zoneListUrl,
+                              const std::string& versionUrl) {
+    resourceUrl_ = resourceUrl;
+    zoneListUrl_ = zoneListUrl;
+    versionUrl_ = versionUrl;
+}
+
+bool ResourceUpdater::perform(const std::string& url, std::string& body, std::string& headers,
+                              long& status) {
+    status = 0;
+    body.clear();
+    headers.clear();
+    CURL* curl = static_cast<CURL*>(curl_);
+    if (!curl) return false;
+    curl_easy_reset(curl);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendBytes);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &appendBytes);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs_);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    CURLcode rc = curl_easy_perform(curl);
+    if (rc != CURLE_OK) {
+        Qar::TRACE("ResourceUpdater: %s: %s", url.c_str(), curl_easy_strerror(rc));
+        return false;
+    }
+    if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) return false;
+    return status == 200;
+}
+
+void ResourceUpdater::checkVersion(const std::string& cachedVersion, const std::string& baseVersion,
+                                   bool& failed, bool& stale, bool& needed) {
+    failed = stale = needed = false;
+    serverVersion_.clear();
+    std::string headers;
+    long status = 0;
+    if (!perform(withBlanksEncoded(versionUrl_), serverVersion_, headers, status)) {
+        failed = true;
+        serverVersion_.clear();
+        reportOnce(GlobleSession::instance()->sentStat200, 200, "&versionHtmlUrl=" + versionUrl_);
+        return;
+    }
+    Qar::TRACE("check version. version=%s, cacheVersion=%s, baseVersion=%s.",
+               serverVersion_.c_str(), cachedVersion.c_str(), baseVersion.c_str());
+    stale = serverVersion_ != cachedVersion;
+    needed = stale && serverVersion_ != baseVersion;
+}
+
+std::string ResourceUpdater::getBaseVersion() {
+    std::vector<uint8_t> data;
+    if (!engine::FileUtils::getInstance()->getFileData("kesra_sysm/resVersion.kesra", data))
+        return std::string();
+    return std::string(data.begin(), data.end());
+}
+
+bool ResourceUpdater::loadVersionFile() {
+    engine::FileUtils::createDirectories(folder_);
+    return download(resourceUrl_ + "/" + kFileListName + serverVersion_,
+                    folder_ + "/" + kFileListName);
+}
+
+bool ResourceUpdater::acceptedName(const Qar::FileVersion& record, std::string& name) {
+    const char* end = static_cast<const char*>(memchr(record.name, '\0', sizeof record.name));
+    std::string text = end ? std::string(record.name, end) : std::string();
+    bool ok = end != nullptr && !text.empty();
+    for (char c : text) {
+        bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '.' || c == '_' || c == '/' || c == '-';
+        if (!allowed) ok = false;
+    }
+    std::string::size_type start = 0;
+    while (ok) {
+        std::string::size_type slash = text.find('/', start);
+        std::string segment =
+            text.substr(start, slash == std::string::npos ? slash : slash - start);
+        if (segment.empty() || segment == "..") ok = false;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    if (!ok) {
+        Qar::TRACE("ResourceUpdater: refused file name \"%s\"", text.c_str());
+        return false;
+    }
+    name = text;
+    return true;
+}
+
+bool ResourceUpdater::checkFileNeedUpdate(const std::string& name, const Qar::FileVersion& record) {
+    std::vector<uint8_t> data;
+    if (!engine::FileUtils::getInstance()->getFileData(name, data)) return true;
+    if (data.empty() || data.size() != record.fileSize) return true;
+    return Qar::SystemUtil::GeneratorCRC32(data.data(), static_cast<uint32_t>(data.size())) !=
+           record.crc32;
+}
+
+double ResourceUpdater::checkNeedUpdateFiles() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_.clear();
+    }
+    filesChecked_ = 0;
+    Qar::FileVersionInfoList list(folder_ + "/" + kFileListName);
+    if (!list.Load()) list.Clear();
+    filesListed_ = static_cast<uint32_t>(list.GetRecords().size());
+    double total = 0;
+    for (const Qar::FileVersion& record : list.GetRecords()) {
+        std::string name;
+        if (acceptedName(record, name) && checkFileNeedUpdate(name, record)) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            pending_.push_back(record);
+            total += record.downloadSize;
+        }
+        ++filesChecked_;
+    }
+    return total * 3;
+}
+
+void ResourceUpdater::createAllResFileDir() {
+    engine::FileUtils::createDirectories(folder_);
+    std::set<std::string> made;
+    for (const Qar::FileVersion& record : pending()) {
+        std::string name = record.getName();
+        std::string::size_type slash = 0;
+        while ((slash = name.find('/', slash)) != std::string::npos) {
+            std::string prefix = name.substr(0, slash++);
+            if (made.insert(prefix).second)
+                engine::FileUtils::createDirectories(folder_ + "/" + prefix);
+        }
+    }
+}
+
+std::string ResourceUpdater::downloadName(const std::string& name) {
+    return Qar::FilePack::getCompressType(name) == 0 ? name + ".orv" : name;
+}
+
+ResourceUpdater::Step ResourceUpdater::loadAssets() {
+    Qar::FileVersion record;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (pending_.empty()) return Step::kAllDone;
+        record = pending_.front();
+    }
+    std::string name;
+    if (!acceptedName(record, name)) {
+        // Never comes from checkNeedUpdateFiles; dropped so that the list still ends.
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_.erase(pending_.begin());
+        return Step::kFailed;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        currentFile_ = name;
+    }
+    std::string travel = downloadName(name);
+    std::string url = resourceUrl_ + "/" + travel + "_" + std::to_string(record.crc32);
+    if (!download(url, folder_ + "/" + travel, &record)) return Step::kFailed;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!pending_.empty()) pending_.erase(pending_.begin());
+    return Step::kStored;
+}
+
+bool ResourceUpdater::loadZoneList() {
+    engine::FileUtils::createDirectories(folder_ + "/config");
+    return download(zoneListUrl_, folder_ + "/config/zonelist.xml");
+}
+
+bool ResourceUpdater::download(const std::string& rawUrl, const std::string& rawSavePath,
+                               const Qar::FileVersion* record) {
+    std::string url = withBlanksEncoded(rawUrl);
+    std::string body, headers;
+    long status = 0;
+    if (!perform(url, body, headers, status)) {
+        backoff_.failed();
+        reportOnce(GlobleSession::instance()->sentStat201, 201,
+                   "&code=" + std::to_string(status) + "&packageUrl=" + url);
+        return false;
+    }
+    int announced = getHttpHeaderContentSize(headers);
+    if (announced <= 0 || static_cast<size_t>(announced) != body.size()) {
+        backoff_.failed();
+        Qar::TRACE("ResourceUpdater: %s announced %d bytes, %zu arrived", url.c_str(), announced,
+                   body.size());
+        reportOnce(GlobleSession::instance()->sentStat204, 204,
+                   "&contentLength=" + std::to_string(announced) + "&loadedContentLength=" +
+                       std::to_string(body.size()) + "&packageUrl=" + url);
+        return false;
+    }
+    std::string savePath = rawSavePath;
+    std::string::size_type dot = savePath.rfind('.');
+    if (dot != std::string::npos && savePath.compare(dot, std::string::npos, ".orv") == 0) {
+        savePath.resize(savePath.size() - 4);
+        // The length header may not claim more than the record says the file holds.
+        uint32_t cap = record ? record->fileSize : 0xFFFFFFFFu;
+        if (!nak2000::NAK_HttpDownload::uncompressData(
+                body, nak2000::NAK_HttpDownload::PackForm::kLengthPrefixed, cap)) {
+            backoff_.failed();
+            reportOnce(GlobleSession::instance()->sentStat202, 202, "&packageUrl=" + url);
+            return false;
+        }
+    }
+    if (record) {
+        uint32_t crc =
+            Qar::SystemUtil::GeneratorCRC32(body.data(), static_cast<uint32_t>(body.size()));
+        if (body.size() != record->fileSize || crc != record->crc32) {
+            backoff_.failed();
+            Qar::TRACE("ResourceUpdater: %s has %zu bytes and CRC-32 %u, the list says %u and %u",
+                       url.c_str(), body.size(), crc, record->fileSize, record->crc32);
+            return false;
+        }
+    }
+    if (!resolvesInside(folder_, savePath) ||
+        !nak2000::NAK_HttpDownload::storeFile(savePath, body)) {
+        backoff_.failed();
+        reportOnce(GlobleSession::instance()->sentStat203, 203, "&saveFullPath=" + savePath);
+        return false;
+    }
+    backoff_.succeeded();
+    Qar::TRACE("load one assets ok.%s", url.c_str());
+    if (record) downloadedBytes_ = downloadedBytes_ + static_cast<double>(body.size());
+    return true;
+}
+
+void ResourceUpdater::removeAllDownloadFiles(const std::string& folder) {
+    Qar::FileVersionInfoList list(folder + "/" + kFileListName);
+    if (!list.Load()) return;
+    for (const Qar::FileVersion& record : list.GetRecords()) {
+        std::string name;
+        if (acceptedName(record, name)) engine::FileUtils::removeFile(folder + "/" + name);
+    }
+}
+
+std::vector<Qar::FileVersion> ResourceUpdater::pending() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pending_;
+}
+
+std::string ResourceUpdater::currentFile() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return currentFile_;
+}

@@ -1,0 +1,103 @@
+#include "host/hostscript.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+bool readNumber(std::istringstream& in, float& value) {
+    std::string word;
+    if (!(in >> word)) return false;
+    char* end = nullptr;
+    value = std::strtof(word.c_str(), &end);
+    return end && *end == '\0' && !word.empty();
+}
+
+bool atEnd(std::istringstream& in) {
+    std::string rest;
+    return !(in >> rest);
+}
+
+}  // namespace
+
+bool isPlainPngName(const std::string& name) {
+    const std::string suffix = ".png";
+    if (name.size() <= suffix.size() || name.compare(name.size() - 4, 4, suffix) != 0) {
+        return false;
+    }
+    if (name[0] == '.') return false;
+    for (char c : name) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '.' || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+bool parseScript(const std::string& source, const std::string& fileName,
+                 std::vector<ScriptStep>& steps, std::string& error) {
+    steps.clear();
+    std::istringstream lines(source);
+    std::string text;
+    int number = 0;
+    auto fail = [&](const std::string& what) {
+        error = fileName + ":" + std::to_string(number) + ": " + what;
+        steps.clear();
+        return false;
+    };
+    while (std::getline(lines, text)) {
+        ++number;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        size_t first = text.find_first_not_of(" \t");
+        if (first == std::string::npos || text[first] == '#') continue;
+        std::istringstream in(text.substr(first));
+        std::string word;
+        in >> word;
+        ScriptStep step;
+        step.line = number;
+        if (word == "wait") {
+            float frames = 0;
+            if (!readNumber(in, frames) || !atEnd(in) || frames < 0 || frames > 1e7f ||
+                frames != static_cast<float>(static_cast<int>(frames))) {
+                return fail("wait needs one whole number of frames");
+            }
+            step.kind = ScriptStep::Kind::Wait;
+            step.frames = static_cast<int>(frames);
+        } else if (word == "tap" || word == "drag") {
+            int count = word == "tap" ? 2 : 4;
+            for (int i = 0; i < count; ++i) {
+                if (!readNumber(in, step.points[i])) {
+                    return fail(word + " needs " + std::to_string(count) + " numbers");
+                }
+            }
+            if (!atEnd(in)) return fail(word + " needs " + std::to_string(count) + " numbers");
+            step.kind = word == "tap" ? ScriptStep::Kind::Tap : ScriptStep::Kind::Drag;
+        } else if (word == "type") {
+            size_t at = text.find("type", first) + 4;
+            if (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+            step.kind = ScriptStep::Kind::Type;
+            step.text = text.substr(at);
+            if (step.text.empty()) return fail("type needs a text");
+        } else if (word == "screenshot") {
+            if (!(in >> step.text) || !atEnd(in) || !isPlainPngName(step.text)) {
+                return fail("screenshot needs a plain file name ending in .png");
+            }
+            step.kind = ScriptStep::Kind::Screenshot;
+        } else if (word == "return" || word == "background" || word == "foreground" ||
+                   word == "quit") {
+            if (!atEnd(in)) return fail(word + " takes nothing");
+            step.kind = word == "return"       ? ScriptStep::Kind::Return
+                        : word == "background" ? ScriptStep::Kind::Background
+                        : word == "foreground" ? ScriptStep::Kind::Foreground
+                                               : ScriptStep::Kind::Quit;
+        } else {
+            return fail("unknown step \"" + word + "\"");
+        }
+        steps.push_back(step);
+    }
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,47 @@
+// Forgetting the logged-in player: the session's player flags, the connection phase, the
+// battle and the player's values all go back to their start.
+#include <gtest/gtest.h>
+
+#include "app/bridgeimpl.h"
+#include "app/globlesession.h"
+#include "manager/maincharacter.h"
+#include "net/battlehooks.h"
+#include "net/gamestate.h"
+
+namespace {
+
+class RecordingBattle : public BattleHooks {
+public:
+    void endBattle() override { ++ended; }
+    int ended = 0;
+};
+
+TEST(ClearAllData, ResetsThePlayerFlagsConnectionAndBattle) {
+    RecordingBattle battle;
+    BattleHooks::install(&battle);
+    GlobleSession* s = GlobleSession::instance();
+    s->canAutoLogin = true;
+    s->isTablesLoaded = true;
+    s->isLoginGameOKSent = true;
+    s->set_isHaveLogined(true);
+    s->set_openPayViewLock(true);
+    s->sentStat11 = true;
+    GameState::getInstance()->setState(GameState::InGame);
+    MainCharacter::getInstance()->getPlayerBaseInfo().setName("leaving");
+
+    clearAllData();
+
+    EXPECT_FALSE(s->canAutoLogin);
+    EXPECT_FALSE(s->isTablesLoaded);
+    EXPECT_FALSE(s->isLoginGameOKSent);
+    EXPECT_FALSE(s->get_isHaveLogined());
+    EXPECT_FALSE(s->get_openPayViewLock());
+    EXPECT_TRUE(s->sentStat11);  // once per run, not per player
+    EXPECT_EQ(GameState::getInstance()->getState(), GameState::Idle);
+    EXPECT_EQ(battle.ended, 1);
+    EXPECT_EQ(MainCharacter::getInstance()->getPlayerBaseInfo().getName(), "");
+    BattleHooks::install(nullptr);
+    s->sentStat11 = false;
+}
+
+}  // namespace

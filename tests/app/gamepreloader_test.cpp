@@ -1,0 +1,371 @@
+// The preloader's start, run frame by frame against the loopback HTTP server: the server
+// configuration (and its ten tries), the resource version, the file list and the downloads.
+#include "app/gamepreloader.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "app/globlesession.h"
+#include "config/orvconfig.h"
+#include "engine/io/fileutils.h"
+#include "engine/io/httpclient.h"
+#include "engine/io/userdefault.h"
+#include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/notificationcenter.h"
+#include "engine/scene/scheduler.h"
+#include "nak2000/nak_uiassets.h"
+#include "support/http_peer.h"
+#include "support/temp_folder.h"
+#include "update_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using updatetest::filesUnder;
+using updatetest::readFile;
+
+size_t countLines(const std::string& text, const std::string& line) {
+    size_t count = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
+}
+
+class Outcome : public GamePreloaderDelegateProtocol {
+public:
+    void onGamePreloadComplete(bool ok) override { results.push_back(ok); }
+    std::vector<bool> results;
+};
+
+// Answers the system-version check as the root scene does when the versions match.
+class RootScene : public engine::Ref {
+public:
+    void compareVersion(engine::Ref*) {
+        engine::NotificationCenter::getInstance()->postNotification("onCheckSystemVersionComplete");
+    }
+};
+
+class GamePreloaderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(peer.ok());
+        ASSERT_TRUE(temp.ok());
+        folders = std::make_unique<updatetest::UpdateFolders>(temp.path());
+        packaged = folders->packaged;
+        download = folders->download;
+        expected = folders->expected;
+        fs::create_directories(packaged + "kesra_sysm");
+        std::ofstream(packaged + "kesra_sysm/systemVersion.kesra") << "debug-test_1.0.0";
+        savedCache = engine::UserDefault::getInstance()->getString("cacheVersionKey");
+        GamePreloader::Calls calls;
+        calls.report = [this](int code, const std::string&) { reports.push_back(code); };
+        calls.showSystemAlert = [this](const std::string& text) { alerts.push_back(text); };
+        calls.showRetryPrompt = [this] { ++prompts; };
+        calls.playEffect = [this](const std::string& file) { sounds.push_back(file); };
+        GamePreloader::setCalls(calls);
+    }
+    void TearDown() override {
+        if (root) {
+            engine::NotificationCenter::getInstance()->removeAllObservers(root);
+            root->release();
+        }
+        if (preloader) preloader->release();
+        GamePreloader::setCalls(GamePreloader::Calls());
+        engine::UserDefault::getInstance()->setString("cacheVersionKey", savedCache);
+    }
+
+    // The server configuration naming the peer's resource, zone-list and version addresses;
+    // the preloader fetches it afresh.
+    void serveConfiguration() {
+        forgetConfiguration();
+        std::string xml =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<qar>\n  <list var=\"url\">\n"
+            "    <u name=\"debug-test_resUpdateUrl\" link=\"" +
+            peer.url("/files/res") +
+            "\"/>\n"
+            "    <u name=\"debug-test_zonelistUrl\" link=\"" +
+            peer.url("/files/zonelist.xml") +
+            "\"/>\n"
+            "    <u name=\"debug-test_and_versionHtmlUrl\" link=\"" +
+            peer.url("/files/version.html") + "\"/>\n  </list>\n</qar>\n";
+        peer.put("qar.xml", xml);
+        ORVConfig::instance()->setQarConfigUrl(peer.url("/files/qar.xml"));
+    }
+
+    void makeFixture(const std::string& version, const std::string& kind) {
+        ASSERT_TRUE(updatetest::makeUpdateFixture(peer.root(), packaged, expected, version, kind));
+    }
+
+    // Leaves the process-wide configuration not loaded, whatever an earlier test did.
+    void forgetConfiguration() {
+        ORVConfig* config = ORVConfig::instance();
+        config->setQarConfigUrl(peer.url("/status/404"));
+        config->loadQarXML("debug-test", "1.0.0");
+        ASSERT_TRUE(runFrames([config] { return !config->isLoadingQar(); }));
+        ASSERT_FALSE(config->isLoadQarOK());
+    }
+
+    // The test holds the only reference, so that releasing it frees the preloader.
+    void makePreloader() {
+        preloader = GamePreloader::create(download);
+        if (!preloader) return;
+        preloader->retain();
+        engine::AutoreleasePool::shared().drain();
+    }
+
+    void startPreloader() {
+        root = new RootScene();
+        engine::NotificationCenter::getInstance()->addObserver(
+            root, static_cast<engine::SelCallFuncO>(&RootScene::compareVersion),
+            "onZoneListDownLoadComplete");
+        makePreloader();
+        ASSERT_NE(preloader, nullptr);
+        preloader->updater().setTimeoutMs(5000);
+        preloader->setDelegate(&outcome);
+        preloader->startLoad();
+    }
+
+    // Runs game frames (HTTP delivery and the scheduler) until `done` or a generous limit.
+    bool runFrames(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            engine::HttpClient::getInstance()->dispatchResponses();
+            scheduler->update(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    testsupport::HttpPeer peer;
+    testsupport::TempFolder temp;
+    std::unique_ptr<updatetest::UpdateFolders> folders;
+    std::string packaged, download, expected, savedCache;
+    std::vector<int> reports;
+    std::vector<std::string> alerts;
+    int prompts = 0;
+    std::vector<std::string> sounds;
+    Outcome outcome;
+    RootScene* root = nullptr;
+    GamePreloader* preloader = nullptr;
+};
+
+TEST_F(GamePreloaderTest, ConfigurationFailingTenTimesEndsWithTheAlert) {
+    forgetConfiguration();
+    ORVConfig::instance()->setQarConfigUrl(peer.url("/status/500"));
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] { return !alerts.empty(); }));
+    EXPECT_EQ(preloader->getGamePreloadType(), kPreloadServerConfigFailed);
+    EXPECT_EQ(alerts, std::vector<std::string>{GamePreloader::kConfigFailedText});
+    // The main step has ended: more frames neither alert again nor ask again.
+    for (int i = 0; i < 100; ++i) runFrames([] { return true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(countLines(peer.requests(), "GET /status/500?"), 10u) << peer.requests();
+    EXPECT_TRUE(outcome.results.empty());
+}
+
+TEST_F(GamePreloaderTest, NewVersionDownloadsTheChangedFilesAndCompletes) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    engine::UserDefault::getInstance()->setString("cacheVersionKey", "6");
+    // What the old version left in the download folder goes away with it.
+    fs::create_directories(download + "old");
+    std::ofstream(download + "old/gone.xml") << "old";
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] { return !outcome.results.empty(); }))
+        << "state " << preloader->getGamePreloadType();
+    EXPECT_EQ(outcome.results, std::vector<bool>{true});
+    auto stored = filesUnder(download);
+    stored.erase("flist.dat");
+    stored.erase("config/zonelist.xml");
+    EXPECT_EQ(stored, filesUnder(expected));
+    EXPECT_EQ(readFile(download + "config/zonelist.xml"), readFile(peer.root() + "/zonelist.xml"));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getString("cacheVersionKey"), "7");
+    EXPECT_EQ(reports, (std::vector<int>{3, 4, 101, 102, 103, 104, 5, 8, 9}));
+    EXPECT_FALSE(preloader->isFailed());
+}
+
+TEST_F(GamePreloaderTest, CachedVersionSkipsTheFileList) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    engine::UserDefault::getInstance()->setString("cacheVersionKey", "7");
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] { return !outcome.results.empty(); }));
+    EXPECT_EQ(outcome.results, std::vector<bool>{true});
+    std::string log = peer.requests();
+    EXPECT_EQ(log.find("flist.dat"), std::string::npos) << log;
+    EXPECT_EQ(log.find("/files/res/"), std::string::npos) << log;
+    EXPECT_NE(log.find("GET /files/zonelist.xml"), std::string::npos);
+    EXPECT_EQ(reports, (std::vector<int>{3, 4, 5, 8, 9}));
+}
+
+TEST_F(GamePreloaderTest, FailedVersionCheckStillFetchesTheZoneListAndFails) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    fs::remove(peer.root() + "/version.html");
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] { return !outcome.results.empty(); }));
+    EXPECT_EQ(outcome.results, std::vector<bool>{false});
+    EXPECT_TRUE(preloader->isFailed());
+    EXPECT_NE(peer.requests().find("GET /files/zonelist.xml"), std::string::npos);
+    EXPECT_EQ(reports, (std::vector<int>{3, 4, 200, 5, 8, 9}));
+}
+
+TEST_F(GamePreloaderTest, FailedTransfersBackOffAndPromptAfterThree) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    engine::UserDefault::getInstance()->setString("cacheVersionKey", "7");
+    fs::remove(peer.root() + "/zonelist.xml");
+    startPreloader();
+    auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runFrames([this] { return prompts > 0; }));
+    // Tries at 0 s, after 1 s and after 2 s more: the third failure asks the player.
+    EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(2900));
+    EXPECT_EQ(countLines(peer.requests(), "GET /files/zonelist.xml"), 3u);
+    EXPECT_EQ(preloader->getGamePreloadType(), kPreloadZoneList);
+    // It keeps trying; the zone list arriving lets the start go on.
+    peer.put("zonelist.xml", "<zones/>");
+    ASSERT_TRUE(runFrames([this] { return !outcome.results.empty(); }));
+    EXPECT_EQ(outcome.results, std::vector<bool>{true});
+    EXPECT_EQ(prompts, 1);
+}
+
+TEST_F(GamePreloaderTest, FreedDuringATransferWaitsForItsWorker) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    // The version answer takes a while: the worker is inside it when the preloader goes.
+    std::string xml = readFile(peer.root() + "/qar.xml");
+    std::string from = peer.url("/files/version.html");
+    xml.replace(xml.find(from), from.size(), peer.url("/slow/700/version.html"));
+    peer.put("qar.xml", xml);
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] {
+        return preloader->getGamePreloadType() == kPreloadCheckResVersion &&
+               peer.requests().find("/slow/") != std::string::npos;
+    }));
+    auto began = std::chrono::steady_clock::now();
+    preloader->release();
+    preloader = nullptr;
+    EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(100));
+    EXPECT_TRUE(outcome.results.empty());
+}
+
+TEST_F(GamePreloaderTest, ForcedAppUpdateDeletesTheDownloads) {
+    makePreloader();
+    ASSERT_NE(preloader, nullptr);
+    fs::create_directories(download + "config");
+    std::ofstream(download + "config/qar.xml") << "<qar/>";
+    std::ofstream(download + "a.xml") << "a";
+    engine::NotificationCenter::getInstance()->postNotification("onForceDownLoadNewVersion");
+    EXPECT_FALSE(fs::exists(download));
+}
+
+TEST_F(GamePreloaderTest, LoadingTimelinesFollowTheStageOneAfterAnother) {
+    makePreloader();
+    ASSERT_NE(preloader, nullptr);
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    bool savedSound = settings->getBool("sound_off_on");
+    settings->setBool("sound_off_on", true);
+    // The stage is kept for the process: whatever an earlier preloader showed, these two
+    // leave it at 1 with the first timeline waiting.
+    preloader->updateProgress(100, 100, "", "");
+    preloader->updateProgress(0, 100, "", "");
+    ASSERT_EQ(GamePreloader::getShownStage(), 1);
+    EXPECT_TRUE(preloader->getTimelinesRun().empty());
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    for (int i = 0; i < 25; ++i) scheduler->update(1.0f / 60);
+    EXPECT_TRUE(preloader->getTimelinesRun().empty());  // not before 0.5 s
+    for (int i = 0; i < 10; ++i) scheduler->update(1.0f / 60);
+    EXPECT_EQ(preloader->getTimelinesRun(), std::vector<std::string>{"Timeline1"});
+
+    preloader->updateProgress(80, 100, "", "");  // stage 2, while Timeline1 still runs
+    EXPECT_EQ(preloader->getTimelinesRun().size(), 1u);
+    preloader->updateProgress(100, 100, "", "");  // stage 3
+    preloader->completedAnimationSequenceNamed(nullptr, "Timeline1", false, false);
+    preloader->completedAnimationSequenceNamed(nullptr, "Timeline2", false, false);
+    preloader->completedAnimationSequenceNamed(nullptr, "Timeline3", false, false);
+    EXPECT_EQ(preloader->getTimelinesRun(),
+              (std::vector<std::string>{"Timeline1", "Timeline2", "Timeline3"}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"sound/sound_loadingbegin.mp3",
+                                                "sound/sound_loginloading.mp3",
+                                                "sound/sound_loginloading.mp3"}));
+    settings->setBool("sound_off_on", savedSound);
+}
+
+TEST_F(GamePreloaderTest, VirtualProgressCreepsAndStopsAtNinety) {
+    makePreloader();
+    ASSERT_NE(preloader, nullptr);
+    struct Case {
+        int calls;
+        int percent;
+    } cases[] = {{1, 0}, {99, 0}, {100, 1}, {4550, 45}, {9000, 90}, {9001, 90}, {20000, 90}};
+    for (const Case& c : cases) {
+        preloader->updateVirtualProgress("other");  // restarts the counter
+        for (int i = 0; i < c.calls; ++i) preloader->updateVirtualProgress("text");
+        EXPECT_EQ(preloader->getPercent(), c.percent) << c.calls;
+        EXPECT_EQ(preloader->getStatusText(), "text " + std::to_string(c.percent) + "%");
+    }
+}
+
+TEST_F(GamePreloaderTest, TexturePreloadOfTheCommonLayout) {
+    std::string cmd = std::string(KESRA_PYTHON) + " " + KESRA_SOURCE_DIR +
+                      "/tests/app/layout_fixture.py '" + packaged + "'";
+    ASSERT_EQ(system(cmd.c_str()), 0);
+    struct Case {
+        int resolutionType;
+        const char* layout;
+        std::vector<std::string> textures;  // made, in order
+        std::vector<std::string> absent;
+    } cases[] = {
+        {2, "UI_commonUI_1136.xml", {"uis/tex_a.png", "uis/tex_b.png"}, {"uis/tex_960.png"}},
+        {1, "UI_commonUI_960.xml", {"uis/tex_960.png"}, {}},
+    };
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    GlobleSession* session = GlobleSession::instance();
+    int savedType = session->resolutionType;
+    for (const Case& c : cases) {
+        textures->removeAllTextures();
+        nak2000::NAK_UIAssetsCache::sharedDirector()->removeUIAssets(c.layout);
+        session->resolutionType = c.resolutionType;
+        if (preloader) preloader->release();
+        makePreloader();
+        ASSERT_NE(preloader, nullptr);
+
+        preloader->initPreloadUIData();
+        // A texture the layout names twice is prepared once; "notes.txt" goes along.
+        EXPECT_EQ(preloader->preloadCount(), c.textures.size() + (c.resolutionType == 2 ? 1 : 0))
+            << c.layout;
+        preloader->setGamePreloadType(kPreloadDecodeTextures);
+        preloader->preloadUI();
+        EXPECT_EQ(preloader->getGamePreloadType(), kPreloadDecoded);
+        EXPECT_EQ(textures->getTextureCount(), 0u);  // decoding made no texture
+
+        preloader->update(0);  // to 15
+        // One texture per frame.
+        for (size_t i = 0; i < c.textures.size(); ++i) {
+            preloader->update(0);
+            EXPECT_EQ(textures->getTextureCount(), i + 1) << c.layout;
+            EXPECT_NE(textures->textureForKey(c.textures[i]), nullptr) << c.textures[i];
+        }
+        for (int i = 0; i < 4 && preloader->getGamePreloadType() != kPreloadFinishing; ++i)
+            preloader->update(0);
+        EXPECT_EQ(preloader->getGamePreloadType(), kPreloadFinishing);
+        EXPECT_EQ(textures->getTextureCount(), c.textures.size());
+        for (const std::string& name : c.absent) EXPECT_EQ(textures->textureForKey(name), nullptr);
+        EXPECT_EQ(textures->textureForKey("uis/notes.txt"), nullptr);
+        EXPECT_NE(nak2000::NAK_UIAssetsCache::sharedDirector()->getUIAssets(c.layout), nullptr);
+    }
+    session->resolutionType = savedType;
+    textures->removeAllTextures();
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The host's script reader: every step kind, and the lines it refuses with their place.
+#include "host/hostscript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::ScriptStep;
+
+TEST(HostScript, ReadsEveryStep) {
+    const char* source =
+        "# start\n"
+        "\n"
+        "wait 30\n"
+        "  tap 320 480\r\n"
+        "drag 10 20.5 30 -40\n"
+        "type 林 hello  world\n"
+        "return\n"
+        "screenshot login-1.png\n"
+        "background\n"
+        "foreground\n"
+        "quit\n";
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(host::parseScript(source, "s.txt", steps, error)) << error;
+    ASSERT_EQ(9u, steps.size());
+    EXPECT_EQ(ScriptStep::Kind::Wait, steps[0].kind);
+    EXPECT_EQ(30, steps[0].frames);
+    EXPECT_EQ(3, steps[0].line);
+    EXPECT_EQ(ScriptStep::Kind::Tap, steps[1].kind);
+    EXPECT_FLOAT_EQ(320, steps[1].points[0]);
+    EXPECT_FLOAT_EQ(480, steps[1].points[1]);
+    EXPECT_EQ(ScriptStep::Kind::Drag, steps[2].kind);
+    EXPECT_FLOAT_EQ(20.5f, steps[2].points[1]);
+    EXPECT_FLOAT_EQ(-40, steps[2].points[3]);
+    EXPECT_EQ(ScriptStep::Kind::Type, steps[3].kind);
+    EXPECT_EQ("林 hello  world", steps[3].text);
+    EXPECT_EQ(ScriptStep::Kind::Return, steps[4].kind);
+    EXPECT_EQ(ScriptStep::Kind::Screenshot, steps[5].kind);
+    EXPECT_EQ("login-1.png", steps[5].text);
+    EXPECT_EQ(ScriptStep::Kind::Background, steps[6].kind);
+    EXPECT_EQ(ScriptStep::Kind::Foreground, steps[7].kind);
+    EXPECT_EQ(ScriptStep::Kind::Quit, steps[8].kind);
+}
+
+TEST(HostScript, RefusesBadLinesWithTheirPlace) {
+    struct Case {
+        const char* source;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait\n", "s.txt:1: wait needs one whole number of frames"},
+        {"wait 1.5\n", "s.txt:1: wait needs one whole number of frames"},
+        {"wait -2\n", "s.txt:1: wait needs one whole number of frames"},
+        {"tap 1\n", "s.txt:1: tap needs 2 numbers"},
+        {"tap 1 2 3\n", "s.txt:1: tap needs 2 numbers"},
+        {"tap 1 x\n", "s.txt:1: tap needs 2 numbers"},
+        {"quit\ndrag 1 2 3\n", "s.txt:2: drag needs 4 numbers"},
+        {"type\n", "s.txt:1: type needs a text"},
+        {"screenshot ../up.png\n", "s.txt:1: screenshot needs a plain file name ending in .png"},
+        {"screenshot /tmp/a.png\n", "s.txt:1: screenshot needs a plain file name ending in .png"},
+        {"screenshot shot.jpg\n", "s.txt:1: screenshot needs a plain file name ending in .png"},
+        {"quit now\n", "s.txt:1: quit takes nothing"},
+        {"# fine\njump 3\n", "s.txt:2: unknown step \"jump\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        EXPECT_FALSE(host::parseScript(c.source, "s.txt", steps, error)) << c.source;
+        EXPECT_EQ(c.error, error) << c.source;
+        EXPECT_TRUE(steps.empty()) << c.source;
+    }
+}
+
+TEST(HostScript, PlainPngNames) {
+    EXPECT_TRUE(host::isPlainPngName("a.png"));
+    EXPECT_TRUE(host::isPlainPngName("Shot_2-b.png"));
+    EXPECT_FALSE(host::isPlainPngName(".png"));
+    EXPECT_FALSE(host::isPlainPngName(".hidden.png"));
+    EXPECT_FALSE(host::isPlainPngName("dir/a.png"));
+    EXPECT_FALSE(host::isPlainPngName("a png.png"));
+    EXPECT_FALSE(host::isPlainPngName("a.PNG"));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+package com.vandor.kesra;
+
+/** The activity's static methods the game calls; each records its call for the test. */
+public final class MainActivity {
+    private MainActivity() {}
+
+    public static void openURL(String url) { Calls.record("openURL", url); }
+    public static void exitGame() { Calls.record("exitGame"); }
+    public static void showSystemAlert(String text) { Calls.record("showSystemAlert", text); }
+    public static void openPlatformLoginView(String a, String b) {
+        Calls.record("openPlatformLoginView", a, b);
+    }
+    public static void openPlatformPayView(int amount, String a, String b) {
+        Calls.record("openPlatformPayView", amount, a, b);
+    }
+    public static void setSDKZoneID(String zone) { Calls.record("setSDKZoneID", zone); }
+    public static void switchAccountVandor() { Calls.record("switchAccountVandor"); }
+    public static void createRoleVandor(String id, String name, String level, String zone,
+            String zoneName) {
+        Calls.record("createRoleVandor", id, name, level, zone, zoneName);
+    }
+    public static void roleLevelUpVandor(String id, String name, String zone, String zoneName,
+            int level) {
+        Calls.record("roleLevelUpVandor", id, name, zone, zoneName, level);
+    }
+    public static void loginGameOK(String id, String name, String level, String zone,
+            String zoneName) {
+        Calls.record("loginGameOK", id, name, level, zone, zoneName);
+    }
+    public static void playVideo(String file, int playerId) {
+        Calls.record("playVideo", file, playerId);
+    }
+    /** A method that fails on the Android side: the game must carry on. */
+    public static void failingCall() {
+        Calls.record("failingCall");
+        throw new IllegalStateException("failing on purpose");
+    }
+}

@@ -1,0 +1,26 @@
+package com.vandor.kesra.test;
+
+/** Test-only natives: drive the game thread's queue and read back what the game stored. */
+final class Probe {
+    private Probe() {}
+
+    /** The start-up wiring of the game's layers, as at launch. */
+    static native void startUp();
+    /** The app goes to the background (true) or comes back (false). */
+    static native void background(boolean entering);
+    /** "paused animating" of the director. */
+    static native String director();
+    /** One frame of the game thread's command queue. */
+    static native void runFrame();
+    /** Whether the game's calls to the Android side come to this machine. */
+    static native boolean usesJavaBridge();
+    static native String platformLogin(String field);
+    static native String session(String field);
+    static native void setSessionFlag(String field, boolean value);
+    static native boolean bridgeVoid(String classPath, String method, String signature,
+            String argument);
+    static native boolean bridgeVoidFromThread(String classPath, String method,
+            String signature, String argument);
+    static native boolean alertWithMalformedText();
+    static native String bridgeString(String classPath, String method, String signature);
+}
