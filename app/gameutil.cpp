@@ -42,18 +42,19 @@ bool readInt(const std::string& text, int& value) {
 
 }  // namespace
 
-void transformGridType(std::string& gridKey, int rows) {
-    if (gridKey.empty()) return;
+bool transformGridType(std::string& gridKey, int rows) {
+    if (gridKey.empty()) return true;
     std::string::size_type sep = gridKey.find('_');
     int row = 0;
     int column = 0;
     if (sep == std::string::npos || !readInt(gridKey.substr(0, sep), column) ||
         !readInt(gridKey.substr(sep + 1), row)) {
         engine::log("[transformGridType] not a grid key: \"%s\"", gridKey.c_str());
-        return;
+        return false;
     }
     long long mirrored = static_cast<long long>(rows) - row - 1;
     gridKey = gridKey.substr(0, sep) + "_" + std::to_string(mirrored);
+    return true;
 }
 
 void setNodeEffect(engine::Node* node, int effect) {

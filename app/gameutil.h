@@ -15,9 +15,9 @@ bool isTDBattle(int battleType);
 bool isPKBattle(int battleType);
 
 // Mirrors the row of a grid key "column_row" in place: "c_r" becomes "c_(rows - r - 1)". An
-// empty key is left alone; a key that is not a column and a row joined by "_" is left alone
-// with a log line.
-void transformGridType(std::string& gridKey, int rows);
+// empty key is left alone (true); a key that is not a column and a row joined by "_" is left
+// alone with a log line (false). The same call converts back.
+bool transformGridType(std::string& gridKey, int rows);
 
 // Gives the shader effect to the node when it is a sprite and then, depth first in child
 // order, to every sprite below it. A null node does nothing.

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/gameutil.h"
 #include "battle/grid.h"
-#include "battle/transformgridtype.h"
 #include "engine/base/log.h"
 #include "engine/io/fileutils.h"
 
