@@ -20,6 +20,7 @@
 #include "layouts/UI_fuben_cell.h"
 #include "layouts/UI_fuben_new_cell.h"
 #include "layouts/UI_gang_hall.h"
+#include "layouts_drawing.h"
 #include "layouts_fixture.h"
 
 namespace {
@@ -147,34 +148,10 @@ TEST_F(LayoutsTest, TheOtherAmountBoxCopiesItsPiecesWhereTheRenameBoxHasTheSameT
     EXPECT_EQ(UI_charge_othermoney::instence()->getChildrenCount(), 0);
 }
 
-class GuildLayoutsDrawingTest : public enginetest::DrawingTest {
-protected:
-    void SetUp() override {
-        DrawingTest::SetUp();
-        useSampleFiles();
-        useFrame(320, 480, 640, 960);
-    }
-    void TearDown() override {
-        leaveSampleFiles();
-        DrawingTest::TearDown();
-    }
-};
+class GuildLayoutsDrawingTest : public layoutstest::SampleDrawingTest {};
 
 TEST_F(GuildLayoutsDrawingTest, TheGuildHallSampleDrawsWithItsSharedPieces) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(UI_gang_hall::create());
-    drawFrame(scene);
-    const std::string path = enginetest::programFolder() + "layouts_UI_gang_hall_640x960.png";
-    ASSERT_TRUE(renderer()->saveScreenshot(path));
-    std::cout << "screenshot written to " << path << std::endl;
-    RecordProperty("screenshot", path);
-    int lit = 0;
-    for (int y = 0; y < 480; y += 4)
-        for (int x = 0; x < 320; x += 4) {
-            const enginetest::Pixel p = pixelAt(x, y);
-            if (p.r + p.g + p.b > 0) ++lit;
-        }
-    EXPECT_GT(lit, 100) << "the guild hall drew almost nothing";
+    drawAndSave(UI_gang_hall::create(), "layouts_UI_gang_hall_640x960.png");
 }
 
 }  // namespace

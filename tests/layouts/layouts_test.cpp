@@ -27,6 +27,7 @@
 #include "layouts/UI_commonUI_1136.h"
 #include "layouts/UI_commonUI_960.h"
 #include "layouts/catalog.h"
+#include "layouts_drawing.h"
 #include "layouts_fixture.h"
 
 namespace {
@@ -290,35 +291,7 @@ TEST_F(LayoutsTest, CopiesAreNewUnattachedAndPlacedByTheirSet) {
     EXPECT_EQ(title->getParent(), nullptr);
 }
 
-class LayoutsDrawingTest : public enginetest::DrawingTest {
-protected:
-    void SetUp() override {
-        DrawingTest::SetUp();
-        useSampleFiles();
-        useFrame(320, 480, 640, 960);
-    }
-    void TearDown() override {
-        leaveSampleFiles();
-        DrawingTest::TearDown();
-    }
-    // Draws the node alone and writes the frame beside the test program.
-    void drawAndSave(engine::Node* layout, const std::string& name) {
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(layout);
-        drawFrame(scene);
-        const std::string path = enginetest::programFolder() + name;
-        ASSERT_TRUE(renderer()->saveScreenshot(path));
-        std::cout << "screenshot written to " << path << std::endl;
-        RecordProperty("screenshot", path);
-        int lit = 0;
-        for (int y = 0; y < 480; y += 4)
-            for (int x = 0; x < 320; x += 4) {
-                const enginetest::Pixel p = pixelAt(x, y);
-                if (p.r + p.g + p.b > 0) ++lit;
-            }
-        EXPECT_GT(lit, 100) << name << " drew almost nothing";
-    }
-};
+class LayoutsDrawingTest : public layoutstest::SampleDrawingTest {};
 
 TEST_F(LayoutsDrawingTest, TheRoleCreationSampleDraws) {
     drawAndSave(UI_3to1::create(), "layouts_UI_3to1_640x960.png");

@@ -37,6 +37,7 @@
 #include "layouts/UI_sign.h"
 #include "layouts/UI_sign_explain.h"
 #include "layouts/UI_sign_gift.h"
+#include "layouts_drawing.h"
 #include "layouts_fixture.h"
 
 namespace {
@@ -299,34 +300,10 @@ TEST_F(LayoutsTest, OnlyAHeightOfExactly960PicksTheSmallFilesAndCommonLayout) {
     }
 }
 
-class ShopListDrawingTest : public enginetest::DrawingTest {
-protected:
-    void SetUp() override {
-        DrawingTest::SetUp();
-        useSampleFiles();
-        useFrame(320, 480, 640, 960);
-    }
-    void TearDown() override {
-        leaveSampleFiles();
-        DrawingTest::TearDown();
-    }
-};
+class ShopListDrawingTest : public layoutstest::SampleDrawingTest {};
 
 TEST_F(ShopListDrawingTest, TheShopListSampleDraws) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(UI_shoplist::create());
-    drawFrame(scene);
-    const std::string path = enginetest::programFolder() + "layouts_UI_shoplist_640x960.png";
-    ASSERT_TRUE(renderer()->saveScreenshot(path));
-    std::cout << "screenshot written to " << path << std::endl;
-    RecordProperty("screenshot", path);
-    int lit = 0;
-    for (int y = 0; y < 480; y += 4)
-        for (int x = 0; x < 320; x += 4) {
-            const enginetest::Pixel p = pixelAt(x, y);
-            if (p.r + p.g + p.b > 0) ++lit;
-        }
-    EXPECT_GT(lit, 100) << "the shop list drew almost nothing";
+    drawAndSave(UI_shoplist::create(), "layouts_UI_shoplist_640x960.png");
 }
 
 }  // namespace

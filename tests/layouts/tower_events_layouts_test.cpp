@@ -18,6 +18,7 @@
 #include "layouts/UI_towermap.h"
 #include "layouts/UI_towerstatebonus.h"
 #include "layouts/UI_vip.h"
+#include "layouts_drawing.h"
 #include "layouts_fixture.h"
 
 namespace {
@@ -262,34 +263,10 @@ TEST_F(EventLayoutsTest, EntriesWithOneLabelNameKeepTheirOwnLabels) {
     EXPECT_EQ(nodeOf(layout->getMc_gang()->getTxt_info())->getParent(), layout->getMc_gang());
 }
 
-class EventLayoutsDrawingTest : public enginetest::DrawingTest {
-protected:
-    void SetUp() override {
-        DrawingTest::SetUp();
-        useSampleFiles();
-        useFrame(320, 480, 640, 960);
-    }
-    void TearDown() override {
-        leaveSampleFiles();
-        DrawingTest::TearDown();
-    }
-};
+class EventLayoutsDrawingTest : public layoutstest::SampleDrawingTest {};
 
 TEST_F(EventLayoutsDrawingTest, TheVipSampleDrawsWithItsItemCells) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(UI_vip::create());
-    drawFrame(scene);
-    const std::string path = enginetest::programFolder() + "layouts_UI_vip_640x960.png";
-    ASSERT_TRUE(renderer()->saveScreenshot(path));
-    std::cout << "screenshot written to " << path << std::endl;
-    RecordProperty("screenshot", path);
-    int lit = 0;
-    for (int y = 0; y < 480; y += 4)
-        for (int x = 0; x < 320; x += 4) {
-            const enginetest::Pixel p = pixelAt(x, y);
-            if (p.r + p.g + p.b > 0) ++lit;
-        }
-    EXPECT_GT(lit, 100) << "the VIP sample drew almost nothing";
+    drawAndSave(UI_vip::create(), "layouts_UI_vip_640x960.png");
 }
 
 }  // namespace
