@@ -63,6 +63,15 @@ bool AnimateNode::onAssignCCBMemberVariable(engine::Ref* target, const char* mem
         engine::log("[AnimateNode] assertion failed: member \"defaultNode\" bound to no node");
         return true;
     }
+    // The node holds its default node: holding itself or a node above it would keep both
+    // alive for ever.
+    for (engine::Node* above = this; above; above = above->getParent()) {
+        if (above == node) {
+            engine::log(
+                "[AnimateNode] member \"defaultNode\" bound to the node itself or above it");
+            return true;
+        }
+    }
     if (node != defaultNode_) {
         node->retain();
         if (defaultNode_) defaultNode_->release();

@@ -250,6 +250,23 @@ TEST_F(AnimateNodeTest, TheDefaultNodeMemberBindsOnlyForItselfAndOnce) {
     EXPECT_EQ(child->getReferenceCount(), before + 1u);
 }
 
+// A file that binds the node itself, or a node above it, as its default node would make the
+// node hold itself: such a binding is refused and nothing is retained.
+TEST_F(AnimateNodeTest, TheDefaultNodeIsNeverTheNodeItselfOrANodeAboveIt) {
+    auto* node =
+        static_cast<AnimateNode*>(AnimateNode::Loader::create()->createCCNode(nullptr, nullptr));
+    ASSERT_NE(node, nullptr);
+    Node* parent = Node::create();
+    parent->addChild(node);
+    const unsigned int nodeBefore = node->getReferenceCount();
+    const unsigned int parentBefore = parent->getReferenceCount();
+    EXPECT_TRUE(node->onAssignCCBMemberVariable(node, "defaultNode", node));
+    EXPECT_TRUE(node->onAssignCCBMemberVariable(node, "defaultNode", parent));
+    EXPECT_EQ(node->getDefaultNode(), nullptr);
+    EXPECT_EQ(node->getReferenceCount(), nodeBefore);
+    EXPECT_EQ(parent->getReferenceCount(), parentBefore);
+}
+
 TEST_F(AnimateNodeTest, TheContentNodeGoesInsideTheDefaultNodeAndReplacesTheOneBefore) {
     SoulLevelUp* node = playSoulLevelUp();
     ASSERT_NE(node, nullptr);
