@@ -14,9 +14,11 @@ namespace {
 
 const engine::BlendFunc kAdditive(engine::BlendFunc::kSrcAlpha, engine::BlendFunc::kOne);
 
-// Ratios up to these belong to the lower colour.
-constexpr double kRedUpTo = 0.3;
-constexpr double kYellowUpTo = 0.7;
+// Ratios up to these belong to the lower colour. Compared as floats, the type the ratio is
+// computed in: against the double 0.3 the float ratio of 300 / 1000 (0.30000001) would fall
+// above the border.
+constexpr float kRedUpTo = 0.3f;
+constexpr float kYellowUpTo = 0.7f;
 
 }  // namespace
 
@@ -143,10 +145,9 @@ void SceneObject::updateSceneObjectHPUI(uint64_t health, uint64_t maximum) {
     if (!bar || !bar->getMc_green() || !bar->getMc_yellow() || !bar->getMc_red()) return;
     const float ratio =
         maximum == 0 ? 0.0f : static_cast<float>(health) / static_cast<float>(maximum);
-    const double level = ratio;
-    bar->getMc_red()->setVisible(level <= kRedUpTo);
-    bar->getMc_yellow()->setVisible(level > kRedUpTo && level <= kYellowUpTo);
-    bar->getMc_green()->setVisible(level > kYellowUpTo);
+    bar->getMc_red()->setVisible(ratio <= kRedUpTo);
+    bar->getMc_yellow()->setVisible(ratio > kRedUpTo && ratio <= kYellowUpTo);
+    bar->getMc_green()->setVisible(ratio > kYellowUpTo);
     bar->setScaleX(ratio);
     positionHPUI();
 }
