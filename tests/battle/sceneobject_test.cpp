@@ -7,13 +7,19 @@
 #include <algorithm>
 #include <iostream>
 
+#include "battle/attacktarget.h"
 #include "battle/grid.h"
 #include "battle/sceneanimation.h"
 #include "battle/sceneimageobject.h"
+#include "battle/scenemovehorizontalanimation.h"
+#include "battle/scenemoveupanimation.h"
 #include "engine/drawing_fixture.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/nullrenderer.h"
 #include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scheduler.h"
+#include "engine/text/labelbmfont.h"
 #include "layouts/UI_battle_bloodbar.h"
 #include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_animationassetsmap.h"
@@ -247,6 +253,109 @@ TEST_F(SceneObjectDrawingTest, AHurtUnitIsDrawnWithItsBarAboveTheHead) {
             if (p.r + p.g + p.b > 0) ++lit;
         }
     EXPECT_GT(lit, 0) << "no bar above the head";
+}
+
+}  // namespace
+
+namespace {
+
+class Target : public AttackTarget {
+public:
+    void addHP(int) override {}
+    Point getPositionPoint() override { return Point(); }
+    Point getHurtPoint() override { return Point(); }
+};
+
+TEST_F(SceneObjectTest, HealAndDamageNumbersRiseInTheirFontsAndLeave) {
+    engine::Node* layer = engine::Node::create();
+    layer->onEnter();
+    AttackTarget::setHPNumLayerHandler([layer](engine::Node* number) { layer->addChild(number); });
+    Target unit;
+    unit.playHPNumAnim(35, Point(100, 50), true);
+    unit.playHPNumAnim(35, Point(10, 20), false);
+    AttackTarget::setHPNumLayerHandler(nullptr);
+    ASSERT_EQ(layer->getChildrenCount(), 2);
+    const struct {
+        const char* text;
+        const char* font;
+        Point at;
+    } expected[] = {{"+35", "fonts/monsterHPAdd.fnt", Point(100, 60)},
+                    {"-35", "fonts/monsterHPLoae.fnt", Point(10, 30)}};
+    for (int i = 0; i < 2; ++i) {
+        engine::Node* number = layer->getChildren()[static_cast<size_t>(i)];
+        EXPECT_NE(dynamic_cast<SceneMoveUpAnimation*>(number), nullptr);
+        EXPECT_EQ(number->getPosition(), expected[i].at);
+        EXPECT_FLOAT_EQ(number->getScaleX(), 0.65f);
+        EXPECT_FLOAT_EQ(number->getScaleY(), 0.65f);
+        ASSERT_EQ(number->getChildrenCount(), 1);
+        auto* label = dynamic_cast<engine::LabelBMFont*>(number->getChildren()[0]);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), expected[i].text);
+        EXPECT_EQ(label->getFntFile(), expected[i].font);
+        EXPECT_EQ(label->getAnchorPoint(), Point(0.5f, 0.5f));
+    }
+    // Risen 20 points after 0.8 s; gone 1.3 s after the start.
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    for (int i = 0; i < 9; ++i) scheduler->update(0.1f);
+    EXPECT_NEAR(layer->getChildren()[0]->getPosition().y, 80, 0.01);
+    for (int i = 0; i < 3; ++i) scheduler->update(0.1f);
+    EXPECT_EQ(layer->getChildrenCount(), 2) << "still there at 1.2 s";
+    for (int i = 0; i < 2; ++i) scheduler->update(0.1f);
+    EXPECT_EQ(layer->getChildrenCount(), 0) << "gone at 1.4 s";
+    layer->onExit();
+}
+
+TEST_F(SceneObjectTest, WithoutALayerNoNumberIsMade) {
+    Target unit;
+    ::testing::internal::CaptureStderr();
+    unit.playHPNumAnim(5, Point(), true);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("no layer"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneObjectTest, TheSkillBannerNeedsItsHeroPictureAndSlidesIn) {
+    SceneMoveHorizontalAnimation* none =
+        SceneMoveHorizontalAnimation::create("warriors/a.png", "warriors/missing.png");
+    none->play(0.5f, 1.0f);
+    EXPECT_EQ(none->getChildrenCount(), 0);
+
+    engine::Node* layer = engine::Node::create();
+    layer->onEnter();
+    SceneMoveHorizontalAnimation* banner =
+        SceneMoveHorizontalAnimation::create("warriors/missing.png", "warriors/a.png");
+    layer->addChild(banner);
+    banner->play(0.5f, 1.0f);
+    ASSERT_EQ(banner->getChildrenCount(), 1);  // the name and the announcement did not load
+    engine::Node* hero = banner->getChildren()[0];
+    EXPECT_EQ(hero->getPosition(), Point(150, 25));
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    for (int i = 0; i < 6; ++i) scheduler->update(0.1f);
+    EXPECT_NEAR(hero->getPosition().x, 0, 0.01);
+    EXPECT_EQ(layer->getChildrenCount(), 1);
+    for (int i = 0; i < 10; ++i) scheduler->update(0.1f);
+    EXPECT_EQ(layer->getChildrenCount(), 0);
+    layer->onExit();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneObjectTest, ANewSkinKeepsTheFeetOnTheLocatedPoint) {
+    Body* body = makeBody();
+    body->locateToPoint(Point(40, 50));
+    body->updateSceneObjectHPUI(500, 1000);
+    body->changeAnimSkin(8);
+    // warrior_8's stand_b has its feet at (2, 14) and its head 10 pixels higher.
+    EXPECT_EQ(body->getGravityPoint(true), Point(40, 50));
+    EXPECT_EQ(body->getHeadPoint(true), Point(40, 60));
+    const Point head = body->getObjectAnimation()->getPointByName(SceneObject::kHeadPoint);
+    EXPECT_EQ(body->getHPUI()->getPosition().y, head.y);
+    body->changeAnimSkin(99);  // no such file: the skin stays
+    EXPECT_EQ(body->getHeadPoint(true), Point(40, 60));
 }
 
 }  // namespace
