@@ -23,6 +23,7 @@
 #include "layouts/UI_battle_bloodbar.h"
 #include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_animationassetsmap.h"
+#include "nak2000/nak_animsprite.h"
 #include "nak2000/nak_compositeanimation.h"
 #include "nak2000/nak_timermanager.h"
 #include "nak2000/nak_uiassets.h"
@@ -356,6 +357,44 @@ TEST_F(SceneObjectTest, ANewSkinKeepsTheFeetOnTheLocatedPoint) {
     EXPECT_EQ(body->getHPUI()->getPosition().y, head.y);
     body->changeAnimSkin(99);  // no such file: the skin stays
     EXPECT_EQ(body->getHeadPoint(true), Point(40, 60));
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps the alpha and blend function of every quad it is given.
+class RecordingRenderer : public engine::NullRenderer {
+public:
+    void drawQuads(const engine::DrawState& state, const engine::Quad* quads,
+                   std::size_t count) override {
+        NullRenderer::drawQuads(state, quads, count);
+        for (std::size_t i = 0; i < count; ++i) {
+            alphas.push_back(quads[i].bl.color.a);
+            additive.push_back(state.blend == engine::BlendFunc(engine::BlendFunc::kSrcAlpha,
+                                                                engine::BlendFunc::kOne));
+        }
+    }
+    std::vector<int> alphas;
+    std::vector<bool> additive;
+};
+
+TEST_F(SceneObjectTest, TheTrailIsDrawnNewestFirstFadingBy50Additively) {
+    Body* body = makeBody();
+    body->setVisitAfterimage(true);
+    engine::NullRenderer warmUp;
+    for (int draw = 0; draw < 25; ++draw) {
+        body->visit(&warmUp, engine::AffineTransform::identity());
+    }
+    RecordingRenderer renderer;
+    body->visit(&renderer, engine::AffineTransform::identity());
+    // Five records (newest 255 down to 55), then the body itself, plain and opaque.
+    EXPECT_EQ(renderer.alphas, (std::vector<int>{255, 205, 155, 105, 55, 255}));
+    EXPECT_EQ(renderer.additive, (std::vector<bool>{true, true, true, true, true, false}));
+    // The frame sprite is back as it was.
+    nak2000::NAK_AnimSprite* sprite = body->getObjectAnimation()->getCurrentSprite();
+    EXPECT_EQ(sprite->getOpacity(), 255);
+    EXPECT_EQ(sprite->getPosition(), body->getAfterimages().back().localPoint);
 }
 
 }  // namespace
