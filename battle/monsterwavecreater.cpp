@@ -219,7 +219,6 @@ std::vector<const Table_monsterInfo*> MonsterWaveCreater::getBronWaveMonsterInfo
 void MonsterWaveCreater::bornWaveMonster(const Table_tollgateWaveInfo* wave) {
     for (const Table_bornMonsterWaveInfo* group : getBornMonsterWaveInfoList(wave)) {
         NAK_Timer* timer = NAK_Timer::createBattleTimer(group->startDelay, 1);
-        timer->setParam(const_cast<Table_bornMonsterWaveInfo*>(group));
         timer->setOnTimerCompleteHandle(this,
                                         timerHandler(&MonsterWaveCreater::onWaveTimerComplete));
         groupTimers_[timer->getTimerID()] = group;
@@ -247,7 +246,6 @@ void MonsterWaveCreater::bornMonster(const Table_bornMonsterWaveInfo* group) {
     if (param->monsters.size() < 2) return;
     NAK_Timer* timer = NAK_Timer::createBattleTimer(group->bornInterval,
                                                     static_cast<int>(param->monsters.size() - 1));
-    timer->setParam(param.get());
     timer->setOnTimerHandle(this, timerHandler(&MonsterWaveCreater::onBornMonsterTimer));
     timer->setOnTimerCompleteHandle(this,
                                     timerHandler(&MonsterWaveCreater::onBornMonsterTimerComplete));
