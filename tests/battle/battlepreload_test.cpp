@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "layouts/UI_battlePreload.h"
 #include "nak2000/nak_animation.h"
+#include "nak2000/nak_label.h"
 
 namespace {
 
@@ -127,6 +128,17 @@ TEST_F(BattlePreloadTest, OnATallWindowTheGridIsRaisedAndAMapWithoutSizesIsFiveB
     EXPECT_EQ(GridManager::sharedDirector()->getColNum(), 5);
     EXPECT_EQ(GridManager::sharedDirector()->getRowNum(), 9);
     EXPECT_EQ(Grid::getGridWidth(), 106);
+}
+
+TEST_F(BattlePreloadTest, TheScreenShowsATipOfThePreloadTable) {
+    // One hero row and one tip row: whatever the random draw, the hero is 7301 and the tip is
+    // the second row's.
+    Table_Manager* tables = Table_Manager::getInstance();
+    tables->parseTXTData("battlePreload.txt", "h\nh\nh\n1\t1\t7301\n2\t2\t先手者胜\n");
+    tables->parseTXTData("heroInfo.txt", "h\nh\nh\n7301\t疾风\t1\t0\t0\t3\n");
+    BattlePreload* preload = start(7201);
+    ASSERT_NE(preload->getLayout()->getTxt_info(), nullptr);
+    EXPECT_EQ(preload->getLayout()->getTxt_info()->getString(), "先手者胜");
 }
 
 TEST_F(BattlePreloadTest, ABarOfNoFramesStaysEmpty) {
