@@ -19,8 +19,9 @@ class NAK_Animation;
 
 // What the preload asks of the battle module.
 struct BattlePreloadCalls {
-    // The quest has no map: the module ends the battle and returns to the screens. Left
-    // empty, the failure is only logged.
+    // The quest has no map: the module tells the player, ends the battle (which posts
+    // "onStartTipTimer" and gives the music and notice bars back) and shows the main screens
+    // again. Left empty, the failure is only logged.
     std::function<void(int questId)> preloadFailed;
 };
 

@@ -295,4 +295,19 @@ TEST_F(BattleUIDrawingTest, TheDisplayWithItsStartBannerIsDrawn) {
     drawAndSave(field, "battle_hud_begin_640x960.png");
 }
 
+TEST_F(BattleUIDrawingTest, TheDisplayPausedIsDrawnWithThePauseBox) {
+    // The pause figure's animation file as well as the layouts.
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {battletest::kAnimations, battletest::kSamples});
+    BattleUI* display = BattleUI::create({});
+    display->initUI();
+    display->showBattleUI();
+    display->updateBattleSpeed(0);
+    display->updateBattlePlayStatus(true);
+    display->showBattlePause();
+    ASSERT_NE(display->getPauseFigure(), nullptr);
+    drawAndSave(display, "battle_hud_pause_640x960.png");
+    nak2000::NAK_AnimationAssetsCache::sharedDirector()->removeAllAssets();
+}
+
 }  // namespace
