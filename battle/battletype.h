@@ -33,7 +33,9 @@ BattleType battleTypeOfQuest(int questKind, bool hasSection, int sectionKind);
 // What a quest start needs to know of its quest.
 struct QuestBattle {
     BattleType type = kDungeonBattle;
-    int passedStars = 0;  // the stars the player already holds on the level
+    // The stars the player already holds on the level: the level record's status, 0 to 3,
+    // or 4, which counts as three.
+    int passedStars = 0;
 };
 
 // Looks the quest up: false when the dungeon manager has no level record for it or the
