@@ -65,8 +65,11 @@ protected:
     }
     // A preload node in a running scene, so that its scheduled update runs with the frames.
     BattlePreload* start(int questId, bool* failed = nullptr) {
-        engine::Scene* scene = engine::Scene::create();
-        director()->runWithScene(scene);
+        engine::Scene* scene = director()->getRunningScene();
+        if (scene == nullptr) {
+            scene = engine::Scene::create();
+            director()->runWithScene(scene);
+        }
         BattlePreload* preload = BattlePreload::create();
         preload->setCalls({[failed](int) {
             if (failed) *failed = true;
