@@ -21,13 +21,12 @@
 #include "net/clientsettings.h"
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"
-#include "net/loopbacklogin_fixture.h"
+#include "net/loopbackloginfixture.h"
 #include "net/recordingsender.h"
 #include "platform/writable_folder.h"
 #include "support/loopback_peers.h"
 
 using testsupport::CmdBytes;
-using testsupport::LoopbackPeers;
 
 namespace {
 
@@ -83,6 +82,9 @@ protected:
         LoopbackLoginFixture::TearDown();
         LoginCalls::install(nullptr);
     }
+    bool received(const std::string& prefix, size_t count) {
+        return pumpUntil([&] { return peer->recordsStartingWith(prefix).size() >= count; });
+    }
 
     FakeLoginCalls shell;
 };
@@ -126,7 +128,7 @@ TEST_F(LoginPeersTest, TheUserDataEndsTheLoginFillsThePlayerAndRequestsTheRest) 
 
     // The follow-up requests, in order: the three bag checksums, the line-up, the sections,
     // the dungeon results, then the notice check of the main scene.
-    ASSERT_TRUE(awaitRecords("RECV gateway 10205", 1)) << peer->recordText();
+    ASSERT_TRUE(received("RECV gateway 10205", 1)) << peer->recordText();
     std::vector<std::string> ids;
     for (const std::string& line : peer->recordsStartingWith("RECV gateway 10")) {
         std::string id = line.substr(13, 5);
@@ -152,7 +154,7 @@ TEST_F(LoginPeersTest, AReconnectAfterTheGatewayClosedResendsTheQueueAndChangesN
     }
     handler->post_connect_to_flserver();
     ASSERT_TRUE(pumpUntil([this] { return inGame(); })) << peer->recordText();
-    ASSERT_TRUE(awaitRecords("RECV gateway 10205", 1)) << peer->recordText();
+    ASSERT_TRUE(received("RECV gateway 10205", 1)) << peer->recordText();
     // The dungeon results arrived once: a reconnect does not ask for them again.
     MainCharacter::getInstance()->dungeonResultSeen = true;
 
@@ -168,7 +170,7 @@ TEST_F(LoginPeersTest, AReconnectAfterTheGatewayClosedResendsTheQueueAndChangesN
     const size_t shellCallsBefore = shell.calls.size();
     const size_t showsBefore = fakes.ui.shows.size();
     testsupport::gDeviceNow += 6;
-    ASSERT_TRUE(awaitRecords("RECV gateway 10098", 3)) << peer->recordText();
+    ASSERT_TRUE(received("RECV gateway 10098", 3)) << peer->recordText();
     const std::vector<std::string> resent = peer->recordsStartingWith("RECV gateway 10098");
     for (size_t i = 0; i < resent.size(); ++i) {
         EXPECT_NE(resent[i].find("conn=2"), std::string::npos) << resent[i];

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/scene/director.h"
-#include "loopbacklogin_fixture.h"
+#include "loopbackloginfixture.h"
 #include "net/clientsettings.h"
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"
@@ -22,28 +22,7 @@
 #include "proto/message.pb.h"
 #include "support/loopback_peers.h"
 
-using testsupport::LoopbackPeers;
-
 namespace {
-
-// The login handler's part that the connection relies on (the user data 10009): the game phase, the
-// resend of the offline queue after a resumed login, the drop flag cleared.
-class FakeLoginHandler : public FeatureHandlerHooks {
-public:
-    void initFeatureHandlers() override {
-        CmdHandler::getInstance()->cmd_dispatcher()->func_reg<Cmd::stReturnUserInfoUserCmd>(
-            [this](const Cmd::stReturnUserInfoUserCmd*, unsigned) {
-                GameState& state = *GameState::getInstance();
-                state.setTimeout(false);
-                state.setState(GameState::InGame);
-                if (state.getInGameDrop()) CmdHandler::getInstance()->send_cache_cmd();
-                state.setInGameDrop(false);
-                ++logins;
-                return true;
-            });
-    }
-    std::atomic<int> logins{0};
-};
 
 constexpr uint32_t kServerTime = 1700000000;
 
@@ -108,6 +87,11 @@ protected:
         FeatureHandlerHooks::install(nullptr);
     }
 
+    // Frames until `count` record lines begin with `prefix`.
+    bool awaitRecords(const std::string& prefix, size_t count) {
+        return pumpUntil([&] { return peer->recordsStartingWith(prefix).size() >= count; });
+    }
+
     // The login as the player's login starts it.
     bool login() {
         handler->post_connect_to_flserver();
@@ -118,7 +102,7 @@ protected:
         EXPECT_EQ(handler->sendcmd(request.data(), 8), 1);
     }
 
-    FakeLoginHandler loginHandler;
+    testsupport::FakeLoginHandler loginHandler;
     pthread_t highTimeThread{};
     uint32_t highTimeEnd = 0;
 };

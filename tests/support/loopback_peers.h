@@ -65,6 +65,7 @@ public:
             if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
         return lines;
     }
+
     // Every record line, for a failure's message.
     std::string recordText() const {
         std::string text;
