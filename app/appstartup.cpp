@@ -9,10 +9,14 @@
 #include "app/singletonprobe.h"
 #include "app/statistics.h"
 #include "config/orvconfig.h"
+#include "engine/audio/soundengine.h"
 #include "engine/io/httpclient.h"
 #include "engine/scene/director.h"
 #include "engine/text/labelttf.h"
 #include "handler/logincalls.h"
+#include "layouts/UI_alert.h"
+#include "layouts/UI_systemannounce_cell1.h"
+#include "layouts/UI_systemannounce_cell2.h"
 #include "manager/managerstartup.h"
 #include "manager/paycalls.h"
 #include "manager/shellcalls.h"
@@ -22,6 +26,7 @@
 #include "qar/base/trace.h"
 #include "qar/base/workerthread.h"
 #include "ui/globaltimercountermanager.h"
+#include "ui/overlaylayouts.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanagerhooks.h"
 #include "ui/uistartup.h"
@@ -96,6 +101,14 @@ public:
     }
 };
 
+// The layouts the toasts and the two notice bars draw on.
+class ShellOverlayLayouts : public OverlayLayouts {
+public:
+    nak2000::NAK_UIContainer* createAlert() override { return UI_alert::create(); }
+    engine::Node* createAnnounceCell1() override { return UI_systemannounce_cell1::create(); }
+    engine::Node* createAnnounceCell2() override { return UI_systemannounce_cell2::create(); }
+};
+
 class ShellSoundHooks : public nak2000::NAK_SoundHooks {
 public:
     int playEffectMusicBySoundID(int soundId) override {
@@ -115,11 +128,13 @@ void installApplicationHooks() {
     static ShellShellCalls shellCalls;
     static ShellPayCalls payCalls;
     static ShellSoundHooks soundHooks;
+    static ShellOverlayLayouts overlayLayouts;
     ConfigHooks::install(&configHooks);
     LoginCalls::install(&loginCalls);
     ShellCalls::install(&shellCalls);
     PayCalls::install(&payCalls);
     nak2000::NAK_SoundHooks::install(&soundHooks);
+    OverlayLayouts::install(&overlayLayouts);
 
     ORVConfig* config = ORVConfig::instance();
     config->setQarConfigUrl(getQarConfigUrl());
@@ -136,6 +151,12 @@ void installApplicationHooks() {
         return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
     };
     preloaderCalls.putDownloadFolderFirst = [] { setGameResSearchPath(); };
+    preloaderCalls.showRetryPrompt = [] {
+        ScrollMessageManager::sharedDirector()->show(kDownloadRetryText);
+    };
+    preloaderCalls.playEffect = [](const std::string& file) {
+        engine::SoundEngine::getInstance()->playEffect(file, false);
+    };
     GamePreloader::setCalls(preloaderCalls);
 
     // The frame number of the framework's trace lines.

@@ -15,6 +15,8 @@
 #include "engine/scene/director.h"
 #include "engine/scene/notificationcenter.h"
 #include "engine/scene/scheduler.h"
+#include "layouts/UI_login.h"
+#include "nak2000/nak_label.h"
 #include "nak2000/nak_uiassets.h"
 #include "qar/base/trace.h"
 
@@ -65,6 +67,10 @@ void GamePreloader::setCalls(Calls installed) {
     calls() = std::move(installed);
 }
 
+const GamePreloader::Calls& GamePreloader::getCalls() {
+    return calls();
+}
+
 GamePreloader* GamePreloader::create(const std::string& downloadFolder) {
     GamePreloader* preloader = new GamePreloader(downloadFolder);
     if (!preloader->init()) {
@@ -92,6 +98,8 @@ GamePreloader::GamePreloader(const std::string& downloadFolder)
 GamePreloader::~GamePreloader() {
     // The worker uses this object's fields: it ends before any of them goes.
     stopAll();
+    // The animation may outlive this layer for a moment (its actions hold it).
+    if (loadingAnimation_) loadingAnimation_->setAniDelegate(nullptr);
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
 }
@@ -100,7 +108,43 @@ bool GamePreloader::init() {
     if (!engine::Layer::init()) return false;
     updater_ = std::make_unique<ResourceUpdater>(folder_);
     updater_->setReport([this](int code, const std::string& text) { report(code, text); });
+    setUpLoginLayout();
     return true;
+}
+
+void GamePreloader::setUpLoginLayout() {
+    loginLayout_ = UI_login::create();
+    if (!loginLayout_) {
+        Qar::TRACE("GamePreloader: the login layout could not be built");
+        return;
+    }
+    addChild(loginLayout_);
+    // Only the background, the status line and the loading animation show during the start.
+    engine::Node* hidden[] = {loginLayout_->getMc_login(),        loginLayout_->getMc_login_qq(),
+                              loginLayout_->getMc_login_wechat(), loginLayout_->getMc_txtback(),
+                              loginLayout_->getMc_name(),         loginLayout_->getMc_zone()};
+    for (engine::Node* node : hidden)
+        if (node) node->setVisible(false);
+    if (nak2000::NAK_Label* copyright = loginLayout_->getTxt_copyright()) copyright->setString("");
+    nak2000::NAK_Label* status = getStatusLabel();
+    if (!status) {
+        Qar::TRACE("GamePreloader: the login layout has no status label");
+        return;
+    }
+    status->setString("");
+    detailLabel_ = nak2000::NAK_Label::create(
+        "", status->getFontName(), static_cast<float>(static_cast<int>(status->getFontSize())),
+        status->getDimensions(), status->getHorizontalAlignment());
+    if (!detailLabel_) return;
+    loginLayout_->getMc_loginbar()->addChild(detailLabel_);
+    detailLabel_->setAnchorPoint(engine::Point(0, 0));
+    engine::Point at = status->getPosition();
+    detailLabel_->setPosition(engine::Point(at.x, at.y - 32));
+}
+
+nak2000::NAK_Label* GamePreloader::getStatusLabel() const {
+    if (!loginLayout_ || !loginLayout_->getMc_loginbar()) return nullptr;
+    return loginLayout_->getMc_loginbar()->getTxt_logininfo();
 }
 
 void GamePreloader::report(int code, const std::string& text) {
@@ -432,6 +476,8 @@ void GamePreloader::updateProgress(double current, double total, const std::stri
     percent_ = std::min(percent, 100);
     statusLine_ = text + " " + std::to_string(percent_) + "%";
     detailLine_ = detail;
+    if (nak2000::NAK_Label* status = getStatusLabel()) status->setString(statusLine_);
+    if (detailLabel_) detailLabel_->setString(detailLine_);
     int stage = (percent_ + phase_ * 100) / 50 + 1;
     if (stage != gShownStage) {
         gShownStage = stage;
@@ -449,7 +495,16 @@ void GamePreloader::addLoadEffect() {
         loadingAnimation_ =
             AnimateActionManager::getInstance()->createAniNode<SoulLevelUp>("ccb/loading2_1.ccbi");
         if (loadingAnimation_) {
-            addChild(loadingAnimation_);
+            // Its timelines play one after another: the node stays after each of them, or
+            // it would leave the layout (and be freed) at the end of the first.
+            loadingAnimation_->setAutoRemove(false);
+            if (loginLayout_) {
+                if (engine::Node* place = loginLayout_->getMc_gravityPoint2())
+                    loadingAnimation_->setPosition(place->getPosition());
+                loginLayout_->addChild(loadingAnimation_);
+            } else {
+                addChild(loadingAnimation_);
+            }
             loadingAnimation_->setAniDelegate(this);
             loadingAnimation_->setVisible(false);
         }

@@ -26,6 +26,10 @@
 namespace engine {
 class Image;
 }
+namespace nak2000 {
+class NAK_Label;
+}
+class UI_login;
 
 // One texture of the common layout to have in the engine's texture cache before the login
 // screen opens: decoded on the worker, made a texture on the game thread.
@@ -89,6 +93,7 @@ public:
         std::function<void(const std::string& file)> playEffect;  // a sound file
     };
     static void setCalls(Calls calls);
+    static const Calls& getCalls();
 
     static constexpr int kMaxConfigTries = 10;
     static constexpr const char* kCachedVersionKey = "cacheVersionKey";
@@ -142,6 +147,13 @@ public:
     void preCreateUI();
     size_t preloadCount() const { return preloadList_.size(); }
 
+    // The login layout shown during the start, its status label and the detail label under
+    // it; null when the layout could not be built.
+    UI_login* getLoginLayout() const { return loginLayout_; }
+    nak2000::NAK_Label* getStatusLabel() const;
+    nak2000::NAK_Label* getDetailLabel() const { return detailLabel_; }
+    AnimateNode* getLoadingAnimation() const { return loadingAnimation_; }
+
     ResourceUpdater& updater() { return *updater_; }
     bool isFailed() const { return failed_; }
     int configTries() const { return configTries_; }
@@ -184,7 +196,10 @@ private:
     int percent_ = 0;
 
     std::chrono::steady_clock::time_point nextTry_{};  // worker only
-    AnimateNode* loadingAnimation_ = nullptr;          // a child, from "ccb/loading2_1.ccbi"
+    void setUpLoginLayout();
+    UI_login* loginLayout_ = nullptr;            // a child
+    nak2000::NAK_Label* detailLabel_ = nullptr;  // a child of the layout's "mc_loginbar"
+    AnimateNode* loadingAnimation_ = nullptr;    // in the layout, from "ccb/loading2_1.ccbi"
     bool loadingCreated_ = false;
     std::vector<int> playedTimelines_;
     std::vector<std::string> timelinesRun_;

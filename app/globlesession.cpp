@@ -48,6 +48,15 @@ void GlobleSession::setSystemInfo(const std::string& firmwareVersion,
     systemVersion_ = systemVersion;
 }
 
+void GlobleSession::setSystemInfo(const std::string* firmwareVersion,
+                                  const std::string* systemModel,
+                                  const std::string* systemVersion) {
+    std::lock_guard<std::mutex> lock(textMutex_);
+    if (firmwareVersion) firmwareVersion_ = *firmwareVersion;
+    if (systemModel) systemModel_ = *systemModel;
+    if (systemVersion) systemVersion_ = *systemVersion;
+}
+
 void GlobleSession::clearPlayerFlags() {
     canAutoLogin = false;
     isTablesLoaded = false;

@@ -30,6 +30,10 @@ public:
     std::string getSystemVersion() const;
     void setSystemInfo(const std::string& firmwareVersion, const std::string& systemModel,
                        const std::string& systemVersion);
+    // The same for the texts given; a null one keeps its stored value. One step under the
+    // lock, so that two threads each setting another text lose neither.
+    void setSystemInfo(const std::string* firmwareVersion, const std::string* systemModel,
+                       const std::string* systemVersion);
 
     // Returns the fields that belong to the logged-in player to false (clearAllData):
     // canAutoLogin, isTablesLoaded, isLoginGameOKSent, isHaveLogined, openPayViewLock.

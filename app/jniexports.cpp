@@ -50,16 +50,15 @@ JNIEXPORT void JNICALL Java_com_vandor_kesra_Platform_setSystemInfo(JNIEnv* env,
                                                                     jstring firmwareVersion,
                                                                     jstring systemModel,
                                                                     jstring systemVersion) {
-    GlobleSession* session = GlobleSession::instance();
-    // A null text keeps the value stored before.
-    std::string firmware = session->getFirmwareVersion();
-    std::string model = session->getSystemModel();
-    std::string version = session->getSystemVersion();
-    std::string text;
-    if (platform::jni::fromJavaString(env, firmwareVersion, text)) firmware = text;
-    if (platform::jni::fromJavaString(env, systemModel, text)) model = text;
-    if (platform::jni::fromJavaString(env, systemVersion, text)) version = text;
-    session->setSystemInfo(firmware, model, version);
+    // A null text keeps the value stored before; the texts given are stored in one step, so
+    // that another thread's call in between is not undone.
+    std::string firmware, model, version;
+    bool hasFirmware = platform::jni::fromJavaString(env, firmwareVersion, firmware);
+    bool hasModel = platform::jni::fromJavaString(env, systemModel, model);
+    bool hasVersion = platform::jni::fromJavaString(env, systemVersion, version);
+    GlobleSession::instance()->setSystemInfo(hasFirmware ? &firmware : nullptr,
+                                             hasModel ? &model : nullptr,
+                                             hasVersion ? &version : nullptr);
 }
 
 JNIEXPORT void JNICALL Java_com_vandor_kesra_Platform_setPlatformParam(JNIEnv*, jobject,

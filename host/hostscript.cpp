@@ -15,6 +15,10 @@ bool readNumber(std::istringstream& in, float& value) {
     return end && *end == '\0' && !word.empty();
 }
 
+bool isWhole(float value) {
+    return value >= -1e7f && value <= 1e7f && value == static_cast<float>(static_cast<int>(value));
+}
+
 bool atEnd(std::istringstream& in) {
     std::string rest;
     return !(in >> rest);
@@ -92,6 +96,42 @@ bool parseScript(const std::string& source, const std::string& fileName,
                         : word == "background" ? ScriptStep::Kind::Background
                         : word == "foreground" ? ScriptStep::Kind::Foreground
                                                : ScriptStep::Kind::Quit;
+        } else if (word == "login") {
+            float zone = 0;
+            if (!(in >> step.text) || !(in >> step.password) || !readNumber(in, zone) ||
+                !atEnd(in) || !isWhole(zone) || zone < 1) {
+                return fail("login needs an account, a password and a zone number");
+            }
+            step.kind = ScriptStep::Kind::Login;
+            step.number = static_cast<int>(zone);
+        } else if (word == "until") {
+            std::string what;
+            in >> what;
+            step.kind = ScriptStep::Kind::Until;
+            if (what == "screen") {
+                step.condition = ScriptStep::Condition::Screen;
+                if (!(in >> step.text)) return fail("until screen needs a screen name");
+            } else if (what == "state") {
+                float state = 0;
+                step.condition = ScriptStep::Condition::State;
+                if (!readNumber(in, state) || !isWhole(state) || state < 0 || state > 17) {
+                    return fail("until state needs a state number from 0 to 17");
+                }
+                step.number = static_cast<int>(state);
+            } else if (what == "ingame") {
+                step.condition = ScriptStep::Condition::InGame;
+            } else {
+                return fail("until needs screen, state or ingame");
+            }
+            std::string limit;
+            if (in >> limit) {
+                char* end = nullptr;
+                step.seconds = std::strtof(limit.c_str(), &end);
+                if (!end || *end != '\0' || !atEnd(in) || !(step.seconds > 0) ||
+                    step.seconds > 3600) {
+                    return fail("until takes a limit of 0 to 3600 seconds last");
+                }
+            }
         } else {
             return fail("unknown step \"" + word + "\"");
         }

@@ -9,6 +9,14 @@
 //   screenshot <name.png>      the next drawn frame saved under the output folder
 //   background / foreground    the app goes to the background / comes back
 //   quit                       end the run
+//   login <user> <password> <zone>
+//                              what the login screen's login button does: the account,
+//                              its password and the zone number handed to the player's login
+//   until screen <name> [<s>]  wait until the running screen is <name>
+//   until state <n> [<s>]      wait until the start-up preloader has reached state <n>
+//   until ingame [<s>]         wait until the gateway's user data ended the login
+//                              (each gives up after <s> seconds, 60 by default, and the run
+//                              then ends with a failure)
 #pragma once
 
 #include <string>
@@ -17,11 +25,29 @@
 namespace host {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Drag, Type, Return, Screenshot, Background, Foreground, Quit };
+    enum class Kind {
+        Wait,
+        Tap,
+        Drag,
+        Type,
+        Return,
+        Screenshot,
+        Background,
+        Foreground,
+        Quit,
+        Login,
+        Until
+    };
+    // What an `until` step waits for.
+    enum class Condition { Screen, State, InGame };
     Kind kind = Kind::Wait;
     int frames = 0;
     float points[4] = {0, 0, 0, 0};
-    std::string text;
+    std::string text;  // typed text, screenshot name, screen name, or the login's account
+    std::string password;
+    int number = 0;  // the zone of a login, the state of `until state`
+    Condition condition = Condition::Screen;
+    float seconds = 60;  // the limit of an `until` step
     int line = 0;
 };
 

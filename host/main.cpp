@@ -1,9 +1,12 @@
-// kesra: the game on this machine. Draws into an offscreen EGL view, runs the director's
-// loop at 60 frames a second, takes touches and typed text from a script and saves
-// screenshots on request. See `kesra --help`.
+// kesra: the game on this machine. Draws into an offscreen EGL view (or a window with
+// --window), runs the director's loop at 60 frames a second, takes touches and typed text
+// from a script (or the mouse and keyboard), prints a line per start-up state, screen and
+// connection phase, and saves screenshots on request and at each new screen. See
+// `kesra --help`.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +15,9 @@
 
 #include "app/appdelegate.h"
 #include "app/appstartup.h"
+#include "app/gamepreloader.h"
+#include "app/singletonprobe.h"
+#include "app/statistics.h"
 #include "engine/base/log.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/glrenderer.h"
@@ -20,6 +26,10 @@
 #include "engine/scene/touchdispatcher.h"
 #include "engine/ui/editbox.h"
 #include "host/hostscript.h"
+#include "host/sdlwindow.h"
+#include "manager/maincharacter.h"
+#include "net/gamestate.h"
+#include "ui/uimanager.h"
 
 namespace {
 
@@ -32,9 +42,15 @@ const char kUsage[] =
     "                     or for ever without a script)\n"
     "  --script FILE      scripted input, one step a line:\n"
     "                       wait N | tap X Y | drag X1 Y1 X2 Y2 | type TEXT | return |\n"
-    "                       screenshot NAME.png | background | foreground | quit\n"
+    "                       screenshot NAME.png | background | foreground | quit |\n"
+    "                       login ACCOUNT PASSWORD ZONE |\n"
+    "                       until screen NAME [S] | until state N [S] | until ingame [S]\n"
     "                     (points in design coordinates, '#' starts a comment)\n"
-    "  --out DIR          folder of the screenshots (default: the current folder)\n"
+    "  --out DIR          folder of the screenshots (default: the current folder); given,\n"
+    "                     each new screen is also saved there as screen-NN-NAME.png\n"
+    "  --server-config URL  the server-configuration service the start asks\n"
+    "  --window           draw into a window on the display (mouse as touch, keyboard\n"
+    "                     as typed text) instead of offscreen\n"
     "  --resources DIR    the game's resource folder (default: the current folder)\n"
     "  --writable DIR     the folder for settings and downloads (default: the current folder)\n"
     "  --fast             do not wait between frames\n"
@@ -46,9 +62,12 @@ struct Options {
     long frames = -1;
     std::string script;
     std::string out = ".";
+    bool outGiven = false;
     std::string resources;
     std::string writable;
+    std::string serverConfig;
     bool fast = false;
+    bool window = false;
 };
 
 bool parseSize(const std::string& text, int& width, int& height) {
@@ -92,8 +111,15 @@ int parseOptions(int argc, char** argv, Options& options) {
             }
         } else if (arg == "--script") {
             if (!value(options.script)) return std::fprintf(stderr, "kesra: --script FILE\n"), 2;
+        } else if (arg == "--window") {
+            options.window = true;
         } else if (arg == "--out") {
             if (!value(options.out)) return std::fprintf(stderr, "kesra: --out DIR\n"), 2;
+            options.outGiven = true;
+        } else if (arg == "--server-config") {
+            if (!value(options.serverConfig)) {
+                return std::fprintf(stderr, "kesra: --server-config URL\n"), 2;
+            }
         } else if (arg == "--resources") {
             if (!value(options.resources)) {
                 return std::fprintf(stderr, "kesra: --resources DIR\n"), 2;
@@ -110,6 +136,128 @@ int parseOptions(int argc, char** argv, Options& options) {
     return 0;
 }
 
+// The order in which the start-up preloader passes its states (9 and 10 come after 11 and 12).
+int stateRank(uint32_t state) {
+    static const uint32_t kOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 9, 10, 13, 14, 15, 16, 17};
+    for (int i = 0; i < 18; ++i)
+        if (kOrder[i] == state) return i;
+    return -1;
+}
+
+const char* stateName(uint32_t state) {
+    static const char* const kNames[] = {"fetching the server configuration",
+                                         "checking the system version",
+                                         "the server configuration failed",
+                                         "checking the resource version",
+                                         "clearing old downloads",
+                                         "fetching the file list",
+                                         "file list ready",
+                                         "comparing files",
+                                         "comparison done",
+                                         "downloading changed files",
+                                         "downloads done",
+                                         "fetching the zone list",
+                                         "zone list ready",
+                                         "decoding textures",
+                                         "textures decoded",
+                                         "creating textures",
+                                         "creating layout assets",
+                                         "finishing"};
+    return state < 18 ? kNames[state] : "unknown";
+}
+
+// What the game shows: the screen recorded as current, else the start-up screen while the
+// preloader exists.
+std::string runningScreen() {
+    std::string name = UIManager::sharedDirector()->getCurrentComponentName();
+    if (!name.empty()) return name;
+    if (SingletonProbe<GamePreloader>::peek()) return "start-up";
+    return std::string();
+}
+
+// Watches the start from frame to frame: a line per preloader state, screen and connection
+// phase, and a screenshot of the first frame of each new screen.
+class StartWatch {
+public:
+    explicit StartWatch(std::string shots) : shots_(std::move(shots)) {}
+
+    void afterFrame(engine::GLView& view) {
+        if (GamePreloader* preloader = SingletonProbe<GamePreloader>::peek()) {
+            uint32_t state = preloader->getGamePreloadType();
+            if (stateRank(state) > bestRank_) bestRank_ = stateRank(state);
+            if (state != state_) {
+                state_ = state;
+                say("start-up state %u: %s", state, stateName(state));
+            }
+            seenPreloader_ = true;
+        } else if (seenPreloader_ && !preloaderGone_) {
+            preloaderGone_ = true;
+            bestRank_ = 17;
+            say("start-up finished");
+        }
+        std::string screen = runningScreen();
+        if (screen != screen_) {
+            screen_ = screen;
+            if (!screen.empty()) {
+                ++screens_;
+                say("screen %s", screen.c_str());
+                if (!shots_.empty()) {
+                    char name[32];
+                    std::snprintf(name, sizeof name, "screen-%02d-", screens_);
+                    std::string path = shots_ + "/" + name + safeName(screen) + ".png";
+                    if (view.getRenderer()->saveScreenshot(path))
+                        say("screenshot %s", path.c_str());
+                }
+            }
+        }
+        GameState::State phase = GameState::getInstance()->getState();
+        if (phase != phase_) {
+            phase_ = phase;
+            say("connection phase %u", static_cast<unsigned>(phase));
+            if (phase == GameState::InGame) say("in game: the gateway's user data has arrived");
+        }
+    }
+
+    bool reached(const host::ScriptStep& step) const {
+        switch (step.condition) {
+            case host::ScriptStep::Condition::Screen:
+                return screen_ == step.text;
+            case host::ScriptStep::Condition::State:
+                return bestRank_ >= stateRank(static_cast<uint32_t>(step.number));
+            case host::ScriptStep::Condition::InGame:
+                return phase_ == GameState::InGame;
+        }
+        return false;
+    }
+
+private:
+    // A screen name as a file name: anything but letters, digits, '_' and '-' becomes '_'.
+    static std::string safeName(std::string name) {
+        for (char& c : name) {
+            bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                         (c >= '0' && c <= '9') || c == '_' || c == '-';
+            if (!plain) c = '_';
+        }
+        return name;
+    }
+    template <typename... Args>
+    static void say(const char* format, Args... args) {
+        std::printf("kesra: ");
+        std::printf(format, args...);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+
+    std::string shots_;
+    uint32_t state_ = 0xFFFFFFFF;
+    int bestRank_ = -1;
+    bool seenPreloader_ = false;
+    bool preloaderGone_ = false;
+    std::string screen_;
+    int screens_ = 0;
+    GameState::State phase_ = GameState::Idle;
+};
+
 // Runs the script's steps that are due; false once it quits.
 class ScriptRunner {
 public:
@@ -118,9 +266,10 @@ public:
 
     bool finished() const { return next_ >= steps_.size() && waiting_ == 0; }
     bool quit() const { return quit_; }
+    bool failed() const { return failed_; }
 
     // Before a frame: the input steps up to the next wait.
-    void beforeFrame(AppDelegate& app) {
+    void beforeFrame(AppDelegate& app, const StartWatch& watch) {
         if (waiting_ > 0) {
             --waiting_;
             return;
@@ -128,8 +277,27 @@ public:
         engine::Director* director = engine::Director::getInstance();
         engine::TouchDispatcher* touches = director->getTouchDispatcher();
         while (next_ < steps_.size() && waiting_ == 0 && !quit_) {
-            const host::ScriptStep& step = steps_[next_++];
+            const host::ScriptStep& step = steps_[next_];
             const float* p = step.points;
+            if (step.kind == host::ScriptStep::Kind::Until) {
+                if (!watch.reached(step)) {
+                    auto now = std::chrono::steady_clock::now();
+                    if (!untilStarted_) {
+                        untilStarted_ = true;
+                        untilEnd_ =
+                            now + std::chrono::milliseconds(static_cast<long>(step.seconds * 1000));
+                    } else if (now > untilEnd_) {
+                        std::fprintf(stderr, "kesra: script line %d: not reached in %g s\n",
+                                     step.line, step.seconds);
+                        failed_ = quit_ = true;
+                    }
+                    return;
+                }
+                untilStarted_ = false;
+                ++next_;
+                continue;
+            }
+            ++next_;
             switch (step.kind) {
                 case host::ScriptStep::Kind::Wait:
                     waiting_ = step.frames;
@@ -169,6 +337,17 @@ public:
                 case host::ScriptStep::Kind::Quit:
                     quit_ = true;
                     break;
+                case host::ScriptStep::Kind::Login: {
+                    // What the login screen's button does with what the player entered.
+                    MainCharacter* player = MainCharacter::getInstance();
+                    player->set_input_username(step.text);
+                    player->set_input_password(step.password);
+                    player->set_loginZone(step.number);
+                    player->login();
+                    break;
+                }
+                case host::ScriptStep::Kind::Until:
+                    break;
             }
         }
     }
@@ -189,6 +368,9 @@ private:
     size_t next_ = 0;
     int waiting_ = 0;
     bool quit_ = false;
+    bool failed_ = false;
+    bool untilStarted_ = false;
+    std::chrono::steady_clock::time_point untilEnd_;
     std::vector<std::string> pendingShots_;
 };
 
@@ -217,14 +399,35 @@ int main(int argc, char** argv) {
     }
     const bool scripted = !options.script.empty();
 
+    // The engine reads a relative search path as a folder under the resource root, so the
+    // download folder (below the writable one) must be named from the root of the file system.
+    auto absolute = [](const std::string& folder) {
+        std::error_code error;
+        std::string path = std::filesystem::absolute(folder.empty() ? "." : folder, error).string();
+        if (error) return folder;
+        if (!path.empty() && path.back() != '/') path += '/';
+        return path;
+    };
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setWritablePath(options.writable);
-    files->setResourceRoot(options.resources);
+    files->setWritablePath(absolute(options.writable));
+    files->setResourceRoot(absolute(options.resources));
+    if (!options.serverConfig.empty()) setQarConfigUrlSetting(options.serverConfig);
 
-    std::unique_ptr<engine::GLView> view =
-        engine::GLView::createOffscreen(options.width, options.height);
+    std::unique_ptr<host::SdlWindow> window;
+    std::unique_ptr<engine::GLView> view;
+    if (options.window) {
+        std::string error;
+        window = host::SdlWindow::open(options.width, options.height, error);
+        if (!window) {
+            std::fprintf(stderr, "kesra: --window: %s\n", error.c_str());
+            return 1;
+        }
+        view = engine::GLView::createWithCurrentContext(options.width, options.height);
+    } else {
+        view = engine::GLView::createOffscreen(options.width, options.height);
+    }
     if (!view) {
-        std::fprintf(stderr, "kesra: no offscreen GL view could be made\n");
+        std::fprintf(stderr, "kesra: no GL view could be made\n");
         return 1;
     }
     engine::Director* director = engine::Director::getInstance();
@@ -237,13 +440,19 @@ int main(int argc, char** argv) {
     }
 
     ScriptRunner runner(std::move(steps), options.out);
+    StartWatch watch(options.outGiven ? options.out : std::string());
     const auto frameTime = std::chrono::microseconds(1000000 / 60);
     auto due = std::chrono::steady_clock::now();
+    bool closed = false;
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        runner.beforeFrame(app);
+        if (window && !window->pump(*view, closed)) break;
+        if (closed) break;
+        runner.beforeFrame(app, watch);
         if (runner.quit()) break;
         director->mainLoop(1.0f / 60.0f);
         runner.afterFrame(*view);
+        watch.afterFrame(*view);
+        if (window) window->swap();
         if (scripted && options.frames < 0 && runner.finished()) break;
         if (!options.fast) {
             due += frameTime;
@@ -255,5 +464,7 @@ int main(int argc, char** argv) {
     shutdownApplication();
     director->end();
     director->setOpenGLView(nullptr);
-    return 0;
+    view.reset();
+    window.reset();
+    return runner.failed() ? 1 : 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests, the benchmarks, the fuzzers and the
-# format check need, then configures and builds the library. Run it as the user who builds:
-# as root it installs the packages itself, otherwise it calls sudo for the package step only
-# (or, without sudo, says what to run as root). A second run only rebuilds what changed.
+# format check need, configures and builds the library, then runs the game's whole start on
+# the loopback servers (tools/demo.sh). Run it as the user who builds: as root it installs
+# the packages itself, otherwise it calls sudo for the package step only (or, without sudo,
+# says what to run as root). A second run only rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,7 @@ packages=(
   libssl-dev openssl
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libpng-dev libjpeg62-turbo-dev libwebp-dev libfreetype-dev
+  libsdl2-dev
   fonts-wqy-microhei
   openjdk-17-jdk-headless
 )
@@ -43,8 +45,11 @@ if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KESRA_CMAKE_ARGS:-}
 fi
 cmake --build "$build_dir" --parallel "$(nproc)"
+status=0
+KESRA_BUILD_DIR="$build_dir" tools/demo.sh || status=$?
 # Run whole under sudo, the build folder still goes to the caller, who then runs tools/test.sh
 # without root.
 if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_UID:-}" ]; then
   chown -R "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$build_dir"
 fi
+exit "$status"

@@ -4,27 +4,40 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/appstartup.h"
 #include "app/bgmmanager.h"
+#include "app/gamepreloader.h"
 #include "app/globlesession.h"
+#include "app/singletonprobe.h"
 #include "ccbext/animateactionmanager.h"
 #include "engine/audio/recordingsoundbackend.h"
 #include "engine/audio/soundengine.h"
 #include "engine/io/fileutils.h"
 #include "engine/io/userdefault.h"
 #include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 #include "handler/cmdhandlermgr.h"
 #include "handler/logincalls.h"
+#include "layouts/UI_alert.h"
+#include "layouts/UI_systemannounce_cell1.h"
+#include "layouts/UI_systemannounce_cell2.h"
 #include "manager/maincharacter.h"
 #include "manager/paycalls.h"
 #include "manager/shellcalls.h"
 #include "nak2000/nak_soundhooks.h"
+#include "net/cmdhandler.h"
 #include "net/gamestate.h"
 #include "net/updatenode.h"
 #include "qar/base/trace.h"
+#include "support/temp_folder.h"
+#include "ui/overlaylayouts.h"
+#include "ui/scrollmessagemanager.h"
 
 namespace {
 
@@ -199,6 +212,12 @@ TEST_F(Lifecycle, CreateManagersWiresTheShell) {
     LoginCalls::get().setRoleJustCreated(false);
     EXPECT_EQ(nak2000::NAK_SoundHooks::get().playEffectMusicBySoundID(424242),
               BGMManager::kMissing);
+    // The toasts and the notice bars draw on their layouts.
+    EXPECT_NE(dynamic_cast<UI_alert*>(OverlayLayouts::get().createAlert()), nullptr);
+    EXPECT_NE(dynamic_cast<UI_systemannounce_cell1*>(OverlayLayouts::get().createAnnounceCell1()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<UI_systemannounce_cell2*>(OverlayLayouts::get().createAnnounceCell2()),
+              nullptr);
 
     // A second call changes nothing.
     UpdateNode* node = app()->getUpdateNode();
@@ -212,6 +231,107 @@ TEST(FrameCounter, AdvancesEveryFrame) {
     engine::Director::getInstance()->mainLoop(1.0f / 60);
     engine::Director::getInstance()->mainLoop(1.0f / 60);
     EXPECT_EQ(Qar::gFrameID, before + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The preloader's retry prompt and its sounds reach the toasts and the sound engine.
+TEST(PreloaderCalls, RetryPromptAndSoundsReachTheirOperations) {
+    installApplicationHooks();
+    const GamePreloader::Calls& calls = GamePreloader::getCalls();
+    ASSERT_TRUE(calls.showRetryPrompt);
+    ASSERT_TRUE(calls.playEffect);
+
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const std::string sound = folder.path() + "sound_loadingbegin.mp3";
+    std::ofstream(sound) << "ID3";
+    engine::RecordingSoundBackend::clearJournal();
+    calls.playEffect(sound);
+    bool played = false;
+    for (const auto& e : engine::RecordingSoundBackend::journal())
+        if (e.kind == engine::RecordingSoundBackend::Kind::PlayEffect && e.path == sound)
+            played = true;
+    EXPECT_TRUE(played);
+    engine::SoundEngine::end();
+
+    engine::Scene* root = engine::Scene::create();
+    root->retain();
+    ScrollMessageManager* toasts = ScrollMessageManager::sharedDirector();
+    toasts->init(root);
+    ASSERT_NE(toasts->getToastNode(), nullptr);
+    const int before = toasts->getToastNode()->getChildrenCount();
+    calls.showRetryPrompt();
+    EXPECT_EQ(toasts->getToastNode()->getChildrenCount(), before + 1);
+    toasts->detach();
+    root->release();
+}
+
+}  // namespace
+
+namespace {
+
+// A connection that records the jobs it would hand to the worker thread.
+class RecordingConnection : public CmdHandler {
+public:
+    std::vector<std::string> posted;
+
+protected:
+    void post_job(const std::string& name, std::function<bool()>) override {
+        posted.push_back(name);
+    }
+};
+
+// The login server's success reply (104/4, 95 bytes): session 4242, gateway 127.0.0.1:9000,
+// the session key at 36 + 10.
+std::vector<uint8_t> loginReply() {
+    std::vector<uint8_t> reply(95, 0);
+    reply[0] = 104;
+    reply[1] = 4;
+    reply[6] = 1;  // account id 1
+    reply[14] = 4242 & 0xFF;
+    reply[15] = 4242 >> 8;
+    const char address[] = "127.0.0.1";
+    std::copy(address, address + sizeof address - 1, reply.begin() + 18);
+    reply[34] = 9000 & 0xFF;
+    reply[35] = 9000 >> 8;
+    for (int i = 0; i < 8; ++i) reply[46 + i] = static_cast<uint8_t>(0x11 * (i + 1));
+    reply[94] = 10;
+    return reply;
+}
+
+// Coming back with automatic login allowed after the link dropped: with no gateway session the
+// phase goes back to 0 and the login server is asked again; once a login server has handed out a
+// session, the gateway is.
+TEST_F(Lifecycle, ForegroundAfterADropQueuesTheReconnectJob) {
+    if (SingletonProbe<CmdHandler>::peek()) {
+        GTEST_SKIP() << "needs a process without a connection (ctest runs each test alone)";
+    }
+    auto* connection = new RecordingConnection();
+    ASSERT_EQ(CmdHandler::getInstance(), connection);
+    GlobleSession::instance()->canAutoLogin = true;
+
+    GameState::getInstance()->setState(GameState::GatewayKnown);
+    app()->resumeGame();
+    EXPECT_EQ(connection->posted, std::vector<std::string>{"connect_to_flserver"});
+    EXPECT_EQ(GameState::getInstance()->getState(), GameState::Idle);
+    EXPECT_TRUE(GameState::getInstance()->getInGameDrop());
+
+    const std::vector<uint8_t> reply = loginReply();
+    connection->FlCmdHandler::cmd_msg_parse(reply.data(), static_cast<uint32_t>(reply.size()));
+    ASSERT_EQ(connection->getSessionId(), 4242u);
+    GameState::getInstance()->setState(GameState::GatewayLogin);
+    GameState::getInstance()->setInGameDrop(false);
+    app()->resumeGame();
+    EXPECT_EQ(connection->posted,
+              (std::vector<std::string>{"connect_to_flserver", "connect_to_gateway"}));
+    EXPECT_EQ(GameState::getInstance()->getState(), GameState::GatewayLogin);
+    EXPECT_TRUE(GameState::getInstance()->getInGameDrop());
+
+    connection->stop_threads();
+    connection->release();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/globlesession.h"
@@ -170,6 +171,32 @@ TEST(GlobleSessionTest, PlayerFlagsClearedTogether) {
     s->isRoleJustCreated = false;
     EXPECT_EQ(s->bigMapScaleX, 1.0f);
     EXPECT_EQ(s->battleSpeedLevel, 1);
+}
+
+// Two Android threads each report one text of the system information (the others null):
+// neither undoes the other's, and a text not given keeps its value.
+TEST(GlobleSessionTest, SystemInfoTextsSetFromTwoThreadsAreAllKept) {
+    GlobleSession* s = GlobleSession::instance();
+    s->setSystemInfo("fw", "model", "version");
+    constexpr int kRounds = 2000;
+    std::thread firmware([s] {
+        for (int i = 0; i < kRounds; ++i) {
+            std::string text = "fw" + std::to_string(i);
+            s->setSystemInfo(&text, nullptr, nullptr);
+        }
+    });
+    std::thread model([s] {
+        for (int i = 0; i < kRounds; ++i) {
+            std::string text = "model" + std::to_string(i);
+            s->setSystemInfo(nullptr, &text, nullptr);
+        }
+    });
+    firmware.join();
+    model.join();
+    EXPECT_EQ(s->getFirmwareVersion(), "fw" + std::to_string(kRounds - 1));
+    EXPECT_EQ(s->getSystemModel(), "model" + std::to_string(kRounds - 1));
+    EXPECT_EQ(s->getSystemVersion(), "version");
+    s->setSystemInfo("", "", "");
 }
 
 }  // namespace

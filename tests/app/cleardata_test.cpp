@@ -7,6 +7,7 @@
 #include "manager/maincharacter.h"
 #include "net/battlehooks.h"
 #include "net/gamestate.h"
+#include "ui/uimanager.h"
 
 namespace {
 
@@ -42,6 +43,25 @@ TEST(ClearAllData, ResetsThePlayerFlagsConnectionAndBattle) {
     EXPECT_EQ(MainCharacter::getInstance()->getPlayerBaseInfo().getName(), "");
     BattleHooks::install(nullptr);
     s->sentStat11 = false;
+}
+
+// The platform account logged out or switched: the player is forgotten as above and the
+// login screen is asked for once, recorded as the current screen.
+TEST(ResetGame, ForgetsThePlayerAndAsksForTheLoginScreen) {
+    GlobleSession* s = GlobleSession::instance();
+    s->canAutoLogin = true;
+    s->set_isHaveLogined(true);
+    GameState::getInstance()->setState(GameState::InGame);
+    UIManager* ui = UIManager::sharedDirector();
+    ui->show("ui_mainUI", -100, nullptr, true);
+
+    resetKESRAGame();
+
+    EXPECT_FALSE(s->canAutoLogin);
+    EXPECT_FALSE(s->get_isHaveLogined());
+    EXPECT_EQ(GameState::getInstance()->getState(), GameState::Idle);
+    EXPECT_EQ(ui->getCurrentComponentName(), "ui_login");
+    EXPECT_EQ(ui->getPreviousComponentName(), "ui_mainUI");
 }
 
 }  // namespace

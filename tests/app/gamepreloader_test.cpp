@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <thread>
 
+#include "app/appstartup.h"
 #include "app/globlesession.h"
+#include "ccbext/animateactionmanager.h"
+#include "ccbext/animatenode.h"
 #include "config/orvconfig.h"
 #include "engine/io/fileutils.h"
 #include "engine/io/httpclient.h"
@@ -18,7 +22,11 @@
 #include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notificationcenter.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
+#include "engine/text/labelttf.h"
+#include "layouts/UI_login.h"
+#include "nak2000/nak_label.h"
 #include "nak2000/nak_uiassets.h"
 #include "support/http_peer.h"
 #include "support/temp_folder.h"
@@ -299,6 +307,89 @@ TEST_F(GamePreloaderTest, LoadingTimelinesFollowTheStageOneAfterAnother) {
                                                 "sound/sound_loginloading.mp3",
                                                 "sound/sound_loginloading.mp3"}));
     settings->setBool("sound_off_on", savedSound);
+}
+
+// The packaged files of the whole start (tools/make_demo_data.py): the login layout from the
+// placeholder layout files and the loading animation, whose nine timelines have no "loop" or
+// "list" in their names.
+bool writeStartUpScreen(const std::string& root) {
+    std::string cmd = std::string(KESRA_PYTHON) + " " + KESRA_SOURCE_DIR +
+                      "/tools/make_demo_data.py " + KESRA_LAYOUT_SAMPLES + " '" + root +
+                      "' 1 2 > /dev/null";
+    return system(cmd.c_str()) == 0;
+}
+
+TEST_F(GamePreloaderTest, TheLoginLayoutShowsOnlyTheStatusAndItsDetailLine) {
+    ASSERT_TRUE(writeStartUpScreen(temp.path()));
+    // The labels draw with the font the application sets at start-up.
+    engine::LabelTTF::setDefaultFontFile(kDefaultFontFile);
+    makePreloader();
+    ASSERT_NE(preloader, nullptr);
+    UI_login* layout = preloader->getLoginLayout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->getParent(), preloader);
+    for (engine::Node* hidden : std::vector<engine::Node*>{
+             layout->getMc_login(), layout->getMc_login_qq(), layout->getMc_login_wechat(),
+             layout->getMc_txtback(), layout->getMc_name(), layout->getMc_zone()}) {
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_FALSE(hidden->isVisible());
+    }
+    EXPECT_TRUE(layout->getMc_loginbar()->isVisible());
+    ASSERT_NE(layout->getTxt_copyright(), nullptr);
+    EXPECT_EQ(layout->getTxt_copyright()->getString(), "");
+    nak2000::NAK_Label* status = preloader->getStatusLabel();
+    ASSERT_NE(status, nullptr);
+    ASSERT_EQ(status, layout->getMc_loginbar()->getTxt_logininfo());
+    EXPECT_EQ(status->getString(), "");
+
+    // The detail line copies the status label's box, font and alignment (the size as a whole
+    // number) and stands 32 points under it, anchored at its lower left corner.
+    nak2000::NAK_Label* detail = preloader->getDetailLabel();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getParent(), layout->getMc_loginbar());
+    EXPECT_EQ(detail->getFontName(), status->getFontName());
+    EXPECT_EQ(detail->getFontSize(), std::floor(status->getFontSize()));
+    EXPECT_EQ(detail->getDimensions().width, status->getDimensions().width);
+    EXPECT_EQ(detail->getDimensions().height, status->getDimensions().height);
+    EXPECT_EQ(detail->getHorizontalAlignment(), status->getHorizontalAlignment());
+    EXPECT_EQ(detail->getAnchorPoint().x, 0);
+    EXPECT_EQ(detail->getAnchorPoint().y, 0);
+    EXPECT_EQ(detail->getPosition().x, status->getPosition().x);
+    EXPECT_EQ(detail->getPosition().y, status->getPosition().y - 32);
+
+    preloader->updateProgress(3, 4, "下载", "a.png");
+    EXPECT_EQ(status->getString(), "下载 75%");
+    EXPECT_EQ(detail->getString(), "a.png");
+}
+
+TEST_F(GamePreloaderTest, TheLoadingAnimationStaysInTheLayoutFromTimelineToTimeline) {
+    ASSERT_TRUE(writeStartUpScreen(temp.path()));
+    AnimateActionManager::getInstance()->init();  // the effect-node loaders
+    makePreloader();
+    ASSERT_NE(preloader, nullptr);
+    preloader->updateProgress(100, 100, "", "");
+    preloader->updateProgress(0, 100, "", "");  // stage 1
+    AnimateNode* animation = preloader->getLoadingAnimation();
+    ASSERT_NE(animation, nullptr);
+    UI_login* layout = preloader->getLoginLayout();
+    EXPECT_EQ(animation->getParent(), layout);
+    EXPECT_EQ(animation->getPosition().x, layout->getMc_gravityPoint2()->getPosition().x);
+    EXPECT_EQ(animation->getPosition().y, layout->getMc_gravityPoint2()->getPosition().y);
+    EXPECT_FALSE(animation->isVisible());
+    preloader->updateProgress(50, 100, "", "");  // stage 2
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    for (int i = 0; i < 35; ++i) scheduler->update(1.0f / 60);
+    ASSERT_EQ(preloader->getTimelinesRun(), std::vector<std::string>{"Timeline1"});
+    EXPECT_TRUE(animation->isVisible());
+    // The end of each timeline as the animation file's player reports it to the node: an
+    // effect node leaves its parent after a timeline without "loop" or "list" in its name,
+    // the preloader's stays for the next one.
+    animation->retain();  // only so that a node that did leave can still be looked at
+    animation->completedAnimationSequenceNamed("Timeline1");
+    EXPECT_EQ(animation->getParent(), layout);
+    animation->completedAnimationSequenceNamed("Timeline2");
+    EXPECT_EQ(animation->getParent(), layout);
+    animation->release();
 }
 
 TEST_F(GamePreloaderTest, VirtualProgressCreepsAndStopsAtNinety) {

@@ -62,6 +62,17 @@ TEST(HostScript, RefusesBadLinesWithTheirPlace) {
         {"screenshot shot.jpg\n", "s.txt:1: screenshot needs a plain file name ending in .png"},
         {"quit now\n", "s.txt:1: quit takes nothing"},
         {"# fine\njump 3\n", "s.txt:2: unknown step \"jump\""},
+        {"login demo pw\n", "s.txt:1: login needs an account, a password and a zone number"},
+        {"login demo pw 0\n", "s.txt:1: login needs an account, a password and a zone number"},
+        {"login demo pw 7 8\n", "s.txt:1: login needs an account, a password and a zone number"},
+        {"until\n", "s.txt:1: until needs screen, state or ingame"},
+        {"until dawn\n", "s.txt:1: until needs screen, state or ingame"},
+        {"until screen\n", "s.txt:1: until screen needs a screen name"},
+        {"until state 18\n", "s.txt:1: until state needs a state number from 0 to 17"},
+        {"until state x\n", "s.txt:1: until state needs a state number from 0 to 17"},
+        {"until ingame 0\n", "s.txt:1: until takes a limit of 0 to 3600 seconds last"},
+        {"until ingame 5s\n", "s.txt:1: until takes a limit of 0 to 3600 seconds last"},
+        {"until screen ui_login 5 6\n", "s.txt:1: until takes a limit of 0 to 3600 seconds last"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptStep> steps;
@@ -70,6 +81,31 @@ TEST(HostScript, RefusesBadLinesWithTheirPlace) {
         EXPECT_EQ(c.error, error) << c.source;
         EXPECT_TRUE(steps.empty()) << c.source;
     }
+}
+
+TEST(HostScript, ReadsTheLoginAndTheWaitsForTheStart) {
+    const char* source =
+        "until state 17\n"
+        "until screen ui_login 12.5\n"
+        "login demo s3cret 7\n"
+        "until ingame 30\n";
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(host::parseScript(source, "s.txt", steps, error)) << error;
+    ASSERT_EQ(4u, steps.size());
+    EXPECT_EQ(ScriptStep::Kind::Until, steps[0].kind);
+    EXPECT_EQ(ScriptStep::Condition::State, steps[0].condition);
+    EXPECT_EQ(17, steps[0].number);
+    EXPECT_FLOAT_EQ(60, steps[0].seconds);
+    EXPECT_EQ(ScriptStep::Condition::Screen, steps[1].condition);
+    EXPECT_EQ("ui_login", steps[1].text);
+    EXPECT_FLOAT_EQ(12.5f, steps[1].seconds);
+    EXPECT_EQ(ScriptStep::Kind::Login, steps[2].kind);
+    EXPECT_EQ("demo", steps[2].text);
+    EXPECT_EQ("s3cret", steps[2].password);
+    EXPECT_EQ(7, steps[2].number);
+    EXPECT_EQ(ScriptStep::Condition::InGame, steps[3].condition);
+    EXPECT_FLOAT_EQ(30, steps[3].seconds);
 }
 
 TEST(HostScript, PlainPngNames) {

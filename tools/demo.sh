@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The game's whole start on this machine: builds the sample data, starts the loopback HTTP
+# server (tests/peer/httpd.py) with it and the loopback login server and gateway
+# (tests/peer/kesra_peer.py), and runs the host `kesra` from start-up through the resource
+# update to the login screen and a login that ends in the gateway's user data, printing a line
+# per start-up state, screen and connection phase. Every server it started is stopped when it
+# ends, also on failure or Ctrl-C. Exit status: the host's (0 when the login ended in game).
+#
+#   tools/demo.sh [SCRIPT]     (default: tests/host/data/demo.txt)
+#
+# KESRA_BUILD_DIR names the build folder (default: build); the run's files go to
+# <build>/demo: packaged/ and server/ (the sample data), writable/ (settings and downloads,
+# emptied first), shots/ (the screenshots), host.log, peers.log, http/requests.log.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$(pwd)
+build_dir=${KESRA_BUILD_DIR:-build}
+script=${1:-tests/host/data/demo.txt}
+host="$build_dir/host/kesra"
+samples="$build_dir/layouts/samples/uis"
+if [ ! -x "$host" ] || [ ! -d "$samples" ]; then
+  echo "demo: $host or $samples is missing: run tools/setup.sh first" >&2
+  exit 1
+fi
+run="$build_dir/demo"
+rm -rf "$run/writable" "$run/shots" "$run/http"
+mkdir -p "$run/writable" "$run/shots" "$run/http" "$run/server"
+
+pids=()
+stop_servers() {
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  pids=()
+}
+trap stop_servers EXIT
+trap 'exit 130' INT TERM
+
+# Reads the first line a server writes on stdout ("PORT n", "LOGIN_PORT n"): its port.
+port_of() {
+  local file=$1 key=$2 line
+  for _ in $(seq 100); do
+    line=$(grep -m1 "^$key " "$file" 2>/dev/null || true)
+    if [ -n "$line" ]; then
+      echo "${line#"$key "}"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "demo: no $key line in $file" >&2
+  return 1
+}
+
+python3 "$source_dir/tests/peer/kesra_peer.py" --settings "$source_dir/assets/settings/client.cfg" \
+  --login-port 0 --gateway-port 0 --log "$run/peers.log" >"$run/peers.out" 2>&1 &
+pids+=($!)
+python3 "$source_dir/tests/peer/httpd.py" --root "$run/server" >"$run/http/httpd.out" 2>&1 &
+pids+=($!)
+login_port=$(port_of "$run/peers.out" LOGIN_PORT)
+http_port=$(port_of "$run/http/httpd.out" PORT)
+echo "demo: login server and gateway on 127.0.0.1 (login port $login_port), HTTP on 127.0.0.1:$http_port"
+
+python3 "$source_dir/tools/make_demo_data.py" "$samples" "$run" "$http_port" "$login_port" |
+  sed 's/^/demo: sample data: /'
+
+echo "demo: running $host with $script"
+status=0
+"$host" --fast --script "$script" --resources "$run/packaged/" --writable "$run/writable/" \
+  --out "$run/shots" --server-config "http://127.0.0.1:$http_port/files/qar.xml" \
+  2>"$run/host.log" || status=$?
+echo "demo: the host ended with $status (its log: $run/host.log)"
+if grep -q "^RECV gateway 10006" "$run/peers.log" 2>/dev/null; then
+  echo "demo: the gateway took the login; its record: $run/peers.log"
+fi
+echo "demo: screenshots in $run/shots:"
+for shot in "$run/shots"/*.png; do
+  [ -e "$shot" ] && echo "demo:   $shot"
+done
+exit "$status"

@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Writes the sample data of a whole start of the game on this machine.
+
+    make_demo_data.py SAMPLES OUT HTTP_PORT LOGIN_PORT
+
+SAMPLES is the folder of placeholder layout files (tools/make_layout_samples.py, built into
+<build>/layouts/samples/uis). OUT receives:
+
+  packaged/  what the app ships (the host's --resources): the system-version and base
+             resource-version files, the login layout the start-up screen shows, the loading
+             animation "ccb/loading2_1.ccbi" and the reminder texts of the start-up steps
+  server/    the root of tests/peer/httpd.py, served under /files/: the server configuration
+             "qar.xml" (login server 127.0.0.1:LOGIN_PORT, the three update addresses on
+             127.0.0.1:HTTP_PORT), "version.html", "zonelist.xml", and under res/ the file list
+             "flist.dat<version>" with every other layout file as a download (".orv" packing:
+             a u32 little-endian length, then a zlib stream, for kinds not stored as they are)
+
+The channel is "debug-demo", the system version "1.0.0", the resource version on the server
+"2", the zone the login picks number 7 (zone id 3). Nothing but Python's standard library is
+used; the output is the same on every run for the same ports.
+"""
+import os
+import shutil
+import struct
+import sys
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_ccbi  # noqa: E402
+
+CHANNEL = "debug-demo"
+SYSTEM_VERSION = "1.0.0"
+BASE_VERSION = "1"
+SERVER_VERSION = "2"
+ZONE_DISC = 7
+ZONE_ID = 3
+STORED_KINDS = {"png", "fo", "mp3", "jpeg", "jpg", "ccz", "orvdata", "webp"}
+# The start-up screen is built before any download: these ship with the app.
+PACKAGED_LAYOUTS = ("UI_login_640x960", "UI_login_640x1136")
+STAGES = 9
+
+# The status texts of the start-up steps (reminder numbers 605 to 617) and of the login.
+REMINDERS = {
+    86: "请选择服务器",
+    605: "正在获取服务器配置",
+    606: "正在检查游戏版本",
+    607: "正在检查资源版本",
+    608: "正在清理旧资源",
+    609: "正在获取资源列表",
+    610: "资源列表已获取",
+    611: "正在比较资源文件",
+    612: "资源比较完成",
+    613: "正在获取服务器列表",
+    614: "服务器列表已获取",
+    615: "正在下载资源",
+    616: "资源下载完成",
+    617: "正在准备界面",
+}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data.encode() if isinstance(data, str) else data)
+
+
+def travel_name(name):
+    kind = name.rsplit(".", 1)[1].lower() if "." in name else ""
+    return name if kind in STORED_KINDS else name + ".orv"
+
+
+def body(name, content):
+    if travel_name(name).endswith(".orv"):
+        return struct.pack("<I", len(content)) + zlib.compress(content, 9)
+    return content
+
+
+def record(name, content):
+    field = name.encode()
+    if len(field) >= 128:
+        raise SystemExit(f"make_demo_data: {name}: the name does not fit the file list")
+    crc = zlib.crc32(content) & 0xFFFFFFFF
+    return field.ljust(128, b"\0") + struct.pack("<IIIB3x", len(content), crc, len(content), 0)
+
+
+def loading_animation():
+    """Nine blocks in a row; timeline n grows block n and keeps blocks 1 to n - 1 shown."""
+    timelines = [{"id": n - 1, "name": f"Timeline{n}", "duration": 0.3, "next": -1}
+                 for n in range(1, STAGES + 1)]
+    blocks = []
+    for block in range(1, STAGES + 1):
+        keyframes = []
+        for n in range(1, STAGES + 1):
+            if n < block:
+                frames = [{"time": 0, "value": [0, 0]}]
+            elif n == block:
+                frames = [{"time": 0, "value": [0, 0]}, {"time": 0.3, "value": [1, 1]}]
+            else:
+                frames = [{"time": 0, "value": [1, 1]}]
+            keyframes.append({"id": n - 1, "keyframes": frames})
+        blocks.append({
+            "class": "ColorLayer",
+            "properties": [
+                {"name": "position", "type": "position", "value": [(block - 5) * 24 - 10, -10]},
+                {"name": "contentSize", "type": "size", "value": [20, 20]},
+                {"name": "color", "type": "color3",
+                 "value": [80 + block * 19, 200 - block * 12, 60 + block * 10]},
+                {"name": "scale", "type": "scaleLock", "value": [0, 0]},
+            ],
+            "animated": [{"name": "scale", "type": "scaleLock", "timelines": keyframes}],
+        })
+    return {"timelines": timelines, "autoPlay": -1,
+            "root": {"class": "SoulLevelUp", "children": blocks}}
+
+
+def server_configuration(http_port, login_port):
+    files = f"http://127.0.0.1:{http_port}/files"
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<qar>
+  <list var="plat_server">
+    <server ip="127.0.0.1" port="{login_port}"/>
+  </list>
+  <reconn interval="0" maxcount="3" disconn_interval="0"/>
+  <list var="version">
+    <v channel="{CHANNEL}" system_version="{SYSTEM_VERSION}" show_version="{SYSTEM_VERSION}"/>
+  </list>
+  <list var="zone_limit">
+    <z chan_sys_ver="{CHANNEL}_{SYSTEM_VERSION}" v_limit="1"/>
+  </list>
+  <list var="url">
+    <u name="{CHANNEL}_resUpdateUrl" link="{files}/res"/>
+    <u name="{CHANNEL}_zonelistUrl" link="{files}/zonelist.xml"/>
+    <u name="{CHANNEL}_and_versionHtmlUrl" link="{files}/version.html"/>
+  </list>
+</qar>
+"""
+
+
+def main(argv):
+    if len(argv) != 5:
+        sys.stderr.write(__doc__)
+        return 2
+    samples, out, http_port, login_port = argv[1], argv[2], int(argv[3]), int(argv[4])
+    if not os.path.isdir(samples):
+        sys.stderr.write(f"make_demo_data: {samples}: no layout samples (build first)\n")
+        return 2
+    packaged = os.path.join(out, "packaged")
+    server = os.path.join(out, "server")
+    # The HTTP server may already serve `server`: only what this run rewrites goes.
+    for folder in (packaged, os.path.join(server, "res")):
+        shutil.rmtree(folder, ignore_errors=True)
+
+    write(os.path.join(packaged, "kesra_sysm/systemVersion.kesra"),
+          f"{CHANNEL}_{SYSTEM_VERSION}")
+    write(os.path.join(packaged, "kesra_sysm/resVersion.kesra"), BASE_VERSION)
+    reminders = "".join(f'    <string id="{n}" detail="{text}"/>\n'
+                        for n, text in sorted(REMINDERS.items()))
+    write(os.path.join(packaged, "dataconfig/remindstring.xml"),
+          '<?xml version="1.0" encoding="UTF-8"?>\n<remindstring>\n'
+          f'  <map var="string" key="id">\n{reminders}  </map>\n</remindstring>\n')
+    write(os.path.join(packaged, "ccb/loading2_1.ccbi"),
+          make_ccbi.encode(loading_animation()))
+
+    records = []
+    for name in sorted(os.listdir(samples)):
+        path = os.path.join(samples, name)
+        if not os.path.isfile(path):
+            continue
+        with open(path, "rb") as f:
+            content = f.read()
+        stem = name.rsplit(".", 1)[0]
+        if stem in PACKAGED_LAYOUTS or stem == "sample_font":
+            write(os.path.join(packaged, "uis", name), content)
+            continue
+        listed = "uis/" + name
+        records.append(record(listed, content))
+        crc = zlib.crc32(content) & 0xFFFFFFFF
+        write(os.path.join(server, "res", f"{travel_name(listed)}_{crc}"), body(listed, content))
+
+    write(os.path.join(server, "res", "flist.dat" + SERVER_VERSION),
+          struct.pack("<I", len(records)) + b"".join(records))
+    write(os.path.join(server, "version.html"), SERVER_VERSION)
+    write(os.path.join(server, "qar.xml"), server_configuration(http_port, login_port))
+    write(os.path.join(server, "zonelist.xml"),
+          '<?xml version="1.0" encoding="UTF-8"?>\n<zonelist>\n  <list var="zone">\n'
+          f'    <zone id="{ZONE_ID}" disc="{ZONE_DISC}" order="1" name="loopback" v_limit="1" '
+          'flag="1" statusDisc="1"/>\n  </list>\n</zonelist>\n')
+    print(f"{len(records)} files to download")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
