@@ -12,6 +12,7 @@
 #include "ccbext/animateactionmanager.h"
 #include "config/orvconfig.h"
 #include "engine/base/log.h"
+#include "engine/io/fileutils.h"
 #include "engine/io/userdefault.h"
 #include "engine/render/image.h"
 #include "engine/render/spriteframecache.h"
@@ -27,6 +28,7 @@
 #include "manager/maincharacter.h"
 #include "manager/newfriendmanager.h"
 #include "manager/propertymanager.h"
+#include "net/clientsettings.h"
 #include "net/cmdhandler.h"
 #include "net/gamestate.h"
 #include "net/updatenode.h"
@@ -103,6 +105,22 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
+ClientSettings AppDelegate::loadClientSettings() {
+    ClientSettings settings;
+    std::vector<uint8_t> data;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(ClientSettings::kFileName)) {
+        engine::log("AppDelegate: %s is not among the resources; the connection keeps its defaults",
+                    ClientSettings::kFileName);
+        return settings;
+    }
+    // A faulty line is logged and skipped; the good lines still apply.
+    if (files->getFileData(ClientSettings::kFileName, data)) {
+        settings.loadText(std::string(data.begin(), data.end()), ClientSettings::kFileName);
+    }
+    return settings;
+}
+
 void AppDelegate::createManagers() {
     if (managersCreated_) return;
     managersCreated_ = true;
@@ -111,7 +129,7 @@ void AppDelegate::createManagers() {
     AnimateActionManager::getInstance()->init();
     setGameResSearchPath();
     updateNode_ = new UpdateNode();
-    CmdHandler::getInstance();
+    CmdHandler::getInstance()->set_client_settings(loadClientSettings());
     basedatamanager::getInstance();
     Qar::WorkerThread::getInstance();
     MainCharacter::getInstance();

@@ -11,6 +11,7 @@
 
 #include "engine/scene/application.h"
 
+class ClientSettings;
 class UpdateNode;
 
 namespace engine {
@@ -50,6 +51,9 @@ public:
     static void applyDesignResolution(engine::Director* director);
     // Wires the lower layers' upward interfaces and creates the managers in their order.
     void createManagers();
+    // The connection's settings from "settings/client.cfg" among the resources; the documented
+    // defaults where the file is missing (logged).
+    static ClientSettings loadClientSettings();
     // Background and foreground: safe to run twice in a row.
     void pauseGame();
     void resumeGame();

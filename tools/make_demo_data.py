@@ -8,7 +8,8 @@ SAMPLES is the folder of placeholder layout files (tools/make_layout_samples.py,
 
   packaged/  what the app ships (the host's --resources): the system-version and base
              resource-version files, the login layout the start-up screen shows, the loading
-             animation "ccb/loading2_1.ccbi" and the reminder texts of the start-up steps
+             animation "ccb/loading2_1.ccbi", the reminder texts of the start-up steps and the
+             connection's settings "settings/client.cfg" (the shipped assets/settings file)
   server/    the root of tests/peer/httpd.py, served under /files/: the server configuration
              "qar.xml" (login server 127.0.0.1:LOGIN_PORT, the three update addresses on
              127.0.0.1:HTTP_PORT), "version.html", "zonelist.xml", and under res/ the file list
@@ -153,6 +154,10 @@ def main(argv):
     write(os.path.join(packaged, "kesra_sysm/systemVersion.kesra"),
           f"{CHANNEL}_{SYSTEM_VERSION}")
     write(os.path.join(packaged, "kesra_sysm/resVersion.kesra"), BASE_VERSION)
+    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    os.makedirs(os.path.join(packaged, "settings"), exist_ok=True)
+    shutil.copyfile(os.path.join(source, "assets/settings/client.cfg"),
+                    os.path.join(packaged, "settings/client.cfg"))
     reminders = "".join(f'    <string id="{n}" detail="{text}"/>\n'
                         for n, text in sorted(REMINDERS.items()))
     write(os.path.join(packaged, "dataconfig/remindstring.xml"),

@@ -31,6 +31,7 @@
 #include "manager/paycalls.h"
 #include "manager/shellcalls.h"
 #include "nak2000/nak_soundhooks.h"
+#include "net/clientsettings.h"
 #include "net/cmdhandler.h"
 #include "net/gamestate.h"
 #include "net/updatenode.h"
@@ -223,6 +224,28 @@ TEST_F(Lifecycle, CreateManagersWiresTheShell) {
     UpdateNode* node = app()->getUpdateNode();
     app()->createManagers();
     EXPECT_EQ(app()->getUpdateNode(), node);
+}
+
+// The connection's settings come from "settings/client.cfg" among the resources; without the
+// file the documented defaults stay (the shipped file holds those same values, so the test
+// writes values of its own).
+TEST(ClientSettingsFile, ReadFromTheResourcesOrLeftAtTheDefaults) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    files->setSearchPaths({folder.path()});
+
+    const ClientSettings defaults;
+    EXPECT_EQ(AppDelegate::loadClientSettings().protocol_version(), defaults.protocol_version());
+
+    ASSERT_TRUE(engine::FileUtils::createDirectories(folder.path() + "settings"));
+    std::ofstream(folder.path() + "settings/client.cfg")
+        << "protocol_version = 20991231\nno_such_key = 1\nplaceholder_password = 654321\n";
+    const ClientSettings read = AppDelegate::loadClientSettings();
+    EXPECT_EQ(read.protocol_version(), 20991231u);
+    EXPECT_EQ(read.placeholder_password(), "654321");
+    files->setSearchPaths(searchPaths);
 }
 
 TEST(FrameCounter, AdvancesEveryFrame) {
