@@ -2,10 +2,6 @@
 
 namespace layouts::bigmap {
 
-std::string key(int n) {
-    return "uiConfig_" + std::to_string(n);
-}
-
 PointEd<kPointHandle>::~PointEd() = default;
 PointIng<kPointHandle>::~PointIng() = default;
 Bar<kPointHandle>::~Bar() = default;

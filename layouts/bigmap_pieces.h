@@ -49,9 +49,6 @@ constexpr int friendKey(int place) {
 constexpr int kPointHandle = 50;
 constexpr int kFriendHandle = 44;
 
-// "uiConfig_<n>".
-std::string key(int n);
-
 template <int Place>
 class PointEd;
 template <int Place>

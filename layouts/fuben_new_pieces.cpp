@@ -2,10 +2,6 @@
 
 namespace layouts::fubennew {
 
-std::string key(int n) {
-    return "uiConfig_" + std::to_string(n);
-}
-
 NoStar<0>::~NoStar() = default;
 Star<0>::~Star() = default;
 StarGroup<0>::~StarGroup() = default;

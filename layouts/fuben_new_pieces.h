@@ -20,9 +20,6 @@ constexpr int groupKey(int group) {
     return 58 + 5 * group;
 }
 
-// "uiConfig_<n>".
-std::string key(int n);
-
 template <int Group>
 class NoStar;
 template <int Group>

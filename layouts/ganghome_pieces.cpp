@@ -1,14 +1,8 @@
 #include "layouts/ganghome_pieces.h"
 
-namespace layouts::ganghome {
+namespace layouts::ganghome {}  // namespace layouts::ganghome
 
-std::string key(int n) {
-    return "uiConfig_" + std::to_string(n);
-}
-
-}  // namespace layouts::ganghome
-
-using layouts::ganghome::key;
+using layouts::key;
 
 UI_gang_home_cell_mc_gravityPoint_50::~UI_gang_home_cell_mc_gravityPoint_50() = default;
 UI_gang_home_cell_mc_discoverytimer_25::~UI_gang_home_cell_mc_discoverytimer_25() = default;

@@ -22,8 +22,6 @@
 #include "layouts/layoutbuild.h"
 
 namespace layouts::ganghome {
-// "uiConfig_<n>".
-std::string key(int n);
 // The first set of house 1.
 constexpr int kHouse1 = 291;
 }  // namespace layouts::ganghome
@@ -101,7 +99,7 @@ public:
 protected:
     template <class Timer, class Gravity>
     void build(nak2000::NAK_UIAssets* assets, int houseSet) {
-        using layouts::ganghome::key;
+        using layouts::key;
         layouts::beginContainer(this, assets);
         mc_discoverytimer_ = layouts::addContainer<Timer>(this, key(houseSet + 3).c_str());
         mc_gravityPoint_ = layouts::addContainer<Gravity>(this, key(houseSet + 5).c_str());
@@ -129,7 +127,7 @@ public:
 protected:
     template <class Discovery, class Gravity>
     void build(nak2000::NAK_UIAssets* assets, int houseSet) {
-        using layouts::ganghome::key;
+        using layouts::key;
         layouts::beginContainer(this, assets);
         houseImage_ = layouts::addWidget(this, createImage(key(houseSet)));
         mc_discovery_ = layouts::addContainer<Discovery>(this, key(houseSet + 6).c_str());

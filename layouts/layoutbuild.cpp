@@ -5,6 +5,10 @@
 
 namespace layouts {
 
+std::string key(int n) {
+    return "uiConfig_" + std::to_string(n);
+}
+
 bool windowIs960() {
     return engine::Director::getInstance()->getWinSize().height == 960.0f;
 }

@@ -25,6 +25,9 @@ namespace layouts {
 // The folder every layout file is read from.
 inline constexpr const char* kLayoutFolder = "uis";
 
+// The key of layout set n, "uiConfig_<n>", for pieces that compute their set numbers.
+std::string key(int n);
+
 // Whether the director's window is exactly 960.0 high (the 640x960 layouts).
 bool windowIs960();
 // The layout file of a class: className + "_640x960.xml" or "_640x1136.xml" by the window

@@ -1,14 +1,8 @@
 #include "layouts/towermap_pieces.h"
 
-namespace layouts::towermap {
+namespace layouts::towermap {}  // namespace layouts::towermap
 
-std::string key(int n) {
-    return "uiConfig_" + std::to_string(n);
-}
-
-}  // namespace layouts::towermap
-
-using layouts::towermap::key;
+using layouts::key;
 
 UI_towermap_mc_stagepoint::~UI_towermap_mc_stagepoint() = default;
 UI_towermap_mc_bonuspoint2::~UI_towermap_mc_bonuspoint2() = default;

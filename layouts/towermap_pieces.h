@@ -18,10 +18,7 @@
 
 #include "layouts/layoutbuild.h"
 
-namespace layouts::towermap {
-// "uiConfig_<n>".
-std::string key(int n);
-}  // namespace layouts::towermap
+namespace layouts::towermap {}  // namespace layouts::towermap
 
 // The point containers of the first stage (own set 6) and the first bonus (13).
 class UI_towermap_mc_stagepoint : public nak2000::NAK_UIObject {
@@ -129,7 +126,7 @@ public:
 protected:
     template <class Point, class Gravity>
     void build(nak2000::NAK_UIAssets* assets, int ownSet) {
-        using layouts::towermap::key;
+        using layouts::key;
         layouts::beginContainer(this, assets);
         mc_stagepoint_ = layouts::addContainer<Point>(this, key(ownSet - 3).c_str());
         mc_gravityPoint_ = layouts::addContainer<Gravity>(this, key(ownSet - 1).c_str());
@@ -155,7 +152,7 @@ public:
 protected:
     template <class Point2, class Point, class Gravity>
     void build(nak2000::NAK_UIAssets* assets, int ownSet) {
-        using layouts::towermap::key;
+        using layouts::key;
         layouts::beginContainer(this, assets);
         mc_bonuspoint2_ = layouts::addContainer<Point2>(this, key(ownSet - 5).c_str());
         mc_bonuspoint_ = layouts::addContainer<Point>(this, key(ownSet - 3).c_str());

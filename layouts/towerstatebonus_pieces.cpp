@@ -12,7 +12,3 @@ void UI_towerstatebonus_mc_bottom::build(nak2000::NAK_UIAssets* assets, int imag
     mc_bottom_defaultName_0_ =
         layouts::addWidget(this, createImage("uiConfig_" + std::to_string(imageSet)));
 }
-
-std::string UI_towerstatebonus_mc_state0::key(int n) {
-    return "uiConfig_" + std::to_string(n);
-}

@@ -56,15 +56,13 @@ protected:
     template <class Bottom>
     void build(nak2000::NAK_UIAssets* assets, int ownSet) {
         layouts::beginContainer(this, assets);
-        mc_bottom_ = layouts::addContainer<Bottom>(this, key(ownSet - 6).c_str());
-        loader_img_ = layouts::addWidget(this, createUILoader(key(ownSet - 5)));
-        btn_state_ = layouts::addWidget(this, createButton(key(ownSet - 4)));
-        txt_statename_ = layouts::addWidget(this, createUILabel(key(ownSet - 3)));
-        txt_statenum_ = layouts::addWidget(this, createImageLabel(key(ownSet - 2)));
-        txt_state0_ = layouts::addWidget(this, createImageLabel(key(ownSet - 1)));
+        mc_bottom_ = layouts::addContainer<Bottom>(this, layouts::key(ownSet - 6).c_str());
+        loader_img_ = layouts::addWidget(this, createUILoader(layouts::key(ownSet - 5)));
+        btn_state_ = layouts::addWidget(this, createButton(layouts::key(ownSet - 4)));
+        txt_statename_ = layouts::addWidget(this, createUILabel(layouts::key(ownSet - 3)));
+        txt_statenum_ = layouts::addWidget(this, createImageLabel(layouts::key(ownSet - 2)));
+        txt_state0_ = layouts::addWidget(this, createImageLabel(layouts::key(ownSet - 1)));
     }
-    // "uiConfig_<n>".
-    static std::string key(int n);
 
 private:
     UI_towerstatebonus_mc_bottom* mc_bottom_ = nullptr;

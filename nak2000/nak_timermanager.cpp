@@ -15,6 +15,11 @@ NAK_TimerManager*& instance() {
     return manager;
 }
 
+void (*&updateEndHandler())() {
+    static void (*handler)() = nullptr;
+    return handler;
+}
+
 // Timer type to paused flag; types not listed are not paused. Exists before the manager.
 std::map<int, bool>& pausedTypes() {
     static std::map<int, bool> types;
@@ -118,6 +123,11 @@ void NAK_TimerManager::update() {
         NAK_Timer* timer = NAK_Timer::getTimerByID(id);
         if (timer && timer->isStarting() && !timer->isPause()) timer->run();
     }
+    if (updateEndHandler()) updateEndHandler()();
+}
+
+void NAK_TimerManager::setUpdateEndHandler(void (*handler)()) {
+    updateEndHandler() = handler;
 }
 
 }  // namespace nak2000

@@ -34,6 +34,10 @@ public:
     static void removeAllTimer();
     // Updates run so far; 0 without a manager.
     static uint64_t getGlobleTick();
+    // One function run at the end of every update, after every timer has fired (the battle
+    // frees there the units that left during the update); null removes it. Upper layers
+    // install it; a new one replaces the old.
+    static void setUpdateEndHandler(void (*handler)());
 
     const char* getClassName() const override { return "NAK_TimerManager"; }
     // One tick for every timer.

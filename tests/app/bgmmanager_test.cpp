@@ -4,17 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "config/table_manager.h"
 #include "engine/audio/recordingsoundbackend.h"
 #include "engine/audio/soundengine.h"
-#include "engine/io/fileutils.h"
 #include "engine/io/userdefault.h"
 #include "engine/scene/director.h"
-#include "support/temp_folder.h"
+#include "support/sound_folder.h"
 
 namespace {
 
@@ -24,14 +22,6 @@ class BGMManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.ok());
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        savedPaths = files->getSearchPaths();
-        files->setSearchPaths({folder.path()});
-        mkdir((folder.path() + "sound").c_str(), 0755);
-        for (const char* name :
-             {"login.mp3", "beep12.mp3", "beep14.mp3", "voice.mp3", "hit.mp3", "hero.mp3"}) {
-            std::ofstream(folder.path() + "sound/" + name) << "x";
-        }
         // Three header lines, then id, value, file name, note.
         Table_Manager::sharedDirector()->parseTXTData(
             "sound.txt",
@@ -58,7 +48,6 @@ protected:
         setSound(true);
         manager->unscheduleAllSelectors();
         manager->setDubPlayDone();
-        engine::FileUtils::getInstance()->setSearchPaths(savedPaths);
         // No sound engine may outlive the test: its backend records into the journal when it
         // is destroyed, which must not happen after the journal itself at process exit.
         engine::SoundEngine::end();
@@ -79,8 +68,8 @@ protected:
         for (float t = 0; t < seconds; t += 0.1f) engine::Director::getInstance()->mainLoop(0.1f);
     }
 
-    testsupport::TempFolder folder;
-    std::vector<std::string> savedPaths;
+    testsupport::SoundFolder folder{"login.mp3", "beep12.mp3", "beep14.mp3",
+                                    "voice.mp3", "hit.mp3",    "hero.mp3"};
     BGMManager* manager = nullptr;
 };
 

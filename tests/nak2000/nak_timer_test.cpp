@@ -189,6 +189,27 @@ TEST_F(TimerTest, AHandlerRemovingALaterTimerSkipsItInThatPass) {
     EXPECT_FALSE(NAK_Timer::checkTimer(bID));
 }
 
+// The fired ids as the update-end function saw them, one entry per update.
+std::vector<size_t> firedAtUpdateEnd;
+const Listener* watched = nullptr;
+void noteUpdateEnd() {
+    firedAtUpdateEnd.push_back(watched->fired.size());
+}
+
+TEST_F(TimerTest, TheUpdateEndFunctionRunsOncePerUpdateAfterEveryTimer) {
+    started(NAK_Timer::createTimer(1, 0));
+    started(NAK_Timer::createTimer(1, 0));
+    firedAtUpdateEnd.clear();
+    watched = &listener;
+    NAK_TimerManager::setUpdateEndHandler(&noteUpdateEnd);
+    NAK_TimerManager::getInstance()->update();
+    NAK_TimerManager::getInstance()->update();
+    NAK_TimerManager::setUpdateEndHandler(nullptr);
+    NAK_TimerManager::getInstance()->update();
+    // Nothing fires on the first update; both timers have fired before the second one ends.
+    EXPECT_EQ(firedAtUpdateEnd, (std::vector<size_t>{0, 2}));
+}
+
 TEST_F(TimerTest, AHandlerRemovingItsOwnTimerEndsItWithoutCompletion) {
     NAK_Timer* timer = started(NAK_Timer::createTimer(1, 1));
     const uint64_t id = timer->getTimerID();

@@ -226,8 +226,11 @@ TEST_F(OverlayTest, TheClockIsScheduledOnce) {
     EXPECT_EQ(clock->getClockNode()->numberOfRunningActions(), 0u);
     // Paused but still running: a resume does not start it again.
     clock->resumeTimerCounter();
+    // The start time is stored only below its bound of 0 (the clock is process-wide, so the
+    // test starts from a value of its own).
+    clock->setStartTime(-1);
     clock->setStartTime(5);
-    EXPECT_EQ(clock->getStartTime(), 0);
+    EXPECT_EQ(clock->getStartTime(), -1);
     clock->setStartTime(-3);
     EXPECT_EQ(clock->getStartTime(), -3);
 }
