@@ -68,6 +68,8 @@ class TrackingBullet : public Bullet {
 public:
     // Autoreleased.
     static TrackingBullet* create();
+    // Use create.
+    TrackingBullet() = default;
     ~TrackingBullet() override;
     const char* getClassName() const override { return "TrackingBullet"; }
 
@@ -82,7 +84,6 @@ public:
     uint64_t getTargetID() const { return targetID_; }
 
 private:
-    TrackingBullet() = default;
     void arrive();
 
     uint64_t targetID_ = 0;
@@ -96,6 +97,8 @@ public:
 
     // Autoreleased.
     static LineBullet* create();
+    // Use create.
+    LineBullet() = default;
     const char* getClassName() const override { return "LineBullet"; }
 
     // Flies from `start` toward `aim` and on until `range` is covered; the first step runs at
@@ -109,8 +112,6 @@ public:
     float getFlown() const { return flown_; }
 
 private:
-    LineBullet() = default;
-
     float range_ = 0;
     float flown_ = 0;
     engine::Point aimPoint_;
