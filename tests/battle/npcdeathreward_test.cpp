@@ -1,5 +1,7 @@
 // Drops on the field: their resting offsets against npc_reward_offsets.py (the C library's
-// generator re-done on its own), the fall of the picture and what a drop carries.
+// generator re-done on its own), the fall of the picture and what a drop carries. The coin
+// picture of the fixture (data/sceneAssets/img_drop_gold.rgba.jpg) is a copy of the units'
+// picture, a PNG: the engine reads a picture by its contents. There is no item picture.
 #include "battle/npcdeathreward.h"
 
 #include <gtest/gtest.h>
