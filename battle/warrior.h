@@ -197,7 +197,10 @@ public:
     void onHurt(int damage, uint64_t attackerID, bool counterHit) override;
     void hurt(uint64_t targetID, int baseDamage, int percentOfAttack) override;
     void addHP(int amount) override;
+    // Re-reads the combined value of the buff type and applies it.
     void onBuffEffect(uint64_t casterID, int buffKey, int type) override;
+    // Applies a combined value of a buff type (the second half of onBuffEffect).
+    void applyBuffValue(uint64_t casterID, int buffKey, int type, int value);
     void playNormalAttackAnim(const engine::Point& towards) override;
     void playSkillAnim(const engine::Point& towards, int skillNumber) override;
     void fightFly() override;

@@ -16,17 +16,25 @@
 #include <utility>
 #include <vector>
 
+#include "app/gameutil.h"
+#include "battle/attacktarget.h"
+#include "battle/battleproperty.h"
 #include "battle/grid.h"
+#include "battle/warrior.h"
+#include "battle/warriormanager.h"
 #include "config/table_manager.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
+#include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
+#include "layouts/UI_battle_bloodbar.h"
 #include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_animationassetsmap.h"
 #include "nak2000/nak_timer.h"
 #include "nak2000/nak_timermanager.h"
+#include "nak2000/nak_uiassets.h"
 
 namespace battletest {
 
@@ -39,6 +47,9 @@ constexpr int kHeroRange = 300;
 constexpr int kHeroPKRange = 250;
 constexpr int kHeroInterval = 60;
 constexpr int kHeroMoveArea = 2;
+// What addHero gives every hero: health 30 x 200 = 6000.
+constexpr int kHeroAttack = 100;
+constexpr int kHeroDefence = 200;
 // Quality 3; skills 9101 (normal), 9102 (big skill), 9103, 9104; rates 0, 5, 10, 20.
 constexpr int kHeroPlain = 9001;
 // Quality 4; the same skills; rates 0, 10, 20, 30; accumulators start at 0.
@@ -187,13 +198,20 @@ inline void provideUnitAssets(int assets) {
 
 // --- The field and its clock -----------------------------------------------------------------
 
-class BattleField : public ::testing::Test {
-protected:
-    void SetUp() override {
+// The field itself, for fixtures of any base (the drawing tests derive from the engine's
+// drawing fixture and hold one of these).
+class Field {
+public:
+    // `cleanDirector`: end the director first (a clean scheduler and action manager); a
+    // drawing fixture that has just attached its view says false.
+    void setUp(bool cleanDirector = true) {
         loadBattleTables();
         savedPaths_ = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths({KESRA_TEST_DATA_DIR "/"});
-        engine::Director::getInstance()->end();  // a clean scheduler and action manager
+        // The field's own files, the fonts of the floating numbers and, for the health bar,
+        // the layouts' placeholder files.
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {KESRA_TEST_DATA_DIR "/", KESRA_TEST_DATA_DIR "/anim/", KESRA_LAYOUT_SAMPLES "/"});
+        if (cleanDirector) engine::Director::getInstance()->end();
         nak2000::NAK_TimerManager::initTimer(60);
         nak2000::NAK_TimerManager::getInstance()->startTimer();
         nak2000::NAK_TimerManager::removeAllTimer();
@@ -213,15 +231,23 @@ protected:
         scene_->onEnter();  // running, so that actions of the units on it run
     }
 
-    void TearDown() override {
+    void tearDown(bool cleanDirector = true) {
+        AttackTarget::setHPNumLayerHandler(nullptr);
+        WarriorManager::sharedDirector()->removeAllWarrior();
+        WarriorManager::sharedDirector()->removeAllWarriorAssets();
+        BattleProperty::getInstance()->reset();
         scene_->removeAllChildren();
         scene_->onExit();
         scene_->release();
         scene_ = nullptr;
+        AttackTarget::flushPendingRemovals();
         nak2000::NAK_TimerManager::removeAllTimer();
         engine::AutoreleasePool::shared().drain();
         nak2000::NAK_AnimationAssetsCache::sharedDirector()->removeAllAssets();
-        engine::Director::getInstance()->end();
+        nak2000::NAK_UIAssetsCache::sharedDirector()->removeUIAssets(
+            UI_battle_bloodbar::uiFileName());
+        engine::TextureCache::getInstance()->removeAllTextures();
+        if (cleanDirector) engine::Director::getInstance()->end();
         engine::FileUtils::getInstance()->setSearchPaths(savedPaths_);
     }
 
@@ -240,9 +266,29 @@ protected:
     // The node the tests add units to.
     engine::Node* scene() const { return scene_; }
 
+    // A fixture hero (attack kHeroAttack, defence kHeroDefence, the row's interval and move
+    // area, the tower-defence or close-combat range by battle type) made by the hero
+    // registry, standing on the cell and added to the scene. Its id.
+    uint64_t addHero(int heroID, CarmpType camp, int column, int row, int battleType = 4) {
+        const int range = isPKBattle(battleType) ? kHeroPKRange : kHeroRange;
+        Warrior* hero = WarriorManager::sharedDirector()->createWarrior(
+            kHeroInterval, range, kHeroAttack, kHeroDefence, kHeroMoveArea, heroID, battleType,
+            camp, false);
+        hero->locateToGrid(GridManager::sharedDirector()->getGridAt(column, row));
+        scene_->addChild(hero);
+        return hero->getAttackTargetID();
+    }
+    static Warrior* hero(uint64_t id) { return Warrior::getWarriorByAttackTargetID(id); }
+
 private:
     engine::Node* scene_ = nullptr;
     std::vector<std::string> savedPaths_;
+};
+
+class BattleField : public ::testing::Test, public Field {
+protected:
+    void SetUp() override { setUp(); }
+    void TearDown() override { tearDown(); }
 };
 
 }  // namespace battletest

@@ -6,12 +6,17 @@ committed beside it):
     warrior_skin.xml      the same timelines, the body a changed-skin buff shows
     ../sceneObject/comic_skillcharge_effect.xml, ../sceneObject/comic_skillannounce.xml
                           the one-timeline effects of a hero's big skill
+    ../sceneAssets/img_battle_quality_3.rgba.jpg
+                          the quality mark under a hero of quality 3: a PNG (the engine reads
+                          a picture by its contents) of 24 x 12 magenta pixels
 
 Every timeline a unit plays is there, with the four named points apart from one another (the
 feet low in the middle, the shooting point right of the centre) and, in the attack and skill
 timelines, one frame named "frame_attack" at the index FRAMES gives.
 """
 import os
+import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -53,7 +58,21 @@ def write_effect(name):
         out.write('  </animation>\n</effect>\n')
 
 
+def write_png(path, width, height, rgba):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    rows = b"".join(b"\0" + bytes(rgba) * width for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                  chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
 write("warrior_template.xml")
 write("warrior_skin.xml")
 write_effect("comic_skillcharge_effect")
 write_effect("comic_skillannounce")
+os.makedirs(os.path.join(HERE, "..", "sceneAssets"), exist_ok=True)
+write_png(os.path.join(HERE, "..", "sceneAssets", "img_battle_quality_3.rgba.jpg"), 24, 12,
+          (255, 0, 255, 255))
