@@ -20,6 +20,8 @@
 #include "battle/attacktarget.h"
 #include "battle/battleproperty.h"
 #include "battle/grid.h"
+#include "battle/monster.h"
+#include "battle/monstermanager.h"
 #include "battle/warrior.h"
 #include "battle/warriormanager.h"
 #include "config/table_manager.h"
@@ -235,6 +237,8 @@ public:
         AttackTarget::setHPNumLayerHandler(nullptr);
         WarriorManager::sharedDirector()->removeAllWarrior();
         WarriorManager::sharedDirector()->removeAllWarriorAssets();
+        MonsterManager::sharedDirector()->removeAllMonster();
+        MonsterManager::sharedDirector()->removeAllMonsterAssets();
         BattleProperty::getInstance()->reset();
         scene_->removeAllChildren();
         scene_->onExit();
@@ -279,6 +283,16 @@ public:
         return hero->getAttackTargetID();
     }
     static Warrior* hero(uint64_t id) { return Warrior::getWarriorByAttackTargetID(id); }
+    // A monster of the fixture table made by the monster registry, standing on the cell and
+    // added to the scene. Its id, 0 for an id without a row.
+    uint64_t addMonster(int monsterID, int column, int row) {
+        Monster* monster = MonsterManager::sharedDirector()->createMonster(
+            Table_Manager::getInstance()->getTable_monsterInfo(monsterID));
+        if (!monster) return 0;
+        monster->locateToGrid(GridManager::sharedDirector()->getGridAt(column, row));
+        scene_->addChild(monster);
+        return monster->getAttackTargetID();
+    }
 
 private:
     engine::Node* scene_ = nullptr;

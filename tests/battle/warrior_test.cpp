@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/battleproperty.h"
+#include "battle/monster.h"
 #include "battlefield.h"
 #include "config/tablerows.h"
 #include "engine/text/labelbmfont.h"
@@ -101,6 +102,20 @@ TEST_F(WarriorTest, CloseCombatHeroesTargetTheNearestHostileHero) {
     EXPECT_EQ(warrior->getCanAttackTargetID(), nearID);
     warrior->setAttackArea(100);
     EXPECT_EQ(warrior->getCanAttackTargetID(), 0u);
+}
+
+// Elsewhere the target is a monster in range (300); a repelling one only when no other is.
+TEST_F(WarriorTest, TowerDefenceHeroesTargetAMonsterInRange) {
+    Warrior* warrior = hero(addHero(kHeroPlain, kCarmpTypePlayer, 2, 0));
+    EXPECT_EQ(warrior->getCanAttackTargetID(), 0u);
+    const uint64_t farID = addMonster(kMonsterPlain, 2, 4);  // 424 away
+    EXPECT_EQ(warrior->getCanAttackTargetID(), 0u);
+    const uint64_t nearID = addMonster(kMonsterPlain, 2, 2);  // 212 away
+    EXPECT_EQ(warrior->getCanAttackTargetID(), nearID);
+    Monster::getMonsterByAttackTargetID(nearID)->setRepulsion(true);
+    EXPECT_EQ(warrior->getCanAttackTargetID(), nearID);
+    warrior->setAttackArea(500);
+    EXPECT_EQ(warrior->getCanAttackTargetID(), farID);
 }
 
 // The random form's boundaries with rates 5, 10, 20 for skills 1, 2, 3 (a rate 3 of 0 still
