@@ -23,7 +23,7 @@
 // Enters every hero skill class into SkillScriptFactory; later calls change nothing.
 void registerHeroSkillScripts();
 
-// The angle of a projectile flying from `origin` towards `target`, in degrees in [0, 360).
+// The angle of a projectile flying from `origin` towards `target`, in degrees from 0 to 360.
 float getHeroSkillProjectileAngle(const engine::Point& origin, const engine::Point& target);
 
 // Attack start; at the attack frame, with the hero standing and the target there, a projectile
