@@ -1,0 +1,42 @@
+#include "battle/warriornormalbulletskill.h"
+
+#include "battle/attacktarget.h"
+#include "battle/bullet.h"
+#include "battle/warrior.h"
+#include "nak2000/nak_timer.h"
+
+// The scene's layers: until their manager is in the build, effect animations and bullets are
+// not shown (the effects apply all the same).
+#if __has_include("battle/scenespritemanager.h")
+#include "battle/scenespritemanager.h"
+#define KESRA_SCENE_LAYERS 1
+#endif
+
+bool WarriorNormalBulletSkill::onExcute() {
+    return startAttackSkill(
+        static_cast<nak2000::SEL_TimerHandler>(&WarriorNormalBulletSkill::onAttackTimerComplete));
+}
+
+void WarriorNormalBulletSkill::onPlaySkillEffectAnim(const engine::Point& point) {
+    playWarriorSkillEffectAnimAbove("explode", point);
+}
+
+void WarriorNormalBulletSkill::onAttackTimerComplete(uint64_t timerID) {
+    nak2000::NAK_Timer::removeTimerByID(timerID);
+    Warrior* hero = getAttackerWarrior();
+    if (!hero || hero->isMoving() || !AttackTarget::checkAttackTarget(getTargetID())) return;
+    TrackingBullet* bullet = TrackingBullet::create();
+    bullet->createAnimation(getWarriorAnimatinAssets("bullet"));
+    // Handler and layer before the shot: a target at the muzzle is reached by the shot's first
+    // step, and that hit must land and the bullet leave the scene.
+    bullet->setBulletToObjectHandler(
+        this, static_cast<engine::SelCallFunc>(&WarriorNormalBulletSkill::onBulletToObject));
+#ifdef KESRA_SCENE_LAYERS
+    SceneSpriteManager::sharedDirector()->addAboveObject(bullet);
+#endif
+    bullet->shootObject(hero->getShootPoint(true), getTargetID());
+}
+
+void WarriorNormalBulletSkill::onBulletToObject() {
+    effect();
+}
