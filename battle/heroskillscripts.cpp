@@ -4,15 +4,11 @@
 
 #include "battle/attacktarget.h"
 #include "battle/bullet.h"
+#include "battle/scenespritemanager.h"
 #include "battle/skillscriptfactory.h"
 #include "battle/warrior.h"
 #include "nak2000/nak_animationassets.h"
 #include "nak2000/nak_timer.h"
-
-#if __has_include("battle/scenespritemanager.h")
-#include "battle/scenespritemanager.h"
-#define KESRA_HAVE_SCENE_SPRITE_MANAGER 1
-#endif
 
 namespace {
 
@@ -37,21 +33,7 @@ engine::SelCallFunc callHandler(void (Script::*handler)()) {
 void playAboveObject(nak2000::NAK_AnimationAssets* assets, const engine::Point& point,
                      float rotation) {
     if (!assets) return;
-#ifdef KESRA_HAVE_SCENE_SPRITE_MANAGER
     SceneSpriteManager::sharedDirector()->playAnimationAboveObject(assets, 1, point, rotation);
-#else
-    (void)point;
-    (void)rotation;
-#endif
-}
-
-// A bullet joins the layer above the scene's units.
-void addAboveObject(engine::Node* node) {
-#ifdef KESRA_HAVE_SCENE_SPRITE_MANAGER
-    SceneSpriteManager::sharedDirector()->addAboveObject(node);
-#else
-    (void)node;
-#endif
 }
 
 // The hero when it exists and stands still; null otherwise.
@@ -96,7 +78,7 @@ void shootLineBullet(WarriorSkillScript* script, const char* name) {
     if (!hero || !target) return;
     LineBullet* bullet = LineBullet::create();
     bullet->createAnimation(script->getWarriorAnimatinAssets(name));
-    addAboveObject(bullet);
+    SceneSpriteManager::sharedDirector()->addAboveObject(bullet);
     bullet->shoot(hero->getShootPoint(true), target->getPositionPoint(),
                   static_cast<float>(script->getSkillTargetMaxRange()));
     SkillScript::playSkillSound();
@@ -207,7 +189,7 @@ void WarriorSkill_10003_2::onAttackTimerComplete(uint64_t timerID) {
     bullet->createAnimation(getWarriorAnimatinAssets("skill_bullet"));
     // Handler and layer before the shot: a target at the muzzle is reached at once.
     bullet->setBulletToObjectHandler(this, callHandler(&WarriorSkill_10003_2::onBulletToObject));
-    addAboveObject(bullet);
+    SceneSpriteManager::sharedDirector()->addAboveObject(bullet);
     bullet->shootObject(hero->getShootPoint(true), getTargetID());
 }
 
