@@ -354,9 +354,18 @@ double secondsPerPlainTick(long ticks) {
     return spent.count() / static_cast<double>(ticks);
 }
 
+// The hits the heroes dealt so far (their skills and the damage over time they cast).
+double heroHits(const Battle& battle) {
+    double hits = 0;
+    for (uint64_t id : battle.heroIDs)
+        if (Warrior* hero = Warrior::getWarriorByAttackTargetID(id)) hits += hero->getAttackTimes();
+    return hits;
+}
+
 void BM_BattleTick(benchmark::State& state) {
     Battle battle = buildBattle();
     for (int i = 0; i < kWarmUpTicks; ++i) tick();
+    const double hitsBefore = heroHits(battle);
     long ticks = 0;
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -377,6 +386,7 @@ void BM_BattleTick(benchmark::State& state) {
         static_cast<double>(MonsterManager::sharedDirector()->getMonsterIDList().size());
     state.counters["bullets"] = bullets;
     state.counters["timers"] = static_cast<double>(nak2000::NAK_Timer::getTimerList().size());
+    state.counters["hits_per_tick"] = (heroHits(battle) - hitsBefore) / static_cast<double>(ticks);
     state.counters["scripts"] = static_cast<double>(SkillScript::getSkillScriptCount());
     tearDown(battle);
 }
