@@ -149,6 +149,14 @@ TEST_F(WarriorAttackTest, KillStreaksAndBigSkillsShowBannersAboveTheObjects) {
     const int after = above->getChildrenCount();
     warrior->showBigSkillSpeakImage(warrior->getSkill(2));  // no announcement image: nothing
     EXPECT_EQ(above->getChildrenCount(), after);
+    warrior->showSkillSpeakImage(3);
+    EXPECT_EQ(above->getChildrenCount(), after + 1);
+    // The speech banners rise and leave after 1.5 s, the big-skill banner after 1.8 s, the
+    // charge effect when it has played.
+    frames(95);
+    EXPECT_GT(above->getChildrenCount(), 0);
+    frames(15);
+    EXPECT_EQ(above->getChildrenCount(), 0);
     layers->dispose();
 }
 

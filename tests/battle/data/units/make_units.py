@@ -76,3 +76,7 @@ write_effect("comic_skillannounce")
 os.makedirs(os.path.join(HERE, "..", "sceneAssets"), exist_ok=True)
 write_png(os.path.join(HERE, "..", "sceneAssets", "img_battle_quality_3.rgba.jpg"), 24, 12,
           (255, 0, 255, 255))
+os.makedirs(os.path.join(HERE, "..", "skilleffect"), exist_ok=True)
+write_png(os.path.join(HERE, "..", "skilleffect", "hero_9001.pvr.ccz"), 32, 32, (0, 200, 255, 255))
+write_png(os.path.join(HERE, "..", "skilleffect", "bigskill_9102.pvr.ccz"), 40, 12,
+          (255, 200, 0, 255))
