@@ -20,6 +20,7 @@
 #include "battle/skillmanager.h"
 #include "battle/skillscriptfactory.h"
 #include "battle/warrior.h"
+#include "battle/warriormanager.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/audio/soundengine.h"
@@ -338,6 +339,38 @@ TEST_F(HeroSkillScriptTest, AWalkingHeroAtTheAttackFrameDrawsAndAppliesNothing) 
         EXPECT_TRUE(hits_.empty()) << kind;
         EXPECT_TRUE(events_.empty()) << kind;
         EXPECT_EQ(monsterHealth(monsterID_), kMonsterHealth);
+    }
+}
+
+TEST_F(HeroSkillScriptTest, AHeroGoneBeforeTheAttackFrameLandsNothing) {
+    for (const Expected& expected : kExpected) {
+        if (expected.hits == std::vector<int>{0}) continue;  // immediate: landed at the start
+        SCOPED_TRACE(expected.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(cast(kindOf(expected.name)));
+        WarriorManager::sharedDirector()->removeWarrior(heroID_);
+        run(200);
+        EXPECT_TRUE(hits_.empty());
+        EXPECT_EQ(monsterHealth(monsterID_), kMonsterHealth);
+    }
+}
+
+TEST_F(HeroSkillScriptTest, ATargetGoneBeforeTheAttackFrameGetsNoProjectile) {
+    // Nothing is drawn at or towards a target that has gone, and the skill's circle round it
+    // reaches nobody; only 10046_1 still makes its call, on the hero itself.
+    for (const Expected& expected : kExpected) {
+        if (expected.hits == std::vector<int>{0}) continue;
+        SCOPED_TRACE(expected.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(cast(kindOf(expected.name)));
+        MonsterManager::sharedDirector()->removeMonster(monsterID_);
+        run(200);
+        const std::vector<LayerEvent> drawn = std::string(expected.name) == "10046_1"
+                                                  ? std::vector<LayerEvent>{expected.events.front()}
+                                                  : std::vector<LayerEvent>{};
+        EXPECT_EQ(events_, drawn);
     }
 }
 
