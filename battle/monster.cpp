@@ -5,6 +5,7 @@
 
 #include "battle/attacker.h"
 #include "battle/battleproperty.h"
+#include "battle/buffmanager.h"
 #include "battle/movedriver.h"
 #include "engine/actions/callfunc.h"
 #include "engine/actions/easeaction.h"
@@ -18,14 +19,6 @@
 namespace {
 
 Monster::RuneDungeonQuery gRuneDungeonQuery = nullptr;
-
-// The buff store's answers; the store arrives with the buffs.
-int buffEffectValue(uint64_t, int) {
-    return 0;
-}
-bool buffRecordValue(uint64_t, int, int*) {
-    return false;
-}
 
 constexpr int kMinWalkSpeed = 10;
 constexpr float kCamerZoomIn = 1.15f;
@@ -267,7 +260,8 @@ void Monster::onCamerTimer(float) {
 
 void Monster::onBuffEffect(uint64_t casterID, int buffKey, int type) {
     const uint64_t id = getAttackTargetID();
-    const int value = buffEffectValue(id, type);
+    BuffManager* buffs = BuffManager::sharedDirector();
+    const int value = buffs->getBuffEffectValue(id, type);
     switch (type) {
         case 1:
             setPauseMove(value > 0);
@@ -280,10 +274,10 @@ void Monster::onBuffEffect(uint64_t casterID, int buffKey, int type) {
             damageTakenPercent_ = value;
             break;
         case 5: {
-            int recordValue = 0;
-            if (!buffRecordValue(id, buffKey, &recordValue)) break;
+            const BattleBuff* record = buffs->getBuff(id, buffKey);
+            if (!record) break;
             if (Attacker* caster = Attacker::getAttackerByID(casterID))
-                caster->hurt(id, 0, recordValue);
+                caster->hurt(id, 0, record->getValue());
             break;
         }
         case 7:

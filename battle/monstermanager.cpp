@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/battlesortobject.h"
 #include "battle/monster.h"
 #include "battle/nak_rect.h"
 #include "config/tablerows.h"
@@ -91,19 +92,22 @@ std::vector<uint64_t> MonsterManager::getMonsterIDListInRect(const nak2000::NAK_
 }
 
 uint64_t MonsterManager::getFromEndPointNearestMonster(const std::vector<uint64_t>& ids) const {
-    // Among equal distances any may be chosen; this takes the earliest listed.
-    uint64_t nearest = 0;
-    float best = 0;
+    // Keys from one process-wide counter (wrapping round, never overflowing); a key's
+    // distance from the first key of this call is its monster's place in `found`.
+    static uint32_t lastKey = 0;
+    std::vector<uint64_t> found;
+    std::vector<MonsterSortObject> sorted;
+    const uint32_t firstKey = lastKey + 1;
     for (uint64_t id : ids) {
         Monster* monster = Monster::getMonsterByAttackTargetID(id);
         if (!monster) continue;
-        const float distance = monster->getRoadDistanceFromEnd();
-        if (nearest == 0 || distance < best) {
-            nearest = id;
-            best = distance;
-        }
+        found.push_back(id);
+        sorted.push_back({static_cast<int32_t>(++lastKey), monster->getRoadDistanceFromEnd()});
     }
-    return nearest;
+    if (sorted.empty()) return 0;
+    // Among equal distances any may be chosen; the stable sort keeps the earliest listed.
+    std::stable_sort(sorted.begin(), sorted.end(), sortMonsterByRaodDistanceToEnd);
+    return found[static_cast<uint32_t>(sorted.front().key) - firstKey];
 }
 
 uint64_t MonsterManager::getInRangeNearestMonsterID(const engine::Point& point, int range,
