@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/aspoint.h"
+#include "battle/buffmanager.h"
 #include "battle/bullet.h"
 #include "battle/monster.h"
 #include "battle/monstermanager.h"
@@ -339,6 +340,30 @@ TEST_F(HeroSkillScriptTest, AWalkingHeroAtTheAttackFrameDrawsAndAppliesNothing) 
         EXPECT_TRUE(hits_.empty()) << kind;
         EXPECT_TRUE(events_.empty()) << kind;
         EXPECT_EQ(monsterHealth(monsterID_), kMonsterHealth);
+    }
+}
+
+TEST_F(HeroSkillScriptTest, BuffsLandWithTheHits) {
+    // Skill 9510 puts every kind of buff on the units round the target, a stun (code 17) among
+    // them: the monster is stunned from the update the class lands its effects on.
+    for (const char* name : {"10001_2", "10002_2", "10004_2", "10010_2", "10042_1"}) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        const Expected* expected = nullptr;
+        for (const Expected& e : kExpected)
+            if (std::string(e.name) == name) expected = &e;
+        ASSERT_NE(expected, nullptr);
+        ASSERT_TRUE(cast(kindOf(name), battletest::kSkillCodes));
+        std::vector<int> stunned;
+        if (BuffManager::sharedDirector()->getBuffEffectValue(monsterID_, 1) > 0)
+            stunned.push_back(0);
+        for (int update = 1; update <= 60 && stunned.empty(); ++update) {
+            ticks(1);
+            if (BuffManager::sharedDirector()->getBuffEffectValue(monsterID_, 1) > 0)
+                stunned.push_back(update);
+        }
+        EXPECT_EQ(stunned, expected->hits);
     }
 }
 
