@@ -53,11 +53,15 @@ bool parseInt(const std::string& text, int* value) {
 BuffManager* BuffManager::sharedDirector() {
     static BuffManager* manager = [] {
         auto* created = new BuffManager();
-        AttackTarget::setBuffHandlers(&addBuffHook, &removeAllBuffHook);
+        installBuffHandlers();
         return created;
     }();
     (void)kInstalled;
     return manager;
+}
+
+void BuffManager::installBuffHandlers() {
+    AttackTarget::setBuffHandlers(&addBuffHook, &removeAllBuffHook);
 }
 
 std::string BuffManager::makeTimerParam(uint64_t targetID, int key, int type, uint64_t casterID) {
@@ -134,9 +138,7 @@ void BuffManager::addBuff(uint64_t casterID, uint64_t targetID, int durationTick
     timer->setOnTimerCompleteHandle(
         this, static_cast<nak2000::SEL_TimerHandler>(&BuffManager::onBuffTimerComplete));
     timer->start();
-    if (AttackTarget* target = AttackTarget::getAttackTargetByID(targetID)) {
-        target->onBuffEffect(casterID, key, type);
-    }
+    tellTarget(TimerParam{targetID, key, type, casterID});
 }
 
 BattleBuff* BuffManager::getBuff(uint64_t targetID, int key) {
@@ -197,34 +199,33 @@ size_t BuffManager::getBuffCount(uint64_t targetID) const {
     return found == buffs_.end() ? 0 : found->second.size();
 }
 
-void BuffManager::onBuffTimerComplete(uint64_t timerID) {
+bool BuffManager::readTimer(uint64_t timerID, bool removeTimer, TimerParam* param) {
     nak2000::NAK_Timer* timer = nak2000::NAK_Timer::getTimerByID(timerID);
-    if (!timer) return;
-    TimerParam param;
-    const bool parsed = parseTimerParam(timer->getStringParam(), &param);
-    nak2000::NAK_Timer::removeTimerByID(timerID);
-    if (!parsed) return;
-    removeBuff(param.targetID, param.key);
+    if (!timer) return false;
+    const bool parsed = parseTimerParam(timer->getStringParam(), param);
+    if (removeTimer) nak2000::NAK_Timer::removeTimerByID(timerID);
+    return parsed;
+}
+
+void BuffManager::tellTarget(const TimerParam& param) {
     if (AttackTarget* target = AttackTarget::getAttackTargetByID(param.targetID)) {
         target->onBuffEffect(param.casterID, param.key, param.type);
     }
+}
+
+void BuffManager::onBuffTimerComplete(uint64_t timerID) {
+    TimerParam param;
+    if (!readTimer(timerID, true, &param)) return;
+    removeBuff(param.targetID, param.key);
+    tellTarget(param);
 }
 
 void BuffManager::onDotBuffTimer(uint64_t timerID) {
-    nak2000::NAK_Timer* timer = nak2000::NAK_Timer::getTimerByID(timerID);
-    if (!timer) return;
     TimerParam param;
-    if (!parseTimerParam(timer->getStringParam(), &param)) return;
-    if (AttackTarget* target = AttackTarget::getAttackTargetByID(param.targetID)) {
-        target->onBuffEffect(param.casterID, param.key, param.type);
-    }
+    if (readTimer(timerID, false, &param)) tellTarget(param);
 }
 
 void BuffManager::onDotBuffTimerComplete(uint64_t timerID) {
-    nak2000::NAK_Timer* timer = nak2000::NAK_Timer::getTimerByID(timerID);
-    if (!timer) return;
     TimerParam param;
-    const bool parsed = parseTimerParam(timer->getStringParam(), &param);
-    nak2000::NAK_Timer::removeTimerByID(timerID);
-    if (parsed) removeBuff(param.targetID, param.key);
+    if (readTimer(timerID, true, &param)) removeBuff(param.targetID, param.key);
 }

@@ -17,6 +17,9 @@
 class BuffManager : public engine::Ref {
 public:
     static BuffManager* sharedDirector();
+    // Makes this store the target registry's buff store again (done once when the library
+    // loads; for whoever installed other handlers meanwhile).
+    static void installBuffHandlers();
     const char* getClassName() const override { return "BuffManager"; }
 
     // Adds a record {key = casterAssetsID × 100 + type, type, value, noStacking} for a
@@ -60,6 +63,11 @@ private:
     };
     // Reads a timer's parameter string back; false (with a log line) for a malformed one.
     static bool parseTimerParam(const std::string& text, TimerParam* param);
+    // Reads the parameter of a registered buff timer, removing the timer when asked (also
+    // when the parameter is malformed); false for no timer or a malformed parameter.
+    static bool readTimer(uint64_t timerID, bool removeTimer, TimerParam* param);
+    // The target's onBuffEffect, when the target is still in the battle.
+    static void tellTarget(const TimerParam& param);
     // The lasting of a non-periodic buff: a hero's stun is shortened by its stun count.
     static int effectiveDuration(uint64_t targetID, int type, int durationTicks);
     // The stun count of the hero of that id; -1 when the target is not a hero.
