@@ -343,6 +343,28 @@ TEST_F(HeroSkillScriptTest, AWalkingHeroAtTheAttackFrameDrawsAndAppliesNothing) 
     }
 }
 
+TEST_F(HeroSkillScriptTest, StraightBulletsFlyTheSkillsReachFromTheShootingPoint) {
+    for (SkillScriptKind kind :
+         {kSkillScript_WarriorSkill_10007_2, kSkillScript_WarriorSkill_10038_0}) {
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(cast(kind));
+        const engine::Point muzzle = hero(heroID_)->getShootPoint(true);
+        LineBullet* bullet = nullptr;
+        for (int update = 1; update <= 30 && !bullet; ++update) {
+            ticks(1);
+            for (engine::Node* node :
+                 SceneSpriteManager::sharedDirector()->getAboveObjectContainer()->getChildren())
+                if (auto* line = dynamic_cast<LineBullet*>(node)) bullet = line;
+        }
+        ASSERT_NE(bullet, nullptr) << kind;
+        // Skill 9102's circle has radius 150, the reach of the skill.
+        EXPECT_EQ(bullet->getRange(), float(battletest::kRangeCircleRadius)) << kind;
+        EXPECT_EQ(bullet->getStartPoint().x, muzzle.x) << kind;
+        EXPECT_EQ(bullet->getStartPoint().y, muzzle.y) << kind;
+    }
+}
+
 TEST_F(HeroSkillScriptTest, BuffsLandWithTheHits) {
     // Skill 9510 puts every kind of buff on the units round the target, a stun (code 17) among
     // them: the monster is stunned from the update the class lands its effects on.
