@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/attacktarget.h"
 #include "battle/baseobject.h"
 #include "battle/battlesortobject.h"
 #include "battle/sceneobject.h"
@@ -45,11 +46,15 @@ void SceneSpriteManager::init(engine::Node* parent) {
         slot(which) = layer;
         parent->addChild(layer);
     }
+    // The units' floating damage and heal numbers rise above the objects.
+    AttackTarget::setHPNumLayerHandler(
+        [](engine::Node* number) { SceneSpriteManager::sharedDirector()->addAboveObject(number); });
     startSortTimer();
 }
 
 void SceneSpriteManager::dispose() {
     stopSortTimer();
+    if (aboveObject_) AttackTarget::setHPNumLayerHandler(nullptr);
     for (Container which : {kBackground, kUnderObject, kSceneObject, kAboveObject}) {
         disposeContainer(which);
     }

@@ -21,10 +21,13 @@ public:
     static SceneSpriteManager* sharedDirector();
     const char* getClassName() const override { return "SceneSpriteManager"; }
 
-    // Creates the four layers, adds them to `parent` in draw order and starts the sort timer.
-    // A second init disposes of the layers of the first. Nothing (log line) for a null parent.
+    // Creates the four layers, adds them to `parent` in draw order, sends the units' floating
+    // numbers to the above-object layer (AttackTarget::setHPNumLayerHandler) and starts the
+    // sort timer. A second init disposes of the layers of the first. Nothing (log line) for a
+    // null parent.
     void init(engine::Node* parent);
-    // Stops the sort timer and takes the four layers out of their parent.
+    // Stops the sort timer, takes the floating numbers' layer back and takes the four layers
+    // out of their parent.
     void dispose();
 
     // Adds the node to that layer; nothing for a null node or before init.

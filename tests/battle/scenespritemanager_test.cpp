@@ -9,6 +9,7 @@
 #include <iostream>
 #include <vector>
 
+#include "battle/attacktarget.h"
 #include "battle/baseobject.h"
 #include "battle/sceneobject.h"
 #include "battlefield.h"
@@ -90,6 +91,24 @@ TEST_F(SceneSpriteManagerTest, InitAddsFourLayersInDrawOrderAndDisposeTakesThemA
     EXPECT_EQ(sprites()->getAboveObjectContainer(), nullptr);
     EXPECT_FALSE(sortScheduled());
     EXPECT_FALSE(sprites()->isInSceneObject(pieces[2]));
+}
+
+// A unit that shows floating numbers.
+class Numbered : public AttackTarget {
+public:
+    void addHP(int) override {}
+    Point getPositionPoint() override { return Point(); }
+    Point getHurtPoint() override { return Point(); }
+};
+
+TEST_F(SceneSpriteManagerTest, FloatingNumbersRiseOnTheAboveLayerWhileTheLayersExist) {
+    Numbered unit;
+    sprites()->init(scene());
+    unit.playHPNumAnim(35, Point(100, 50), false);
+    unit.playHPNumAnim(12, Point(10, 20), true);
+    EXPECT_EQ(sprites()->getAboveObjectContainer()->getChildrenCount(), 2);
+    sprites()->dispose();
+    unit.playHPNumAnim(35, Point(100, 50), false);  // logged, shown nowhere
 }
 
 TEST_F(SceneSpriteManagerTest, LayerOperationsOutsideABattleSceneDoNothing) {
