@@ -10,6 +10,7 @@
 
 #include "battle/attacktarget.h"
 #include "battle/battlebuff.h"
+#include "battle/monster.h"
 #include "battlefield.h"
 #include "nak2000/nak_timer.h"
 #include "nak2000/nak_timermanager.h"
@@ -252,6 +253,30 @@ TEST_F(BuffManagerTest, DamageOverTimeTicksOnceASecondForWholeSecondsOfItsDurati
         EXPECT_EQ(buffs()->getBuffCount(id), 0u);
         EXPECT_EQ(timerCount(), 0);
     }
+}
+
+TEST_F(BuffManagerTest, DamageOverTimeFromAHeroHurtsAMonsterEverySecond) {
+    // The hero's attack is 100 and no battle property is set: a record of 40 deals
+    // 100 × 40 ÷ 100 = 40 a second, 60 while the monster takes 50 % more damage.
+    const uint64_t heroID = addHero(battletest::kHeroPlain, kCarmpTypePlayer, 0, 0);
+    const uint64_t monsterID = addMonster(battletest::kMonsterStill, 4, 8);
+    ASSERT_NE(Monster::getMonsterByAttackTargetID(monsterID), nullptr);
+    ASSERT_EQ(Monster::getMonsterByAttackTargetID(monsterID)->getHP(), 500u);
+    buffs()->addBuff(heroID, monsterID, 150, battletest::kHeroPlain, true,
+                     BattleBuff::kBuffDamageOverTime, 40, false);
+    ticks(60);
+    EXPECT_EQ(Monster::getMonsterByAttackTargetID(monsterID)->getHP(), 500u);
+    ticks(1);
+    EXPECT_EQ(Monster::getMonsterByAttackTargetID(monsterID)->getHP(), 460u);
+    buffs()->addBuff(heroID, monsterID, 6000, battletest::kHeroPlain, false,
+                     BattleBuff::kBuffDamageTaken, 50, false);
+    ticks(60);
+    EXPECT_EQ(Monster::getMonsterByAttackTargetID(monsterID)->getHP(), 400u);
+    ticks(120);  // two ticks in all
+    EXPECT_EQ(Monster::getMonsterByAttackTargetID(monsterID)->getHP(), 400u);
+    EXPECT_EQ(buffs()->getBuff(monsterID, BattleBuff::makeKey(battletest::kHeroPlain,
+                                                              BattleBuff::kBuffDamageOverTime)),
+              nullptr);
 }
 
 TEST_F(BuffManagerTest, ABuffOnATargetNotInTheBattleLeavesNoRecordAndNoTimer) {
