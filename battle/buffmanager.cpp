@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "battle/attacker.h"
 #include "battle/attacktarget.h"
 #include "battle/warrior.h"
 #include "engine/base/log.h"
@@ -119,10 +118,9 @@ void BuffManager::addBuff(uint64_t casterID, uint64_t targetID, int durationTick
     const std::string param = makeTimerParam(targetID, key, type, casterID);
 
     if (damageOverTime) {
-        const int rate = nak2000::NAK_TimerManager::getSystemFrameRate();
-        int seconds = durationTicks / rate;
+        int seconds = durationTicks / nak2000::NAK_TimerManager::getSystemFrameRate();
         if (seconds < 1) seconds = 1;
-        nak2000::NAK_Timer* timer = nak2000::NAK_Timer::createBattleTimer(rate, seconds);
+        nak2000::NAK_Timer* timer = nak2000::NAK_Timer::createBattleTimer(kDotInterval, seconds);
         timer->setStringParam(param);
         timer->setOnTimerHandle(
             this, static_cast<nak2000::SEL_TimerHandler>(&BuffManager::onDotBuffTimer));

@@ -50,6 +50,9 @@ public:
     void onDotBuffTimer(uint64_t timerID);
     void onDotBuffTimerComplete(uint64_t timerID);
 
+    // Damage over time ticks every this many timer ticks (a second).
+    static constexpr int kDotInterval = 60;
+
     // The parameter string a buff's timer carries: "target_key_type_caster" in decimal.
     static std::string makeTimerParam(uint64_t targetID, int key, int type, uint64_t casterID);
 
