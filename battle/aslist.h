@@ -1,8 +1,18 @@
 // The path finder's search node and its list of nodes kept in ascending order of f. The list
 // owns the nodes it holds. Game thread only.
+//
+// A search makes and frees a node and two list elements per cell it reaches; both come from
+// a small per-thread store of freed blocks instead of the general heap.
 #pragma once
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 struct ASNode {
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+
     ASNode* parent = nullptr;  // the node this one was reached from; null for the start
     int x = 0;
     int y = 0;
@@ -14,8 +24,12 @@ struct ASNode {
 class ASList {
 public:
     struct Element {
+        static void* operator new(std::size_t size);
+        static void operator delete(void* block, std::size_t size);
+
         ASNode* node = nullptr;
         Element* next = nullptr;
+        double f = 0;  // the node's f when it was pushed, the key it is sorted under
     };
 
     ASList() = default;
@@ -39,5 +53,11 @@ public:
     void Clear();
 
 private:
+    // Unlinks the element after `before` and hands back its node.
+    ASNode* unlinkAfter(Element* before);
+
     Element head_;  // holds no node
+    // For every f in the list, ascending, the last element of its run: a push goes after the
+    // run of the largest smaller f without walking the list. A search holds few distinct f.
+    std::vector<std::pair<double, Element*>> runEnds_;
 };

@@ -5,7 +5,7 @@
 // thread only.
 #pragma once
 
-#include <deque>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,8 +48,19 @@ public:
     ASPoint GetDestPosition() const;
     void ClearPath();
 
+    // Fields of more cells than this are searched without the per-cell index (slowly, but
+    // without an index of that size).
+    static constexpr int64_t kMaxIndexedCells = 1 << 20;
+
 private:
-    bool insideGrid(int x, int y) const;
+    enum CellState : char { kUnseen, kOpen, kClosed };
+
+    bool insideGrid(int x, int y) const { return x >= 0 && y >= 0 && x < columns_ && y < rows_; }
+    // Sets up the per-cell index for a search; false when the field is too large for it.
+    bool prepareIndex();
+    void pushOpen(ASNode* node);
+    static void addKeyCell(const std::string& key, std::vector<uint64_t>& cells);
+    static uint64_t packCell(int column, int row);
 
     engine::Ref* blockTarget_ = nullptr;
     SEL_GridBlockHandler blockHandler_ = nullptr;
@@ -57,9 +68,20 @@ private:
     ASList closed_;
     ASPoint start_;
     ASPoint dest_;
-    std::vector<std::string> blackKeys_;
-    std::vector<std::string> notBlackKeys_;
-    std::deque<ASPoint> path_;  // the destination at the front, the start at the back
+    // The cells of the black and not-black keys, sorted. A key that is not exactly the text
+    // Grid::makeGridKey gives for some cell can never match one and is not kept.
+    std::vector<uint64_t> blackCells_;
+    std::vector<uint64_t> notBlackCells_;
+    // The destination first, the start last; taken from the start's end only.
+    std::vector<ASPoint> path_;
     int columns_ = 0;
     int rows_ = 0;
+    // Where each cell of the field stands in the current search, and its node while open:
+    // the lists' own lookups walk them, which grows with the square of the field.
+    struct Cell {
+        ASNode* open = nullptr;  // its node while open
+        CellState state = kUnseen;
+    };
+    bool indexed_ = false;
+    std::vector<Cell> cells_;
 };

@@ -5,7 +5,8 @@ fixed-layout replies from layouts.def.
 usage: gen_layouts.py <layouts.def> <commands.def> <output header>
 
 Each `request` becomes a class Req::<name>, a CmdWriter of the command's size with the id
-written and one setter per field; each `reply` becomes a struct Ret::<name> with one member
+written and one setter per field (a request's message field, the last, is appended after the
+fixed part by a setter that answers false when it does not fit the largest command); each `reply` becomes a struct Ret::<name> with one member
 per field and `read(cmd, size)`, which reads every field through Qar::CmdReader. Stops with
 "file:line: what is wrong", writing nothing, when the data file breaks a rule: a command name
 not in commands.def or with another id, an unknown type, an offset inside the header, fields
@@ -96,7 +97,7 @@ def read_layouts(path, ids):
             if text.group(1) == "cstr" and current["kind"] == "reply":
                 fail(path, number, "cstr is for requests; a reply's text is text[N]")
         elif ftype in BODY:
-            if current["kind"] != "reply":
+            if current["kind"] != "reply" and not ftype.startswith("msg"):
                 fail(path, number, f"{ftype} is for replies")
             width = BODY[ftype]
         else:
@@ -123,7 +124,7 @@ def read_layouts(path, ids):
         previous = current["fields"][-1] if current["fields"] else None
         if previous:
             if previous["type"] in BODY:
-                fail(path, number, "a body is the last field of its reply")
+                fail(path, number, f"a body is the last field of its {current['kind']}")
             if at < previous["at"]:
                 fail(path, number, f"offset {at} comes after the field at {previous['at']}: "
                                    "offsets increase")
@@ -156,7 +157,12 @@ def request_class(c):
             ctor.append(f"{t if t != 'i32' else 'u32'}({at}, {f['const']});")
             continue
         text = TEXT.match(t)
-        if text:
+        if t in BODY:
+            setters.append(f"    // The message after the fixed part, its length at {at}; false, with a log")
+            setters.append("    // line and nothing changed, when the command would pass the largest size.")
+            setters.append(f"    bool set_{f['name']}(const {f['msgtype']}& v) {{ "
+                           f"return message({at}, {f['width']}, v); }}")
+        elif text:
             size = int(text.group(2))
             copy = size if text.group(1) == "text" else size - 1
             setters.append(f"    {c['name']}& set_{f['name']}(const std::string& v) {{ "

@@ -1,5 +1,7 @@
 #include "net/cmdwriter.h"
 
+#include <google/protobuf/message.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -24,4 +26,24 @@ CmdWriter& CmdWriter::text(uint32_t at, uint32_t fieldSize, const std::string& v
     std::memcpy(bytes_.data() + at, value.data(), n);
     std::fill(bytes_.begin() + at + n, bytes_.begin() + at + fieldSize, 0);
     return *this;
+}
+
+bool CmdWriter::message(uint32_t lengthAt, uint32_t lengthWidth,
+                        const google::protobuf::Message& value) {
+    if ((lengthWidth != 2 && lengthWidth != 4) || !fits(lengthAt, lengthWidth)) return false;
+    const size_t length = value.ByteSizeLong();
+    if (bytes_.size() > kMaxCommandSize || length > kMaxCommandSize - bytes_.size()) {
+        engine::log("CmdWriter: %s of %zu bytes does not fit after %zu bytes (%u at most in all)",
+                    value.GetTypeName().c_str(), length, bytes_.size(), kMaxCommandSize);
+        return false;
+    }
+    const size_t at = bytes_.size();
+    bytes_.resize(at + length);
+    if (length > 0 && !value.SerializeToArray(bytes_.data() + at, static_cast<int>(length))) {
+        engine::log("CmdWriter: %s does not serialize", value.GetTypeName().c_str());
+        bytes_.resize(at);
+        return false;
+    }
+    little(lengthAt, length, lengthWidth);
+    return true;
 }

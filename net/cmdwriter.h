@@ -9,8 +9,15 @@
 #include <utility>
 #include <vector>
 
+namespace google::protobuf {
+class Message;
+}
+
 class CmdWriter {
 public:
+    // The largest command the connection sends, header included.
+    static constexpr uint32_t kMaxCommandSize = 65531;
+
     explicit CmdWriter(uint32_t size) : bytes_(size, 0) {}
 
     CmdWriter& u8(uint32_t at, uint8_t value) { return little(at, value, 1); }
@@ -19,6 +26,11 @@ public:
     CmdWriter& u64(uint32_t at, uint64_t value) { return little(at, value, 8); }
     // The text's bytes, at most `fieldSize` of them; the rest of the field stays zero.
     CmdWriter& text(uint32_t at, uint32_t fieldSize, const std::string& value);
+    // Appends the serialized message after the block and writes its length (2 or 4 bytes,
+    // `lengthWidth`) at `lengthAt`. False, with a log line naming the message and nothing
+    // changed, when the command would grow past kMaxCommandSize or the length field does not
+    // fit the block.
+    bool message(uint32_t lengthAt, uint32_t lengthWidth, const google::protobuf::Message& value);
 
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     std::vector<uint8_t> take() { return std::move(bytes_); }

@@ -249,6 +249,119 @@ TEST(ASListTest, ResortMovesANodeAheadOfItsNewEquals) {
     EXPECT_EQ(list.Pop(), nullptr);
 }
 
+// The open list's rule spelt out on a plain vector: a push goes before the first entry whose
+// f is equal or greater; the first entry pops.
+struct SortedReference {
+    void push(int id, double f) {
+        auto at = entries.begin();
+        while (at != entries.end() && at->second < f) ++at;
+        entries.insert(at, {id, f});
+    }
+    std::vector<std::pair<int, double>> entries;
+};
+
+TEST(ASListTest, RandomPushesPopsResortsAndRemovalsKeepTheOrderOfThePlainRule) {
+    std::mt19937 random(1228);
+    std::uniform_int_distribution<int> key(0, 7);
+    std::uniform_int_distribution<int> action(0, 9);
+    for (int round = 0; round < 200; ++round) {
+        ASList list;
+        SortedReference reference;
+        int nextID = 0;
+        for (int step = 0; step < 120; ++step) {
+            const int what = action(random);
+            if (what < 5 || reference.entries.empty()) {
+                auto* node = new ASNode;
+                node->x = nextID++;
+                node->f = key(random);
+                reference.push(node->x, node->f);
+                list.Push(node);
+            } else if (what < 7) {
+                ASNode* node = list.Pop();
+                ASSERT_NE(node, nullptr);
+                EXPECT_EQ(node->x, reference.entries.front().first) << "round " << round;
+                reference.entries.erase(reference.entries.begin());
+                delete node;
+            } else {
+                // An entry anywhere in the list: its f changes, then it is re-sorted or taken.
+                std::uniform_int_distribution<size_t> pick(0, reference.entries.size() - 1);
+                const size_t at = pick(random);
+                const int id = reference.entries[at].first;
+                reference.entries.erase(reference.entries.begin() + at);
+                ASList::Element* element = list.Exists(id, 0);
+                ASSERT_NE(element, nullptr);
+                if (what < 9) {
+                    element->node->f = key(random);
+                    reference.push(id, element->node->f);
+                    list.Resort(id, 0);
+                } else {
+                    delete list.Remove(id, 0);
+                }
+            }
+        }
+        for (const auto& [id, f] : reference.entries) {
+            ASNode* node = list.Pop();
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(node->x, id) << "round " << round;
+            EXPECT_EQ(node->f, f);
+            delete node;
+        }
+        EXPECT_TRUE(list.IsEmpty());
+    }
+}
+
+TEST(AStarPathFinderTest, KeysNameACellOnlyByItsExactText) {
+    struct Case {
+        const char* key;
+        int column, row;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {"1_2", 1, 2, true},   {"-1_2", -1, 2, true}, {"3_-4", 3, -4, true},
+        {"01_2", 1, 2, false}, {"1_02", 1, 2, false}, {"+1_2", 1, 2, false},
+        {" 1_2", 1, 2, false}, {"1_2 ", 1, 2, false}, {"1_2_3", 1, 2, false},
+        {"1__2", 1, 2, false}, {"1", 1, 0, false},    {"_2", 0, 2, false},
+        {"", 0, 0, false},     {"-0_0", 0, 0, false}, {"99999999999_0", -1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        AStarPathFinder finder;
+        finder.addBlackGridKey(c.key);
+        EXPECT_EQ(finder.isBlock(c.column, c.row), c.blocked);
+        AStarPathFinder opened;
+        opened.addBlackGridKey(Grid::makeGridKey(c.column, c.row));
+        opened.addNotBlackGridKey(c.key);
+        EXPECT_EQ(opened.isBlock(c.column, c.row), true);  // the black list still wins
+    }
+}
+
+TEST(AStarPathFinderTest, AFieldTooLargeForTheCellIndexGivesTheSameRoads) {
+    // The handler closes everything past a small field; the bound alone differs, so the
+    // search over the huge bound (walked without the per-cell index) must find the same
+    // roads, from a start outside the small bound too (never in the index).
+    std::mt19937 random(1229);
+    for (int round = 0; round < 60; ++round) {
+        RandomCase drawn(random);
+        Field field(drawn.cells);
+        field.closeOutside = true;
+        const ASPoint start =
+            round % 10 == 0 ? ASPoint(drawn.cells.columns, drawn.sr) : ASPoint(drawn.sc, drawn.sr);
+        std::vector<ASPoint> indexed, walked;
+        AStarPathFinder small;
+        small.setGridSize(drawn.cells.columns, drawn.cells.rows);
+        small.setBlockHandler(&field, fieldHandler());
+        const bool foundSmall = small.FindPath(start, ASPoint(drawn.dc, drawn.dr));
+        small.getPathList(indexed);
+        AStarPathFinder huge;
+        huge.setGridSize(2048, AStarPathFinder::kMaxIndexedCells / 1024);
+        huge.setBlockHandler(&field, fieldHandler());
+        const bool foundHuge = huge.FindPath(start, ASPoint(drawn.dc, drawn.dr));
+        huge.getPathList(walked);
+        EXPECT_EQ(foundSmall, foundHuge) << "round " << round;
+        EXPECT_EQ(indexed, walked) << "round " << round;
+    }
+}
+
 TEST(ASFinderFuncTest, IsTheManhattanDistance) {
     EXPECT_DOUBLE_EQ(ASFinderFunc(0, 0, 3, -4), 7);
     EXPECT_DOUBLE_EQ(ASFinderFunc(5, 2, 1, 2), 4);

@@ -21,12 +21,12 @@
 #include "net/clientsettings.h"
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"
+#include "net/loopbackloginfixture.h"
 #include "net/recordingsender.h"
 #include "platform/writable_folder.h"
 #include "support/loopback_peers.h"
 
 using testsupport::CmdBytes;
-using testsupport::LoopbackPeers;
 
 namespace {
 
@@ -69,62 +69,24 @@ std::string scenario(const std::string& userData, const std::string& rules = "[]
            ", \"rules\": " + rules + "}}";
 }
 
-std::vector<std::string> startingWith(const LoopbackPeers& peer, const std::string& prefix) {
-    std::vector<std::string> lines;
-    for (const std::string& line : peer.records())
-        if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
-    return lines;
-}
-
-std::string recordText(const LoopbackPeers& peer) {
-    std::string text;
-    for (const std::string& line : peer.records()) text += line + "\n";
-    return text;
-}
-
-class LoginPeersTest : public testsupport::ConnectionFixture {
+class LoginPeersTest : public testsupport::LoopbackLoginFixture {
 protected:
     // The stored settings the login writes go to a folder of this test, not the working one.
     testsupport::WritableFolder writable;
     void SetUp() override {
         LoginCalls::install(&shell);
         resetPlayer();
-        ConnectionFixture::SetUp();
-        ClientSettings settings;
-        ASSERT_TRUE(
-            settings.loadFile(std::string(KESRA_SOURCE_DIR) + "/assets/settings/client.cfg"));
-        handler->set_client_settings(settings);
-        handler->forward = true;
-        fakes.player.payResult = 1;  // holds the waiting time-out off on a slow machine
+        LoopbackLoginFixture::SetUp();
     }
     void TearDown() override {
-        ConnectionFixture::TearDown();
+        LoopbackLoginFixture::TearDown();
         LoginCalls::install(nullptr);
     }
-    void start(const std::string& text) {
-        peer = std::make_unique<LoopbackPeers>(text);
-        ASSERT_TRUE(peer->ok());
-        std::lock_guard<std::mutex> lock(fakes.config.mutex);
-        fakes.config.servers = {{"127.0.0.1", peer->loginPort()}};
-        fakes.config.reconnect.interval = 0;
-        fakes.config.reconnect.maxcount = 3;
-    }
-    template <class Done>
-    bool pumpUntil(Done done) {
-        for (int i = 0; i < 10000; ++i) {
-            if (done()) return true;
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    bool inGame() { return state().getState() == GameState::InGame; }
     bool received(const std::string& prefix, size_t count) {
-        return pumpUntil([&] { return startingWith(*peer, prefix).size() >= count; });
+        return pumpUntil([&] { return peer->recordsStartingWith(prefix).size() >= count; });
     }
 
     FakeLoginCalls shell;
-    std::unique_ptr<LoopbackPeers> peer;
 };
 
 TEST_F(LoginPeersTest, TheUserDataEndsTheLoginFillsThePlayerAndRequestsTheRest) {
@@ -138,10 +100,10 @@ TEST_F(LoginPeersTest, TheUserDataEndsTheLoginFillsThePlayerAndRequestsTheRest) 
     const uint8_t kept[10] = {0x72, 0x27, 0, 0, 0, 0, 9};
     ASSERT_TRUE(handler->getCmdQueue().put(kept, sizeof kept));
     handler->post_connect_to_flserver();
-    ASSERT_TRUE(pumpUntil([this] { return inGame(); })) << recordText(*peer);
+    ASSERT_TRUE(pumpUntil([this] { return inGame(); })) << peer->recordText();
     ASSERT_TRUE(pumpUntil([this] {
         return !shell.calls.empty() && shell.calls.back() == "enterGameMainScene";
-    })) << recordText(*peer);
+    })) << peer->recordText();
 
     const PlayerBaseInfo& info = MainCharacter::getInstance()->getBaseInfo();
     EXPECT_EQ(info.charid, 81985529216486895ull);
@@ -166,21 +128,21 @@ TEST_F(LoginPeersTest, TheUserDataEndsTheLoginFillsThePlayerAndRequestsTheRest) 
 
     // The follow-up requests, in order: the three bag checksums, the line-up, the sections,
     // the dungeon results, then the notice check of the main scene.
-    ASSERT_TRUE(received("RECV gateway 10205", 1)) << recordText(*peer);
+    ASSERT_TRUE(received("RECV gateway 10205", 1)) << peer->recordText();
     std::vector<std::string> ids;
-    for (const std::string& line : startingWith(*peer, "RECV gateway 10")) {
+    for (const std::string& line : peer->recordsStartingWith("RECV gateway 10")) {
         std::string id = line.substr(13, 5);
         if (id != "10003" && id != "10006") ids.push_back(id);
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"10035", "10050", "10052", "10037", "10084", "10086",
                                              "10205"}))
-        << recordText(*peer);
+        << peer->recordText();
     const uint8_t* front = nullptr;
     uint32_t frontSize = 0;
     ASSERT_TRUE(handler->getCmdQueue().front(front, frontSize));
     EXPECT_EQ(std::vector<uint8_t>(front, front + frontSize),
               std::vector<uint8_t>(kept, kept + sizeof kept));
-    EXPECT_TRUE(startingWith(*peer, "RECV gateway 10098").empty());
+    EXPECT_TRUE(peer->recordsStartingWith("RECV gateway 10098").empty());
 }
 
 TEST_F(LoginPeersTest, AReconnectAfterTheGatewayClosedResendsTheQueueAndChangesNoScreen) {
@@ -191,15 +153,15 @@ TEST_F(LoginPeersTest, AReconnectAfterTheGatewayClosedResendsTheQueueAndChangesN
         fakes.config.reconnect.disconnInterval = 5;
     }
     handler->post_connect_to_flserver();
-    ASSERT_TRUE(pumpUntil([this] { return inGame(); })) << recordText(*peer);
-    ASSERT_TRUE(received("RECV gateway 10205", 1)) << recordText(*peer);
+    ASSERT_TRUE(pumpUntil([this] { return inGame(); })) << peer->recordText();
+    ASSERT_TRUE(received("RECV gateway 10205", 1)) << peer->recordText();
     // The dungeon results arrived once: a reconnect does not ask for them again.
     MainCharacter::getInstance()->dungeonResultSeen = true;
 
     std::vector<uint8_t> closing = CmdWriter(6).u16(0, Cmd::Id::stReqWarCampInfo).take();
     EXPECT_EQ(handler->sendcmd(closing.data(), 6), 1);
     ASSERT_TRUE(pumpUntil([this] { return state().getState() == GameState::GatewayKnown; }))
-        << recordText(*peer);
+        << peer->recordText();
     ASSERT_TRUE(state().getInGameDrop());
     for (uint32_t i = 1; i <= 3; ++i) {
         std::vector<uint8_t> cmd = CmdWriter(10).u16(0, Cmd::Id::stReqStarGift).u32(6, i).take();
@@ -208,8 +170,8 @@ TEST_F(LoginPeersTest, AReconnectAfterTheGatewayClosedResendsTheQueueAndChangesN
     const size_t shellCallsBefore = shell.calls.size();
     const size_t showsBefore = fakes.ui.shows.size();
     testsupport::gDeviceNow += 6;
-    ASSERT_TRUE(received("RECV gateway 10098", 3)) << recordText(*peer);
-    const std::vector<std::string> resent = startingWith(*peer, "RECV gateway 10098");
+    ASSERT_TRUE(received("RECV gateway 10098", 3)) << peer->recordText();
+    const std::vector<std::string> resent = peer->recordsStartingWith("RECV gateway 10098");
     for (size_t i = 0; i < resent.size(); ++i) {
         EXPECT_NE(resent[i].find("conn=2"), std::string::npos) << resent[i];
         // 10098 = 0x2772; stamped with the server time on the resend; byte 6: the queue order
@@ -223,8 +185,8 @@ TEST_F(LoginPeersTest, AReconnectAfterTheGatewayClosedResendsTheQueueAndChangesN
     EXPECT_FALSE(state().getInGameDrop());
     EXPECT_TRUE(inGame());
     // No second round of follow-up requests, no main scene again, no screen shown.
-    EXPECT_EQ(startingWith(*peer, "RECV gateway 10037").size(), 1u) << recordText(*peer);
-    EXPECT_EQ(startingWith(*peer, "RECV gateway 10205").size(), 1u) << recordText(*peer);
+    EXPECT_EQ(peer->recordsStartingWith("RECV gateway 10037").size(), 1u) << peer->recordText();
+    EXPECT_EQ(peer->recordsStartingWith("RECV gateway 10205").size(), 1u) << peer->recordText();
     EXPECT_EQ(std::vector<std::string>(shell.calls.begin() + shellCallsBefore, shell.calls.end()),
               std::vector<std::string>{"resumeTimerCounter"});
     EXPECT_EQ(fakes.ui.shows.size(), showsBefore);

@@ -52,6 +52,10 @@ class Refusals(unittest.TestCase):
          "layouts.def:2: cstr is for requests; a reply's text is text[N]"),
         ("reply stReqSelectHero 10012 12\n  6 body32 b\n",
          "layouts.def:2: the body length at 6 must end the fixed part (12 bytes)"),
+        ("request stReqSelectHero 10012 10\n  6 body32 b\n",
+         "layouts.def:2: body32 is for replies"),
+        ("request stReqSelectHero 10012 10\n  6 msg32 b msg::x\n  10 u16 c\n",
+         "layouts.def:3: a body is the last field of its request"),
         ("  6 u32 a\n", "layouts.def:1: a field before any request or reply"),
     ]
 
@@ -73,6 +77,14 @@ class SoundFile(unittest.TestCase):
         self.assertIn("set_hero(uint32_t v) { u32(6, v);", written)
         self.assertIn("struct stRetPveRankList", written)
         self.assertIn("r.body(6, Qar::CmdReader::Length32, list, list_length);", written)
+
+    def test_a_request_message_is_appended_by_a_checked_setter(self):
+        code, err, written = run("request stCheckFightDataCmd 10185 10\n"
+                                 "  6 msg32 body msg::check_fight_data_list\n")
+        self.assertEqual(code, 0, err)
+        self.assertIn("static constexpr uint32_t kSize = 10;", written)
+        self.assertIn("bool set_body(const msg::check_fight_data_list& v) { "
+                      "return message(6, 4, v); }", written)
 
 
 if __name__ == "__main__":

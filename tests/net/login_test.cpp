@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "connectionfixture.h"
 #include "engine/scene/director.h"
+#include "loopbackloginfixture.h"
 #include "net/clientsettings.h"
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"
@@ -22,28 +22,7 @@
 #include "proto/message.pb.h"
 #include "support/loopback_peers.h"
 
-using testsupport::LoopbackPeers;
-
 namespace {
-
-// The login handler's part that the connection relies on (the user data 10009): the game phase, the
-// resend of the offline queue after a resumed login, the drop flag cleared.
-class FakeLoginHandler : public FeatureHandlerHooks {
-public:
-    void initFeatureHandlers() override {
-        CmdHandler::getInstance()->cmd_dispatcher()->func_reg<Cmd::stReturnUserInfoUserCmd>(
-            [this](const Cmd::stReturnUserInfoUserCmd*, unsigned) {
-                GameState& state = *GameState::getInstance();
-                state.setTimeout(false);
-                state.setState(GameState::InGame);
-                if (state.getInGameDrop()) CmdHandler::getInstance()->send_cache_cmd();
-                state.setInGameDrop(false);
-                ++logins;
-                return true;
-            });
-    }
-    std::atomic<int> logins{0};
-};
 
 constexpr uint32_t kServerTime = 1700000000;
 
@@ -78,21 +57,6 @@ std::string sunshineAnswer() {
            hex(high.SerializeAsString()) + "\"}]}";
 }
 
-// The record lines that begin with `prefix`.
-std::vector<std::string> recordsStartingWith(const LoopbackPeers& peer, const std::string& prefix) {
-    std::vector<std::string> lines;
-    for (const std::string& line : peer.records())
-        if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
-    return lines;
-}
-
-// Every record line, for a failure's message.
-std::string recordText(const LoopbackPeers& peer) {
-    std::string text;
-    for (const std::string& line : peer.records()) text += line + "\n";
-    return text;
-}
-
 // The command bytes of a RECV line, as hexadecimal text.
 std::string hexOf(const std::string& line) {
     std::istringstream words(line);
@@ -107,19 +71,11 @@ bool contains(const std::vector<std::string>& lines, const std::string& text) {
     return false;
 }
 
-class LoginTest : public testsupport::ConnectionFixture {
+class LoginTest : public testsupport::LoopbackLoginFixture {
 protected:
     void SetUp() override {
         FeatureHandlerHooks::install(&loginHandler);
-        ConnectionFixture::SetUp();
-        ClientSettings settings;
-        ASSERT_TRUE(
-            settings.loadFile(std::string(KESRA_SOURCE_DIR) + "/assets/settings/client.cfg"));
-        handler->set_client_settings(settings);
-        handler->forward = true;
-        // The time-out has its own tests; here a pending payment result holds it off, so that a
-        // slow machine cannot end a login half-way.
-        fakes.player.payResult = 1;
+        LoopbackLoginFixture::SetUp();
         handler->msg_dispatcher()->func_reg<msg::RetSuShineHighTime>(
             [this](const msg::RetSuShineHighTime& m) {
                 highTimeThread = pthread_self();
@@ -127,33 +83,13 @@ protected:
             });
     }
     void TearDown() override {
-        ConnectionFixture::TearDown();
+        LoopbackLoginFixture::TearDown();
         FeatureHandlerHooks::install(nullptr);
     }
 
-    void start(const std::string& peerScenario) {
-        peer = std::make_unique<LoopbackPeers>(peerScenario);
-        ASSERT_TRUE(peer->ok());
-        std::lock_guard<std::mutex> lock(fakes.config.mutex);
-        fakes.config.servers = {{"127.0.0.1", peer->loginPort()}};
-        fakes.config.reconnect.interval = 0;
-        fakes.config.reconnect.maxcount = 3;
-    }
-
-    // Frames until `done` holds; false when it never did.
-    template <class Done>
-    bool pumpUntil(Done done) {
-        for (int i = 0; i < 10000; ++i) {
-            if (done()) return true;
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    bool inGame() { return state().getState() == GameState::InGame; }
     // Frames until `count` record lines begin with `prefix`.
     bool awaitRecords(const std::string& prefix, size_t count) {
-        return pumpUntil([&] { return recordsStartingWith(*peer, prefix).size() >= count; });
+        return pumpUntil([&] { return peer->recordsStartingWith(prefix).size() >= count; });
     }
 
     // The login as the player's login starts it.
@@ -166,8 +102,7 @@ protected:
         EXPECT_EQ(handler->sendcmd(request.data(), 8), 1);
     }
 
-    FakeLoginHandler loginHandler;
-    std::unique_ptr<LoopbackPeers> peer;
+    testsupport::FakeLoginHandler loginHandler;
     pthread_t highTimeThread{};
     uint32_t highTimeEnd = 0;
 };
@@ -176,7 +111,7 @@ protected:
 
 TEST_F(LoginTest, AWholeLoginReachesTheGamePhaseAndARequestsRepliesAreDispatchedOnTheGameThread) {
     start(scenario("[{\"on\": \"10121\", \"actions\": [" + sunshineAnswer() + "]}]"));
-    ASSERT_TRUE(login()) << recordText(*peer);
+    ASSERT_TRUE(login()) << peer->recordText();
     const std::vector<std::string> lines = peer->records();
     EXPECT_TRUE(contains(lines, "RECV login 104/120"));
     EXPECT_TRUE(contains(lines, "RECV login 104/20"));
@@ -185,21 +120,21 @@ TEST_F(LoginTest, AWholeLoginReachesTheGamePhaseAndARequestsRepliesAreDispatched
     EXPECT_TRUE(contains(lines, "RECV gateway 10003"));
     EXPECT_TRUE(contains(lines, "RECV gateway 10006"));
     EXPECT_TRUE(contains(lines, "KEY gateway conn=1 session"));
-    EXPECT_FALSE(contains(lines, "ERROR")) << recordText(*peer);
+    EXPECT_FALSE(contains(lines, "ERROR")) << peer->recordText();
     EXPECT_EQ(handler->getSessionId(), 4242u);
     // The server time arrived with the user data and was answered under the session key.
-    ASSERT_TRUE(awaitRecords("RECV gateway 2/1", 1)) << recordText(*peer);
+    ASSERT_TRUE(awaitRecords("RECV gateway 2/1", 1)) << peer->recordText();
     EXPECT_EQ(clock->getTimestamp(), kServerTime);
 
     sendSunshineRequest();
     ASSERT_TRUE(pumpUntil([this] { return fakes.player.sunshineSets == 1 && highTimeEnd != 0; }))
-        << recordText(*peer);
+        << peer->recordText();
     EXPECT_EQ(fakes.player.sunshineValue, 99u);
     EXPECT_EQ(highTimeEnd, 4242u);
     EXPECT_TRUE(pthread_equal(highTimeThread, pthread_self()));
     // The request went out stamped with the server's time (bytes 2 to 5).
-    const std::vector<std::string> requests = recordsStartingWith(*peer, "RECV gateway 10121 8 ");
-    ASSERT_EQ(requests.size(), 1u) << recordText(*peer);
+    const std::vector<std::string> requests = peer->recordsStartingWith("RECV gateway 10121 8 ");
+    ASSERT_EQ(requests.size(), 1u) << peer->recordText();
     EXPECT_EQ(hexOf(requests[0]),
               "8927"
               "00f15365"
@@ -214,10 +149,10 @@ TEST_F(LoginTest, ThePlatformLoginSendsTheAccountAndTokenAndTheGatewayGetsTheAcc
     handler->thirdPlatConnect();
     const bool loggedIn = pumpUntil([this] { return inGame(); });
     const std::string log = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(loggedIn) << recordText(*peer);
-    const std::vector<std::string> logins = recordsStartingWith(*peer, "RECV login 104/2 770");
-    ASSERT_EQ(logins.size(), 1u) << recordText(*peer);
-    EXPECT_FALSE(contains(peer->records(), "ERROR")) << recordText(*peer);
+    ASSERT_TRUE(loggedIn) << peer->recordText();
+    const std::vector<std::string> logins = peer->recordsStartingWith("RECV login 104/2 770");
+    ASSERT_EQ(logins.size(), 1u) << peer->recordText();
+    EXPECT_FALSE(contains(peer->records(), "ERROR")) << peer->recordText();
     // What identifies or proves the player never reaches the log.
     for (const char* secret : {"uuid-0001", "secret-pw", "token-xyz", "acc-1", "271828"})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
@@ -231,11 +166,11 @@ TEST_F(LoginTest, ALostGatewayLinkReconnectsAndResendsTheRequestsQueuedMeanwhile
         std::lock_guard<std::mutex> lock(fakes.config.mutex);
         fakes.config.reconnect.disconnInterval = 5;
     }
-    ASSERT_TRUE(login()) << recordText(*peer);
+    ASSERT_TRUE(login()) << peer->recordText();
     std::vector<uint8_t> closing = CmdWriter(6).u16(0, Cmd::Id::stReqWarCampInfo).take();
     EXPECT_EQ(handler->sendcmd(closing.data(), 6), 1);
     ASSERT_TRUE(pumpUntil([this] { return state().getState() == GameState::GatewayKnown; }))
-        << recordText(*peer);
+        << peer->recordText();
     EXPECT_TRUE(state().getInGameDrop());
     EXPECT_EQ(handler->getLastDisconnectTime(), testsupport::gDeviceNow.load());
 
@@ -246,9 +181,9 @@ TEST_F(LoginTest, ALostGatewayLinkReconnectsAndResendsTheRequestsQueuedMeanwhile
     }
     testsupport::gDeviceNow += 6;
     ASSERT_TRUE(pumpUntil([this] { return inGame() && loginHandler.logins == 2; }))
-        << recordText(*peer);
-    ASSERT_TRUE(awaitRecords("RECV gateway 10121", 3)) << recordText(*peer);
-    const std::vector<std::string> resent = recordsStartingWith(*peer, "RECV gateway 10121");
+        << peer->recordText();
+    ASSERT_TRUE(awaitRecords("RECV gateway 10121", 3)) << peer->recordText();
+    const std::vector<std::string> resent = peer->recordsStartingWith("RECV gateway 10121");
     for (int i = 0; i < 3; ++i) {
         EXPECT_NE(resent[i].find("conn=2"), std::string::npos) << resent[i];
         // Each copy in the order queued (byte 6), stamped when it was resent.
@@ -260,14 +195,14 @@ TEST_F(LoginTest, ALostGatewayLinkReconnectsAndResendsTheRequestsQueuedMeanwhile
             << resent[i];
     }
     EXPECT_FALSE(state().getInGameDrop());
-    EXPECT_FALSE(contains(peer->records(), "ERROR")) << recordText(*peer);
+    EXPECT_FALSE(contains(peer->records(), "ERROR")) << peer->recordText();
 }
 
 TEST_F(LoginTest, AStalledLoginServerTimesOutAfterFiveHundredFrames) {
     start(scenario("[]", "{\"reply\": \"none\"}"));
     fakes.player.payResult = 0;
     handler->thirdPlatConnect();
-    ASSERT_TRUE(peer->waitForRecord("RECV login 104/20")) << recordText(*peer);
+    ASSERT_TRUE(peer->waitForRecord("RECV login 104/20")) << peer->recordText();
     // The phase asked for by the job is in force from the next frame on.
     frame();
     ASSERT_EQ(state().getState(), GameState::FlServer);
@@ -277,13 +212,13 @@ TEST_F(LoginTest, AStalledLoginServerTimesOutAfterFiveHundredFrames) {
     frame();
     EXPECT_EQ(fakes.ui.reminders, std::vector<int>{42});
     EXPECT_EQ(state().getState(), GameState::Idle);
-    EXPECT_TRUE(peer->waitForRecord("CLOSE login conn=1 by=peer")) << recordText(*peer);
+    EXPECT_TRUE(peer->waitForRecord("CLOSE login conn=1 by=peer")) << peer->recordText();
 }
 
 TEST_F(LoginTest, ALoginServerFailureReplyEndsTheLoginWithItsText) {
     start(scenario("[]", "{\"reply\": \"failure\", \"failure_reason\": 9}"));
     handler->post_connect_to_flserver();
-    ASSERT_TRUE(pumpUntil([this] { return !fakes.ui.toasts.empty(); })) << recordText(*peer);
+    ASSERT_TRUE(pumpUntil([this] { return !fakes.ui.toasts.empty(); })) << peer->recordText();
     EXPECT_EQ(fakes.ui.toasts, std::vector<std::string>{"用户满"});
     ASSERT_TRUE(pumpUntil(
         [this] { return state().getState() == GameState::Idle && !handler->connected(); }));
@@ -293,7 +228,7 @@ TEST_F(LoginTest, ALoginServerFailureReplyEndsTheLoginWithItsText) {
 TEST_F(LoginTest, AReplyWithTheSessionKeyOutsideItIsAFailedLogin) {
     start(scenario("[]", "{\"key_position\": 80}"));
     handler->post_connect_to_flserver();
-    ASSERT_TRUE(pumpUntil([this] { return !fakes.ui.toasts.empty(); })) << recordText(*peer);
+    ASSERT_TRUE(pumpUntil([this] { return !fakes.ui.toasts.empty(); })) << peer->recordText();
     EXPECT_EQ(fakes.ui.toasts, std::vector<std::string>{"未知错误"});
     EXPECT_EQ(handler->getSessionId(), 0u);
     EXPECT_FALSE(contains(peer->records(), "CONNECT gateway"));
@@ -308,7 +243,7 @@ TEST_F(LoginTest, TheUpdateNodePumpsTheConnectionFromTheEnginesMainLoop) {
         director->mainLoop(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_TRUE(inGame()) << recordText(*peer);
+    EXPECT_TRUE(inGame()) << peer->recordText();
     node->release();
 }
 
@@ -322,17 +257,17 @@ TEST_P(MisbehavingGatewayTest, TheClientDropsTheLinkAndLogsInAgain) {
         std::string("[{\"on\": \"10121\", \"connection\": 1, \"actions\": [") + GetParam() +
         "]}, {\"on\": \"10121\", \"actions\": [" + sunshineAnswer() + "]}]";
     start(scenario(rules));
-    ASSERT_TRUE(login()) << recordText(*peer);
+    ASSERT_TRUE(login()) << peer->recordText();
     sendSunshineRequest();
     ASSERT_TRUE(pumpUntil([this] { return state().getState() != GameState::InGame; }))
-        << recordText(*peer);
+        << peer->recordText();
     // Past the disconnect interval (0): the reconnect goes ahead.
     testsupport::gDeviceNow += 1;
     ASSERT_TRUE(pumpUntil([this] { return inGame() && loginHandler.logins == 2; }))
-        << recordText(*peer);
+        << peer->recordText();
     EXPECT_EQ(fakes.player.sunshineSets, 0);
     sendSunshineRequest();
-    ASSERT_TRUE(pumpUntil([this] { return fakes.player.sunshineSets == 1; })) << recordText(*peer);
+    ASSERT_TRUE(pumpUntil([this] { return fakes.player.sunshineSets == 1; })) << peer->recordText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Misbehaviours, MisbehavingGatewayTest,

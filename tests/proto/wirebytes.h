@@ -37,15 +37,16 @@ inline std::string serialized(const google::protobuf::Message& message) {
     return bytes;
 }
 
-// What `protoc --decode_raw` prints for `bytes`, or "exit <n>" when it fails.
-inline std::string decodeRaw(const std::string& bytes) {
+// What protoc prints when it reads `bytes` on its standard input with `arguments`, or
+// "exit <n>" when it fails.
+inline std::string runProtoc(const std::string& bytes, const std::string& arguments) {
     char path[] = "/tmp/kesra_decode_raw_XXXXXX";
     int fd = mkstemp(path);
     if (fd < 0) return "no temporary file";
     std::FILE* file = fdopen(fd, "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
-    std::string command = std::string(KESRA_PROTOC) + " --decode_raw < " + path + " 2>&1";
+    std::string command = std::string(KESRA_PROTOC) + " " + arguments + " < " + path + " 2>&1";
     std::string out;
     if (std::FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[512];
@@ -56,6 +57,19 @@ inline std::string decodeRaw(const std::string& bytes) {
     }
     std::remove(path);
     return out;
+}
+
+// What `protoc --decode_raw` prints for `bytes`, or "exit <n>" when it fails.
+inline std::string decodeRaw(const std::string& bytes) {
+    return runProtoc(bytes, "--decode_raw");
+}
+
+// protoc's text form of `bytes` read as the message type (full name) of one of the schema
+// files in proto/ (KESRA_SOURCE_DIR), or "exit <n>" when it fails.
+inline std::string decodeAs(const std::string& bytes, const std::string& type,
+                            const std::string& schemaFile) {
+    return runProtoc(bytes, "-I " + std::string(KESRA_SOURCE_DIR) + "/proto --decode=" + type +
+                                " " + schemaFile);
 }
 
 }  // namespace wirebytes

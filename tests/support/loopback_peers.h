@@ -58,6 +58,21 @@ public:
         return lines;
     }
 
+    // The record lines that begin with `prefix`.
+    std::vector<std::string> recordsStartingWith(const std::string& prefix) const {
+        std::vector<std::string> lines;
+        for (const std::string& line : records())
+            if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
+        return lines;
+    }
+
+    // Every record line, for a failure's message.
+    std::string recordText() const {
+        std::string text;
+        for (const std::string& line : records()) text += line + "\n";
+        return text;
+    }
+
     // Waits until a record line starts with `prefix`; the limit only keeps a broken test from
     // hanging.
     bool waitForRecord(const std::string& prefix,
