@@ -11,6 +11,7 @@
 
 #include "battle/attacktarget.h"
 #include "battle/baseobject.h"
+#include "battle/monster.h"
 #include "battle/sceneobject.h"
 #include "battlefield.h"
 #include "engine/drawing_fixture.h"
@@ -232,6 +233,36 @@ TEST_F(SceneSpriteManagerTest, EveryHalfSecondTheSortableObjectsAreOrderedByDept
     EXPECT_EQ(decoration->getZOrder(), 3);  // no unit on its row now
     EXPECT_EQ(low->getZOrder(), 4);         // on middle's new row, and higher
     EXPECT_EQ(middle->getZOrder(), 5);
+}
+
+TEST_F(SceneSpriteManagerTest, HeroesAndMonstersSortByTheirFeetOnTheField) {
+    sprites()->init(scene());
+    // The field's units are made on the scene node; move them onto the scene-object layer.
+    auto toLayer = [](engine::Node* unit) {
+        unit->retain();
+        unit->removeFromParentAndCleanup(false);
+        sprites()->addSceneObject(unit);
+        unit->release();
+    };
+    const uint64_t upperHero = addHero(battletest::kHeroPlain, kCarmpTypePlayer, 1, 2);
+    const uint64_t monster = addMonster(battletest::kMonsterStill, 1, 1);
+    const uint64_t lowerHero = addHero(battletest::kHeroCharged, kCarmpTypePlayer, 3, 0);
+    Warrior* lower = hero(lowerHero);
+    Warrior* upper = hero(upperHero);
+    Monster* walker = Monster::getMonsterByAttackTargetID(monster);
+    ASSERT_TRUE(lower && upper && walker);
+    toLayer(lower);
+    toLayer(walker);
+    toLayer(upper);
+    // Cells are 106 high: rows 0, 1, 2 have their centres (the units' feet) at y 53, 159 and
+    // 265. A decoration 30 below the monster's feet is on its row, so behind it.
+    Probe* decoration = Probe::create(BaseObject::kObjectPlain, Point(300, 129));
+    sprites()->addSceneObject(decoration);
+    sprites()->onSortSceneObjectTimer(0.5f);
+    EXPECT_EQ(upper->getZOrder(), 1);
+    EXPECT_EQ(decoration->getZOrder(), 2);
+    EXPECT_EQ(walker->getZOrder(), 3);
+    EXPECT_EQ(lower->getZOrder(), 4);
 }
 
 // --- Drawn -----------------------------------------------------------------------------------
