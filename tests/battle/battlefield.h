@@ -19,12 +19,14 @@
 #include "app/gameutil.h"
 #include "battle/attacktarget.h"
 #include "battle/battleproperty.h"
+#include "battle/buffmanager.h"
 #include "battle/grid.h"
 #include "battle/monster.h"
 #include "battle/monstermanager.h"
 #include "battle/warrior.h"
 #include "battle/warriormanager.h"
 #include "config/table_manager.h"
+#include "engine/audio/soundengine.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
@@ -219,6 +221,8 @@ public:
         nak2000::NAK_TimerManager::removeAllTimer();
         nak2000::NAK_TimerManager::setSpeedTimes(1);
         for (int type = 1; type <= 3; ++type) nak2000::NAK_TimerManager::setPause(type, false);
+        // A test may have left the target registry without a buff store.
+        BuffManager::installBuffHandlers();
         Grid::setGridWidth(0);
         Grid::setGridHeight(0);
         GridManager::sharedDirector()->setGridOffestY(0);
@@ -251,6 +255,8 @@ public:
         nak2000::NAK_UIAssetsCache::sharedDirector()->removeUIAssets(
             UI_battle_bloodbar::uiFileName());
         engine::TextureCache::getInstance()->removeAllTextures();
+        // Skills that land play sounds; the sound engine goes before the program's exit does.
+        engine::SoundEngine::end();
         if (cleanDirector) engine::Director::getInstance()->end();
         engine::FileUtils::getInstance()->setSearchPaths(savedPaths_);
     }
