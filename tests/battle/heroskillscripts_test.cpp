@@ -194,6 +194,8 @@ protected:
                 for (engine::Node* part : bullet->getChildren())
                     if (auto* a = dynamic_cast<nak2000::NAK_Animation*>(part)) animation = a;
             }
+            // Other nodes (the floating damage numbers) are not the skill's drawing.
+            if (!animation && tag == kind) continue;
             std::string name = animation && animation->getAnimationAssets()
                                    ? animation->getAnimationAssets()->getName()
                                    : "?";
@@ -362,6 +364,42 @@ TEST_F(HeroSkillScriptTest, StraightBulletsFlyTheSkillsReachFromTheShootingPoint
         EXPECT_EQ(bullet->getRange(), float(battletest::kRangeCircleRadius)) << kind;
         EXPECT_EQ(bullet->getStartPoint().x, muzzle.x) << kind;
         EXPECT_EQ(bullet->getStartPoint().y, muzzle.y) << kind;
+    }
+}
+
+TEST_F(HeroSkillScriptTest, ScriptsWithADirectTimerAreKeptUntilItFiresThenLetGo) {
+    // 10010_2's skill ends on update 11 but its hit comes on update 33 from a timer it made
+    // directly; 10006_2 likewise (end 26, hit 28). Other skills started meanwhile make the
+    // manager let go of the scripts that have ended; these two must stay until their hits.
+    for (const char* name : {"10010_2", "10006_2"}) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        const Expected* expected = nullptr;
+        for (const Expected& e : kExpected)
+            if (std::string(e.name) == name) expected = &e;
+        ASSERT_NE(expected, nullptr);
+        const size_t before = SkillScript::getSkillScriptCount();
+        ASSERT_TRUE(cast(kindOf(name)));
+        const uint64_t scriptID = script_->getSkillScriptID();
+        for (int update = 1; update <= 60; ++update) {
+            frames(1);
+            if (monsterHealth(monsterID_) != kMonsterHealth && hits_.empty())
+                hits_.push_back(update);
+            if (update > expected->endUpdate) {
+                // A skill of the hero started now (slot 0 of the fixture hero: a normal
+                // attack, no key of the table) lets go of what has ended.
+                SkillManager::sharedDirector()->excuteSkill(hero(heroID_)->getAssetsID(),
+                                                            row(battletest::kSkillNormal), 0,
+                                                            heroID_, heroID_, false);
+            }
+        }
+        EXPECT_EQ(hits_, expected->hits);
+        // Once its timer has fired the script goes with the next start.
+        EXPECT_FALSE(SkillScript::checkSkillScript(scriptID));
+        SkillManager::sharedDirector()->removeAllSkillScript();
+        frames(1);
+        EXPECT_EQ(SkillScript::getSkillScriptCount(), before);
     }
 }
 
