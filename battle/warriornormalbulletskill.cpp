@@ -2,15 +2,9 @@
 
 #include "battle/attacktarget.h"
 #include "battle/bullet.h"
+#include "battle/scenespritemanager.h"
 #include "battle/warrior.h"
 #include "nak2000/nak_timer.h"
-
-// The scene's layers: until their manager is in the build, effect animations and bullets are
-// not shown (the effects apply all the same).
-#if __has_include("battle/scenespritemanager.h")
-#include "battle/scenespritemanager.h"
-#define KESRA_SCENE_LAYERS 1
-#endif
 
 bool WarriorNormalBulletSkill::onExcute() {
     return startAttackSkill(
@@ -31,9 +25,7 @@ void WarriorNormalBulletSkill::onAttackTimerComplete(uint64_t timerID) {
     // step, and that hit must land and the bullet leave the scene.
     bullet->setBulletToObjectHandler(
         this, static_cast<engine::SelCallFunc>(&WarriorNormalBulletSkill::onBulletToObject));
-#ifdef KESRA_SCENE_LAYERS
     SceneSpriteManager::sharedDirector()->addAboveObject(bullet);
-#endif
     bullet->shootObject(hero->getShootPoint(true), getTargetID());
 }
 

@@ -8,6 +8,7 @@
 #include "battle/attacker.h"
 #include "battle/attacktarget.h"
 #include "battle/grid.h"
+#include "battle/scenespritemanager.h"
 #include "battle/skillmanager.h"
 #include "battle/warrior.h"
 #include "battle/warriormanager.h"
@@ -19,13 +20,6 @@
 #include "nak2000/nak_timer.h"
 #include "nak2000/nak_timermanager.h"
 #include "ui/uiutils.h"
-
-// The scene's layers: until their manager is in the build, effect animations and bullets are
-// not shown (the effects apply all the same).
-#if __has_include("battle/scenespritemanager.h")
-#include "battle/scenespritemanager.h"
-#define KESRA_SCENE_LAYERS 1
-#endif
 
 namespace {
 
@@ -200,23 +194,13 @@ nak2000::NAK_AnimationAssets* WarriorSkillScript::getWarriorAnimatinAssets(
 void WarriorSkillScript::playWarriorSkillEffectAnimAbove(const std::string& name,
                                                          const engine::Point& point) {
     nak2000::NAK_AnimationAssets* assets = getWarriorAnimatinAssets(name);
-#ifdef KESRA_SCENE_LAYERS
     if (assets) SceneSpriteManager::sharedDirector()->playAnimationAboveObject(assets, 1, point, 0);
-#else
-    (void)assets;
-    (void)point;
-#endif
 }
 
 void WarriorSkillScript::playWarriorSkillEffectAnimplUnder(const std::string& name,
                                                            const engine::Point& point) {
     nak2000::NAK_AnimationAssets* assets = getWarriorAnimatinAssets(name);
-#ifdef KESRA_SCENE_LAYERS
     if (assets) SceneSpriteManager::sharedDirector()->playAnimationUnderObject(assets, 1, point, 0);
-#else
-    (void)assets;
-    (void)point;
-#endif
 }
 
 bool WarriorSkillScript::startAttackSkill(nak2000::SEL_TimerHandler onAttackFrame,

@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "battle/bullet.h"
 #include "battle/grid.h"
+#include "battle/scenespritemanager.h"
 #include "battle/skillmanager.h"
 #include "battle/warrior.h"
 #include "battle/warriormanager.h"
@@ -29,6 +31,16 @@ constexpr int kTDBattle = 4;
 
 const Table_skillData* skillRow(int id) {
     return Table_Manager::sharedDirector()->getTable_skillData(id);
+}
+
+// The bullets on the layer above the units (floating numbers go there too).
+int bulletsAbove() {
+    int count = 0;
+    for (engine::Node* child :
+         SceneSpriteManager::sharedDirector()->getAboveObjectContainer()->getChildren()) {
+        if (dynamic_cast<Bullet*>(child)) ++count;
+    }
+    return count;
 }
 
 class WarriorSkillHeroTest : public battletest::BattleField {
@@ -86,17 +98,67 @@ TEST_F(WarriorSkillHeroTest, ANormalAttackOfAnAttackerThatIsNoHeroStartsNothing)
 }
 
 TEST_F(WarriorSkillHeroTest, TheBulletAttackHitsWhenItsBulletArrives) {
+    engine::Node* layer = engine::Node::create();
+    scene()->addChild(layer);
+    SceneSpriteManager* layers = SceneSpriteManager::sharedDirector();
+    layers->init(layer);
     Warrior* hero = addHero(0, 0, kCarmpTypePlayer);
     Warrior* enemy = addHero(2, 0, kCarmpTypeEnemyHero);
     // "10001_0" runs the ranged attack.
     ASSERT_TRUE(SkillManager::sharedDirector()->excuteSkill(
         10001, skillRow(battletest::kSkillNormal), 0, hero->getAttackTargetID(),
         enemy->getAttackTargetID(), false));
-    ticks(14);  // the attack frame: the bullet leaves, nothing hit yet
+    ticks(13);
+    EXPECT_EQ(bulletsAbove(), 0);
+    ticks(1);  // the attack frame: the bullet leaves, nothing hit yet
+    EXPECT_EQ(bulletsAbove(), 1);
     EXPECT_EQ(enemy->getm_currentHP(), 30u * kDefence);
     // Two cells (212 points) at 9 points a tick: well within 60 ticks.
     ticks(60);
     EXPECT_EQ(enemy->getm_currentHP(), 30u * kDefence - kAttack);
+    EXPECT_EQ(bulletsAbove(), 0);
+    layers->dispose();
+}
+
+TEST_F(WarriorSkillHeroTest, ATargetAtTheMuzzleIsHitByTheShotItself) {
+    // The bullet reaches a target whose body centre is the hero's shooting point on the shot's
+    // own first step: that hit must land at the attack frame, and the bullet leave the scene.
+    engine::Node* layer = engine::Node::create();
+    scene()->addChild(layer);
+    SceneSpriteManager::sharedDirector()->init(layer);
+    Warrior* hero = addHero(0, 0, kCarmpTypePlayer);
+    Warrior* enemy = addHero(1, 0, kCarmpTypeEnemyHero);
+    ASSERT_TRUE(SkillManager::sharedDirector()->excuteSkill(
+        10001, skillRow(battletest::kSkillNormal), 0, hero->getAttackTargetID(),
+        enemy->getAttackTargetID(), false));
+    ticks(1);  // the attack timeline is playing: its points are the ones the shot uses
+    enemy->setPosition(enemy->getPosition() +
+                       (hero->getShootPoint(true) - enemy->getShootTargetPoint()));
+    ASSERT_EQ(enemy->getShootTargetPoint(), hero->getShootPoint(true));
+    ticks(12);
+    EXPECT_EQ(enemy->getm_currentHP(), 30u * kDefence);
+    ticks(1);  // update 14, the attack frame
+    EXPECT_EQ(enemy->getm_currentHP(), 30u * kDefence - kAttack);
+    ticks(1);
+    SceneSpriteManager::sharedDirector()->dispose();
+}
+
+TEST_F(WarriorSkillHeroTest, ATargetGoneBeforeTheAttackFrameGetsNoBullet) {
+    engine::Node* layer = engine::Node::create();
+    scene()->addChild(layer);
+    SceneSpriteManager::sharedDirector()->init(layer);
+    Warrior* hero = addHero(0, 0, kCarmpTypePlayer);
+    Warrior* enemy = addHero(2, 0, kCarmpTypeEnemyHero);
+    Warrior* other = addHero(2, 1, kCarmpTypeEnemyHero);
+    ASSERT_TRUE(SkillManager::sharedDirector()->excuteSkill(
+        10001, skillRow(battletest::kSkillNormal), 0, hero->getAttackTargetID(),
+        enemy->getAttackTargetID(), false));
+    WarriorManager::sharedDirector()->removeWarrior(enemy->getAttackTargetID());
+    ticks(14);  // the attack frame
+    EXPECT_EQ(bulletsAbove(), 0);
+    ticks(60);
+    EXPECT_EQ(other->getm_currentHP(), 30u * kDefence);
+    SceneSpriteManager::sharedDirector()->dispose();
 }
 
 TEST_F(WarriorSkillHeroTest, TheBulletAttackShootsNothingWhileTheHeroWalks) {
