@@ -24,7 +24,6 @@
 #include "battle/warriormanager.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
-#include "engine/audio/soundengine.h"
 #include "engine/scene/node.h"
 #include "nak2000/nak_animation.h"
 #include "nak2000/nak_animationassets.h"
@@ -151,9 +150,6 @@ protected:
         SkillManager::sharedDirector()->removeAllSkillScript();
         SceneSpriteManager::sharedDirector()->dispose();
         BattleField::TearDown();
-        // The skills play their sounds; the sound backend records its end into a journal and
-        // must go before the journal does at the process's exit.
-        engine::SoundEngine::end();
     }
 
     static const Table_skillData* row(int id) {
