@@ -149,6 +149,7 @@ TEST_F(BuffManagerTest, ATimedBuffTellsItsTargetAtOnceAndWhenItsTimerEnds) {
     EXPECT_EQ(timer->getInterval(), 100);
     EXPECT_EQ(timer->getRepeatCount(), 1);
     EXPECT_EQ(timer->getStringParam(), std::to_string(id) + "_1000102_2_424242");
+    const uint64_t timerID = timer->getTimerID();  // the timer is freed when it ends
 
     // A timer's first update only starts its clock: it fires on update interval + 1.
     ticks(100);
@@ -159,7 +160,7 @@ TEST_F(BuffManagerTest, ATimedBuffTellsItsTargetAtOnceAndWhenItsTimerEnds) {
     EXPECT_EQ(target.calls[1].tick, start + 101);
     EXPECT_EQ(target.calls[1].value, 0);  // the target reads the value without the record
     EXPECT_EQ(buffs()->getBuffCount(id), 0u);
-    EXPECT_FALSE(nak2000::NAK_Timer::checkTimer(timer->getTimerID()));
+    EXPECT_FALSE(nak2000::NAK_Timer::checkTimer(timerID));
 }
 
 TEST_F(BuffManagerTest, TheSecondRecordOfAKeyTakesOverWhenTheFirstEnds) {
