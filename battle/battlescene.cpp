@@ -15,8 +15,11 @@
 #include "battle/skillmanager.h"
 #include "battle/warrior.h"
 #include "battle/warriormanager.h"
+#include "ccbext/animateactionmanager.h"
+#include "ccbext/effectnodes.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
+#include "engine/scene/director.h"
 #include "engine/scene/notificationcenter.h"
 #include "engine/text/labelttf.h"
 #include "handler/msgsender.h"
@@ -102,7 +105,15 @@ BattleScene::~BattleScene() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     removeAllBattleAnimAssets();
     battleUI = nullptr;
+    if (lifeLabel != nullptr) lifeLabel->release();
     lifeLabel = nullptr;
+}
+
+void BattleScene::initScene() {
+    if (sceneRoot != nullptr) return;
+    sceneRoot = engine::Node::create();
+    addChild(sceneRoot);
+    SceneSpriteManager::sharedDirector()->init(sceneRoot);
 }
 
 bool BattleScene::initBattle(int quest, BattleType type, int stars, BaseUserPtr enemy) {
@@ -211,9 +222,7 @@ void BattleScene::initData() {
 
 void BattleScene::initUI() {
     BattleUICalls calls;
-    calls.addAboveObject = [](engine::Node* node) {
-        SceneSpriteManager::sharedDirector()->addAboveObject(node);
-    };
+    calls.addAboveObject = [this](engine::Node* node) { addAboveObject(node); };
     battleUI = BattleUI::create(std::move(calls));
     addChild(battleUI);
     battleUI->initUI();
@@ -228,8 +237,23 @@ void BattleScene::initUI() {
     }
     battleUI->showAutoBattleUI();
     lifeLabel = engine::LabelTTF::create("", "", 32);
+    if (lifeLabel == nullptr) {
+        engine::log("BattleScene: no life label (its font did not load)");
+        return;
+    }
     lifeLabel->setColor(engine::Color3B(255, 255, 204));
-    SceneSpriteManager::sharedDirector()->addAboveObject(lifeLabel);
+    lifeLabel->retain();
+    addAboveObject(lifeLabel);
+}
+
+void BattleScene::addAboveObject(engine::Node* node) {
+    SceneSpriteManager* layers = SceneSpriteManager::sharedDirector();
+    if (layers->getAboveObjectContainer() != nullptr) {
+        layers->addAboveObject(node);
+    } else {
+        engine::log("BattleScene: no layer above the objects; the node stays on the scene");
+        addChild(node);
+    }
 }
 
 void BattleScene::setExtrBattleProperty() {
@@ -600,9 +624,30 @@ void BattleScene::excuteWarriorAuraSkill() {
     }
 }
 
-void BattleScene::completedAnimationSequenceNamed(AnimateNode*, const char*, bool, bool) {
-    // The count-down (animate id 1) is the only timeline the scene listens to.
-    excuteWarriorAuraSkill();
+void BattleScene::playBattleStartAnim() {
+    auto* countDown =
+        AnimateActionManager::getInstance()->createAniNode<FightCountDownNode>(kCountDownFile);
+    if (countDown != nullptr) {
+        engine::Size window = engine::Director::getInstance()->getWinSize();
+        countDown->setPosition(engine::Point(window.width / 2, window.height / 2));
+        countDown->setZOrder(100);
+        countDown->setAniDelegate(this);
+        countDown->setAnimateID(kCountDownAnimateId);
+        addAboveObject(countDown);
+    }
+    // Three beeps of sound 12 and one of 14, one interval apart, at the level held before the
+    // start applies the stored one; level 0 (normal speed) beeps once a second.
+    BGMManager* music = BGMManager::getInstance();
+    music->setMemberSoundID(12);
+    music->setCountDown(3);
+    music->playEffectMusicByMemberSoundID();
+    float interval = speedLevel > 0 ? 1.0f / static_cast<float>(speedLevel) : 1.0f;
+    music->schedule(static_cast<engine::SelSchedule>(&BGMManager::playEffectMusicByMemberSoundID),
+                    interval);
+}
+
+void BattleScene::completedAnimationSequenceNamed(AnimateNode* node, const char*, bool, bool) {
+    if (node != nullptr && node->getAnimateID() == kCountDownAnimateId) excuteWarriorAuraSkill();
 }
 
 void BattleScene::addBattleAnimAssetsName(const std::string& name) {

@@ -64,6 +64,8 @@ public:
     static constexpr int kDefaultLifeCount = 10;
     static constexpr int kSpeedReminder = 22;
     static constexpr int kLifeLostSound = 26;
+    static constexpr int kCountDownAnimateId = 1;
+    static constexpr const char* kCountDownFile = "ccb/zhandoudaoshu.ccbi";
 
     // Autoreleased.
     static BattleScene* create();
@@ -108,6 +110,9 @@ public:
     void updateRaceTime(uint64_t timerID);
     void addBattleAnimAssetsName(const std::string& name);
     void removeAllBattleAnimAssets();
+    // The content node and the battle's layers on it; the map view will show it in its scroll
+    // view.
+    void initScene();
     bool isFuWenType() const { return battleType == kRuneDungeonBattle; }
 
     // The waves' handlers and the end checks.
@@ -124,6 +129,8 @@ public:
 
     void completedAnimationSequenceNamed(AnimateNode* node, const char* name, bool hasList,
                                          bool hasLoop) override;
+    // The count-down effect above the objects and its beeps; its end runs the auras.
+    void playBattleStartAnim();
     void excuteWarriorAuraSkill();
     void stopAllWarriorAttack();
     void stopAllMonsterMove();
@@ -132,7 +139,6 @@ public:
     void initSceneContentSize() {}         // map view: the scene's size from the map
     void initAutoBattleGridList() {}       // deployment: the bought line-up's cells
     void initRewardData() {}               // rewards: the drop budget
-    void initScene() {}                    // map view: scroll view and layers
     void addWarrior() {}                   // deployment / close combat: the heroes on their cells
     void addMapImage() {}                  // map view: the map's image objects
     void addGridTypeDisplayObject() {}     // map view: start and end marks
@@ -140,7 +146,6 @@ public:
     void setUIData() {}                    // close combat: the head count
     void createPVPPKEnemyData() {}         // close combat: the opponent's line-up and quest
     void startPKBattle() {}                // close combat: the walk to the first cells
-    void playBattleStartAnim() {}          // the count-down effect and its sounds
     void startMoveStepTimer() {}           // deployment: the move-step regeneration
     void removeMoveStepTimer() {}          // deployment: its end
     void hideWarriorDefaultStandGrid() {}  // deployment: the edit marks
@@ -164,7 +169,8 @@ public:
     int battleState = kStateReady;
     std::vector<std::string> animAssetNames;
     MonsterWaveCreater* waveCreater = nullptr;  // owned reference
-    engine::LabelTTF* lifeLabel = nullptr;      // in the layer above the scene objects
+    engine::Node* sceneRoot = nullptr;          // child; the battle's layers hang below it
+    engine::LabelTTF* lifeLabel = nullptr;      // retained; in the layer above the objects
     uint64_t moveStepTimerId = 0;
     uint64_t surplusMonsterTimerId = 0;
     uint64_t surplusPKTimerId = 0;
@@ -200,6 +206,7 @@ private:
     void initData();
     void initUI();
     void applyTypeRules();
+    void addAboveObject(engine::Node* node);
 
     BattleDataReport* report_ = nullptr;  // owned reference
     int pauseReasons_ = 0;
