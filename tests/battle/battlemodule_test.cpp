@@ -209,6 +209,7 @@ TEST_F(BattleModuleTest, TheDisplaysButtonsReachTheScene) {
 }
 
 TEST_F(BattleModuleTest, TheLowerLayersCallsReachTheModuleOnceInstalled) {
+    // Installed when the library loaded; a test before may have put the logging objects back.
     installBattleHooks();
     EXPECT_TRUE(ArenaBattleCalls::get().canBattle());
     BattleCalls::get().startBattle(kQuest);
