@@ -360,6 +360,22 @@ TEST_F(WarriorTest, APausedWalkStandsStillAndDoesNotCountAsMoving) {
     EXPECT_GT(warrior->getPositionX(), x);
 }
 
+TEST_F(WarriorTest, ANewWalkTakesTheSameDriverAndAHeroThatLeavesTakesItsDriverAlong) {
+    const uint64_t id = addHero(kHeroPlain, kCarmpTypePlayer, 0, 0);
+    Warrior* warrior = hero(id);
+    warrior->startMove({{0, 0}, {1, 0}}, true);
+    const uint64_t driverID = warrior->getMoveDriverID();
+    ticks(20);
+    warrior->startMove({{0, 0}, {0, 1}}, true);  // turned round on the way
+    EXPECT_EQ(warrior->getMoveDriverID(), driverID);
+    EXPECT_TRUE(warrior->isMoving());
+    WarriorManager::sharedDirector()->removeWarrior(id);
+    EXPECT_TRUE(MoveDriver::checkMoveDriver(driverID));  // until the hero is freed
+    frames(1);  // the update ends, then the frame's pool lets the new hero go
+    EXPECT_FALSE(MoveDriver::checkMoveDriver(driverID));
+    frames(200);
+}
+
 TEST_F(WarriorTest, ASpeedOfUnderTenWalksAtTen) {
     Warrior* warrior = hero(addHero(kHeroPlain, kCarmpTypePlayer, 0, 0));
     warrior->setPKMoveSpeed(3);
