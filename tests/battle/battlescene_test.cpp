@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/bgmmanager.h"
 #include "battle/battledatareport.h"
 #include "battle/battleproperty.h"
 #include "battle/battleui.h"
 #include "battle/monstermanager.h"
 #include "battle/monsterwavecreater.h"
 #include "battle/scenespritemanager.h"
+#include "battle/warriormanager.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/font_fixture.h"
@@ -336,6 +338,48 @@ TEST_F(BattleSceneTest, AStoppedBattleLeavesNoBattleTimerAndNoUnit) {
     EXPECT_EQ(scene->waveCreater, nullptr);
     EXPECT_TRUE(MonsterManager::sharedDirector()->getMonsterIDList().empty());
     EXPECT_TRUE(WarriorManager::sharedDirector()->getWarriorIDList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, CloseCombatEndsWhenOneSideIsGone) {
+    // A win when no enemy is left, a loss when the player's side is gone.
+    for (bool enemyGoes : {true, false}) {
+        SCOPED_TRACE(enemyGoes ? "enemy gone" : "own side gone");
+        BattleScene* scene = setUpScene(kConfiguredPKBattle);
+        scene->startBattle();
+        uint64_t own = addHero(battletest::kHeroPlain, kCarmpTypePlayer, 1, 1, 3);
+        uint64_t enemy = addHero(battletest::kHeroPlain, kCarmpTypeEnemyHero, 3, 7, 3);
+        scene->startSurplusPKTimer();
+        ticks(130);
+        EXPECT_EQ(scene->battleState, BattleScene::kStateFighting);
+        WarriorManager::sharedDirector()->removeWarrior(enemyGoes ? enemy : own);
+        AttackTarget::flushPendingRemovals();
+        ticks(61);
+        EXPECT_EQ(scene->battleState, BattleScene::kStateEnded);
+        dropScene();
+        // The hero registry's list is empty now, but the units stand on the field's node.
+        for (uint64_t id : {own, enemy}) {
+            if (Warrior* hero = Warrior::getWarriorByAttackTargetID(id))
+                AttackTarget::removeAttackTargetNode(id, hero);
+        }
+        AttackTarget::flushPendingRemovals();
+    }
+}
+
+TEST_F(BattleSceneTest, APauseDuringTheCountDownLeavesItsBeepsRunning) {
+    BattleScene* scene = setUpScene(kDungeonBattle);
+    BGMManager* music = BGMManager::getInstance();
+    scene->playBattleStartAnim();
+    EXPECT_EQ(music->getCountDown(), 2);  // the first beep has sounded
+    scene->setBattlePause(true);
+    frames(65);  // one interval of 1 s at speed level 1
+    EXPECT_EQ(music->getCountDown(), 1);
+    EXPECT_TRUE(NAK_TimerManager::isTimerPause(BattleScene::kTimerTypeBattle));
+    frames(200);
+    EXPECT_EQ(music->getMemberSoundID(), -1);  // 12, 12, 12, then 14, then done
 }
 
 }  // namespace
