@@ -1,7 +1,7 @@
 // Drops on the field: their resting offsets against npc_reward_offsets.py (the C library's
 // generator re-done on its own), the fall of the picture and what a drop carries. The coin
 // picture of the fixture (data/sceneAssets/img_drop_gold.rgba.jpg) is a copy of the units'
-// picture, a PNG: the engine reads a picture by its contents. There is no item picture.
+// picture, a PNG: the engine reads a picture by its contents.
 #include "battle/npcdeathreward.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/battlefield.h"
+#include "engine/io/fileutils.h"
 #include "engine/render/sprite.h"
 #include "nak2000/python_table.h"
 
@@ -64,8 +65,9 @@ TEST_F(NpcDeathRewardTest, ACoinFallsOntoItsRestingPlace) {
 }
 
 TEST_F(NpcDeathRewardTest, ADropWithoutAPictureStillCarriesItsValue) {
-    // The fixture has no item picture; kind 3 names none.
-    for (int kind : {static_cast<int>(NpcDeathReward::kItem), 3}) {
+    // Kind 3 names no picture; an item whose picture is not on the search path has none.
+    engine::FileUtils::getInstance()->setSearchPaths({KESRA_TEST_DATA_DIR "/mapDatas/"});
+    for (int kind : {3, static_cast<int>(NpcDeathReward::kItem)}) {
         NpcDeathReward* drop = NpcDeathReward::createNpcDeathReward(kind, 7);
         drop->setPosition(10, 20);
         EXPECT_EQ(nullptr, drop->getSprite());
