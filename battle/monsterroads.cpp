@@ -58,15 +58,14 @@ std::vector<ASPoint> MonsterRoads::findMonsterRoad(const ASPoint& start, const A
 }
 
 bool MonsterRoads::isWarriorBlockMonsterRoad(const ASPoint& from, const ASPoint& to) {
-    if (!mapData_) return true;
-    const ASPoint end = mapData_->getEndPoint();
     const std::vector<uint64_t> ids = MonsterManager::sharedDirector()->getMonsterIDList();
     for (uint64_t id : ids) {
         Monster* monster = Monster::getMonsterByAttackTargetID(id);
         Grid* cell = monster ? monster->getCurrentGrid() : nullptr;
         if (!cell) continue;
         const ASPoint at(cell->getColIndex(), cell->getRowIndex());
-        if (at == end) continue;
+        // Without map data there is no end point, and no road for any monster.
+        if (mapData_ && at == mapData_->getEndPoint()) continue;
         if (findMonsterRoad(at, &from, &to).empty()) return true;
     }
     return false;

@@ -179,8 +179,13 @@ TEST_F(MonsterRoadsTest, WithoutMapDataEverythingIsClosed) {
     EXPECT_TRUE(roads->isPKWarriorMoveBlock(0, 3));
     EXPECT_TRUE(roads->findMonsterRoad(ASPoint(2, 0), nullptr, nullptr).empty());
     EXPECT_TRUE(roads->isWarriorBlockMonsterBornRoad(ASPoint(0, 3), ASPoint(1, 3)));
+    // No monster, none left without a road; a monster has none.
+    EXPECT_FALSE(roads->isWarriorBlockMonsterRoad(ASPoint(0, 3), ASPoint(1, 3)));
+    ASSERT_NE(addMonster(kMonsterPlain, 2, 2), 0u);
+    EXPECT_TRUE(roads->isWarriorBlockMonsterRoad(ASPoint(0, 3), ASPoint(1, 3)));
     roads->modifyStartPointRoadPath();
     roads->modifyMonsterRoadPath();
+    EXPECT_TRUE(roads->getAllObstaclesGridMap().empty());
 }
 
 // Random fields of obstacles and heroes, with and without the free and closed cells, against
