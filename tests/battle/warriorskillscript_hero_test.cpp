@@ -229,6 +229,21 @@ TEST_F(WarriorSkillHeroTest, TheDashEndsOnTheFreeCellNearestTheFarthestHeroReach
     GridManager::sharedDirector()->init(5, 9);
 }
 
+TEST_F(WarriorSkillHeroTest, ADashWithAHeroOffTheGridStaysPut) {
+    Warrior* hero = addHero(0, 0, kCarmpTypePlayer);
+    Warrior* ally = addHero(2, 1, kCarmpTypePlayer);
+    auto* script = new WarriorSkillScript();
+    // The farthest hero stands on no cell: there is no distance to keep.
+    ally->setPosition(Point(-5000, -5000));
+    ASSERT_EQ(ally->getCurrentGrid(), nullptr);
+    EXPECT_EQ(script->getFlashPosition(hero, {ally->getAttackTargetID()}),
+              hero->getPositionPoint());
+    // The dashing hero on no cell.
+    EXPECT_EQ(script->getFlashPosition(ally, {hero->getAttackTargetID()}),
+              ally->getPositionPoint());
+    script->release();
+}
+
 TEST_F(WarriorSkillHeroTest, TheDashCodeMovesTheHeroThere) {
     // "1-2-7-0:40-0-0-0" round the target: the ally (2, 1) is the farthest hero, as in the
     // first dash case; the hero ends on (3, 1) after its half-second dash.
