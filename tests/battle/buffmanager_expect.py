@@ -4,7 +4,7 @@
 - combining records of one type: the first record of each key counts, later records of a
   key already seen are passed over; the running value c starts at the first counted value,
   a no-stacking record v makes it max(c, v), a stacking one c + v * (100 - c) / 100 with the
-  division truncated toward zero;
+  division truncated toward zero, the running value kept to the signed 32-bit range;
 - a stun on a hero lasts its duration multiplied by 0.8 once per count of the hero's stun
   count, truncated after every step, and at least 1 tick;
 - damage over time ticks duration // 60 times (at least once), one second apart.
@@ -31,6 +31,7 @@ def combine(records):
             c = max(c, value)
         else:
             c = c + trunc_div(value * (100 - c), 100)
+            c = max(-2**31, min(2**31 - 1, c))
         seen.add(assets)
     return c
 
@@ -57,6 +58,8 @@ COMBINE_CASES = [
     ("same key between others", [(1, 40, False), (2, 10, False), (1, 90, False), (3, 25, False)]),
     ("slow then haste", [(1, -50, False), (2, 40, False)]),
     ("one record", [(7, 15, True)]),
+    ("a product past 32 bits", [(1, 60, False), (2, 100000000, False)]),
+    ("a sum past 32 bits", [(1, 2000000000, False), (2, 2000000000, False)]),
 ]
 
 STUN_CASES = [(100, 0), (100, 1), (100, 2), (1, 5), (7, 3), (1000, 10), (3, 1)]

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ TEST_F(BuffManagerTest, RecordsOfOneTypeCombineByKeyStackingAndLargerNoStacking)
          59},
         {"slow then haste", {{1, -50, false}, {2, 40, false}}, 10},
         {"one record", {{7, 15, true}}, 15},
+        // Table values far from percents: worked in 64 bits, kept to 32.
+        {"a product past 32 bits", {{1, 60, false}, {2, 100000000, false}}, 40000060},
+        {"a sum past 32 bits", {{1, 2000000000, false}, {2, 2000000000, false}}, INT32_MIN},
     };
     for (const CombineCase& c : cases) {
         SCOPED_TRACE(c.name);
