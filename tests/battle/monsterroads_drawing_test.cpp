@@ -1,6 +1,7 @@
 // The road marks of a replayed level and the drops on the ground drawn offscreen, written as a
-// screenshot beside the test program. The fixture pictures are red, so the probes look for red
-// on each mark and drop and for none away from them.
+// screenshot beside the test program. The probes look for drawn pixels on each mark and drop
+// and for none away from them.
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -29,15 +30,18 @@ protected:
         tearDown(false);
         DrawingTest::TearDown();
     }
-    int redAround(const engine::Point& point, float half) const {
-        int count = 0;
-        for (int y = static_cast<int>((point.y - half) / 2); y <= (point.y + half) / 2; ++y) {
-            for (int x = static_cast<int>((point.x - half) / 2); x <= (point.x + half) / 2; ++x) {
-                if (x < 0 || y < 0 || x >= 320 || y >= 480) continue;
-                if (enginetest::looksLike(pixelAt(x, y), 255, 0, 0, 40)) ++count;
-            }
-        }
-        return count;
+    // Pixels that are not the black of the cleared frame within `half` design points of a
+    // design point (two design points a pixel).
+    int drawnAround(const engine::Point& point, float half) const {
+        const int left = std::max(0, static_cast<int>((point.x - half) / 2));
+        const int right = std::min(319, static_cast<int>((point.x + half) / 2));
+        const int bottom = std::max(0, static_cast<int>((point.y - half) / 2));
+        const int top = std::min(479, static_cast<int>((point.y + half) / 2));
+        int drawn = 0;
+        for (int y = bottom; y <= top; ++y)
+            for (int x = left; x <= right; ++x)
+                drawn += enginetest::looksLike(pixelAt(x, y), 0, 0, 0, 10) ? 0 : 1;
+        return drawn;
     }
 };
 
@@ -70,12 +74,12 @@ TEST_F(RoadsAndDropsDrawingTest, MarksOnTheRoadAndDropsOnTheGround) {
     RecordProperty("screenshot", path);
 
     for (const ASPoint& point : road)
-        EXPECT_GT(redAround(cellCentre(point.x, point.y), 8), 0) << point.x << "_" << point.y;
-    EXPECT_GT(redAround(engine::Point(400, 300), 8), 0);
-    EXPECT_GT(redAround(engine::Point(500, 600), 8), 0);
+        EXPECT_GT(drawnAround(cellCentre(point.x, point.y), 8), 0) << point.x << "_" << point.y;
+    EXPECT_GT(drawnAround(engine::Point(400, 300), 8), 0);
+    EXPECT_GT(drawnAround(engine::Point(500, 600), 8), 0);
     // Column 3 below the goal row holds nothing.
-    EXPECT_EQ(redAround(cellCentre(3, 2), 20), 0);
-    EXPECT_EQ(redAround(cellCentre(4, 7), 20), 0);
+    EXPECT_EQ(drawnAround(cellCentre(3, 2), 20), 0);
+    EXPECT_EQ(drawnAround(cellCentre(4, 7), 20), 0);
 
     drops->release();
     roads->release();
