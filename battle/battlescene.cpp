@@ -10,9 +10,12 @@
 #include "battle/battleui.h"
 #include "battle/monster.h"
 #include "battle/monstermanager.h"
+#include "battle/monsterroads.h"
 #include "battle/monsterwavecreater.h"
+#include "battle/rewarddrops.h"
 #include "battle/scenespritemanager.h"
 #include "battle/skillmanager.h"
+#include "battle/tdmapdata.h"
 #include "battle/warrior.h"
 #include "battle/warriormanager.h"
 #include "ccbext/animateactionmanager.h"
@@ -94,12 +97,19 @@ bool BattleScene::init() {
         return heroes;
     };
     if (report_ == nullptr) report_ = new BattleDataReport(std::move(calls));
+    if (rewards_ == nullptr) rewards_ = new RewardDrops();
+    if (roads_ == nullptr) {
+        roads_ = new MonsterRoads();
+        roads_->setWarriorGridMap(&warriorGridMap);
+    }
     return true;
 }
 
 BattleScene::~BattleScene() {
     removeMoveStepTimer();
     if (report_ != nullptr) report_->release();
+    if (rewards_ != nullptr) rewards_->release();
+    if (roads_ != nullptr) roads_->release();
     if (waveCreater != nullptr) waveCreater->release();
     BattleProperty::getInstance()->reset();
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -131,6 +141,10 @@ bool BattleScene::initBattle(int quest, BattleType type, int stars, BaseUserPtr 
     initData();
     initScene();
     initUI();
+    rewards_->setBattleUI(battleUI);
+    roads_->setMapData(MapDataManager::sharedDirector()->getCurrentMapData());
+    roads_->setLastLostQuest(MainCharacter::getInstance()->lastBattleMark ==
+                             static_cast<uint32_t>(questId));
     if (questId != kFirstBattleQuestId) addWarrior();
     addMapImage();
     addGridTypeDisplayObject();
@@ -244,6 +258,23 @@ void BattleScene::initUI() {
     lifeLabel->setColor(engine::Color3B(255, 255, 204));
     lifeLabel->retain();
     addAboveObject(lifeLabel);
+}
+
+void BattleScene::initRewardData() {
+    rewards_->setBattleType(battleType);
+    rewards_->initRewardData(opponent != nullptr ? opponent->charId : 0);
+}
+
+void BattleScene::pickupReward(float) {
+    rewards_->pickupReward();
+}
+
+void BattleScene::setFinalRewardData(float) {
+    rewards_->setFinalRewardData();
+}
+
+void BattleScene::hideRoadMarks() {
+    roads_->hideMonsterMoveGridMark();
 }
 
 void BattleScene::addAboveObject(engine::Node* node) {

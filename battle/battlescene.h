@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@
 
 class BattleDataReport;
 class BattleUI;
+class MonsterRoads;
 class MonsterWaveCreater;
+class RewardDrops;
 class Table_bornMonsterWaveInfo;
 class Table_monsterInfo;
 class Table_tollgateWaveInfo;
@@ -131,6 +134,12 @@ public:
                                          bool hasLoop) override;
     // The count-down effect above the objects and its beeps; its end runs the auras.
     void playBattleStartAnim();
+    // The drop budget of the battle (set-up), every drop on the ground flying to the display,
+    // the full counters after a win, the road marks hidden at the stop.
+    void initRewardData();
+    void pickupReward(float dt = 0);
+    void setFinalRewardData(float dt = 0);
+    void hideRoadMarks();
     void excuteWarriorAuraSkill();
     void stopAllWarriorAttack();
     void stopAllMonsterMove();
@@ -138,7 +147,6 @@ public:
     // --- Not yet: each does nothing until the piece named comes ---
     void initSceneContentSize() {}         // map view: the scene's size from the map
     void initAutoBattleGridList() {}       // deployment: the bought line-up's cells
-    void initRewardData() {}               // rewards: the drop budget
     void addWarrior() {}                   // deployment / close combat: the heroes on their cells
     void addMapImage() {}                  // map view: the map's image objects
     void addGridTypeDisplayObject() {}     // map view: start and end marks
@@ -150,9 +158,6 @@ public:
     void removeMoveStepTimer() {}          // deployment: its end
     void hideWarriorDefaultStandGrid() {}  // deployment: the edit marks
     void removeEditMoveWarriorAnim() {}    // deployment: the edit ghost
-    void hideRoadMarks() {}                // roads: the road marks
-    void pickupReward(float = 0) {}        // rewards: every drop flies to the display
-    void setFinalRewardData(float = 0) {}  // rewards: the final counters
     void modifyNewFuWenData();
     void setExtrBattleProperty();
     void failReduceMonsterDef();
@@ -199,7 +204,12 @@ public:
     int speedLevel = 1;
     int currentWave = 0;
 
+    // Cell key -> the hero standing there (filled by the deployment).
+    std::map<std::string, uint64_t> warriorGridMap;
+
     BattleDataReport* getDataReport() const { return report_; }
+    RewardDrops* getRewardDrops() const { return rewards_; }
+    MonsterRoads* getMonsterRoads() const { return roads_; }
 
 private:
     BattleScene() = default;
@@ -209,5 +219,7 @@ private:
     void addAboveObject(engine::Node* node);
 
     BattleDataReport* report_ = nullptr;  // owned reference
+    RewardDrops* rewards_ = nullptr;      // owned reference
+    MonsterRoads* roads_ = nullptr;       // owned reference
     int pauseReasons_ = 0;
 };

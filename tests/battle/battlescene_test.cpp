@@ -15,16 +15,19 @@
 #include "battle/battleui.h"
 #include "battle/monstermanager.h"
 #include "battle/monsterwavecreater.h"
+#include "battle/rewarddrops.h"
 #include "battle/scenespritemanager.h"
 #include "battle/warriormanager.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/font_fixture.h"
+#include "engine/text/labelbmfont.h"
 #include "engine/text/labelttf.h"
 #include "layouts/UI_battle.h"
 #include "manager/fubenmanager.h"
 #include "manager/maincharacter.h"
 #include "nak2000/nak_button.h"
+#include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_timer.h"
 #include "nak2000/nak_timermanager.h"
 
@@ -380,6 +383,27 @@ TEST_F(BattleSceneTest, APauseDuringTheCountDownLeavesItsBeepsRunning) {
     EXPECT_TRUE(NAK_TimerManager::isTimerPause(BattleScene::kTimerTypeBattle));
     frames(200);
     EXPECT_EQ(music->getMemberSoundID(), -1);  // 12, 12, 12, then 14, then done
+}
+
+}  // namespace
+
+namespace {
+
+std::string shown(nak2000::NAK_ImageLabel* label) {
+    if (label == nullptr) return "(no label)";
+    return label->getLabel() ? label->getLabel()->getString() : "(no font)";
+}
+
+TEST_F(BattleSceneTest, TwoSecondsAfterAWinTheCountersShowTheWholeBudget) {
+    BattleScene* scene = setUpScene(kDungeonBattle);
+    scene->startBattle();
+    scene->getRewardDrops()->setRewardBudget({30, 2});
+    scene->onBattleEnd(true, false);
+    frames(60);
+    EXPECT_EQ(shown(layout()->getTxt_drop_gold()), "0");
+    frames(70);
+    EXPECT_EQ(shown(layout()->getTxt_drop_gold()), "30");
+    EXPECT_EQ(shown(layout()->getTxt_drop_item()), "2");
 }
 
 }  // namespace
