@@ -189,13 +189,14 @@ void RewardDrops::pickupReward() {
         for (engine::Node* drop : batch->getChildren()) drops.push_back(drop);
     for (engine::Node* drop : drops) {
         const int kind = drop->getTag();
-        addEffectBall(drop->getPosition(), kind, getRewardTarget(kind));
+        addEffectBall(drop->getPosition(), kind);
         drop->removeFromParent();
     }
     if (!drops.empty()) BGMManager::getInstance()->playEffectMusicBySoundID(kPickupSound);
 }
 
-void RewardDrops::addEffectBall(const engine::Point& point, int kind, const engine::Point& target) {
+void RewardDrops::addEffectBall(const engine::Point& point, int kind) {
+    const engine::Point target = getRewardTarget(kind);
     engine::Node* trail =
         AnimateActionManager::getInstance()->createAniNode(kTrailFile, AnimateNode::kTypeName);
     if (auto* animate = dynamic_cast<AnimateNode*>(trail)) animate->setAutoRemove(false);

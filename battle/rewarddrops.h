@@ -68,7 +68,8 @@ public:
     bool isIncludedBySprite(const engine::Point& point) const;
     // Every drop on the ground flies to its counter.
     void pickupReward();
-    void addEffectBall(const engine::Point& point, int kind, const engine::Point& target);
+    // A trail of the kind from a scene point to the kind's display icon.
+    void addEffectBall(const engine::Point& point, int kind);
     // The end of a trail: its counter shows what has dropped, and the trail goes.
     void removeReward(engine::Node* trail);
     // The counters show the full budget.

@@ -15,6 +15,7 @@
 #include "battlefield.h"
 #include "engine/render/spritebatchnode.h"
 #include "engine/text/labelbmfont.h"
+#include "engine/ui/scrollview.h"
 #include "layouts/UI_battle.h"
 #include "manager/baseuser.h"
 #include "manager/pvpusermanager.h"
@@ -273,6 +274,45 @@ TEST_F(RewardDropsDisplayTest, APickUpSendsEveryDropToItsCounter) {
     drops->setFinalRewardData();
     EXPECT_EQ(text(layout->getTxt_drop_gold()), "1000");
     EXPECT_EQ(text(layout->getTxt_drop_item()), "2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardDropsDisplayTest, TrailsAimAtTheIconsThroughTheScrollOffset) {
+    UI_battle* layout = display->getBattleLayout();
+    ASSERT_NE(layout, nullptr);
+    engine::Node* content = engine::Node::create();
+    content->setContentSize(engine::Size(640, 2000));
+    engine::ScrollView* view = engine::ScrollView::create(engine::Size(640, 960), content);
+    ASSERT_NE(view, nullptr);
+    view->retain();
+    view->setContentOffset(engine::Point(0, -300));
+    ASSERT_EQ(view->getContentOffset(), engine::Point(0, -300));
+    drops->setScrollView(view);
+    drops->createNpcDeathReward(engine::Point(200, 500), RewardDrops::kGoldKind);
+    drops->createNpcDeathReward(engine::Point(300, 500), RewardDrops::kItemKind);
+    drops->pickupReward();
+    frames(63);
+    engine::Node* icon = layout->getMc_reward_gold();
+    const engine::Point at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    engine::Node* item = layout->getMc_reward_item();
+    const engine::Point itemAt = item->getParent()->convertToWorldSpace(item->getPosition());
+    int seen = 0;
+    for (engine::Node* child :
+         SceneSpriteManager::sharedDirector()->getAboveObjectContainer()->getChildren()) {
+        if (child->getTag() == RewardDrops::kGoldKind) {
+            EXPECT_EQ(child->getPosition(), engine::Point(at.x + 34, at.y + 300 + 28));
+            ++seen;
+        }
+        if (child->getTag() == RewardDrops::kItemKind) {
+            EXPECT_EQ(child->getPosition(), engine::Point(itemAt.x + 36, itemAt.y + 300 + 35));
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 2);
+    view->release();
 }
 
 }  // namespace
