@@ -1,6 +1,7 @@
 #include "battle/battlestartup.h"
 
 #include "battle/battlemodule.h"
+#include "engine/base/log.h"
 #include "manager/arenabattlecalls.h"
 #include "manager/battlecalls.h"
 #include "net/battlehooks.h"
@@ -23,6 +24,10 @@ class ModuleArenaBattleCalls : public ArenaBattleCalls {
 public:
     bool canBattle() override { return BattleModule::canBattle(); }
     void startBattle(int questId, BaseUserPtr opponent, int battleType) override {
+        if (battleType < kPlayerDuelBattle || battleType > kGuildRobberyBattle) {
+            engine::log("battle: no battle of type %d", battleType);
+            return;
+        }
         BattleModule::startBattle(questId, std::move(opponent),
                                   static_cast<BattleType>(battleType));
     }

@@ -221,6 +221,11 @@ TEST_F(BattleModuleTest, TheLowerLayersCallsReachTheModuleOnceInstalled) {
     frames(12);
     EXPECT_TRUE(ArenaBattleCalls::get().canBattle());
 
+    // A type that is no battle type is refused.
+    for (int type : {0, 1, 12, -3}) {
+        ArenaBattleCalls::get().startBattle(kOpponentQuestId, std::make_shared<BaseUser>(), type);
+        EXPECT_TRUE(ArenaBattleCalls::get().canBattle()) << type;
+    }
     ArenaBattleCalls::get().startBattle(kOpponentQuestId, std::make_shared<BaseUser>(),
                                         kArenaBattle);
     ASSERT_NE(BattleModule::getBattleModule(), nullptr);
