@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,18 @@ protected:
         battletest::loadSkillTables();
     }
 };
+
+TEST(SkillScriptDeathTest, TheFirstScriptOfTheProcessHasIdOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The threadsafe style runs this test alone in a fresh process, where no script was made.
+    EXPECT_EXIT(
+        {
+            ScriptRef first = makeScript();
+            ScriptRef second = makeScript();
+            std::exit(first->getSkillScriptID() == 1 && second->getSkillScriptID() == 2 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(SkillScriptTest, ScriptsTakeConsecutiveIdsAndLeaveTheRegistryWhenFreed) {
     ScriptRef first = makeScript();
