@@ -103,7 +103,10 @@ void RewardDrops::goodSpater(uint64_t unitID) {
     if (goldDropped_ < goldTotal_ && isSpaterByProbability(80)) {
         createNpcDeathReward(spot, kGoldKind);
         const double share = (battleType_ == 3 || battleType_ == 10) ? 0.2 : 0.05;
-        const double next = goldDropped_ + goldTotal_ * share;
+        // Capped at the budget before it becomes an int again (a budget near the top of the
+        // int range would overflow).
+        const double next =
+            std::min<double>(goldDropped_ + goldTotal_ * share, static_cast<double>(goldTotal_));
         // A budget under 20 (under 5 in the 20 % types) would make a share of 0 and so drop
         // coins forever: every coin counts at least 1.
         goldDropped_ = std::min(goldTotal_, std::max(goldDropped_ + 1, static_cast<int>(next)));

@@ -106,10 +106,11 @@ TEST_F(RewardDropsTest, DropRollsFollowTheGenerator) {
         int gold, items, type, kills;
     };
     const Case cases[] = {
-        {7, 1000, 2, 4, 40},   // 20 coins of 50 at most, 2 bags at most
-        {11, 1000, 0, 3, 30},  // close combat in a dungeon: 5 coins of 200
-        {5, 10, 3, 5, 40},     // under 20 gold: coins of 1, ten at most
-        {3, 0, 0, 4, 5},       // nothing to drop
+        {7, 1000, 2, 4, 40},          // 20 coins of 50 at most, 2 bags at most
+        {11, 1000, 0, 3, 30},         // close combat in a dungeon: 5 coins of 200
+        {5, 10, 3, 5, 40},            // under 20 gold: coins of 1, ten at most
+        {3, 0, 0, 4, 5},              // nothing to drop
+        {13, 2147483647, 1, 10, 12},  // a budget at the top of the int range
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + " type " + std::to_string(c.type));
