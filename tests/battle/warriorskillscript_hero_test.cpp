@@ -229,10 +229,14 @@ TEST_F(WarriorSkillHeroTest, TheDashEndsOnTheFreeCellNearestTheFarthestHeroReach
     GridManager::sharedDirector()->init(5, 9);
 }
 
-TEST_F(WarriorSkillHeroTest, ADashWithAHeroOffTheGridStaysPut) {
+TEST_F(WarriorSkillHeroTest, ADashWithoutAHeroOnTheGridStaysPut) {
     Warrior* hero = addHero(0, 0, kCarmpTypePlayer);
     Warrior* ally = addHero(2, 1, kCarmpTypePlayer);
     auto* script = new WarriorSkillScript();
+    // No hero among the units reached.
+    battletest::FakeTarget monster(GridManager::sharedDirector()->getGridPosition(4, 4));
+    EXPECT_EQ(script->getFlashPosition(hero, {monster.getAttackTargetID()}),
+              hero->getPositionPoint());
     // The farthest hero stands on no cell: there is no distance to keep.
     ally->setPosition(Point(-5000, -5000));
     ASSERT_EQ(ally->getCurrentGrid(), nullptr);
