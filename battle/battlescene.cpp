@@ -273,6 +273,11 @@ void BattleScene::setFinalRewardData(float) {
     rewards_->setFinalRewardData();
 }
 
+void BattleScene::onTouchBeganBattleScene(const engine::Point& point) {
+    engine::Point scenePoint = sceneRoot != nullptr ? sceneRoot->convertToNodeSpace(point) : point;
+    if (rewards_->isIncludedBySprite(scenePoint)) rewards_->pickupReward();
+}
+
 void BattleScene::hideRoadMarks() {
     roads_->hideMonsterMoveGridMark();
 }

@@ -140,6 +140,9 @@ public:
     void pickupReward(float dt = 0);
     void setFinalRewardData(float dt = 0);
     void hideRoadMarks();
+    // A touch on a drop on the ground picks every drop up (the camera's and the deployment's
+    // handling of the touch is not yet there).
+    void onTouchBeganBattleScene(const engine::Point& point);
     void excuteWarriorAuraSkill();
     void stopAllWarriorAttack();
     void stopAllMonsterMove();
@@ -166,7 +169,6 @@ public:
     void addFirstBattleMonster() {}       // first battle: its monsters
     void onMonsterDisappear(uint64_t) {}  // waves: the monster leaves the field
     void playLostLifeAnim() {}            // map view: the loss animation at the goal
-    void onTouchBeganBattleScene(const engine::Point&) {}  // map view / deployment
     void onTouchEndBattleScene(const engine::Point&) {}
     void onTouchMoveBattleScene(const engine::Point&) {}
 

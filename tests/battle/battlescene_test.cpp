@@ -21,6 +21,7 @@
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/font_fixture.h"
+#include "engine/render/sprite.h"
 #include "engine/text/labelbmfont.h"
 #include "engine/text/labelttf.h"
 #include "layouts/UI_battle.h"
@@ -404,6 +405,31 @@ TEST_F(BattleSceneTest, TwoSecondsAfterAWinTheCountersShowTheWholeBudget) {
     frames(70);
     EXPECT_EQ(shown(layout()->getTxt_drop_gold()), "30");
     EXPECT_EQ(shown(layout()->getTxt_drop_item()), "2");
+}
+
+}  // namespace
+
+namespace {
+
+int dropsOnTheGround(RewardDrops* drops) {
+    int count = 0;
+    for (engine::SpriteBatchNode* batch : {drops->getGoldDropBatch(), drops->getItemDropBatch()})
+        count += batch ? static_cast<int>(batch->getChildrenCount()) : 0;
+    return count;
+}
+
+TEST_F(BattleSceneTest, ATouchOnADropPicksEveryDropUp) {
+    BattleScene* scene = setUpScene(kDungeonBattle);
+    scene->startBattle();
+    RewardDrops* drops = scene->getRewardDrops();
+    drops->createNpcDeathReward(engine::Point(300, 300), RewardDrops::kGoldKind);
+    drops->createNpcDeathReward(engine::Point(100, 600), RewardDrops::kItemKind);
+    ASSERT_EQ(dropsOnTheGround(drops), 2);
+    frames(90);  // the drops have fallen to their points
+    scene->onTouchBeganBattleScene(engine::Point(500, 100));  // on no drop
+    EXPECT_EQ(dropsOnTheGround(drops), 2);
+    scene->onTouchBeganBattleScene(engine::Point(300, 300));
+    EXPECT_EQ(dropsOnTheGround(drops), 0);
 }
 
 }  // namespace
