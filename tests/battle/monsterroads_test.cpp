@@ -192,6 +192,8 @@ TEST_F(MonsterRoadsTest, WithoutMapDataEverythingIsClosed) {
 // the breadth-first reference: a road exactly when the reference finds one, and a shortest one.
 TEST_F(MonsterRoadsTest, RoadSearchAgreesWithBreadthFirstSearch) {
     std::mt19937 random(1227);
+    // How often each verdict came up: the fields must show both.
+    int bornCut = 0, bornKept = 0, monsterCut = 0, monsterKept = 0;
     for (int round = 0; round < 60; ++round) {
         std::vector<std::string> picture(kRows, ".....");
         picture[0][2] = 'E';
@@ -207,6 +209,17 @@ TEST_F(MonsterRoadsTest, RoadSearchAgreesWithBreadthFirstSearch) {
             const int line = 1 + static_cast<int>(random() % (kRows - 2));
             const int column = static_cast<int>(random() % kColumns);
             if (picture[line][column] == '.') stand(column, rowOf(line));
+        }
+        MonsterManager::sharedDirector()->removeAllMonster();
+        std::vector<ASPoint> monsters;
+        for (int i = 0; i < 2; ++i) {
+            const int line = 1 + static_cast<int>(random() % (kRows - 2));
+            const int column = static_cast<int>(random() % kColumns);
+            if (picture[line][column] != '.' ||
+                warriors.count(Grid::makeGridKey(column, rowOf(line))))
+                continue;
+            ASSERT_NE(addMonster(kMonsterPlain, column, rowOf(line)), 0u);
+            monsters.push_back(ASPoint(column, rowOf(line)));
         }
         const ASPoint start(1, 0);
         const ASPoint end(2, 8);
@@ -236,7 +249,23 @@ TEST_F(MonsterRoadsTest, RoadSearchAgreesWithBreadthFirstSearch) {
             EXPECT_EQ(static_cast<int>(movedRoad.size()), movedSteps + 1) << round;
         }
         EXPECT_EQ(roads->isWarriorBlockMonsterBornRoad(free, to), movedSteps < 0) << round;
+        ++(movedSteps < 0 ? bornCut : bornKept);
+        // The walking monsters' verdict: some monster would have no road left.
+        bool trapped = false;
+        bool onMonster = false;
+        for (const ASPoint& monster : monsters) {
+            onMonster = onMonster || monster == to;
+            trapped = trapped || bfsSteps(moved, monster, end) < 0;
+        }
+        if (!onMonster) {
+            EXPECT_EQ(roads->isWarriorBlockMonsterRoad(free, to), trapped) << round;
+            ++(trapped ? monsterCut : monsterKept);
+        }
     }
+    EXPECT_GT(bornCut, 0);
+    EXPECT_GT(bornKept, 0);
+    EXPECT_GT(monsterCut, 0);
+    EXPECT_GT(monsterKept, 0);
 }
 
 TEST_F(MonsterRoadsTest, AMoveThatTrapsAMonsterIsRefusedThoughStartPointsKeepTheirRoads) {
