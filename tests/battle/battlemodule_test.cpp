@@ -232,4 +232,32 @@ TEST_F(BattleModuleTest, TheLowerLayersCallsReachTheModuleOnceInstalled) {
     EXPECT_EQ(BattleModule::getBattleModule()->getBattleType(), kArenaBattle);
 }
 
+// A node of the scene that notes, as it leaves the tree, what the battle still shows.
+class LeaveProbe : public engine::Node {
+public:
+    void onExit() override {
+        exited = true;
+        moduleGone = BattleModule::getBattleModule() == nullptr;
+        layersGone = SceneSpriteManager::sharedDirector()->getAboveObjectContainer() == nullptr;
+        Node::onExit();
+    }
+    bool exited = false;
+    bool moduleGone = false;
+    bool layersGone = false;
+};
+
+TEST_F(BattleModuleTest, TheModuleGoesLastWhenTheBattleEnds) {
+    BattleScene* scene = startedQuest();
+    ASSERT_NE(scene, nullptr);
+    auto* probe = new LeaveProbe();  // the test's reference, to read it afterwards
+    probe->init();
+    scene->addChild(probe);
+    BattleModule::endBattle();
+    frames(12);
+    EXPECT_TRUE(probe->exited);
+    EXPECT_TRUE(probe->moduleGone);
+    EXPECT_TRUE(probe->layersGone);
+    probe->release();
+}
+
 }  // namespace
