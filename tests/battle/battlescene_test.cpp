@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "engine/text/labelttf.h"
 #include "layouts/UI_battle.h"
 #include "manager/fubenmanager.h"
+#include "manager/gatewaysender.h"
 #include "manager/maincharacter.h"
 #include "nak2000/nak_button.h"
 #include "nak2000/nak_imagelabel.h"
@@ -430,6 +432,59 @@ TEST_F(BattleSceneTest, ATouchOnADropPicksEveryDropUp) {
     EXPECT_EQ(dropsOnTheGround(drops), 2);
     scene->onTouchBeganBattleScene(engine::Point(300, 300));
     EXPECT_EQ(dropsOnTheGround(drops), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps what the managers send to the gateway.
+class RecordingSender : public CmdSender {
+public:
+    int sendcmd(const void* cmd, uint32_t size) override {
+        const auto* bytes = static_cast<const uint8_t*>(cmd);
+        sent.emplace_back(bytes, bytes + size);
+        return 1;
+    }
+    void reduceCmdCount() override {}
+    std::vector<std::vector<uint8_t>> sent;
+};
+
+// The guild robbery's result message as protobuf puts it on the wire: field 1 (the stars) and
+// field 2 (the target), both varints.
+std::vector<uint8_t> fightResultBytes(uint32_t stars, uint64_t target) {
+    std::vector<uint8_t> bytes = {0x08, static_cast<uint8_t>(stars), 0x10};
+    do {
+        uint8_t low = target & 0x7f;
+        target >>= 7;
+        bytes.push_back(target != 0 ? (low | 0x80) : low);
+    } while (target != 0);
+    return bytes;
+}
+
+bool holds(const std::vector<uint8_t>& carrier, const std::vector<uint8_t>& part) {
+    return std::search(carrier.begin(), carrier.end(), part.begin(), part.end()) != carrier.end();
+}
+
+TEST_F(BattleSceneTest, AGuildRobberySendsItsResultWonOrLost) {
+    RecordingSender sender;
+    GatewaySender::install(&sender);
+    auto enemy = std::make_shared<BaseUser>();
+    enemy->targetId = 300;  // two bytes as a varint: 0xac 0x02
+    // A win with no hero lost is 4 stars; a loss sends 0.
+    for (bool win : {true, false}) {
+        sender.sent.clear();
+        BattleScene* scene = setUpScene(kGuildRobberyBattle, 0, kQuest, enemy);
+        scene->startBattle();
+        scene->ownPlacedCount = 5;
+        scene->onBattleEnd(win, false);
+        const std::vector<uint8_t> expected = fightResultBytes(win ? 4 : 0, 300);
+        bool found = false;
+        for (const auto& carrier : sender.sent) found = found || holds(carrier, expected);
+        EXPECT_TRUE(found) << (win ? "win" : "loss");
+        dropScene();
+    }
+    GatewaySender::install(nullptr);
 }
 
 }  // namespace
