@@ -5,6 +5,7 @@
 #include "battle/rewarddrops.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,9 @@
 #include "battle/battleui.h"
 #include "battle/scenespritemanager.h"
 #include "battlefield.h"
+#include "ccbext/animateactionmanager.h"
+#include "ccbext/animatenode.h"
+#include "engine/io/fileutils.h"
 #include "engine/render/spritebatchnode.h"
 #include "engine/text/labelbmfont.h"
 #include "engine/ui/scrollview.h"
@@ -22,6 +26,7 @@
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/python_table.h"
 #include "proto/message.pb.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -314,6 +319,47 @@ TEST_F(RewardDropsDisplayTest, TrailsAimAtTheIconsThroughTheScrollOffset) {
     }
     EXPECT_EQ(seen, 2);
     view->release();
+}
+
+}  // namespace
+
+namespace {
+
+// Writes data/ccb/<name>.json as <folder>ccb/<name>.ccbi (tools/make_ccbi.py).
+bool writeCcbi(const std::string& folder, const std::string& name) {
+    const std::string command = "python3 '" KESRA_SOURCE_DIR "/tools/make_ccbi.py' '" +
+                                std::string(KESRA_TEST_DATA_DIR) + "/ccb/" + name + ".json' '" +
+                                folder + "ccb/" + name + ".ccbi'";
+    return std::system(command.c_str()) == 0;
+}
+
+TEST_F(RewardDropsDisplayTest, TheTrailIsTheEffectFileWhenItLoads) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    mkdir((folder.path() + "ccb").c_str(), 0755);
+    ASSERT_TRUE(writeCcbi(folder.path(), "wujiaoxing_tails"));
+    if (!AnimateActionManager::getInstance()->isReady()) {
+        ASSERT_TRUE(AnimateActionManager::getInstance()->init());
+    }
+    std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+    paths.insert(paths.begin(), folder.path());
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+
+    drops->setRewardBudget({1000, 0});
+    drops->createNpcDeathReward(engine::Point(200, 400), RewardDrops::kGoldKind);
+    drops->pickupReward();
+    engine::Node* above = SceneSpriteManager::sharedDirector()->getAboveObjectContainer();
+    AnimateNode* trail = nullptr;
+    for (engine::Node* child : above->getChildren())
+        if (child->getTag() == RewardDrops::kGoldKind) trail = dynamic_cast<AnimateNode*>(child);
+    ASSERT_NE(trail, nullptr);
+    EXPECT_GT(trail->getChildrenCount(), 0);
+    // Picked up before its fall began: the trail starts where the coin was, 120 above its spot.
+    EXPECT_EQ(trail->getPosition(), engine::Point(200, 520));
+    frames(100);  // flown, waited, gone
+    for (engine::Node* child : above->getChildren())
+        EXPECT_NE(child->getTag(), RewardDrops::kGoldKind);
+    EXPECT_EQ(text(display->getBattleLayout()->getTxt_drop_gold()), "0");
 }
 
 }  // namespace
