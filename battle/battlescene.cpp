@@ -571,8 +571,8 @@ void BattleScene::onBattleEnd(bool win, bool skipped) {
 namespace {
 
 BattleResultComponentParam* makeResult(const BattleScene& scene, bool win) {
+    // The creation reference goes to the screen manager with the showing.
     auto* result = new BattleResultComponentParam();
-    result->autorelease();
     result->questId = scene.questId;
     result->win = win ? 1 : 0;
     result->battleType = scene.battleType;
@@ -678,8 +678,14 @@ void BattleScene::playBattleStartAnim() {
     music->setCountDown(3);
     music->playEffectMusicByMemberSoundID();
     float interval = speedLevel > 0 ? 1.0f / static_cast<float>(speedLevel) : 1.0f;
-    music->schedule(static_cast<engine::SelSchedule>(&BGMManager::playEffectMusicByMemberSoundID),
-                    interval);
+    schedule(static_cast<engine::SelSchedule>(&BattleScene::onCountDownBeep), interval);
+}
+
+void BattleScene::onCountDownBeep(float) {
+    BGMManager* music = BGMManager::getInstance();
+    music->playEffectMusicByMemberSoundID();
+    if (music->getMemberSoundID() == -1)
+        unschedule(static_cast<engine::SelSchedule>(&BattleScene::onCountDownBeep));
 }
 
 void BattleScene::completedAnimationSequenceNamed(AnimateNode* node, const char*, bool, bool) {

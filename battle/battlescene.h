@@ -134,6 +134,8 @@ public:
                                          bool hasLoop) override;
     // The count-down effect above the objects and its beeps; its end runs the auras.
     void playBattleStartAnim();
+    // One beep of the count-down, on the engine's scheduler; the last one unschedules it.
+    void onCountDownBeep(float dt);
     // The drop budget of the battle (set-up), every drop on the ground flying to the display,
     // the full counters after a win, the road marks hidden at the stop.
     void initRewardData();
