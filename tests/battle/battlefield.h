@@ -250,7 +250,11 @@ public:
         scene_ = nullptr;
         AttackTarget::flushPendingRemovals();
         nak2000::NAK_TimerManager::removeAllTimer();
-        engine::AutoreleasePool::shared().drain();
+        // An object freed by the pool may hand others to it (a monster's walk driver goes
+        // to the pool when the monster is freed): drain until nothing is left, as the frames
+        // that follow would.
+        while (engine::AutoreleasePool::shared().size() > 0)
+            engine::AutoreleasePool::shared().drain();
         nak2000::NAK_AnimationAssetsCache::sharedDirector()->removeAllAssets();
         nak2000::NAK_UIAssetsCache::sharedDirector()->removeUIAssets(
             UI_battle_bloodbar::uiFileName());

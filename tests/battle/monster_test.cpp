@@ -372,6 +372,31 @@ TEST_F(MonsterTest, TheSceneMayRemoveAMonsterFromInsideItsGoalHandler) {
     EXPECT_EQ(1u, sceneDouble_->goals.size());
 }
 
+TEST_F(MonsterTest, AMonsterThatLeavesTakesItsDriverWithItWithinTwoFrames) {
+    // Frame 1 frees the monster, frame 2 the driver it handed to the pool.
+    struct Case {
+        int ticksWalked;
+        bool arrived;
+    };
+    const Case cases[] = {
+        {3, false},  // still on its way
+        {60, true},  // at the goal, left standing by the scene
+    };
+    for (const Case& c : cases) {
+        Monster* monster = plain(1000, 600);
+        monster->startMove({ASPoint(2, 4), ASPoint(2, 3)});
+        const uint64_t driver = monster->getMoveDriverID();
+        ASSERT_TRUE(MoveDriver::checkMoveDriver(driver));
+        ticks(c.ticksWalked);
+        EXPECT_EQ(c.arrived ? 1u : 0u, sceneDouble_->goals.size()) << c.ticksWalked;
+        EXPECT_TRUE(MoveDriver::checkMoveDriver(driver)) << c.ticksWalked;
+        MonsterManager::sharedDirector()->removeMonster(monster->getAttackTargetID());
+        frames(2);
+        EXPECT_FALSE(MoveDriver::checkMoveDriver(driver)) << c.ticksWalked;
+        sceneDouble_->goals.clear();
+    }
+}
+
 TEST_F(MonsterTest, AnUnlistedMonsterDoesNotStartWalking) {
     Monster* monster = plain(1000);
     const uint64_t id = monster->getAttackTargetID();

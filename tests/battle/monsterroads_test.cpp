@@ -89,6 +89,7 @@ protected:
         marks = new engine::Node();
         marks->init();
         scene()->addChild(marks);
+        marks->release();  // the scene holds it until the field is taken down
         roads->setRoadMarkNode(marks);
     }
     void TearDown() override {
