@@ -1,0 +1,10 @@
+// The wiring of the lower layers' calls into the battle: the connection's BattleHooks (the
+// reset ends the running battle), the player data's BattleCalls (the tutorial's quest battle)
+// and the arena's ArenaBattleCalls (whether a battle may start, a battle against an
+// opponent). The battle calls it itself when the library loads (the application shell, a
+// lower layer, cannot name the battle); calling it again changes nothing.
+#pragma once
+
+void installBattleHooks();
+// Puts the logging objects back (tests, shutdown).
+void uninstallBattleHooks();

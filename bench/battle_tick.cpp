@@ -1,0 +1,401 @@
+// One simulation tick of a busy battle, without drawing: 5 heroes attacking with their normal
+// attacks and special skills, 60 monsters walking their roads, 100 bullets in flight (half of
+// them tracking a monster and shot again on arrival, half flying straight), damage over time
+// on every monster and a stun on every third. A tick is one engine frame of 1/60 s without
+// drawing (no scene runs): the update of the battle's timer manager (every unit's timers, the
+// buffs, the bullets, the animations), the engine's actions (floating numbers, tints) and the
+// release of what ended.
+//
+// The baseline beside it is a plain loop doing the same kinds of work on plain arrays (walk
+// steps along roads, bullet steps towards their targets, the heroes' nearest-target search,
+// buff count-downs and ticks). The counter "ratio" is the battle's tick over the plain one;
+// "tick_us" is the battle's own cost per tick.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "battle/aspoint.h"
+#include "battle/attacktarget.h"
+#include "battle/buffmanager.h"
+#include "battle/bullet.h"
+#include "battle/grid.h"
+#include "battle/monster.h"
+#include "battle/monstermanager.h"
+#include "battle/scenespritemanager.h"
+#include "battle/skillmanager.h"
+#include "battle/skillscript.h"
+#include "battle/warrior.h"
+#include "battle/warriormanager.h"
+#include "config/table_manager.h"
+#include "engine/audio/soundengine.h"
+#include "engine/base/ref.h"
+#include "engine/io/fileutils.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
+#include "nak2000/nak_animationassetscache.h"
+#include "nak2000/nak_animationassetsmap.h"
+#include "nak2000/nak_timer.h"
+#include "nak2000/nak_timermanager.h"
+
+namespace {
+
+constexpr int kHeroes = 5;
+constexpr int kMonsters = 60;
+constexpr int kTrackingBullets = 50;
+constexpr int kLineBullets = 50;
+constexpr int kColumns = 9;
+constexpr int kRows = 60;
+constexpr int kMonsterSpeed = 60;  // points a second: one a tick
+constexpr int kWarmUpTicks = 600;
+// Heroes whose special skills run hero skill scripts (a tracking bullet, a delayed call, a
+// straight bullet, three calls, a call on the caster).
+constexpr int kHeroAssets[kHeroes] = {10003, 10004, 10007, 10042, 10046};
+constexpr int kMonsterAssets = 9201;
+constexpr int kSkillNormal = 9801;
+constexpr int kSkillSpecial = 9802;
+
+std::string tableRow(int columns, const std::vector<std::pair<int, std::string>>& cells) {
+    std::vector<std::string> line(static_cast<size_t>(columns));
+    for (const auto& cell : cells) line.at(static_cast<size_t>(cell.first)) = cell.second;
+    std::string text;
+    for (size_t i = 0; i < line.size(); ++i) text += (i ? "\t" : "") + line[i];
+    return text + "\n";
+}
+
+void loadTables() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    Table_Manager* tables = Table_Manager::getInstance();
+    std::string heroes = "header\nheader\nheader\n";
+    for (int assets : kHeroAssets) {
+        // Range far beyond the field, interval 60, skill 1 chosen one time in three.
+        heroes += tableRow(41, {{0, std::to_string(assets)},
+                                {1, "hero"},
+                                {5, "3"},
+                                {15, "100000"},
+                                {16, "100000"},
+                                {17, "60"},
+                                {18, "2"},
+                                {20, std::to_string(kSkillNormal)},
+                                {21, std::to_string(kSkillSpecial)},
+                                {26, "0"},
+                                {27, "33"},
+                                {34, std::to_string(assets)},
+                                {36, std::to_string(assets)}});
+    }
+    tables->parseTXTData("heroInfo.txt", heroes);
+    tables->parseTXTData(
+        "skillData.txt",
+        "header\nheader\nheader\n" +
+            tableRow(11, {{0, std::to_string(kSkillNormal)}, {8, "1-1-4-1:1-100-0-0"}}) +
+            tableRow(11, {{0, std::to_string(kSkillSpecial)}, {8, "1-2-4-0:1-150-20-0"}}));
+    tables->parseTXTData("skillRangeData.txt", "header\nheader\nheader\n" +
+                                                   tableRow(3, {{0, "1"}, {1, "0"}, {2, "0"}}) +
+                                                   tableRow(3, {{0, "2"}, {1, "1"}, {2, "150"}}));
+}
+
+void provideBody(int assets) {
+    auto* cache = nak2000::NAK_AnimationAssetsCache::sharedDirector();
+    const std::string name = "warrior_" + std::to_string(assets) + ".xml";
+    if (cache->getAnimationAssetsMap(name)) return;
+    cache->pushAnimationAssetsMap(name,
+                                  cache->createAnimationAssetsMap("units", "warrior_template.xml"));
+}
+
+// A road snaking over the whole grid, from cell `start` of the snake on.
+std::vector<ASPoint> snakeRoad(int start) {
+    std::vector<ASPoint> road;
+    for (int i = start; i < kColumns * kRows; ++i) {
+        const int column = i / kRows;
+        const int step = i % kRows;
+        road.emplace_back(column, column % 2 ? step : kRows - 1 - step);
+    }
+    return road;
+}
+
+// Shoots the tracking bullets and shoots each again, at another monster, when it arrives.
+class Gunner : public engine::Ref {
+public:
+    explicit Gunner(engine::Node* layer) : layer_(layer) {}
+    const char* getClassName() const override { return "Gunner"; }
+
+    void shoot() {
+        const std::vector<uint64_t>& monsters =
+            MonsterManager::sharedDirector()->getMonsterIDList();
+        if (monsters.empty()) return;
+        const uint64_t target = monsters[static_cast<size_t>(lrand48()) % monsters.size()];
+        TrackingBullet* bullet = TrackingBullet::create();
+        bullet->setBulletToObjectHandler(this, static_cast<engine::SelCallFunc>(&Gunner::onHit));
+        layer_->addChild(bullet);
+        bullet->shootObject(engine::Point(static_cast<float>(lrand48() % 900),
+                                          static_cast<float>(lrand48() % 6000)),
+                            target);
+        ++shots;
+    }
+    void onHit() { shoot(); }
+
+    long shots = 0;
+
+private:
+    engine::Node* layer_;
+};
+
+struct Battle {
+    engine::Node* scene = nullptr;
+    Gunner* gunner = nullptr;
+    std::vector<uint64_t> heroIDs;
+};
+
+Battle buildBattle() {
+    loadTables();
+    // The units' bodies, the fonts of the floating numbers and the health bar's layout.
+    engine::FileUtils::getInstance()->setSearchPaths({KESRA_SOURCE_DIR "/tests/battle/data/",
+                                                      KESRA_SOURCE_DIR "/tests/battle/data/anim/",
+                                                      KESRA_BINARY_DIR "/layouts/samples/"});
+    engine::Director::getInstance()->end();
+    nak2000::NAK_TimerManager::initTimer(60);
+    nak2000::NAK_TimerManager::getInstance()->startTimer();
+    nak2000::NAK_TimerManager::removeAllTimer();
+    nak2000::NAK_TimerManager::setSpeedTimes(1);
+    for (int type = 1; type <= 3; ++type) nak2000::NAK_TimerManager::setPause(type, false);
+    GridManager::sharedDirector()->init(kColumns, kRows);
+    for (int assets : kHeroAssets) provideBody(assets);
+    provideBody(kMonsterAssets);
+    srand48(20261227);
+    BuffManager::sharedDirector();  // installs the buff store
+
+    Battle battle;
+    battle.scene = new engine::Node();
+    battle.scene->init();
+    battle.scene->onEnter();
+    SceneSpriteManager::sharedDirector()->init(battle.scene);
+    engine::Node* units = SceneSpriteManager::sharedDirector()->getSceneObjectContainer();
+    AttackTarget::setHPNumLayerHandler(
+        [](engine::Node* number) { SceneSpriteManager::sharedDirector()->addAboveObject(number); });
+
+    for (int i = 0; i < kHeroes; ++i) {
+        Warrior* hero = WarriorManager::sharedDirector()->createWarrior(
+            60, 100000, 100, 200, 2, kHeroAssets[i], 4, kCarmpTypePlayer, false);
+        hero->locateToGrid(GridManager::sharedDirector()->getGridAt(i * 2, kRows / 2));
+        units->addChild(hero);
+        hero->startAttack();
+        battle.heroIDs.push_back(hero->getAttackTargetID());
+    }
+    for (int i = 0; i < kMonsters; ++i) {
+        Monster* monster = MonsterManager::sharedDirector()->createMonster(
+            2000000000, kMonsterSpeed, 1, "warrior_9201.xml", false);
+        const std::vector<ASPoint> road = snakeRoad(i * 4);
+        monster->locateToGrid(GridManager::sharedDirector()->getGridAt(road[0].x, road[0].y));
+        units->addChild(monster);
+        monster->startMove(road);
+        const uint64_t caster = battle.heroIDs[static_cast<size_t>(i % kHeroes)];
+        // Damage over time of 10 % of the caster's attack a second, and a stun on every third.
+        monster->addBuff(caster, 1000000, kHeroAssets[i % kHeroes], true,
+                         Warrior::kBuffDamageOverTime, 10, false);
+        if (i % 3 == 0)
+            monster->addBuff(caster, 1000000, kHeroAssets[i % kHeroes], false, Warrior::kBuffStun,
+                             1, false);
+    }
+    battle.gunner = new Gunner(SceneSpriteManager::sharedDirector()->getAboveObjectContainer());
+    for (int i = 0; i < kTrackingBullets; ++i) battle.gunner->shoot();
+    for (int i = 0; i < kLineBullets; ++i) {
+        LineBullet* bullet = LineBullet::create();
+        SceneSpriteManager::sharedDirector()->addAboveObject(bullet);
+        bullet->shoot(engine::Point(static_cast<float>(i * 10), 0),
+                      engine::Point(static_cast<float>(i * 10 + 1), 1000), 10000000.0f);
+    }
+    engine::AutoreleasePool::shared().drain();
+    return battle;
+}
+
+// One frame of 1/60 s: the timer update, the engine's actions and scheduler, the release of
+// what ended. Nothing is drawn (no scene runs).
+void tick() {
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+}
+
+void tearDown(Battle& battle) {
+    SkillManager::sharedDirector()->removeAllSkillScript();
+    WarriorManager::sharedDirector()->removeAllWarrior();
+    MonsterManager::sharedDirector()->removeAllMonster();
+    SceneSpriteManager::sharedDirector()->dispose();
+    battle.scene->removeAllChildren();
+    battle.scene->onExit();
+    battle.scene->release();
+    AttackTarget::flushPendingRemovals();
+    nak2000::NAK_TimerManager::removeAllTimer();
+    engine::AutoreleasePool::shared().drain();
+    battle.gunner->release();
+    nak2000::NAK_AnimationAssetsCache::sharedDirector()->removeAllAssets();
+    AttackTarget::setHPNumLayerHandler(nullptr);
+    engine::Director::getInstance()->end();
+    // The skills' sounds: the backend must end before its journal goes at exit.
+    engine::SoundEngine::end();
+}
+
+// --- The plain loop -----------------------------------------------------------------------
+
+struct PlainMonster {
+    float x, y;
+    int cell;
+    int stunTicks;
+    int dotTicks;
+    int64_t health;
+};
+
+struct PlainBullet {
+    float x, y;
+    int target;  // -1: straight
+    float dx, dy;
+};
+
+struct PlainBattle {
+    std::vector<ASPoint> road;
+    std::vector<PlainMonster> monsters;
+    std::vector<PlainBullet> bullets;
+    std::vector<float> heroX, heroY;
+    std::vector<int> heroCooldown;
+    long hits = 0;
+};
+
+PlainBattle buildPlain() {
+    PlainBattle plain;
+    plain.road = snakeRoad(0);
+    for (int i = 0; i < kMonsters; ++i) {
+        const ASPoint& cell = plain.road[static_cast<size_t>(i * 4)];
+        plain.monsters.push_back({static_cast<float>(cell.x * 106 + 55),
+                                  static_cast<float>(cell.y * 106 + 53), i * 4,
+                                  i % 3 == 0 ? 1000000 : 0, 60, 2000000000});
+    }
+    for (int i = 0; i < kTrackingBullets; ++i)
+        plain.bullets.push_back({static_cast<float>(lrand48() % 900),
+                                 static_cast<float>(lrand48() % 6000), i % kMonsters, 0, 0});
+    for (int i = 0; i < kLineBullets; ++i)
+        plain.bullets.push_back({static_cast<float>(i * 10), 0, -1, 0.01f, 10});
+    for (int i = 0; i < kHeroes; ++i) {
+        plain.heroX.push_back(static_cast<float>(i * 2 * 106 + 55));
+        plain.heroY.push_back(static_cast<float>(kRows / 2 * 106 + 53));
+        plain.heroCooldown.push_back(i * 7);
+    }
+    return plain;
+}
+
+void plainTick(PlainBattle& plain) {
+    for (PlainMonster& m : plain.monsters) {
+        if (--m.dotTicks <= 0) {
+            m.dotTicks = 60;
+            m.health -= 10;
+        }
+        if (m.stunTicks > 0) {
+            --m.stunTicks;
+            continue;
+        }
+        const ASPoint& next = plain.road[static_cast<size_t>(
+            std::min<int>(m.cell + 1, static_cast<int>(plain.road.size()) - 1))];
+        const float tx = static_cast<float>(next.x * 106 + 55);
+        const float ty = static_cast<float>(next.y * 106 + 53);
+        const float dx = tx - m.x, dy = ty - m.y;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        if (d <= 1) {
+            m.x = tx, m.y = ty;
+            ++m.cell;
+        } else {
+            m.x += dx / d, m.y += dy / d;
+        }
+    }
+    for (PlainBullet& b : plain.bullets) {
+        if (b.target < 0) {
+            b.x += b.dx, b.y += b.dy;
+            continue;
+        }
+        const PlainMonster& m = plain.monsters[static_cast<size_t>(b.target)];
+        const float dx = m.x - b.x, dy = m.y - b.y;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        if (d <= 9) {
+            ++plain.hits;
+            b.x = static_cast<float>(lrand48() % 900);
+            b.y = static_cast<float>(lrand48() % 6000);
+            b.target = static_cast<int>(lrand48() % kMonsters);
+        } else {
+            b.x += 9 * dx / d, b.y += 9 * dy / d;
+        }
+    }
+    for (size_t h = 0; h < plain.heroX.size(); ++h) {
+        // Every tick each hero looks for the nearest monster; every 60 it strikes it.
+        float best = 1e30f;
+        size_t chosen = 0;
+        for (size_t i = 0; i < plain.monsters.size(); ++i) {
+            const float dx = plain.monsters[i].x - plain.heroX[h];
+            const float dy = plain.monsters[i].y - plain.heroY[h];
+            const float d = dx * dx + dy * dy;
+            if (d < best) best = d, chosen = i;
+        }
+        if (--plain.heroCooldown[h] <= 0) {
+            plain.heroCooldown[h] = 60;
+            plain.monsters[chosen].health -= 100;
+        }
+    }
+    benchmark::DoNotOptimize(plain.monsters.data());
+    benchmark::DoNotOptimize(plain.bullets.data());
+}
+
+double secondsPerPlainTick(long ticks) {
+    PlainBattle plain = buildPlain();
+    for (int i = 0; i < kWarmUpTicks; ++i) plainTick(plain);
+    auto start = std::chrono::steady_clock::now();
+    for (long i = 0; i < ticks; ++i) plainTick(plain);
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / static_cast<double>(ticks);
+}
+
+// The hits the heroes dealt so far (their skills and the damage over time they cast).
+double heroHits(const Battle& battle) {
+    double hits = 0;
+    for (uint64_t id : battle.heroIDs)
+        if (Warrior* hero = Warrior::getWarriorByAttackTargetID(id)) hits += hero->getAttackTimes();
+    return hits;
+}
+
+void BM_BattleTick(benchmark::State& state) {
+    Battle battle = buildBattle();
+    for (int i = 0; i < kWarmUpTicks; ++i) tick();
+    const double hitsBefore = heroHits(battle);
+    long ticks = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        tick();
+        ++ticks;
+    }
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    const double battleTick = spent.count() / static_cast<double>(ticks);
+    const double plain = secondsPerPlainTick(std::max(ticks, 2000L));
+    int bullets = 0;
+    for (engine::Node* node :
+         SceneSpriteManager::sharedDirector()->getAboveObjectContainer()->getChildren())
+        bullets += dynamic_cast<Bullet*>(node) != nullptr;
+    state.counters["tick_us"] = battleTick * 1e6;
+    state.counters["plain_us"] = plain * 1e6;
+    state.counters["ratio"] = battleTick / plain;
+    state.counters["monsters"] =
+        static_cast<double>(MonsterManager::sharedDirector()->getMonsterIDList().size());
+    state.counters["bullets"] = bullets;
+    state.counters["timers"] = static_cast<double>(nak2000::NAK_Timer::getTimerList().size());
+    state.counters["hits_per_tick"] = (heroHits(battle) - hitsBefore) / static_cast<double>(ticks);
+    state.counters["scripts"] = static_cast<double>(SkillScript::getSkillScriptCount());
+    tearDown(battle);
+}
+BENCHMARK(BM_BattleTick)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainTick(benchmark::State& state) {
+    PlainBattle plain = buildPlain();
+    for (auto _ : state) plainTick(plain);
+}
+BENCHMARK(BM_PlainTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
