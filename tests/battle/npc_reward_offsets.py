@@ -7,24 +7,11 @@ srand48(SEED), from the C library's 48-bit generator re-done here.
 Each coordinate draws a distance (lrand48() % 60) and then a side (-1 when lrand48() % 100 is
 below 51, else +1); x first, then y. Prints "x y" for each drop.
 """
+import os
 import sys
 
-A, C, MASK = 0x5DEECE66D, 0xB, (1 << 48) - 1
-
-
-class Rand48:
-    def __init__(self, seed):
-        self.state = (((seed & 0xFFFFFFFF) << 16) | 0x330E) & MASK
-
-    def lrand48(self):
-        self.state = (A * self.state + C) & MASK
-        return self.state >> 17
-
-
-def offset(generator):
-    distance = generator.lrand48() % 60
-    side = -1 if generator.lrand48() % 100 < 51 else 1
-    return distance * side
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rand48 import Rand48, offset  # noqa: E402
 
 
 if __name__ == "__main__":

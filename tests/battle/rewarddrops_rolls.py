@@ -12,24 +12,11 @@ most to the budget. While fewer bags than the budget have dropped, a draw below 
 
 Prints for each unit: "dx dy coin bag gold_dropped bags_dropped" (coin and bag 1 or 0).
 """
+import os
 import sys
 
-A, C, MASK = 0x5DEECE66D, 0xB, (1 << 48) - 1
-
-
-class Rand48:
-    def __init__(self, seed):
-        self.state = (((seed & 0xFFFFFFFF) << 16) | 0x330E) & MASK
-
-    def lrand48(self):
-        self.state = (A * self.state + C) & MASK
-        return self.state >> 17
-
-
-def offset(rand):
-    distance = rand.lrand48() % 60
-    side = rand.lrand48() % 100
-    return -distance if side <= 50 else distance
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rand48 import Rand48, offset  # noqa: E402
 
 
 def main():
