@@ -129,22 +129,15 @@ void TrackingBullet::moving(int tick) {
     const float flight = static_cast<float>(static_cast<int64_t>(speed_) * (tick - startTick_));
     const float nx = whole(flight * width / distance + 1);
     const float ny = whole(flight * height / distance + 1);
-    float stepX;
-    if (nx < width) {
-        stepX = nx - coveredX_;
-        coveredX_ = nx;
-    } else {
-        stepX = width - coveredX_;
-        coveredX_ = width;
-    }
-    float stepY;
-    if (ny < height) {
-        stepY = ny - coveredY_;
-        coveredY_ = ny;
-    } else {
-        stepY = height - coveredY_;
-        coveredY_ = height;
-    }
+    // Each axis advances to its new covered length, never past the whole of it.
+    auto advance = [](float reached, float total, float& covered) {
+        const float to = reached < total ? reached : total;
+        const float step = to - covered;
+        covered = to;
+        return step;
+    };
+    float stepX = advance(nx, width, coveredX_);
+    float stepY = advance(ny, height, coveredY_);
     stepX = whole(stepX);
     stepY = whole(stepY);
     positionX_ = dx > 0 ? positionX_ - stepX : positionX_ + stepX;
