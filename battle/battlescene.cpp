@@ -7,7 +7,9 @@
 #include "battle/battledatareport.h"
 #include "battle/battlemodule.h"
 #include "battle/battleproperty.h"
+#include "battle/battlescenetimers.h"
 #include "battle/battleui.h"
+#include "battle/grid.h"
 #include "battle/monster.h"
 #include "battle/monstermanager.h"
 #include "battle/monsterroads.h"
@@ -32,32 +34,17 @@
 #include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_button.h"
 #include "nak2000/nak_label.h"
+#include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_timer.h"
 #include "nak2000/nak_timermanager.h"
 #include "platform/mobclickcpp.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
+using battlescene::removeBattleTimer;
+using battlescene::startBattleTimer;
+
 namespace {
-
-nak2000::SEL_TimerHandler timerHandler(void (BattleScene::*handler)(uint64_t)) {
-    return static_cast<nak2000::SEL_TimerHandler>(handler);
-}
-
-// The id of a new endless battle timer, unless the one recorded still runs.
-void startBattleTimer(uint64_t& timerId, int interval, BattleScene* scene,
-                      void (BattleScene::*handler)(uint64_t)) {
-    if (timerId != 0 && nak2000::NAK_Timer::checkTimer(timerId)) return;
-    nak2000::NAK_Timer* timer = nak2000::NAK_Timer::createBattleTimer(interval, 0);
-    timer->setOnTimerHandle(scene, timerHandler(handler));
-    timerId = timer->getTimerID();
-    timer->start();
-}
-
-void removeTimer(uint64_t& timerId) {
-    if (timerId != 0) nak2000::NAK_Timer::removeTimerByID(timerId);
-    timerId = 0;
-}
 
 bool isPlayerType(BattleType type) {
     return isPVPBattle(type);
@@ -81,6 +68,15 @@ bool BattleScene::init() {
     center->addObserver(this,
                         static_cast<engine::SelCallFuncO>(&BattleScene::onHideBattleBeginUINotice),
                         "hideBattleBeginUI");
+    // The story-dialogue screen's three and the dying boss's camera request.
+    center->addObserver(this, static_cast<engine::SelCallFuncO>(&BattleScene::onBattleDialogEnd),
+                        "onBattleDialogEnd");
+    center->addObserver(this, static_cast<engine::SelCallFuncO>(&BattleScene::onModifyBattleMap),
+                        "onModifyBattleMap");
+    center->addObserver(this, static_cast<engine::SelCallFuncO>(&BattleScene::onAddNPCWarrior),
+                        "onAddNPCWarrior");
+    center->addObserver(this, static_cast<engine::SelCallFuncO>(&BattleScene::changeCamera),
+                        Monster::kCamerNotification);
     BattleReportCalls calls;
     calls.speedLevel = [this] { return speedLevel; };
     calls.ownHeroes = [this] {
@@ -106,7 +102,7 @@ bool BattleScene::init() {
 }
 
 BattleScene::~BattleScene() {
-    removeMoveStepTimer();
+    stopMoveStepAddTimer();
     if (report_ != nullptr) report_->release();
     if (rewards_ != nullptr) rewards_->release();
     if (roads_ != nullptr) roads_->release();
@@ -117,13 +113,6 @@ BattleScene::~BattleScene() {
     battleUI = nullptr;
     if (lifeLabel != nullptr) lifeLabel->release();
     lifeLabel = nullptr;
-}
-
-void BattleScene::initScene() {
-    if (sceneRoot != nullptr) return;
-    sceneRoot = engine::Node::create();
-    addChild(sceneRoot);
-    SceneSpriteManager::sharedDirector()->init(sceneRoot);
 }
 
 bool BattleScene::initBattle(int quest, BattleType type, int stars, BaseUserPtr enemy) {
@@ -260,6 +249,29 @@ void BattleScene::initUI() {
     addAboveObject(lifeLabel);
 }
 
+void BattleScene::addWarrior() {
+    if (!isPKBattle(battleType)) {
+        addTDBattleWarrior();
+        return;
+    }
+    addPKMyBattleWarrior();
+    if (battleType == kConfiguredPKBattle || battleType == kSectionPKBattle) {
+        addPVEPKEnemyBattleWarrior();
+    } else {
+        addPVPPKEnemyBattleWarrior();
+    }
+}
+
+engine::Point BattleScene::toScenePoint(const engine::Point& location) const {
+    if (scrollView == nullptr) return location;
+    return engine::Point(location.x, location.y - scrollView->getContentOffset().y);
+}
+
+Grid* BattleScene::gridAtTouch(const engine::Point& location) const {
+    engine::Point point = toScenePoint(location);
+    return GridManager::sharedDirector()->getGrid(point.x, point.y);
+}
+
 void BattleScene::initRewardData() {
     rewards_->setBattleType(battleType);
     rewards_->initRewardData(opponent != nullptr ? opponent->charId : 0);
@@ -271,11 +283,6 @@ void BattleScene::pickupReward(float) {
 
 void BattleScene::setFinalRewardData(float) {
     rewards_->setFinalRewardData();
-}
-
-void BattleScene::onTouchBeganBattleScene(const engine::Point& point) {
-    engine::Point scenePoint = sceneRoot != nullptr ? sceneRoot->convertToNodeSpace(point) : point;
-    if (rewards_->isIncludedBySprite(scenePoint)) rewards_->pickupReward();
 }
 
 void BattleScene::hideRoadMarks() {
@@ -367,77 +374,13 @@ void BattleScene::startTDBattle() {
         case kArenaBattle:
             break;
         default:
-            startMoveStepTimer();
+            startMoveStepAddTimer();
     }
     if (questId == kFirstBattleQuestId) {
         addFirstBattleMonster();
     } else {
         playBattleStartAnim();
     }
-}
-
-void BattleScene::startBornMonster() {
-    if (waveCreater != nullptr) return;
-    waveCreater = new MonsterWaveCreater();
-    waveCreater->setOnBornMonsterHandler(
-        this, static_cast<SEL_BornMonsterHandler>(&BattleScene::onBornMonster));
-    waveCreater->setOnNextWaveHandler(this,
-                                      static_cast<SEL_NextWaveHandler>(&BattleScene::onNextWave));
-    waveCreater->setOnBornMonsterEndHandler(
-        this, static_cast<SEL_BornMonsterEndHandler>(&BattleScene::onBornMonsterEnd));
-    waveCreater->setAutoNextWave(waveMode == 0);
-    waveCreater->startBornMonster(questId, 1, 0);
-}
-
-void BattleScene::stopBornMonster() {
-    if (waveCreater == nullptr) return;
-    MonsterWaveCreater* creater = waveCreater;
-    waveCreater = nullptr;
-    creater->stopBornMonster();
-    creater->release();
-}
-
-void BattleScene::onBornMonster(const Table_bornMonsterWaveInfo*, const Table_monsterInfo*) {
-    // The monster on its road comes with the waves' piece of the scene.
-}
-
-void BattleScene::onNextWave(const Table_tollgateWaveInfo*, int waveNumber, int waveCount) {
-    currentWave = waveNumber;
-    if (battleUI != nullptr) battleUI->updateWaveInfo(waveNumber, waveCount);
-}
-
-void BattleScene::onBornMonsterEnd() {
-    allWavesBorn = true;
-    startBattleTimer(surplusMonsterTimerId, kCheckInterval, this,
-                     &BattleScene::onCheckSurplusMonsterTimer);
-}
-
-void BattleScene::onCheckSurplusMonsterTimer(uint64_t) {
-    if (MonsterManager::sharedDirector()->getMonsterIDList().empty()) onBattleEnd(true, false);
-}
-
-void BattleScene::startSurplusPKTimer() {
-    startBattleTimer(surplusPKTimerId, kCheckInterval, this,
-                     &BattleScene::onCheckSurplusPKWarriorTimer);
-}
-
-void BattleScene::onCheckSurplusPKWarriorTimer(uint64_t) {
-    if (AttackTarget::getHostileAttackTargetIDList(ownCamp).empty()) {
-        onBattleEnd(true, false);
-    } else if (AttackTarget::getFriendlyAttackTargetIDList(ownCamp).empty()) {
-        onBattleEnd(false, false);
-    }
-}
-
-void BattleScene::onMonsterMoveEnd(uint64_t monsterID) {
-    Monster* monster = Monster::getMonsterByAttackTargetID(monsterID);
-    if (monster == nullptr) return;
-    lifeCount -= monster->getLifeDamage();
-    playLostLifeAnim();
-    BGMManager::getInstance()->playEffectMusicBySoundID(kLifeLostSound);
-    updateBattleLife(lifeCount);
-    if (lifeCount <= 0) onBattleEnd(false, false);
-    onMonsterDisappear(monsterID);
 }
 
 void BattleScene::hideBattleBeginUI() {
@@ -621,14 +564,14 @@ void BattleScene::stopBattle() {
     stopAllWarriorAttack();
     stopBornMonster();
     stopAllMonsterMove();
-    removeMoveStepTimer();
+    stopMoveStepAddTimer();
     hideRoadMarks();
-    removeTimer(surplusMonsterTimerId);
-    removeTimer(monsterBackTimerId);
-    removeTimer(surplusPKTimerId);
-    removeTimer(attackTargetTimerId);
-    removeTimer(moveToTargetTimerId);
-    removeTimer(raceTimerId);
+    removeBattleTimer(surplusMonsterTimerId);
+    removeBattleTimer(monsterBackTimerId);
+    removeBattleTimer(surplusPKTimerId);
+    removeBattleTimer(attackTargetTimerId);
+    removeBattleTimer(moveToTargetTimerId);
+    removeBattleTimer(raceTimerId);
     report_->stopCheckBattleInfoTimer();
     nak2000::NAK_TimerManager::setSpeedTimes(1);
     MonsterManager::sharedDirector()->removeAllMonster();

@@ -267,7 +267,7 @@ TEST_F(BattleSceneTest, AFieldWithoutMonstersAfterTheLastBirthIsAWin) {
     scene->startBattle();
     uint64_t monster = addMonster(battletest::kMonsterPlain, 1, 1);
     ASSERT_NE(monster, 0u);
-    scene->onBornMonsterEnd();
+    scene->onBornMonsterComplete();
     ticks(200);
     EXPECT_EQ(scene->battleState, BattleScene::kStateFighting);
     MonsterManager::sharedDirector()->removeMonster(monster);
@@ -334,7 +334,7 @@ TEST_F(BattleSceneTest, AStoppedBattleLeavesNoBattleTimerAndNoUnit) {
     scene->startBattle();
     addMonster(battletest::kMonsterPlain, 1, 1);
     addHero(battletest::kHeroPlain, kCarmpTypePlayer, 2, 2);
-    scene->onBornMonsterEnd();
+    scene->onBornMonsterComplete();
     scene->setBattleSpeed(1);
     ASSERT_GT(battleTimerCount(), 0);
     scene->stopBattle();
@@ -358,7 +358,7 @@ TEST_F(BattleSceneTest, CloseCombatEndsWhenOneSideIsGone) {
         scene->startBattle();
         uint64_t own = addHero(battletest::kHeroPlain, kCarmpTypePlayer, 1, 1, 3);
         uint64_t enemy = addHero(battletest::kHeroPlain, kCarmpTypeEnemyHero, 3, 7, 3);
-        scene->startSurplusPKTimer();
+        scene->checkSurplusPKWarrior();
         ticks(130);
         EXPECT_EQ(scene->battleState, BattleScene::kStateFighting);
         WarriorManager::sharedDirector()->removeWarrior(enemyGoes ? enemy : own);
