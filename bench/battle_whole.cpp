@@ -104,14 +104,15 @@ void loadTables() {
                          kHeader + tableRow(7, {{0, "77"}, {1, "s"}, {2, "1"}, {6, "7701"}}));
     tables->parseTXTData("tollgateWaveInfo.txt",
                          kHeader + tableRow(5, {{0, "7711"}, {2, "7721_7722"}, {3, "0"}}));
-    std::string half;
-    for (int i = 0; i < kMonsters; ++i) half += (i ? "_" : "") + std::to_string(kMonsterId);
-    // Both start points, 25 monsters each side 10 ticks apart; the first 25 born fill the
-    // field while the benchmark warms up.
-    tables->parseTXTData(
-        "bornMonsterWaveInfo.txt",
-        kHeader + tableRow(7, {{0, "7721"}, {2, "1_0"}, {3, "0"}, {4, half}, {5, "20"}}) +
-            tableRow(7, {{0, "7722"}, {2, "3_0"}, {3, "10"}, {4, half}, {5, "20"}}));
+    // From both start points, 13 and 12 monsters 20 ticks apart: the 25 of the field.
+    auto group = [](const char* id, const char* cell, int delay, int count) {
+        std::string ids;
+        for (int i = 0; i < count; ++i) ids += (i ? "_" : "") + std::to_string(kMonsterId);
+        return tableRow(7, {{0, id}, {2, cell}, {3, std::to_string(delay)}, {4, ids}, {5, "20"}});
+    };
+    tables->parseTXTData("bornMonsterWaveInfo.txt",
+                         kHeader + group("7721", "1_0", 0, kMonsters - kMonsters / 2) +
+                             group("7722", "3_0", 10, kMonsters / 2));
     tables->parseTXTData("vip.txt", kHeader + tableRow(6, {{0, "1"}, {1, "0"}}));
 }
 

@@ -55,6 +55,7 @@ public:
         lastResult.starLevel = block->starLevel;
         lastResult.levelResult = block->levelResult;
         lastResult.killMostHeroId = block->killMostHeroId;
+        lastResult.opponentId = block->opponentId;
     }
 };
 
@@ -114,10 +115,17 @@ void loadRunTables() {
                    monsterRow(kMonsterBoss, 30, 5000, 3, 2),
                    monsterRow(kMonsterStill, 0, 500, 1, 1), monsterRow(kWeakMonster, 60, 50, 1, 1),
                    monsterRow(kToughMonster, 90, 100000000, 2, 1)}));
-    tables->parseTXTData("questMapConfig.txt",
-                         tableText({questRow(kTDQuest, 1, "run_td", "", "7611_7612"),
-                                    questRow(kTDLossQuest, 1, "run_td", "", "7613"),
-                                    questRow(kPKQuest, 2, "run_pk", "7631_7632", "")}));
+    tables->parseTXTData(
+        "questMapConfig.txt",
+        tableText({questRow(kTDQuest, 1, "run_td", "", "7611_7612"),
+                   questRow(kTDLossQuest, 1, "run_td", "", "7613"),
+                   questRow(kPKQuest, 2, "run_pk", "7631_7632", ""),
+                   // A start against another player names quest 10000: its row gives the
+                   // preload its map; the scene then takes the quest of the player's level.
+                   questRow(kOpponentQuestId, 1, "run_pk", "", "")}));
+    // roleExp: the player's level 5 fights against players on quest 7603.
+    tables->parseTXTData("roleExp.txt",
+                         tableText({tableRow(10, {{0, "5"}, {6, std::to_string(kPKQuest)}})}));
     tables->parseTXTData("questSectionConfig.txt",
                          tableText({tableRow(7, {{0, std::to_string(kSection)},
                                                  {1, "s"},
@@ -236,9 +244,38 @@ void BattleRun::tearDown(bool drawing) {
 }
 
 bool BattleRun::startQuest(int quest, int speedLevel, long seed) {
+    return begin([quest] { BattleModule::startBattle(quest); }, speedLevel, seed);
+}
+
+bool BattleRun::startAgainst(BaseUserPtr opponent, BattleType type, int speedLevel, long seed) {
+    return begin([opponent, type] { BattleModule::startBattle(kOpponentQuestId, opponent, type); },
+                 speedLevel, seed);
+}
+
+BaseUserPtr BattleRun::makeOpponent() {
+    auto opponent = std::make_shared<BaseUser>();
+    opponent->charId = 4711;
+    opponent->name = "rival";
+    opponent->targetId = 900001;
+    std::vector<uint64_t> lineUp;
+    for (int i = 0; i < 2; ++i) {
+        msg::pvp_hero_info hero;
+        hero.set_qwthisid(90001 + static_cast<uint64_t>(i));
+        hero.set_dwbaseid(kEnemyHero);
+        hero.set_level(1);
+        hero.set_attack(kEnemyAttack);
+        hero.set_defence(kEnemyDefence);
+        opponent->add_card(hero);
+        lineUp.push_back(hero.qwthisid());
+    }
+    opponent->set_battlecards(lineUp);
+    return opponent;
+}
+
+bool BattleRun::begin(const std::function<void()>& start, int speedLevel, long seed) {
     srand48(seed);
     GlobleSession::instance()->battleSpeedLevel = speedLevel;
-    BattleModule::startBattle(quest);
+    start();
     if (BattleScene* battle = scene())
         battle->getRewardDrops()->setRewardBudget({kGoldBudget, kItemBudget});
     frames(BattlePreload::kStepTotal + 5);

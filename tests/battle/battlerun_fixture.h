@@ -35,7 +35,8 @@ class Scene;
 namespace battlerun {
 
 // Quests: a tower-defence level won with lives lost, one lost by its lives, a close combat
-// against configured heroes (questMapConfig kind 2).
+// against configured heroes (questMapConfig kind 2), which is also the quest of the player's
+// level 5 for battles against other players (roleExp).
 constexpr int kTDQuest = 7601;
 constexpr int kTDLossQuest = 7602;
 constexpr int kPKQuest = 7603;
@@ -82,6 +83,7 @@ struct Result {
     int starLevel = 0;
     int levelResult = 0;
     int killMostHeroId = 0;
+    uint64_t opponentId = 0;
 };
 
 class BattleRun {
@@ -94,6 +96,12 @@ public:
     // starts the quest through the module; runs the preload's frames. False when no scene is
     // ready afterwards.
     bool startQuest(int quest, int speedLevel = 0, long seed = 20261227);
+    // The same for a battle against another player (quest 10000 and the type).
+    bool startAgainst(BaseUserPtr opponent, BattleType type, int speedLevel = 0,
+                      long seed = 20261227);
+    // An opponent of two heroes of the configured enemy's kind (attack 20, defence 100; cards
+    // 90001 and 90002), char id 4711, target 900001, named "rival".
+    static BaseUserPtr makeOpponent();
     // Presses the start button of the begin panel.
     void pressStart() { press("btn_start"); }
     // A button of the display, by its layout name, through the module.
@@ -143,6 +151,7 @@ public:
     std::string heroOn(int column, int row) const;
 
 private:
+    bool begin(const std::function<void()>& start, int speedLevel, long seed);
     void look();
     void note(const std::string& line);
     Unit& unitFor(uint64_t id, bool monster, int tableId, int camp, bool* added);
