@@ -12,10 +12,16 @@ the enemy's on row 1 (1_1, 3_1).
 run_bench.mt, the whole-battle benchmark's field (bench/battle_whole.cpp): like run_td.mt
 with a fifth hero place, 4_3.
 
-Usage: make_run_maps.py [folder]   (default: mapDatas/ beside this script)
+Each map has one background picture, mapSource/<map>_bg.png, written here as well: the cells
+in two shades of green (the grid stands 55 points in from the left), the cells of the roads in
+brown, the obstacles grey.
+
+Usage: make_run_maps.py [folder]   (default: the folder of this script)
 """
 import os
+import struct
 import sys
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -23,6 +29,46 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 def road(start, cells):
     # Stored goal first, the start cell last.
     return start + "=" + ",".join(reversed(cells))
+
+
+CELL = 106
+OFFSET_X = 55
+WIDTH = 640
+
+
+def png(width, height, rows):
+    """A PNG file of RGB rows (top row first), each a bytes object of width x 3."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(
+            ">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\0" + row for row in rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def background(columns, rows, roads, obstacles):
+    """The field picture; `roads` and `obstacles` are sets of file keys (rows from the top)."""
+    height = rows * CELL
+    lines = []
+    for y_down in range(height):
+        file_row = y_down // CELL
+        line = bytearray()
+        for x in range(WIDTH):
+            column = (x - OFFSET_X) // CELL if x >= OFFSET_X else -1
+            key = "%d_%d" % (column, file_row)
+            if column < 0 or column >= columns:
+                colour = (34, 60, 34)
+            elif key in obstacles:
+                colour = (110, 110, 110)
+            elif key in roads:
+                colour = (150, 110, 60)
+            elif (column + file_row) % 2:
+                colour = (70, 130, 60)
+            else:
+                colour = (85, 150, 70)
+            line += bytes(colour)
+        lines.append(bytes(line))
+    return png(WIDTH, height, lines)
 
 
 def td_map(places=("0_3=1", "2_3=1", "0_6=1", "2_6=1")):
@@ -37,6 +83,7 @@ def td_map(places=("0_3=1", "2_3=1", "0_6=1", "2_6=1")):
         "  <GridType>%s</GridType>" % ":".join(kinds),
         "  <sceneObject>%s</sceneObject>" % ":".join(places),
         "  <roadPath>%s:%s</roadPath>" % (road("1_0", column1), road("3_0", column3)),
+        "  <backgroundImg>run_td_bg.png</backgroundImg>",
         "</mapData>",
         "",
     ])
@@ -50,16 +97,26 @@ def pk_map():
         "  <gridSize>0,0</gridSize>",
         "  <pkMyHero>0_7:2_7:4_7</pkMyHero>",
         "  <pkEnemyHero>1_1:3_1</pkEnemyHero>",
+        "  <backgroundImg>run_pk_bg.png</backgroundImg>",
         "</mapData>",
         "",
     ])
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "mapDatas")
+    folder = sys.argv[1] if len(sys.argv) > 1 else HERE
+    os.makedirs(os.path.join(folder, "mapDatas"), exist_ok=True)
+    os.makedirs(os.path.join(folder, "mapSource"), exist_ok=True)
+    roads = set(["1_%d" % row for row in range(12)] + ["3_%d" % row for row in range(12)]
+                + ["2_11"])
+    pictures = (("run_td_bg.png", background(5, 12, roads, {"4_5", "4_6"})),
+                ("run_pk_bg.png", background(5, 9, set(), set())))
+    for name, data in pictures:
+        with open(os.path.join(folder, "mapSource", name), "wb") as out:
+            out.write(data)
     bench = td_map(("0_3=1", "2_3=1", "0_6=1", "2_6=1", "4_3=1"))
     for name, text in (("run_td.mt", td_map()), ("run_pk.mt", pk_map()), ("run_bench.mt", bench)):
-        with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
+        with open(os.path.join(folder, "mapDatas", name), "w", encoding="utf-8") as out:
             out.write(text)
 
 

@@ -4,4 +4,5 @@
   <gridSize>0,0</gridSize>
   <pkMyHero>0_7:2_7:4_7</pkMyHero>
   <pkEnemyHero>1_1:3_1</pkEnemyHero>
+  <backgroundImg>run_pk_bg.png</backgroundImg>
 </mapData>
