@@ -59,14 +59,14 @@ public:
     }
 };
 
-std::string questRow(int id, int kind, const std::string& map, const std::string& pkEnemies,
-                     const std::string& waves) {
+// Column 15 (from 0) holds a tower-defence quest's waves and a close-combat quest's enemies
+// (pkmonsterInfo ids), both joined by "_".
+std::string questRow(int id, int kind, const std::string& map, const std::string& wavesOrEnemies) {
     return tableRow(27, {{0, std::to_string(id)},
                          {1, "run"},
                          {2, std::to_string(kind)},
                          {11, map},
-                         {14, pkEnemies},
-                         {15, waves},
+                         {15, wavesOrEnemies},
                          {22, "0"}});
 }
 
@@ -117,12 +117,12 @@ void loadRunTables() {
                    monsterRow(kToughMonster, 90, 100000000, 2, 1)}));
     tables->parseTXTData(
         "questMapConfig.txt",
-        tableText({questRow(kTDQuest, 1, "run_td", "", "7611_7612"),
-                   questRow(kTDLossQuest, 1, "run_td", "", "7613"),
-                   questRow(kPKQuest, 2, "run_pk", "7631_7632", ""),
+        tableText({questRow(kTDQuest, 1, "run_td", "7611_7612"),
+                   questRow(kTDLossQuest, 1, "run_td", "7613"),
+                   questRow(kPKQuest, 2, "run_pk", "7631_7632"),
                    // A start against another player names quest 10000: its row gives the
                    // preload its map; the scene then takes the quest of the player's level.
-                   questRow(kOpponentQuestId, 1, "run_pk", "", "")}));
+                   questRow(kOpponentQuestId, 1, "run_pk", "")}));
     // roleExp: the player's level 5 fights against players on quest 7603.
     tables->parseTXTData("roleExp.txt",
                          tableText({tableRow(10, {{0, "5"}, {6, std::to_string(kPKQuest)}})}));
