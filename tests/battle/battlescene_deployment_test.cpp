@@ -119,10 +119,9 @@ std::set<Cell> reachableByBfs(const Picture& picture, Cell from, int area) {
     return seen;
 }
 
-// Whether the goal can be reached from the start when `closed` is closed too (monsters walk
+// Whether the goal can be reached from `start` when `closed` is closed too (monsters walk
 // over everything but obstacles and heroes).
-bool roadLeft(const Picture& picture, const std::set<Cell>& closed) {
-    const Cell start = cellsOf(picture, 'S').at(0);
+bool roadLeft(const Picture& picture, const std::set<Cell>& closed, Cell start) {
     const Cell goal = cellsOf(picture, 'E').at(0);
     std::set<Cell> seen{start};
     std::deque<Cell> queue{start};
@@ -484,7 +483,7 @@ TEST_F(DeploymentTest, ACellThatClosesTheRoadIsMarkedAndRefused) {
     // Expected: each reachable cell, taken by the hero (its own cell left), closes the road or not.
     std::set<Cell> free, closing;
     for (Cell c : reachableByBfs(corridor, {1, 4}, kHeroMoveArea))
-        (roadLeft(corridor, {c}) ? free : closing).insert(c);
+        (roadLeft(corridor, {c}, {2, 0}) ? free : closing).insert(c);
     ASSERT_FALSE(closing.empty());
     EXPECT_EQ(asCells(scene_->moveGridList), free);
     EXPECT_EQ(asCells(scene_->blockingGridList), closing);
@@ -499,6 +498,52 @@ TEST_F(DeploymentTest, ACellThatClosesTheRoadIsMarkedAndRefused) {
     EXPECT_EQ(scene_->selectedWarriorId, 0u);
     EXPECT_EQ(marksOfSize(scene_->moveMarkNode, 80) + marksOfSize(scene_->moveMarkNode, 70), 0);
     EXPECT_EQ(scene_->warriorGridMap[key({1, 4})], mover);
+}
+
+// A monster in a pocket whose only way out is (0, 5): taking that cell would leave it
+// without a road although the start point keeps one.
+const Picture kPocket = {
+    "....E",  // row 8
+    "#....",  // row 7
+    ".#...",  // row 6: the monster stands on (0, 6)
+    ".....",  // row 5
+    ".W...",  // row 4
+    ".....",  // row 3
+    ".....",  // row 2
+    ".....",  // row 1
+    "S....",  // row 0
+};
+
+TEST_F(DeploymentTest, ACellThatTrapsAWalkingMonsterIsRefused) {
+    const uint64_t mover = fightOn(kPocket);
+    addMonster(battletest::kMonsterPlain, 0, 6);
+    touch({1, 4});
+    ASSERT_EQ(scene_->selectedWarriorId, mover);
+    std::set<Cell> free, closing;
+    for (Cell c : reachableByBfs(kPocket, {1, 4}, kHeroMoveArea)) {
+        const bool open = roadLeft(kPocket, {c}, {0, 0}) && roadLeft(kPocket, {c}, {0, 6});
+        (open ? free : closing).insert(c);
+    }
+    EXPECT_EQ(closing, (std::set<Cell>{{0, 5}}));
+    EXPECT_EQ(asCells(scene_->moveGridList), free);
+    EXPECT_EQ(asCells(scene_->blockingGridList), closing);
+    touch({0, 5});
+    EXPECT_EQ(reminders(), std::vector<std::string>{"r135"});
+    EXPECT_EQ(scene_->moveSteps, 1000);
+}
+
+// The monster comes after the cells were offered: the move is dropped without a word or a step.
+TEST_F(DeploymentTest, AMoveTheFieldNoLongerAllowsIsDroppedQuietly) {
+    const uint64_t mover = fightOn(kPocket);
+    touch({1, 4});
+    ASSERT_TRUE(scene_->hasInWarriorMoveGridList(grid({0, 5})));
+    addMonster(battletest::kMonsterPlain, 0, 6);
+    touch({0, 5});
+    EXPECT_TRUE(reminders().empty());
+    EXPECT_EQ(scene_->moveSteps, 1000);
+    EXPECT_FALSE(hero(mover)->isMoving());
+    EXPECT_EQ(scene_->warriorGridMap[key({1, 4})], mover);
+    EXPECT_EQ(scene_->selectedWarriorId, 0u);
 }
 
 TEST_F(DeploymentTest, SelectionFollowsTheTouches) {
