@@ -139,7 +139,9 @@ protected:
         quest_ = nextQuest++;
         Table_Manager::getInstance()->parseTXTData("questMapConfig.txt",
                                                    tableText({questRow(quest_, map, enemies)}));
-        EXPECT_TRUE(MapDataManager::sharedDirector()->loadMapData("mapDatas/" + map + ".mt"));
+        const bool loaded =
+            MapDataManager::sharedDirector()->loadMapData("mapDatas/" + map + ".mt");
+        EXPECT_EQ(loaded, map != "pk_missing");
         scene_ = BattleScene::create();
         scene_->retain();
         scene()->addChild(scene_);
@@ -233,6 +235,26 @@ TEST_F(BattleScenePKTest, OnlyThePairsUpToTheShorterListArePlaced) {
         // The head count: line-up sizes, not heroes placed.
         const int configured = c.enemies == four ? 4 : 1;
         EXPECT_EQ(headCount(), std::to_string(c.lineUp) + " /" + std::to_string(configured));
+        dropScene();
+    }
+}
+
+TEST_F(BattleScenePKTest, WithoutMapDataNobodyIsPlaced) {
+    setLineUp(2);
+    auto enemy = std::make_shared<BaseUser>();
+    msg::pvp_hero_info record;
+    record.set_dwbaseid(kHeroPlain);
+    record.set_qwthisid(1);
+    enemy->add_card(record);
+    enemy->set_battlecards({1});
+    for (BattleType type : {kConfiguredPKBattle, kArenaBattle}) {
+        SCOPED_TRACE(type);
+        // A map file that is not there leaves no map current.
+        BattleScene* scene = setUpScene(type, "pk_missing", std::to_string(kWeakEnemy), enemy);
+        EXPECT_EQ(MapDataManager::sharedDirector()->getCurrentMapData(), nullptr);
+        EXPECT_TRUE(WarriorManager::sharedDirector()->getWarriorIDList().empty());
+        EXPECT_EQ(scene->ownPlacedCount, 0);
+        EXPECT_TRUE(scene->warriorGridMap.empty());
         dropScene();
     }
 }
