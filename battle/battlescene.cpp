@@ -571,6 +571,8 @@ void BattleScene::stopBattle() {
     removeBattleTimer(surplusPKTimerId);
     removeBattleTimer(attackTargetTimerId);
     removeBattleTimer(moveToTargetTimerId);
+    removeBattleTimer(pkStartTimerId);
+    removeBattleTimer(pkStepCheckTimerId);
     removeBattleTimer(raceTimerId);
     report_->stopCheckBattleInfoTimer();
     nak2000::NAK_TimerManager::setSpeedTimes(1);

@@ -358,6 +358,7 @@ public:
     std::vector<Grid*> autoBattleGrids;
     bool autoBattleOn = false;
     bool firstMoveUnpauses = false;
+    int autoBattlePrice = -1;  // the global set's price, read on the first purchase
 
     // Close combat.
     std::deque<uint64_t> moveToTargetQueue;
