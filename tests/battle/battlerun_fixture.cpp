@@ -21,9 +21,11 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
+#include "engine/text/labelbmfont.h"
 #include "engine/text/labelttf.h"
 #include "manager/fubenmanager.h"
 #include "manager/maincharacter.h"
+#include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_timermanager.h"
 #include "ui/uicompoment.h"
@@ -196,6 +198,42 @@ std::string keyOf(SceneObject* object) {
 
 std::string cellKey(int column, int row) {
     return Grid::makeGridKey(column, row);
+}
+
+std::string shownText(nak2000::NAK_ImageLabel* label) {
+    if (label == nullptr) return "(no label)";
+    return label->getLabel() ? label->getLabel()->getString() : "(no font)";
+}
+
+void expectSameOutcome(const Outcome& expected, const Outcome& actual) {
+    EXPECT_EQ(actual.win, expected.win);
+    EXPECT_EQ(actual.stars, expected.stars);
+    EXPECT_EQ(actual.lives, expected.lives);
+    EXPECT_EQ(actual.kills, expected.kills);
+    EXPECT_EQ(actual.units, expected.units);
+}
+
+Outcome outcomeOf(int speedLevel, const std::function<bool(BattleRun&, int)>& start,
+                  const std::string& logName) {
+    BattleRun run;
+    run.setUp();
+    Outcome outcome;
+    if (start(run, speedLevel)) {
+        run.pressStart();
+        if (run.runToEnd(kFrameLimit)) {
+            outcome.win = run.result().win;
+            outcome.stars = run.result().starLevel;
+            outcome.lives = run.lives();
+            for (const BattleRun::Unit& unit : run.units()) {
+                if (unit.goneFrame < run.endFrame() && unit.goneLives == 0) ++outcome.kills;
+                outcome.units.push_back(unit.name + " " + std::to_string(unit.tableId) + " " +
+                                        std::to_string(unit.goneLives));
+            }
+        }
+    }
+    run.writeLog(logName);
+    run.tearDown();
+    return outcome;
 }
 
 void BattleRun::setUp(bool drawing) {

@@ -17,6 +17,8 @@
 // from them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -175,5 +177,35 @@ private:
 
 // The cell key "column_row" of the grid (rows counted from the bottom).
 std::string cellKey(int column, int row);
+
+// Frames enough for any of the fixture battles (the longest lasts well under a minute).
+constexpr int kFrameLimit = 60 * 120;
+
+// The text a display counter shows.
+std::string shownText(nak2000::NAK_ImageLabel* label);
+
+// A test with one run set up.
+class BattleRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { run.setUp(); }
+    void TearDown() override { run.tearDown(); }
+    BattleRun run;
+};
+
+// What an end is made of, without the frames it took.
+struct Outcome {
+    int win = -1;
+    int stars = -1;
+    int lives = -1;
+    int kills = 0;                   // units gone before the end without taking lives
+    std::vector<std::string> units;  // name, table id, lives taken, in order of appearance
+};
+
+// A battle begun by `start` (after its set-up; true when it started) at the speed level,
+// pressed on and run to its end; its log written beside the test program as `logName`.
+Outcome outcomeOf(int speedLevel, const std::function<bool(BattleRun&, int)>& start,
+                  const std::string& logName);
+// Expects the same end: win, stars, lives, kills and the units with the lives each took.
+void expectSameOutcome(const Outcome& expected, const Outcome& actual);
 
 }  // namespace battlerun
