@@ -23,11 +23,13 @@
 #include "battle/battlescene.h"
 #include "battle/battlestartup.h"
 #include "battle/monster.h"
+#include "battle/monsterroads.h"
 #include "battle/sceneanimation.h"
 #include "battle/sceneimageobject.h"
 #include "battle/scenemoveupanimation.h"
 #include "battle/scenespritemanager.h"
 #include "battle/tdmapdata.h"
+#include "battle/tdroadpath.h"
 #include "battlefield.h"
 #include "battleflow_fixture.h"
 #include "ccbext/animateactionmanager.h"
@@ -392,6 +394,40 @@ TEST_F(MapViewTest, AMapChangeReplacesStripsAndImagesAfterOneSecondAndKeepsTheHe
     EXPECT_EQ(hero(left)->getCurrentGrid(), GridManager::sharedDirector()->getGridAt(0, 4));
     EXPECT_EQ(hero(right)->getCurrentGrid(), GridManager::sharedDirector()->getGridAt(4, 4));
     EXPECT_EQ(childrenOf<SceneAnimation>(layers()->getSceneObjectContainer()).size(), 2u);
+    // The new map's detour was replaced by the shortest road, straight down column 2.
+    TDRoadPath* road = MapDataManager::sharedDirector()->getCurrentMapData()->getRoadPath("2_0");
+    ASSERT_NE(road, nullptr);
+    ASSERT_EQ(road->getList().size(), 9u);
+    for (const ASPoint& cell : road->getList()) EXPECT_EQ(cell.x, 2);
+}
+
+TEST_F(MapViewTest, AMapThatDoesNotLoadLeavesTheViewAsItWas) {
+    BattleScene* scene = startedQuest();
+    ASSERT_NE(scene, nullptr);
+    int destroyed = 0;
+    const std::string log = battletest::logOf([&] {
+        engine::NotificationCenter::getInstance()->postNotification(
+            "onModifyBattleMap", new CountedPayload(&destroyed, "mapview_missing"));
+        frames(66);
+    });
+    EXPECT_NE(log.find("mapDatas/mapview_missing.mt"), std::string::npos) << log;
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(stripHeightsFromTheBottom(), (std::vector<float>{480, 480, 960}));
+    EXPECT_EQ(scene->mapNodes.size(), 5u);
+    // The roads no longer read the map the manager dropped.
+    scene->getMonsterRoads()->modifyStartPointRoadPath();
+}
+
+TEST_F(MapViewTest, AMapChangeStillWaitingWhenTheBattleGoesIsReleased) {
+    ASSERT_NE(startedQuest(), nullptr);
+    int destroyed = 0;
+    engine::NotificationCenter::getInstance()->postNotification(
+        "onModifyBattleMap", new CountedPayload(&destroyed, "mapview_second"));
+    frames(10);
+    BattleModule::endBattle();
+    frames(12);  // the module and its scene are gone
+    ASSERT_EQ(BattleModule::getBattleModule(), nullptr);
+    EXPECT_EQ(destroyed, 1);
 }
 
 TEST_F(MapViewTest, ASecondMapChangeWhileOneWaitsReleasesTheFirst) {

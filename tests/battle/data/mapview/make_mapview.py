@@ -89,14 +89,19 @@ TYPES = "2_0=2:2_8=3:1_4=1"
 ROAD = "2_0=2_8,2_7,2_6,2_5,2_4,2_3,2_2,2_1,2_0"
 
 
-def mapfile(name, blocks, backgrounds, rows=9):
+# The second map's road makes a detour through column 3: the shortest road, straight down
+# column 2, replaces it once the scene recomputes the roads of the new map.
+DETOUR = "2_0=2_8,3_8,3_7,3_6,3_5,3_4,3_3,3_2,3_1,3_0,2_0"
+
+
+def mapfile(name, blocks, backgrounds, rows=9, road=ROAD):
     write(os.path.join(HERE, "mapDatas", name + ".mt"), f"""<?xml version="1.0" encoding="utf-8"?>
 <mapData>
   <gridNum>5,{rows}</gridNum>
   <gridSize>0,0</gridSize>
   <GridType>{TYPES}</GridType>
   <sceneObject>0_4=1:4_4=1</sceneObject>
-  <roadPath>{ROAD}</roadPath>
+  <roadPath>{road}</roadPath>
   <gridBlock>{blocks}</gridBlock>
   <backgroundImg>{backgrounds}</backgroundImg>
 </mapData>
@@ -105,7 +110,8 @@ def mapfile(name, blocks, backgrounds, rows=9):
 
 mapfile("mapview_field", "tree=40,64,mapview_tree.png:rock=120,300,mapview_rock.png",
         "mapview_bg_a.png,mapview_bg_b.png,mapview_bg_c.png")
-mapfile("mapview_second", "well=200,500,mapview_well.png", "mapview_bg_d.png,mapview_bg_e.png")
+mapfile("mapview_second", "well=200,500,mapview_well.png", "mapview_bg_d.png,mapview_bg_e.png",
+        road=DETOUR)
 mapfile("mapview_draw", "rock=200,400,mapview_rock.png", "mapview_draw_high.png,mapview_draw_low.png")
 mapfile("mapview_tall", "", "", rows=10)
 
