@@ -570,6 +570,21 @@ TEST_F(MapViewTest, TheZoomBackRunsInSlowMotionAndNormalSpeedReturnsTwoSecondsLa
     EXPECT_FALSE(scene->isBattlePaused());
 }
 
+TEST_F(MapViewTest, TheZoomGoesOnDuringThePlayersPauseAndLeavesThatPauseInPlace) {
+    BattleScene* scene = startedQuest();
+    ASSERT_NE(scene, nullptr);
+    const uint64_t boss = addMonster(battletest::kMonsterBoss, 3, 6);
+    engine::NotificationCenter::getInstance()->postNotification(
+        Monster::kCamerNotification, camerParameter::create(1.2f, 0.5f, boss));
+    frames(5);
+    scene->setBattlePause(true);
+    frames(35);
+    EXPECT_FLOAT_EQ(scene->getScale(), 1.2f);
+    // The camera's own reason is gone; the player's holds.
+    EXPECT_EQ(scene->getPauseReasons(), BattleScene::kPausePlayer);
+    EXPECT_TRUE(nak2000::NAK_TimerManager::isTimerPause(BattleScene::kTimerTypeBattle));
+}
+
 TEST_F(MapViewTest, CameraRequestsThatCannotBeHandledAreIgnored) {
     BattleScene* scene = startedQuest();
     ASSERT_NE(scene, nullptr);
