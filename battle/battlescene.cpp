@@ -103,6 +103,7 @@ bool BattleScene::init() {
 
 BattleScene::~BattleScene() {
     stopMoveStepAddTimer();
+    releaseMapView();
     if (report_ != nullptr) report_->release();
     if (rewards_ != nullptr) rewards_->release();
     if (roads_ != nullptr) roads_->release();
