@@ -12,6 +12,7 @@
 #include "battle/grid.h"
 #include "battle/monster.h"
 #include "battle/monstermanager.h"
+#include "battle/monsterroads.h"
 #include "battle/monsterwavecreater.h"
 #include "battle/scenespritemanager.h"
 #include "battlescene_waves_fixture.h"
@@ -137,7 +138,12 @@ TEST_F(WaveTest, AWaveDialoguePausesTheBattleUntilItEnds) {
 }
 
 TEST_F(WaveTest, ABirthWalksItsRoadAndTheGoalCostsLivesBeforeTheWin) {
+    // A replay of the last lost level: wave 1's roads are marked.
+    MainCharacter::getInstance()->lastBattleMark = kWalkQuest;
     BattleScene* scene = setUpScene(kDungeonBattle, kWalkQuest);
+    engine::Node* marks = engine::Node::create();
+    scene->addChild(marks);
+    scene->getMonsterRoads()->setRoadMarkNode(marks);
     scene->startBattle();
     const int born = tickUntil([] { return !monsters().empty(); }, 100);
     ASSERT_GT(born, 0);
@@ -148,6 +154,8 @@ TEST_F(WaveTest, ABirthWalksItsRoadAndTheGoalCostsLivesBeforeTheWin) {
     EXPECT_EQ(monster->getCurrentGrid(), GridManager::sharedDirector()->getGridAt(2, 3));
     EXPECT_TRUE(monster->isMoving());
     EXPECT_TRUE(SceneSpriteManager::sharedDirector()->isInSceneObject(monster));
+    // One mark on each of the road's four cells.
+    EXPECT_EQ(marks->getChildrenCount(), 4u);
     // The only monster of the only wave: the last birth starts the win check and drops the
     // wave controller.
     EXPECT_TRUE(scene->allWavesBorn);
