@@ -19,6 +19,7 @@
 #include "battlescene_waves_fixture.h"
 #include "config/table_manager.h"
 #include "manager/gatewaysender.h"
+#include "net/recordingsender.h"
 
 namespace {
 
@@ -35,26 +36,15 @@ constexpr int kMonsterCells[9][2] = {{1, 5}, {2, 5}, {3, 5}, {1, 6}, {2, 6},
 constexpr int kHeroColumn = 0;
 constexpr int kHeroRow = 4;
 
-// Keeps the commands sent to the gateway.
-class RecordingSender : public CmdSender {
-public:
-    int sendcmd(const void* cmd, uint32_t size) override {
-        const auto* bytes = static_cast<const uint8_t*>(cmd);
-        sent.emplace_back(bytes, bytes + size);
-        return 1;
+// The commands of `sender` whose id (the first two bytes, low byte first) is `id`.
+int commandsWithId(const testsupport::RecordingSender& sender, unsigned id) {
+    int found = 0;
+    for (const auto& command : sender.sent) {
+        if (command.size() >= 2 && (unsigned(command[0]) | unsigned(command[1]) << 8) == id)
+            ++found;
     }
-    void reduceCmdCount() override {}
-    // The commands whose id (the first two bytes, low byte first) is `id`.
-    int count(unsigned id) const {
-        int found = 0;
-        for (const auto& command : sent) {
-            if (command.size() >= 2 && (unsigned(command[0]) | unsigned(command[1]) << 8) == id)
-                ++found;
-        }
-        return found;
-    }
-    std::vector<std::vector<uint8_t>> sent;
-};
+    return found;
+}
 
 class FirstBattleTest : public wavetest::WaveSceneTest {
 protected:
@@ -110,7 +100,7 @@ protected:
         return scene;
     }
 
-    RecordingSender sender;
+    testsupport::RecordingSender sender;
 };
 
 TEST_F(FirstBattleTest, AMissingBossRowOrCellSkipsTheBossStep) {
@@ -258,7 +248,7 @@ TEST_F(FirstBattleTest, TheScriptRunsFromTheEntranceToTheEnd) {
     ASSERT_GT(framesUntil([scene] { return scene->isBattleEnd(); }, 6000), 0);
     EXPECT_EQ(scene->lifeCount, 1);
     EXPECT_EQ(linesStartingWith("result"), std::vector<std::string>{"result 1 1"});
-    EXPECT_EQ(sender.count(kReportCommand), 0);
+    EXPECT_EQ(commandsWithId(sender, kReportCommand), 0);
     EXPECT_EQ(scene->getDataReport()->getReportTimerId(), 0u);
 }
 
