@@ -103,6 +103,7 @@ bool BattleScene::init() {
 
 BattleScene::~BattleScene() {
     stopMoveStepAddTimer();
+    releaseMapView();
     if (report_ != nullptr) report_->release();
     if (rewards_ != nullptr) rewards_->release();
     if (roads_ != nullptr) roads_->release();
@@ -571,6 +572,8 @@ void BattleScene::stopBattle() {
     removeBattleTimer(surplusPKTimerId);
     removeBattleTimer(attackTargetTimerId);
     removeBattleTimer(moveToTargetTimerId);
+    removeBattleTimer(pkStartTimerId);
+    removeBattleTimer(pkStepCheckTimerId);
     removeBattleTimer(raceTimerId);
     report_->stopCheckBattleInfoTimer();
     nak2000::NAK_TimerManager::setSpeedTimes(1);

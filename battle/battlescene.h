@@ -175,6 +175,10 @@ public:
     void changeCamera(engine::Ref* data);
     engine::Point getMoveToPosition(float scale) const;
     void addBossBaoBeiJiBaiEffect();
+    // The camera's death step: the boss of the running request dies.
+    void onCameraBossDead();
+    // Drops the map view's own references (the map nodes, a waiting map change).
+    void releaseMapView();
 
     // --- Deployment and hero moves in tower defence (battlescene_deployment.cpp) ---
     void addTDBattleWarrior();
@@ -337,7 +341,8 @@ public:
     std::map<std::string, uint64_t> warriorGridMap;
 
     // Map view and camera. The mark holders hang in the layer below the units; mapNodes are
-    // the current map's backgrounds and image objects (children of their layers).
+    // the current map's backgrounds and image objects (children of their layers, each also
+    // retained by the list).
     engine::Node* moveMarkNode = nullptr;
     engine::Node* roadMarkNode = nullptr;
     std::vector<engine::Node*> mapNodes;
@@ -345,6 +350,7 @@ public:
     bool shaking = false;
     BattleSceneShakeType shakeType = kShakeNone;
     engine::Point cameraFocus;
+    uint64_t cameraMonsterId = 0;  // the boss of the running camera request
 
     // Deployment and hero moves.
     engine::Node* standGridNode = nullptr;
@@ -358,6 +364,7 @@ public:
     std::vector<Grid*> autoBattleGrids;
     bool autoBattleOn = false;
     bool firstMoveUnpauses = false;
+    int autoBattlePrice = -1;  // the global set's price, read on the first purchase
 
     // Close combat.
     std::deque<uint64_t> moveToTargetQueue;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/colornode.h"
 #include "engine/scene/node.h"
+#include "nak2000/nak_animationxml.h"
 
 namespace nak2000 {
 
@@ -26,12 +27,8 @@ float NAK_UISprite::getAlpha() {
 void NAK_UISprite::setAlpha(float alpha) {
     engine::ColorNode* face = colorFace();
     if (!face) return;
-    // Through a 64-bit integer so that a value outside 0..1 wraps to its low 8 bits as the
-    // unsigned conversion would, without the undefined float-to-unsigned overflow.
-    const double scaled = alpha * 255.0;
-    const bool representable = scaled > -9.0e18 && scaled < 9.0e18;  // false for NaN too
-    const int64_t whole = representable ? static_cast<int64_t>(scaled) : 0;
-    face->setOpacity(static_cast<uint8_t>(static_cast<uint64_t>(whole) & 0xFF));
+    // A value outside 0..1 wraps to its low 8 bits, as the animation files' alpha does.
+    face->setOpacity(opacityOfAlpha(alpha));
 }
 
 void NAK_UISprite::initAlpha(float alpha) {

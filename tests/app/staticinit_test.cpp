@@ -4,11 +4,9 @@
 // with its defaults, the Base64 alphabet, an empty client configuration and empty
 // configuration records, the type names of the 20 effect node classes and the six protobuf
 // schema files registered.
-#include <cxxabi.h>
 #include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -22,16 +20,9 @@
 #include "handler/cmdhandlermgr.h"
 #include "handler/subcmdhandler.h"
 #include "net/cmdhandler.h"
+#include "support/type_name.h"
 
 namespace {
-
-std::string className(const SubCmdHandler* handler) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*handler).name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && name != nullptr ? name : "";
-    std::free(name);
-    return out;
-}
 
 template <class Node>
 std::string typeNameOf() {
@@ -48,7 +39,7 @@ TEST(StaticInitialisation, EverythingTheLaunchReliesOnIsThereBeforeIt) {
 
     std::vector<std::string> handlers;
     for (const SubCmdHandler* handler : CmdHandlerMgr::getInstance()->handlers())
-        handlers.push_back(className(handler));
+        handlers.push_back(testsupport::dynamicTypeName(handler));
     EXPECT_EQ(handlers,
               (std::vector<std::string>{"ChatCmdHandler", "FubenCmdHandler", "LoginCmdHandler",
                                         "OtherCmdHandler", "PropertyCmdHandler", "PvpCmdHandler",

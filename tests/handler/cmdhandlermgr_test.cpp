@@ -2,11 +2,9 @@
 // built; the refresh helpers reach the screens by name.
 #include "handler/cmdhandlermgr.h"
 
-#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "handler/subcmdhandler.h"
 #include "handlerfixture.h"
 #include "net/cmdtypes.h"
+#include "support/type_name.h"
 
 namespace {
 
@@ -46,21 +45,13 @@ TEST(CmdHandlerMgr, EveryStaticHandlerIsEnlistedOnceAndInstalled) {
     EXPECT_EQ(&FeatureHandlerHooks::get(), CmdHandlerMgr::getInstance());
 }
 
-std::string typeName(const SubCmdHandler* handler) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*handler).name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && name != nullptr ? name : "";
-    std::free(name);
-    return out;
-}
-
 TEST(CmdHandlerMgr, TheFeatureHandlersAreEnlistedInTheirFixedOrder) {
     const std::vector<std::string> order = {
         "ChatCmdHandler",     "FubenCmdHandler", "LoginCmdHandler",    "OtherCmdHandler",
         "PropertyCmdHandler", "PvpCmdHandler",   "RelationCmdHandler", "SocialCmdHandler"};
     std::vector<std::string> found;
     for (const SubCmdHandler* handler : CmdHandlerMgr::getInstance()->handlers()) {
-        const std::string name = typeName(handler);
+        const std::string name = testsupport::dynamicTypeName(handler);
         if (std::find(order.begin(), order.end(), name) != order.end()) found.push_back(name);
     }
     ASSERT_FALSE(found.empty());
