@@ -19,6 +19,8 @@
 #include "battlescene_waves_fixture.h"
 #include "config/table_manager.h"
 #include "manager/gatewaysender.h"
+#include "manager/maincharacter.h"
+#include "nak2000/nak_scrollview.h"
 #include "net/recordingsender.h"
 
 namespace {
@@ -32,8 +34,9 @@ constexpr int kReportCommand = 10185;
 // The nine monsters' cells, in the script's order.
 constexpr int kMonsterCells[9][2] = {{1, 5}, {2, 5}, {3, 5}, {1, 6}, {2, 6},
                                      {3, 6}, {1, 7}, {2, 7}, {3, 7}};
-// The staged hero's cell: below the monsters, beside their roads.
-constexpr int kHeroColumn = 0;
+// The staged hero's cell: the first of the map's hero places ("0_4" and "4_4" of the file,
+// taken from the highest column down), below the monsters and beside their roads.
+constexpr int kHeroColumn = 4;
 constexpr int kHeroRow = 4;
 
 // The commands of `sender` whose id (the first two bytes, low byte first) is `id`.
@@ -60,6 +63,29 @@ protected:
     void TearDown() override {
         GatewaySender::install(nullptr);
         WaveSceneTest::TearDown();
+        lineUp({});
+    }
+    // The player's line-up: one card per hero id, in this order.
+    void lineUp(const std::vector<int>& heroIds) {
+        MainCharacter* player = MainCharacter::getInstance();
+        player->remove_card(cards_);
+        cards_.clear();
+        for (size_t i = 0; i < heroIds.size(); ++i) {
+            msg::heroinfo info;
+            info.set_qwthisid(7100 + i);
+            info.set_dwbaseid(static_cast<uint32_t>(heroIds[i]));
+            player->add_card(info);
+            cards_.push_back(info.qwthisid());
+        }
+        player->set_battlecards(cards_);
+    }
+    // A touch ending on the cell, as the module routes it to the scene.
+    static void touch(BattleScene* scene, Grid* cell) {
+        ASSERT_NE(cell, nullptr);
+        engine::Point at = cellCentre(cell->getColIndex(), cell->getRowIndex());
+        if (scene->scrollView != nullptr) at.y += scene->scrollView->getContentOffset().y;
+        ASSERT_EQ(scene->gridAtTouch(at), cell);
+        scene->onTouchEndBattleScene(at);
     }
     // The field's monsters, the script's ordinary monster (health enough to outlive the
     // heroes, one life at the goal) and, when asked, its boss (no life at the goal).
@@ -101,6 +127,9 @@ protected:
     }
 
     testsupport::RecordingSender sender;
+
+private:
+    std::vector<uint64_t> cards_;
 };
 
 TEST_F(FirstBattleTest, AMissingBossRowOrCellSkipsTheBossStep) {
@@ -126,11 +155,13 @@ TEST_F(FirstBattleTest, AMissingBossRowOrCellSkipsTheBossStep) {
 
 TEST_F(FirstBattleTest, TheScriptRunsFromTheEntranceToTheEnd) {
     loadMonsters(true);
+    lineUp({battletest::kHeroPlain});
     BattleScene* scene = startFirstBattle();
     ASSERT_EQ(scene->battleState, BattleScene::kStateFighting);
     EXPECT_FALSE(scene->movesEnabled);
     EXPECT_EQ(scene->waveCreater, nullptr);
     EXPECT_EQ(scene->getDataReport()->getReportTimerId(), 0u);
+    // The set-up places no hero: the line-up comes with the script.
     EXPECT_TRUE(WarriorManager::sharedDirector()->getWarriorIDList().empty());
 
     // 1. Nine monsters above the units, three cells above their own cells, coming down.
@@ -166,25 +197,28 @@ TEST_F(FirstBattleTest, TheScriptRunsFromTheEntranceToTheEnd) {
     }
     EXPECT_EQ(scene->getPauseReasons(), BattleScene::kPauseDialogue);
 
-    // 2-3. The staged hero (the line-up's first) flashes in from the bottom edge.
-    const uint64_t heroID =
-        addHero(battletest::kHeroPlain, kCarmpTypePlayer, kHeroColumn, kHeroRow);
-    const engine::Point heroAt = cellCentre(kHeroColumn, kHeroRow);
+    // 2-3. The monsters join the sorted objects, the line-up is placed and the staged hero
+    // flashes in from the bottom edge.
     postDialogEnd(50);
     EXPECT_EQ(scene->getPauseReasons(), BattleScene::kPauseTutorial);
     for (uint64_t id : scene->tutorialMonsterIds)
         EXPECT_TRUE(layers->isInSceneObject(Monster::getMonsterByAttackTargetID(id)));
     ASSERT_GT(framesUntil([scene] { return scene->tutorialMonstersAtHero == 9; }, 5), 0);
-    Warrior* hero = Warrior::getWarriorByAttackTargetID(heroID);
+    Warrior* hero = WarriorManager::sharedDirector()->getFirstBattleWarrior();
     ASSERT_NE(hero, nullptr);
+    const uint64_t heroID = hero->getAttackTargetID();
+    const engine::Point heroAt = cellCentre(kHeroColumn, kHeroRow);
     EXPECT_FALSE(hero->canFight());
     EXPECT_FALSE(hero->canSkill());
     EXPECT_TRUE(hero->isFlash());
     EXPECT_LT(hero->getPosition().y, heroAt.y);
     ASSERT_GT(framesUntil([hero] { return !hero->isFlash(); }, 400), 0);
+    EXPECT_FLOAT_EQ(hero->getPosition().x, heroAt.x);
     EXPECT_FLOAT_EQ(hero->getPosition().y, heroAt.y);
 
     // 4-5. The entrance's shake opens dialogue 51; its end wakes the field.
+    ASSERT_GT(framesUntil([this] { return wasShown(dialogShown(51)); }, 300), 0);
+    EXPECT_EQ(scene->getPauseReasons(), BattleScene::kPauseTutorial | BattleScene::kPauseDialogue);
     postDialogEnd(51);
     EXPECT_FALSE(scene->isBattlePaused());
     EXPECT_TRUE(hero->canFight());
@@ -214,6 +248,14 @@ TEST_F(FirstBattleTest, TheScriptRunsFromTheEntranceToTheEnd) {
 
     // 8. The boss's shake opens dialogue 53; its end sends the boss down its road and starts
     // both checks.
+    ASSERT_GT(framesUntil([this] { return wasShown(dialogShown(53)); }, 300), 0);
+    // No hero moves yet: a touch on the hero and one on a free cell leave it standing.
+    Grid* heroCell = grid->getGridAt(kHeroColumn, kHeroRow);
+    touch(scene, heroCell);
+    EXPECT_EQ(scene->selectedWarriorId, 0u);
+    touch(scene, grid->getGridAt(kHeroColumn, kHeroRow + 1));
+    EXPECT_FALSE(hero->isMoving());
+    EXPECT_FALSE(scene->firstMoveUnpauses);
     postDialogEnd(53);
     EXPECT_TRUE(boss->isMoving());
     EXPECT_NE(scene->surplusMonsterTimerId, 0u);
@@ -236,12 +278,23 @@ TEST_F(FirstBattleTest, TheScriptRunsFromTheEntranceToTheEnd) {
     ASSERT_TRUE(wasShown(dialogShown(54)));
     EXPECT_EQ(scene->monsterBackTimerId, 0u);
 
-    // 10. Its end: paused until the player's move, moves allowed.
+    // 10. Its end: paused, moves allowed; the player's one move ends the pause.
     EXPECT_FALSE(scene->movesEnabled);
     postDialogEnd(54);
     EXPECT_TRUE(scene->movesEnabled);
     EXPECT_EQ(scene->getPauseReasons(), BattleScene::kPauseTutorial);
-    scene->setBattlePauseStatus(false, BattleScene::kPauseTutorial);
+    touch(scene, heroCell);
+    EXPECT_EQ(scene->selectedWarriorId, heroID);
+    EXPECT_TRUE(scene->firstMoveUnpauses);
+    ASSERT_FALSE(scene->moveGridList.empty());
+    Grid* target = scene->moveGridList.front();
+    touch(scene, target);
+    ASSERT_TRUE(hero->isMoving());
+    EXPECT_TRUE(scene->isBattlePaused());
+    ASSERT_GT(framesUntil([hero] { return !hero->isMoving(); }, 600), 0);
+    EXPECT_FALSE(scene->isBattlePaused());
+    EXPECT_FALSE(scene->firstMoveUnpauses);
+    EXPECT_EQ(hero->getCurrentGrid(), target);
 
     // 11. The ordinary end: the nine monsters reach the goal (nine lives) and the boss, which
     // costs none; one life left is a won battle of one star.
