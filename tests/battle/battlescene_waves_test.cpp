@@ -3,8 +3,10 @@
 // there before the win check, the three wave modes, the deaths with their animations, monsters
 // already gone, and the new-tower monster level (wave_levels.py).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,13 @@
 #include "battle/monsterwavecreater.h"
 #include "battle/scenespritemanager.h"
 #include "battlescene_waves_fixture.h"
+#include "ccbext/animateactionmanager.h"
+#include "ccbext/effectnodes.h"
 #include "config/table_manager.h"
 #include "manager/fubenmanager.h"
 #include "manager/maincharacter.h"
 #include "nak2000/python_table.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -274,6 +279,52 @@ TEST_F(WaveTest, DeathsPlayTheirAnimationAndMonstersAlreadyGoneAreIgnored) {
     MonsterManager::sharedDirector()->removeMonster(late);
     scene->onMonsterMoveEnd(late);
     EXPECT_EQ(scene->lifeCount, 10);
+}
+
+TEST_F(WaveTest, ABossKilledThroughTheCameraExplodesAtTheFocus) {
+    // The explosion's effect file, made from data/wave/ccb/BOSSbaozha.json.
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    mkdir((folder.path() + "ccb").c_str(), 0755);
+    const std::string command = "python3 '" KESRA_SOURCE_DIR
+                                "/tools/make_ccbi.py' '" KESRA_TEST_DATA_DIR
+                                "/wave/ccb/BOSSbaozha.json' '" +
+                                folder.path() + "ccb/BOSSbaozha.ccbi'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    if (!AnimateActionManager::getInstance()->isReady()) {
+        ASSERT_TRUE(AnimateActionManager::getInstance()->init());
+    }
+    auto* files = engine::FileUtils::getInstance();
+    std::vector<std::string> paths = files->getSearchPaths();
+    paths.insert(paths.begin(), folder.path());
+    files->setSearchPaths(paths);
+
+    BattleScene* scene = setUpScene(kDungeonBattle, kWalkQuest);
+    scene->startBattle();
+    engine::Node* above = SceneSpriteManager::sharedDirector()->getAboveObjectContainer();
+    auto explosions = [above] {
+        std::vector<BOSSBaoZha*> found;
+        for (engine::Node* child : above->getChildren()) {
+            if (auto* node = dynamic_cast<BOSSBaoZha*>(child)) found.push_back(node);
+        }
+        return found;
+    };
+    scene->cameraFocus = engine::Point(250, 420);
+    const uint64_t boss = addMonster(battletest::kMonsterBoss, 2, 4);
+    ASSERT_TRUE(Monster::getMonsterByAttackTargetID(boss)->canAddBossExplode());
+    scene->onBossMonsterDead(boss);
+    const std::vector<BOSSBaoZha*> found = explosions();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->getPosition(), engine::Point(250, 420));
+    EXPECT_EQ(found[0]->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(found[0]->getZOrder(), 100);
+    EXPECT_TRUE(recorded(scene, "boss_die.xml"));
+    EXPECT_TRUE(monsters().empty());
+    // An ordinary monster through the same path: its death, no explosion.
+    const uint64_t plain = addMonster(battletest::kMonsterPlain, 1, 4);
+    scene->onBossMonsterDead(plain);
+    EXPECT_EQ(explosions().size(), 1u);
+    EXPECT_TRUE(recorded(scene, "monster_die.xml"));
 }
 
 TEST_F(WaveTest, NewTowerMonsterLevelsFollowTheFloorTable) {
