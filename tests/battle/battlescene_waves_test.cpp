@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/battlescene.h"
+#include "battle/battleui.h"
 #include "battle/grid.h"
 #include "battle/monster.h"
 #include "battle/monstermanager.h"
@@ -21,8 +22,11 @@
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/effectnodes.h"
 #include "config/table_manager.h"
+#include "engine/text/labelbmfont.h"
+#include "layouts/UI_battle.h"
 #include "manager/fubenmanager.h"
 #include "manager/maincharacter.h"
+#include "nak2000/nak_imagelabel.h"
 #include "nak2000/python_table.h"
 #include "support/temp_folder.h"
 
@@ -74,6 +78,12 @@ protected:
     }
     static const std::vector<uint64_t>& monsters() {
         return MonsterManager::sharedDirector()->getMonsterIDList();
+    }
+    // The display's wave text.
+    static std::string waveInfo(BattleScene* scene) {
+        nak2000::NAK_ImageLabel* label = scene->battleUI->getBattleLayout()->getTxt_waveInfo();
+        if (label == nullptr) return "(no label)";
+        return label->getLabel() ? label->getLabel()->getString() : "(no font)";
     }
     static bool recorded(const BattleScene* scene, const std::string& file) {
         const auto& names = scene->animAssetNames;
@@ -213,6 +223,7 @@ TEST_F(WaveTest, TheWaveModeDecidesWhenTheNextWaveComes) {
         scene->startBattle();
         ASSERT_NE(scene->waveCreater, nullptr);
         EXPECT_EQ(scene->waveCreater->isAutoNextWave(), c.quest == kModeZero);
+        EXPECT_EQ(waveInfo(scene), "1/2");
         int now = tickUntil([scene] { return scene->currentWave == 1; }, 100);
         ASSERT_GT(now, 0);
         const int firstWave = now;
@@ -242,6 +253,7 @@ TEST_F(WaveTest, TheWaveModeDecidesWhenTheNextWaveComes) {
             ticks(1);
         }
         EXPECT_EQ(scene->currentWave, 2) << "at " << expected;
+        EXPECT_EQ(waveInfo(scene), "2/2");
         dropScene();
     }
 }
