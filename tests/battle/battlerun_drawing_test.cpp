@@ -51,11 +51,16 @@ protected:
 TEST_F(BattleRunDrawingTest, TheDisplayInTheMiddleOfATowerDefenceBattle) {
     ASSERT_TRUE(run.startQuest(battlerun::kTDQuest));
     run.pressStart();
-    // Wave 1 is walking and being shot at; a hero is selected with its move marks.
-    run.frames(150);
+    // Wave 2's tough monsters walk down the field under the heroes' hits; a hero is selected
+    // with its move marks.
+    run.frames(1000);
     run.tapCell(0, 8);
     run.frames(2);
     ASSERT_EQ(run.endFrame(), 0);
+    int walking = 0;
+    for (const battlerun::BattleRun::Unit& unit : run.units())
+        walking += unit.monster && !unit.gone ? 1 : 0;
+    EXPECT_GT(walking, 0);
     EXPECT_EQ(run.scene()->battleState, BattleScene::kStateFighting);
     EXPECT_GT(save("battlerun_hud_td_640x960.png"), 0.05);
     UI_battle* layout = run.scene()->battleUI->getBattleLayout();
