@@ -33,6 +33,7 @@
 #include "manager/gatewaysender.h"
 #include "manager/maincharacter.h"
 #include "net/recordingsender.h"
+#include "scene_fixture.h"
 #include "ui/scrollmessage.h"
 #include "ui/scrollmessagemanager.h"
 
@@ -201,35 +202,11 @@ protected:
             file.data(), file.size(), "dep_field.mt"));
     }
     // The player's line-up: one card per hero id, in this order.
-    void lineUp(const std::vector<int>& heroIds) {
-        MainCharacter* player = MainCharacter::getInstance();
-        player->remove_card(cards_);
-        cards_.clear();
-        for (size_t i = 0; i < heroIds.size(); ++i) {
-            msg::heroinfo info;
-            info.set_qwthisid(7000 + i);
-            info.set_dwbaseid(static_cast<uint32_t>(heroIds[i]));
-            player->add_card(info);
-            cards_.push_back(info.qwthisid());
-        }
-        player->set_battlecards(cards_);
-    }
+    void lineUp(const std::vector<int>& heroIds) { battletest::setLineUp(cards_, heroIds, 7000); }
     BattleScene* setUpScene(BattleType type = kDungeonBattle) {
-        scene_ = BattleScene::create();
-        scene_->retain();
-        scene()->addChild(scene_);
-        EXPECT_TRUE(scene_->initBattle(kQuest, type, 0, nullptr));
-        return scene_;
+        return battletest::holdScene(scene_, scene(), kQuest, type, 0, nullptr);
     }
-    void dropScene() {
-        if (scene_ != nullptr) {
-            scene_->stopBattle();
-            scene_->removeFromParent();
-            scene_->release();
-            scene_ = nullptr;
-        }
-        SceneSpriteManager::sharedDirector()->dispose();
-    }
+    void dropScene() { battletest::dropScene(scene_); }
     // The map, a scene in the fight, and heroes on the 'W' and 'O' cells recorded there; the
     // id of the 'W' hero.
     uint64_t fightOn(const Picture& picture, BattleType type = kDungeonBattle) {

@@ -66,19 +66,7 @@ protected:
         lineUp({});
     }
     // The player's line-up: one card per hero id, in this order.
-    void lineUp(const std::vector<int>& heroIds) {
-        MainCharacter* player = MainCharacter::getInstance();
-        player->remove_card(cards_);
-        cards_.clear();
-        for (size_t i = 0; i < heroIds.size(); ++i) {
-            msg::heroinfo info;
-            info.set_qwthisid(7100 + i);
-            info.set_dwbaseid(static_cast<uint32_t>(heroIds[i]));
-            player->add_card(info);
-            cards_.push_back(info.qwthisid());
-        }
-        player->set_battlecards(cards_);
-    }
+    void lineUp(const std::vector<int>& heroIds) { battletest::setLineUp(cards_, heroIds, 7100); }
     // A touch ending on the cell, as the module routes it to the scene.
     static void touch(BattleScene* scene, Grid* cell) {
         ASSERT_NE(cell, nullptr);

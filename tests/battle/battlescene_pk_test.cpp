@@ -30,6 +30,7 @@
 #include "manager/maincharacter.h"
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_timer.h"
+#include "scene_fixture.h"
 
 namespace {
 
@@ -142,20 +143,9 @@ protected:
         const bool loaded =
             MapDataManager::sharedDirector()->loadMapData("mapDatas/" + map + ".mt");
         EXPECT_EQ(loaded, map != "pk_missing");
-        scene_ = BattleScene::create();
-        scene_->retain();
-        scene()->addChild(scene_);
-        EXPECT_TRUE(scene_->initBattle(quest_, type, 0, std::move(enemy)));
-        return scene_;
+        return battletest::holdScene(scene_, scene(), quest_, type, 0, std::move(enemy));
     }
-    void dropScene() {
-        if (scene_ == nullptr) return;
-        scene_->stopBattle();
-        scene_->removeFromParent();
-        scene_->release();
-        scene_ = nullptr;
-        SceneSpriteManager::sharedDirector()->dispose();
-    }
+    void dropScene() { battletest::dropScene(scene_); }
     std::string headCount() const {
         nak2000::NAK_ImageLabel* label = scene_->battleUI->getBattleLayout()->getTxt_waveInfo();
         if (label == nullptr) return "(no label)";

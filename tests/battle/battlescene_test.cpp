@@ -33,6 +33,7 @@
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_timer.h"
 #include "nak2000/nak_timermanager.h"
+#include "scene_fixture.h"
 
 namespace {
 
@@ -79,21 +80,9 @@ protected:
     // A scene set up for the quest and type, kept by the test.
     BattleScene* setUpScene(BattleType type, int passedStars = 0, int quest = kQuest,
                             BaseUserPtr enemy = nullptr) {
-        scene_ = BattleScene::create();
-        scene_->retain();
-        scene()->addChild(scene_);
-        EXPECT_TRUE(scene_->initBattle(quest, type, passedStars, std::move(enemy)));
-        return scene_;
+        return battletest::holdScene(scene_, scene(), quest, type, passedStars, std::move(enemy));
     }
-    void dropScene() {
-        if (scene_ != nullptr) {
-            scene_->stopBattle();
-            scene_->removeFromParent();
-            scene_->release();
-            scene_ = nullptr;
-        }
-        SceneSpriteManager::sharedDirector()->dispose();
-    }
+    void dropScene() { battletest::dropScene(scene_); }
     UI_battle* layout() const { return scene_->battleUI->getBattleLayout(); }
     static int battleTimerCount() {
         int count = 0;

@@ -22,6 +22,7 @@
 #include "manager/fubenmanager.h"
 #include "manager/maincharacter.h"
 #include "nak2000/nak_timermanager.h"
+#include "scene_fixture.h"
 #include "ui/uicompoment.h"
 #include "ui/uicompomentcreater.h"
 #include "ui/uicomponentpara.h"
@@ -138,21 +139,9 @@ protected:
     }
 
     BattleScene* setUpScene(BattleType type, int quest) {
-        scene_ = BattleScene::create();
-        scene_->retain();
-        scene()->addChild(scene_);
-        EXPECT_TRUE(scene_->initBattle(quest, type, 0, nullptr));
-        return scene_;
+        return battletest::holdScene(scene_, scene(), quest, type, 0, nullptr);
     }
-    void dropScene() {
-        if (scene_ != nullptr) {
-            scene_->stopBattle();
-            scene_->removeFromParent();
-            scene_->release();
-            scene_ = nullptr;
-        }
-        SceneSpriteManager::sharedDirector()->dispose();
-    }
+    void dropScene() { battletest::dropScene(scene_); }
 
     // What the story-dialogue screen posts when a dialogue ends.
     static void postDialogEnd(int dialogId) {
