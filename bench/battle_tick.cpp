@@ -31,6 +31,7 @@
 #include "battle/skillscript.h"
 #include "battle/warrior.h"
 #include "battle/warriormanager.h"
+#include "battle_bench_rows.h"
 #include "config/table_manager.h"
 #include "engine/audio/soundengine.h"
 #include "engine/base/ref.h"
@@ -59,13 +60,8 @@ constexpr int kMonsterAssets = 9201;
 constexpr int kSkillNormal = 9801;
 constexpr int kSkillSpecial = 9802;
 
-std::string tableRow(int columns, const std::vector<std::pair<int, std::string>>& cells) {
-    std::vector<std::string> line(static_cast<size_t>(columns));
-    for (const auto& cell : cells) line.at(static_cast<size_t>(cell.first)) = cell.second;
-    std::string text;
-    for (size_t i = 0; i < line.size(); ++i) text += (i ? "\t" : "") + line[i];
-    return text + "\n";
-}
+using battlebench::provideBody;
+using battlebench::tableRow;
 
 void loadTables() {
     static bool loaded = false;
@@ -98,14 +94,6 @@ void loadTables() {
     tables->parseTXTData("skillRangeData.txt", "header\nheader\nheader\n" +
                                                    tableRow(3, {{0, "1"}, {1, "0"}, {2, "0"}}) +
                                                    tableRow(3, {{0, "2"}, {1, "1"}, {2, "150"}}));
-}
-
-void provideBody(int assets) {
-    auto* cache = nak2000::NAK_AnimationAssetsCache::sharedDirector();
-    const std::string name = "warrior_" + std::to_string(assets) + ".xml";
-    if (cache->getAnimationAssetsMap(name)) return;
-    cache->pushAnimationAssetsMap(name,
-                                  cache->createAnimationAssetsMap("units", "warrior_template.xml"));
 }
 
 // A road snaking over the whole grid, from cell `start` of the snake on.

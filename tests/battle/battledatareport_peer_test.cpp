@@ -8,28 +8,12 @@
 #include <vector>
 
 #include "battle/battledatareport.h"
-#include "net/featurehandlerhooks.h"
-#include "net/loopbackloginfixture.h"
 #include "proto/wirebytes.h"
+#include "reportpeer_fixture.h"
 
 namespace {
 
-class BattleDataReportPeerTest : public testsupport::LoopbackLoginFixture {
-protected:
-    void SetUp() override {
-        FeatureHandlerHooks::install(&loginHandler);
-        LoopbackLoginFixture::SetUp();
-        start(
-            "{\"server_time\": 1700000000, \"gateway\": {\"time_push\": {\"delay_ms\": 0, "
-            "\"server_time\": 1700000000}}}");
-    }
-    void TearDown() override {
-        LoopbackLoginFixture::TearDown();
-        FeatureHandlerHooks::install(nullptr);
-    }
-
-    testsupport::FakeLoginHandler loginHandler;
-};
+using BattleDataReportPeerTest = battletest::ReportPeerFixture;
 
 TEST_F(BattleDataReportPeerTest, TheGatewayReceivesTheReportAsLaidOut) {
     handler->post_connect_to_flserver();
