@@ -234,6 +234,8 @@ public:
     // A monster has reached the goal.
     void onMonsterMoveEnd(uint64_t monsterID);
     void onMonsterDead(uint64_t monsterID, uint64_t attackerID);
+    // A living hero of that id counts a kill (a monster's or an enemy hero's death).
+    void countKill(uint64_t attackerID);
     void onBossMonsterDead(uint64_t monsterID);
     void onMonsterDisappear(uint64_t monsterID);
     void focusBornNextWaveMonster();

@@ -202,9 +202,10 @@ void BattleScene::setUIData() {
     layout->getTxt_waveInfo()->setString(headCountText(own, ownDeadCount, enemies, enemyDeadCount));
 }
 
-void BattleScene::onPKWarriorDead(uint64_t warriorID, uint64_t) {
+void BattleScene::onPKWarriorDead(uint64_t warriorID, uint64_t attackerID) {
     Warrior* hero = Warrior::getWarriorByAttackTargetID(warriorID);
     if (hero == nullptr) return;
+    countKill(attackerID);
     if (hero->getCarmpType() == ownCamp) {
         ++ownDeadCount;
     } else if (hero->getCarmpType() == kCarmpTypeEnemyHero) {

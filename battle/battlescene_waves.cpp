@@ -20,6 +20,7 @@
 #include "battle/rewarddrops.h"
 #include "battle/scenespritemanager.h"
 #include "battle/tdmapdata.h"
+#include "battle/warrior.h"
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/effectnodes.h"
 #include "config/table_manager.h"
@@ -196,12 +197,20 @@ void BattleScene::onMonsterMoveEnd(uint64_t monsterID) {
     onMonsterDisappear(monsterID);
 }
 
-void BattleScene::onMonsterDead(uint64_t monsterID, uint64_t) {
+void BattleScene::onMonsterDead(uint64_t monsterID, uint64_t attackerID) {
     Monster* monster = Monster::getMonsterByAttackTargetID(monsterID);
     if (monster == nullptr) return;
+    countKill(attackerID);
     playMonsterDeadAnim(monster->getCenterPoint(true), monster->isBoss());
     rewards_->goodSpater(monsterID);
     onMonsterDisappear(monsterID);
+}
+
+void BattleScene::countKill(uint64_t attackerID) {
+    // The hero that dealt the last blow counts the kill: the count names the result's best
+    // hero and brings the kill banners. Death handlers run once per death (the scene removes
+    // the unit at once), so no kill counts twice.
+    if (Warrior* killer = Warrior::getWarriorByAttackTargetID(attackerID)) killer->onKill();
 }
 
 void BattleScene::onBossMonsterDead(uint64_t monsterID) {

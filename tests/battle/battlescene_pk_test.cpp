@@ -517,6 +517,9 @@ TEST_F(BattleScenePKTest, EnemyDeathsCountEverywhereButMoveTheHeadCountInCloseCo
         scene->onPKWarriorDead(own, enemies[0]);
         scene->onPKWarriorDead(987654321, own);  // no such hero: not counted
         EXPECT_EQ(scene->ownDeadCount, 1);
+        // Each killer counts its kills; an unknown victim counts for nobody.
+        EXPECT_EQ(hero(own)->getKillNum(), 3);
+        EXPECT_EQ(hero(enemies[0])->getKillNum(), 1);
         int drops = 0;
         if (engine::SpriteBatchNode* gold = scene->getRewardDrops()->getGoldDropBatch())
             drops = static_cast<int>(gold->getChildrenCount());

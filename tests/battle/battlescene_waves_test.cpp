@@ -293,6 +293,25 @@ TEST_F(WaveTest, DeathsPlayTheirAnimationAndMonstersAlreadyGoneAreIgnored) {
     EXPECT_EQ(scene->lifeCount, 10);
 }
 
+TEST_F(WaveTest, TheHeroThatKillsAMonsterCountsTheKill) {
+    BattleScene* scene = setUpScene(kDungeonBattle, kWalkQuest);
+    scene->startBattle();
+    const uint64_t first = addHero(battletest::kHeroPlain, kCarmpTypePlayer, 0, 0);
+    const uint64_t second = addHero(battletest::kHeroPlain, kCarmpTypePlayer, 4, 0);
+    const uint64_t a = addMonster(battletest::kMonsterPlain, 1, 1);
+    const uint64_t b = addMonster(battletest::kMonsterPlain, 2, 1);
+    const uint64_t c = addMonster(battletest::kMonsterPlain, 3, 1);
+
+    scene->onMonsterDead(a, second);
+    scene->onMonsterDead(b, second);
+    scene->onMonsterDead(b, first);  // already gone: no kill
+    scene->onMonsterDead(c, 0);      // no killer known: nobody counts it
+    EXPECT_EQ(hero(first)->getKillNum(), 0);
+    EXPECT_EQ(hero(second)->getKillNum(), 2);
+    // The result's best hero is the one that killed most, not the first of the list.
+    EXPECT_EQ(WarriorManager::sharedDirector()->getKillMostWarriorID(), second);
+}
+
 TEST_F(WaveTest, ABossKilledThroughTheCameraExplodesAtTheFocus) {
     // The explosion's effect file, made from data/wave/ccb/BOSSbaozha.json.
     testsupport::TempFolder folder;
