@@ -23,7 +23,9 @@ public:
 };
 }  // namespace Qar
 
-class BGMManager : public Qar::Singleton<BGMManager>, public engine::Node {
+// The node comes first, so that the scheduler's calls through the engine's base reach the
+// manager without a base-pointer adjustment.
+class BGMManager : public engine::Node, public Qar::Singleton<BGMManager> {
 public:
     static constexpr int kMissing = -100;
     static constexpr int kInitialSceneId = 2;

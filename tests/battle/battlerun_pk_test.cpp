@@ -101,6 +101,30 @@ TEST_F(BattleRunTest, AnArenaBattleAgainstAnotherPlayersHeroes) {
     EXPECT_EQ(run.result().opponentId, 900001u);
 }
 
+// A close combat against another player from the same seed, with the speed raised and a pause
+// at the same frames: the same log, byte for byte.
+TEST(BattleRunReplay, TheSameSeedGivesTheSameCloseCombatLog) {
+    std::string logs[2];
+    for (int i = 0; i < 2; ++i) {
+        BattleRun run;
+        run.setUp();
+        ASSERT_TRUE(run.startAgainst(BattleRun::makeOpponent(), kArenaBattle, 0, 777));
+        run.pressStart();
+        const int start = run.frameNumber();
+        const bool ended = run.runToEnd(kFrameLimit, [&run, start](int frame) {
+            if (frame == start + 150) run.press("btn_x1");
+            if (frame == start + 300) run.press("btn_stop");
+            if (frame == start + 360) run.press("btn_go");
+        });
+        run.writeLog("battlerun_replay_pk_" + std::to_string(i + 1) + ".log");
+        logs[i] = run.log();
+        run.tearDown();
+        ASSERT_TRUE(ended) << logs[i];
+    }
+    EXPECT_NE(logs[0].find(" pause 1"), std::string::npos) << logs[0];
+    EXPECT_EQ(logs[0], logs[1]);
+}
+
 TEST(BattleRunSpeeds, CloseCombatsEndTheSameWayAtSpeedsOneTwoAndThree) {
     const std::function<bool(BattleRun&, int)> starts[] = {
         [](BattleRun& run, int level) { return run.startQuest(kPKQuest, level); },
