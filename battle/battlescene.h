@@ -124,8 +124,8 @@ public:
     void updateRaceTime(uint64_t timerID);
     void addBattleAnimAssetsName(const std::string& name);
     void removeAllBattleAnimAssets();
-    // The content node and the battle's layers on it; the map view will show it in its scroll
-    // view.
+    // The scroll view, its content node and the battle's layers and mark holders on it (in
+    // battlescene_mapview.cpp).
     void initScene();
     bool isFuWenType() const { return battleType == kRuneDungeonBattle; }
 
