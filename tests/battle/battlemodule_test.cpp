@@ -27,6 +27,7 @@
 #include "manager/fubenmanager.h"
 #include "manager/maincharacter.h"
 #include "net/battlehooks.h"
+#include "scene_fixture.h"
 #include "support/temp_folder.h"
 #include "ui/uimanager.h"
 
@@ -70,30 +71,17 @@ protected:
         MainCharacter::getInstance()->set_level(5);
         MainCharacter::getInstance()->setUserStatus(USER_STATUS_NORMAL);
 
-        auto* director = engine::Director::getInstance();
-        director->setFrameSize(640, 960);
-        director->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::ShowAll);
-        root = engine::Scene::create();
-        director->runWithScene(root);
-        UIManager::sharedDirector()->init(root);
+        battletest::useHeight(960);
+        root = battletest::runScreenRoot();
     }
     void TearDown() override {
-        BattleModule::endBattle();
-        frames(12);
+        battletest::endModuleBattle();
         uninstallBattleHooks();
-        UIManager::sharedDirector()->detach();
-        SceneSpriteManager::sharedDirector()->dispose();
         FubenManager::getInstance()->clearMemData();
         BattleField::TearDown();
         engine::LabelTTF::setDefaultFontFile("");
     }
-    // The preload's 50 frames and a few more: the scene is visible and ready.
-    BattleScene* startedQuest() {
-        BattleModule::startBattle(kQuest);
-        frames(BattlePreload::kStepTotal + 5);
-        BattleModule* module = BattleModule::getBattleModule();
-        return module ? module->getScene() : nullptr;
-    }
+    BattleScene* startedQuest() { return battletest::startedQuest(kQuest); }
 
     testsupport::TempFolder folder;
     engine::Scene* root = nullptr;

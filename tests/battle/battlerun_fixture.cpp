@@ -28,6 +28,7 @@
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_timermanager.h"
+#include "scene_fixture.h"
 #include "ui/uicompoment.h"
 #include "ui/uicompomentcreater.h"
 #include "ui/uimanager.h"
@@ -259,18 +260,13 @@ void BattleRun::setUp(bool drawing) {
         director->setFrameSize(640, 960);
         director->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::ShowAll);
     }
-    root_ = engine::Scene::create();
+    root_ = battletest::runScreenRoot();
     root_->retain();
-    director->runWithScene(root_);
-    UIManager::sharedDirector()->init(root_);
 }
 
 void BattleRun::tearDown(bool drawing) {
-    BattleModule::endBattle();
-    for (int i = 0; i < 12; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
-    UIManager::sharedDirector()->detach();
+    battletest::endModuleBattle();
     UICompomentCreater::unregisterController("BattleResultComponent");
-    SceneSpriteManager::sharedDirector()->dispose();
     FubenManager::getInstance()->clearMemData();
     MainCharacter::getInstance()->set_battlecards({});
     GlobleSession::instance()->battleSpeedLevel = 1;

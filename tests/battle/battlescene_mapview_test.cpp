@@ -47,6 +47,7 @@
 #include "manager/maincharacter.h"
 #include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_timermanager.h"
+#include "scene_fixture.h"
 #include "support/temp_folder.h"
 #include "ui/uimanager.h"
 
@@ -144,28 +145,18 @@ protected:
         MainCharacter::getInstance()->lastBattleMark = 0;
 
         battletest::useHeight(960);
-        root = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(root);
-        UIManager::sharedDirector()->init(root);
+        root = battletest::runScreenRoot();
     }
     void TearDown() override {
-        BattleModule::endBattle();
-        frames(12);
+        battletest::endModuleBattle();
         uninstallBattleHooks();
-        UIManager::sharedDirector()->detach();
-        SceneSpriteManager::sharedDirector()->dispose();
         FubenManager::getInstance()->clearMemData();
         GlobleSession::instance()->resolutionType = savedKind_;
         BattleField::TearDown();
         engine::LabelTTF::setDefaultFontFile("");
     }
     // The battle of the field map, past its preload: visible and ready.
-    BattleScene* startedQuest() {
-        BattleModule::startBattle(kQuest);
-        frames(BattlePreload::kStepTotal + 5);
-        BattleModule* module = BattleModule::getBattleModule();
-        return module ? module->getScene() : nullptr;
-    }
+    BattleScene* startedQuest() { return battletest::startedQuest(kQuest); }
     static engine::Point imagePlace(const MapImage& image) {
         return engine::Point(kOffsetX + image.x, kRows * kCell - image.y - image.height + kOffsetY);
     }

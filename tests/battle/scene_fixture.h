@@ -1,5 +1,6 @@
 // A battle scene held by a scene test: set up on the field's node for a quest and type, and
-// stopped and let go at the end; and the player's line-up as cards of fixture heroes.
+// stopped and let go at the end; battles run through the battle module on a screen root; and
+// the player's line-up as cards of fixture heroes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,12 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battlemodule.h"
+#include "battle/battlepreload.h"
 #include "battle/battlescene.h"
 #include "battle/battletype.h"
 #include "battle/scenespritemanager.h"
+#include "battlefield.h"
+#include "engine/scene/director.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "manager/baseuser.h"
 #include "manager/maincharacter.h"
+#include "ui/uimanager.h"
 
 namespace battletest {
 
@@ -36,6 +43,33 @@ inline void dropScene(BattleScene*& held) {
         held = nullptr;
     }
     SceneSpriteManager::sharedDirector()->dispose();
+}
+
+// The screens' root for battles run through the module: a new scene running on the director,
+// with the screen manager on it.
+inline engine::Scene* runScreenRoot() {
+    engine::Scene* root = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(root);
+    UIManager::sharedDirector()->init(root);
+    return root;
+}
+
+// Ends the module's battle and runs the frames of its delayed removal; the screen manager and
+// the sprite layers let go.
+inline void endModuleBattle() {
+    BattleModule::endBattle();
+    Field::frames(12);
+    UIManager::sharedDirector()->detach();
+    SceneSpriteManager::sharedDirector()->dispose();
+}
+
+// Starts the quest through the module and runs the preload's 50 frames and a few more: the
+// scene, visible and ready (null when none was built).
+inline BattleScene* startedQuest(int quest) {
+    BattleModule::startBattle(quest);
+    Field::frames(BattlePreload::kStepTotal + 5);
+    BattleModule* module = BattleModule::getBattleModule();
+    return module ? module->getScene() : nullptr;
 }
 
 // The player's line-up: one card per hero id, in this order, with card ids counted from
