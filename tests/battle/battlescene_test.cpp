@@ -33,6 +33,7 @@
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_timer.h"
 #include "nak2000/nak_timermanager.h"
+#include "net/recordingsender.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -427,18 +428,6 @@ TEST_F(BattleSceneTest, ATouchOnADropPicksEveryDropUp) {
 
 namespace {
 
-// Keeps what the managers send to the gateway.
-class RecordingSender : public CmdSender {
-public:
-    int sendcmd(const void* cmd, uint32_t size) override {
-        const auto* bytes = static_cast<const uint8_t*>(cmd);
-        sent.emplace_back(bytes, bytes + size);
-        return 1;
-    }
-    void reduceCmdCount() override {}
-    std::vector<std::vector<uint8_t>> sent;
-};
-
 // The guild robbery's result message as protobuf puts it on the wire: field 1 (the stars) and
 // field 2 (the target), both varints.
 std::vector<uint8_t> fightResultBytes(uint32_t stars, uint64_t target) {
@@ -456,7 +445,7 @@ bool holds(const std::vector<uint8_t>& carrier, const std::vector<uint8_t>& part
 }
 
 TEST_F(BattleSceneTest, AGuildRobberySendsItsResultWonOrLost) {
-    RecordingSender sender;
+    testsupport::RecordingSender sender;
     GatewaySender::install(&sender);
     auto enemy = std::make_shared<BaseUser>();
     enemy->targetId = 300;  // two bytes as a varint: 0xac 0x02

@@ -239,7 +239,7 @@ protected:
     LoggingOverlay overlay{log, ui};
     LoggingScreens screens{log};
     LoggingScreenHooks screenHooks{log};
-    dungeontest::RecordingSender sender;
+    testsupport::RecordingSender sender;
     std::vector<std::unique_ptr<NotificationProbe>> probes;
 
     std::unique_ptr<dungeontest::DungeonWorld> world;

@@ -28,6 +28,7 @@
 #include "manager/shellcalls.h"
 #include "net/cmdsender.h"
 #include "net/gametime.h"
+#include "net/recordingsender.h"
 #include "net/uihooks.h"
 
 namespace dungeontest {
@@ -157,17 +158,6 @@ public:
     std::vector<int> sounds;
 };
 
-class RecordingSender : public CmdSender {
-public:
-    int sendcmd(const void* cmd, uint32_t size) override {
-        const auto* bytes = static_cast<const uint8_t*>(cmd);
-        sent.emplace_back(bytes, bytes + size);
-        return 1;
-    }
-    void reduceCmdCount() override {}
-    std::vector<std::vector<uint8_t>> sent;
-};
-
 // The process's instance of T made fresh: an instance left by another test is dropped.
 template <class T, class... Args>
 std::unique_ptr<T> freshInstance(Args&&... args) {
@@ -250,7 +240,7 @@ public:
     RecordingBattle battle;
     RecordingArena arenaBattle;
     RecordingShell shell;
-    RecordingSender sender;
+    testsupport::RecordingSender sender;
 };
 
 // Cells joined by tabs.
