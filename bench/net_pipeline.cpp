@@ -1,17 +1,22 @@
 // The packet pipeline both ways over a realistic mix of command sizes: the socket's framing,
 // compression, batching, padding and enciphering, then deciphering, unframing and inflating,
 // against the same bytes through zlib's compress and uncompress plus OpenSSL's DES in ECB mode
-// alone. The figure to quote is the ratio of the two times.
+// alone. Each iteration runs one pass of each side over the whole mix, timed apart, in turns
+// (the side that goes first alternates), so a change in the machine's load moves both sides
+// alike. The counter "ratio" is our time over the baseline's (goal: at most 1.0);
+// "ours_ms" and "baseline_ms" are the passes' times.
 #include <benchmark/benchmark.h>
 #include <errno.h>
-#include <malloc.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <random>
 #include <vector>
 
+#include "heap_thresholds.h"
 #include "net/cencrypt.h"
 #include "qar/base/tcpsocket.h"
 
@@ -21,17 +26,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// zlib's compress and uncompress allocate and free their state (a few hundred KiB) on every
-// call. With glibc's default thresholds those blocks are mapped and unmapped, or the heap top
-// trimmed and refaulted, each time, and whether that happens depends on which benchmark ran
-// before. Fixed thresholds, set once before any benchmark, keep those blocks in the heap for
-// both sides, so a benchmark measures the same whether it runs alone or after the others.
-const bool kHeapThresholdsSet = [] {
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    return true;
-}();
 
 const uint8_t kKey[8] = {0x3a, 0x1f, 0x5c, 0x7e, 0x9b, 0x2d, 0x40, 0x68};
 
@@ -127,96 +121,149 @@ public:
     size_t readAt = 0;
 };
 
-void ourPipeline(benchmark::State& state, uint32_t mask) {
-    const std::vector<Bytes>& commands = commandMix();
-    CEncrypt sendCipher;
-    CEncrypt receiveCipher;
-    for (CEncrypt* cipher : {&sendCipher, &receiveCipher}) {
-        cipher->setEncMethod(CEncrypt::ENCDEC_DES);
-        cipher->set_key_des(kKey);
+// Our pipeline: the sending socket's turns write the wire, the receiving socket reads it
+// back command by command.
+class OurPipeline {
+public:
+    explicit OurPipeline(uint32_t mask) : mask_(mask), area_(Qar::TCPSocket::kRecvAreaSize) {
+        for (CEncrypt* cipher : {&sendCipher_, &receiveCipher_}) {
+            cipher->setEncMethod(CEncrypt::ENCDEC_DES);
+            cipher->set_key_des(kKey);
+        }
+        sender_.set_cipher(&sendCipher_);
+        receiver_.set_cipher(&receiveCipher_);
     }
-    Pipe sender;
-    Pipe receiver;
-    sender.set_cipher(&sendCipher);
-    receiver.set_cipher(&receiveCipher);
-    std::vector<uint8_t> area(Qar::TCPSocket::kRecvAreaSize);
-    size_t received = 0;
-    for (auto _ : state) {
-        sendCipher.setEncMask(mask);
-        receiveCipher.setDecMask(mask);
-        sender.wire.clear();
+
+    // One pass over the mix; answers the commands that came through.
+    size_t run() {
+        const std::vector<Bytes>& commands = commandMix();
+        sendCipher_.setEncMask(mask_);
+        receiveCipher_.setDecMask(mask_);
+        sender_.wire.clear();
         // Batches of one to four commands, as a frame's sends meet one send turn.
         for (size_t i = 0; i < commands.size(); ++i) {
-            sender.sendcmd(commands[i].data(), static_cast<int>(commands[i].size()));
-            if (i % 4 == i / 4 % 4) sender.sync();
+            sender_.sendcmd(commands[i].data(), static_cast<int>(commands[i].size()));
+            if (i % 4 == i / 4 % 4) sender_.sync();
         }
-        sender.sync();
-        receiver.wire.swap(sender.wire);
-        receiver.readAt = 0;
-        received = 0;
-        int length;
-        while ((length = receiver.recv_to_cmd(area.data(), false)) > 0) ++received;
-        benchmark::DoNotOptimize(area.data());
+        sender_.sync();
+        receiver_.wire.swap(sender_.wire);
+        receiver_.readAt = 0;
+        size_t received = 0;
+        while (receiver_.recv_to_cmd(area_.data(), false) > 0) ++received;
+        benchmark::DoNotOptimize(area_.data());
+        return received;
     }
-    if (received != commands.size()) state.SkipWithError("not every command came through");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mixBytes()));
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * commands.size()));
-}
 
-void BM_OurPipeline_EveryBlockEnciphered(benchmark::State& state) {
-    ourPipeline(state, 0xFFFFFFFFu);
-}
-
-void BM_OurPipeline_SessionMask(benchmark::State& state) {
-    ourPipeline(state, 0xA5u);  // a session key's byte 2: 4 of every 32 blocks
-}
+private:
+    const uint32_t mask_;
+    CEncrypt sendCipher_;
+    CEncrypt receiveCipher_;
+    Pipe sender_;
+    Pipe receiver_;
+    std::vector<uint8_t> area_;
+};
 
 // The same bytes through zlib and OpenSSL's DES alone: each command compressed when over 32
 // bytes, padded to whole blocks, every block enciphered; then every block deciphered and the
 // body inflated.
-void BM_Baseline_ZlibAndOpenSslDes(benchmark::State& state) {
-    const std::vector<Bytes>& commands = commandMix();
-    DES_cblock key;
-    std::memcpy(key, kKey, 8);
-    DES_key_schedule schedule;
-    DES_set_key_unchecked(&key, &schedule);
-    Bytes packet(80000);
-    Bytes inflated(70000);
-    for (auto _ : state) {
-        for (const Bytes& command : commands) {
-            uLongf length = packet.size() - 8;
+class Baseline {
+public:
+    Baseline() : packet_(80000), inflated_(70000) {
+        DES_cblock key;
+        std::memcpy(key, kKey, 8);
+        DES_set_key_unchecked(&key, &schedule_);
+    }
+
+    // One pass over the mix; answers the commands that came back whole.
+    size_t run() {
+        size_t received = 0;
+        for (const Bytes& command : commandMix()) {
+            uLongf length = packet_.size() - 8;
             if (command.size() > 32) {
-                compress(packet.data() + 4, &length, command.data(), command.size());
+                compress(packet_.data() + 4, &length, command.data(), command.size());
             } else {
-                std::memcpy(packet.data() + 4, command.data(), command.size());
+                std::memcpy(packet_.data() + 4, command.data(), command.size());
                 length = command.size();
             }
             const size_t total = (4 + length + 7) / 8 * 8;
             for (size_t at = 0; at < total; at += 8) {
-                DES_ecb_encrypt(reinterpret_cast<const_DES_cblock*>(packet.data() + at),
-                                reinterpret_cast<DES_cblock*>(packet.data() + at), &schedule,
+                DES_ecb_encrypt(reinterpret_cast<const_DES_cblock*>(packet_.data() + at),
+                                reinterpret_cast<DES_cblock*>(packet_.data() + at), &schedule_,
                                 DES_ENCRYPT);
             }
             for (size_t at = 0; at < total; at += 8) {
-                DES_ecb_encrypt(reinterpret_cast<const_DES_cblock*>(packet.data() + at),
-                                reinterpret_cast<DES_cblock*>(packet.data() + at), &schedule,
+                DES_ecb_encrypt(reinterpret_cast<const_DES_cblock*>(packet_.data() + at),
+                                reinterpret_cast<DES_cblock*>(packet_.data() + at), &schedule_,
                                 DES_DECRYPT);
             }
+            uLongf size = command.size();
             if (command.size() > 32) {
-                uLongf size = inflated.size();
-                uncompress(inflated.data(), &size, packet.data() + 4, length);
+                size = inflated_.size();
+                uncompress(inflated_.data(), &size, packet_.data() + 4, length);
             } else {
-                std::memcpy(inflated.data(), packet.data() + 4, length);
+                std::memcpy(inflated_.data(), packet_.data() + 4, length);
             }
-            benchmark::DoNotOptimize(inflated.data());
+            benchmark::DoNotOptimize(inflated_.data());
+            received += size == command.size();
         }
+        return received;
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mixBytes()));
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * commands.size()));
+
+private:
+    DES_key_schedule schedule_;
+    Bytes packet_;
+    Bytes inflated_;
+};
+
+void pipelineAgainstBaseline(benchmark::State& state, uint32_t mask) {
+    using Clock = std::chrono::steady_clock;
+    const size_t expected = commandMix().size();
+    OurPipeline ours(mask);
+    Baseline baseline;
+    // One untimed pass of each: the heap and the caches are the same for both from here on.
+    if (ours.run() != expected || baseline.run() != expected) {
+        state.SkipWithError("not every command came through");
+        return;
+    }
+    Clock::duration oursTime{}, baselineTime{};
+    bool oursFirst = true;
+    size_t received = expected;
+    for (auto _ : state) {
+        for (int side = 0; side < 2; ++side) {
+            const Clock::time_point start = Clock::now();
+            if ((side == 0) == oursFirst) {
+                received = std::min(received, ours.run());
+                oursTime += Clock::now() - start;
+            } else {
+                received = std::min(received, baseline.run());
+                baselineTime += Clock::now() - start;
+            }
+        }
+        oursFirst = !oursFirst;
+    }
+    if (received != expected) state.SkipWithError("not every command came through");
+    const double passes = static_cast<double>(state.iterations());
+    const double oursMs = std::chrono::duration<double, std::milli>(oursTime).count() / passes;
+    const double baselineMs =
+        std::chrono::duration<double, std::milli>(baselineTime).count() / passes;
+    state.counters["ours_ms"] = oursMs;
+    state.counters["baseline_ms"] = baselineMs;
+    state.counters["ratio"] = oursMs / baselineMs;
+    state.counters["mix_MB"] = static_cast<double>(mixBytes()) / 1e6;
 }
 
-BENCHMARK(BM_OurPipeline_EveryBlockEnciphered)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OurPipeline_SessionMask)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Baseline_ZlibAndOpenSslDes)->Unit(benchmark::kMillisecond);
+void BM_PipelineAgainstBaseline_EveryBlockEnciphered(benchmark::State& state) {
+    pipelineAgainstBaseline(state, 0xFFFFFFFFu);
+}
+
+void BM_PipelineAgainstBaseline_SessionMask(benchmark::State& state) {
+    pipelineAgainstBaseline(state, 0xA5u);  // a session key's byte 2: 4 of every 32 blocks
+}
+
+// Eight passes of each side: about 3 s per benchmark.
+BENCHMARK(BM_PipelineAgainstBaseline_EveryBlockEnciphered)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
+BENCHMARK(BM_PipelineAgainstBaseline_SessionMask)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
