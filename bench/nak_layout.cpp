@@ -7,6 +7,11 @@
 // loaders, click areas and big images of two parts, over the frames of one texture (decoded
 // once, as the texture cache keeps it). Text labels are left out: their cost is the font
 // engine's, which the bare parse has no counterpart for.
+//
+// The malloc thresholds are fixed before any benchmark runs (heap_thresholds.h): each parse
+// frees its document's blocks, and with glibc's moving thresholds the parse-only row faulted
+// them in again on every pass (about 62,000 page faults in a run of that row alone; now under
+// 1,000).
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
@@ -15,6 +20,7 @@
 #include <string>
 
 #include "engine/base/ref.h"
+#include "heap_thresholds.h"
 #include "nak2000/nak_bigimage.h"
 #include "nak2000/nak_button.h"
 #include "nak2000/nak_colorimage.h"
