@@ -2,7 +2,10 @@
 // then every element built by the generated class — against reading the same file and
 // parsing it with tinyxml2 alone. Measured on the common layout (28 pieces, 60 sets) and the
 // battle result layout (its own elements and its shared pieces), from the placeholder files
-// of the build folder (target layout_samples).
+// of the build folder (target layout_samples), found as the game finds its files: one
+// resource folder holding uis/ and, under fonts/, the font the labels ask for
+// (bench/CMakeLists.txt), so a label finds its font at once instead of missing it and falling
+// back to the default font.
 //
 // BM_<layout>AgainstBaseline reports time_ratio (build over bare parse; goal within 3). The
 // texture sheets are decoded once before timing, as the texture cache keeps them; the common
@@ -22,21 +25,23 @@
 #include "layouts/UI_battle_result.h"
 #include "layouts/UI_commonUI_960.h"
 #include "nak2000/nak_uiassets.h"
+#include "nak2000/nak_uiobject.h"
 
 namespace {
 
-const std::string kSamples = KESRA_BINARY_DIR "/layouts/samples/";
-
-void setUp() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::FileUtils::getInstance()->setSearchPaths({kSamples});
-    engine::LabelTTF::setDefaultFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
-    auto* director = engine::Director::getInstance();
-    director->setFrameSize(640, 960);
-    director->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::ShowAll);
-    UI_commonUI_960::instence();
+// False when the labels' font is not in the resource folder.
+bool setUp() {
+    static const bool fontFound = [] {
+        engine::FileUtils::getInstance()->setSearchPaths({KESRA_BENCH_RESOURCES});
+        // As the game sets it, for a label that names no font.
+        engine::LabelTTF::setDefaultFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+        auto* director = engine::Director::getInstance();
+        director->setFrameSize(640, 960);
+        director->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::ShowAll);
+        UI_commonUI_960::instence();
+        return engine::FileUtils::getInstance()->isFileExist(nak2000::NAK_UIObject::kLabelFont);
+    }();
+    return fontFound;
 }
 
 // Every element below `parent`, nested ones included.
@@ -70,7 +75,10 @@ int build() {
 template <class Layout>
 void againstBaseline(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    setUp();
+    if (!setUp()) {
+        state.SkipWithError("the labels' font is not in the resource folder");
+        return;
+    }
     const std::string file = Layout::uiFileName();
     if (build<Layout>() == 0) {
         state.SkipWithError("the layout built nothing: are the placeholder files written?");
