@@ -1,15 +1,22 @@
 // One simulation tick of a busy battle, without drawing: 5 heroes attacking with their normal
 // attacks and special skills, 60 monsters walking their roads, 100 bullets in flight (half of
-// them tracking a monster and shot again on arrival, half flying straight), damage over time
-// on every monster and a stun on every third. A tick is one engine frame of 1/60 s without
-// drawing (no scene runs): the update of the battle's timer manager (every unit's timers, the
-// buffs, the bullets, the animations), the engine's actions (floating numbers, tints) and the
-// release of what ended.
+// them tracking a monster and shot again when they arrive or their monster is gone, half
+// flying straight). Every monster is born with 30 s of damage over time that kills it by the
+// end, every third with a 2 s stun; the heroes kill the monsters they strike sooner. A monster
+// that dies leaves the field and a new one is born at the start of the next road, as the
+// waves do, so the field stays at 60 while monsters die and are born throughout the run (the
+// first ones are born with less health, so the deaths are spread from the start). A tick is
+// one engine frame of 1/60 s without drawing (no scene runs): the update of the battle's timer
+// manager (every unit's timers, the buffs, the bullets, the animations), the engine's actions
+// (floating numbers, tints), the deaths and births, and the release of what ended.
 //
 // The baseline beside it is a plain loop doing the same kinds of work on plain arrays (walk
 // steps along roads, bullet steps towards their targets, the heroes' nearest-target search,
-// buff count-downs and ticks). The counter "ratio" is the battle's tick over the plain one;
-// "tick_us" is the battle's own cost per tick.
+// buff count-downs and ticks, deaths and births). The two are timed in turns: after each
+// second of battle ticks, ten seconds of plain ticks (the plain tick is about a hundredth of
+// the battle's), so a change in the machine's load moves both alike. The counter "ratio" is
+// the battle's tick over the plain one; "tick_us" is the battle's own cost per tick;
+// "deaths_per_s" and "plain_deaths_per_s" the deaths a second of battle on each side.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,6 +60,16 @@ constexpr int kColumns = 9;
 constexpr int kRows = 60;
 constexpr int kMonsterSpeed = 60;  // points a second: one a tick
 constexpr int kWarmUpTicks = 600;
+constexpr int kTicksPerSecond = 60;
+// Plain ticks timed after each second of battle ticks.
+constexpr int kPlainTicksPerTurn = 10 * kTicksPerSecond;
+// A monster's health, the damage over time every monster is born with (10 % of its hero's
+// attack of 100 a second: 10 a second, so 30 s of it kill a monster no hero strikes) and the
+// stun every third is born with.
+constexpr int kMonsterHealth = 300;
+constexpr int kDotPercent = 10;
+constexpr int kDotTicks = 30 * kTicksPerSecond;
+constexpr int kStunTicks = 2 * kTicksPerSecond;
 // Heroes whose special skills run hero skill scripts (a tracking bullet, a delayed call, a
 // straight bullet, three calls, a call on the caster).
 constexpr int kHeroAssets[kHeroes] = {10003, 10004, 10007, 10042, 10046};
@@ -107,36 +124,98 @@ std::vector<ASPoint> snakeRoad(int start) {
     return road;
 }
 
-// Shoots the tracking bullets and shoots each again, at another monster, when it arrives.
-class Gunner : public engine::Ref {
+// Keeps kTrackingBullets tracking bullets in flight: a bullet that arrived, or whose monster
+// is gone, is shot again at another monster after the tick.
+class Gunner {
 public:
     explicit Gunner(engine::Node* layer) : layer_(layer) {}
-    const char* getClassName() const override { return "Gunner"; }
+    ~Gunner() {
+        for (TrackingBullet* bullet : bullets_) bullet->release();
+    }
 
-    void shoot() {
+    void topUp() {
+        for (TrackingBullet*& bullet : bullets_) {
+            if (bullet->getParent() != nullptr) continue;
+            bullet->release();
+            bullet = shoot();
+        }
+        while (bullets_.size() < kTrackingBullets) bullets_.push_back(shoot());
+    }
+
+private:
+    // Retained.
+    TrackingBullet* shoot() {
+        TrackingBullet* bullet = TrackingBullet::create();
+        bullet->retain();
         const std::vector<uint64_t>& monsters =
             MonsterManager::sharedDirector()->getMonsterIDList();
-        if (monsters.empty()) return;
+        if (monsters.empty()) return bullet;
         const uint64_t target = monsters[static_cast<size_t>(lrand48()) % monsters.size()];
-        TrackingBullet* bullet = TrackingBullet::create();
-        bullet->setBulletToObjectHandler(this, static_cast<engine::SelCallFunc>(&Gunner::onHit));
         layer_->addChild(bullet);
         bullet->shootObject(engine::Point(static_cast<float>(lrand48() % 900),
                                           static_cast<float>(lrand48() % 6000)),
                             target);
-        ++shots;
+        return bullet;
     }
-    void onHit() { shoot(); }
 
-    long shots = 0;
+    engine::Node* layer_;
+    std::vector<TrackingBullet*> bullets_;
+};
+
+// The waves' part: a monster that dies (or reaches the goal) leaves the field and a new one is
+// born at the start of the next road, with its damage over time and, every third, a stun.
+// The killing hero counts the kill, as the battle scene does.
+class Births : public engine::Ref {
+public:
+    Births(engine::Node* units, const std::vector<uint64_t>& heroIDs)
+        : units_(units), heroIDs_(heroIDs) {}
+    const char* getClassName() const override { return "Births"; }
+
+    void bornMonster(uint64_t health) {
+        const int slot = static_cast<int>(births % kMonsters);
+        Monster* monster = MonsterManager::sharedDirector()->createMonster(
+            health, kMonsterSpeed, 1, "warrior_9201.xml", false);
+        const std::vector<ASPoint> road = snakeRoad(slot * 4);
+        monster->locateToGrid(GridManager::sharedDirector()->getGridAt(road[0].x, road[0].y));
+        units_->addChild(monster);
+        monster->setOnMonsterDeadHandler(
+            this, static_cast<SEL_MonsterDeadHandler>(&Births::onMonsterDead));
+        monster->setOnMonsterMoveEndHandler(
+            this, static_cast<SEL_MonsterMoveEndHandler>(&Births::onMonsterMoveEnd));
+        monster->startMove(road);
+        const uint64_t caster = heroIDs_[static_cast<size_t>(slot % kHeroes)];
+        const int casterAssets = kHeroAssets[slot % kHeroes];
+        monster->addBuff(caster, kDotTicks, casterAssets, true, Warrior::kBuffDamageOverTime,
+                         kDotPercent, false);
+        if (births % 3 == 0)
+            monster->addBuff(caster, kStunTicks, casterAssets, false, Warrior::kBuffStun, 1, false);
+        ++births;
+    }
+
+    void onMonsterDead(uint64_t monsterID, uint64_t killerID) {
+        if (Warrior* killer = Warrior::getWarriorByAttackTargetID(killerID)) killer->onKill();
+        ++deaths;
+        MonsterManager::sharedDirector()->removeMonster(monsterID);
+        bornMonster(kMonsterHealth);
+    }
+
+    void onMonsterMoveEnd(uint64_t monsterID) {
+        MonsterManager::sharedDirector()->removeMonster(monsterID);
+        bornMonster(kMonsterHealth);
+    }
+
+    long births = 0;
+    long deaths = 0;
 
 private:
-    engine::Node* layer_;
+    engine::Node* units_;
+    std::vector<uint64_t> heroIDs_;
 };
 
 struct Battle {
     engine::Node* scene = nullptr;
     Gunner* gunner = nullptr;
+    Births* births = nullptr;
     std::vector<uint64_t> heroIDs;
 };
 
@@ -175,23 +254,11 @@ Battle buildBattle() {
         hero->startAttack();
         battle.heroIDs.push_back(hero->getAttackTargetID());
     }
-    for (int i = 0; i < kMonsters; ++i) {
-        Monster* monster = MonsterManager::sharedDirector()->createMonster(
-            2000000000, kMonsterSpeed, 1, "warrior_9201.xml", false);
-        const std::vector<ASPoint> road = snakeRoad(i * 4);
-        monster->locateToGrid(GridManager::sharedDirector()->getGridAt(road[0].x, road[0].y));
-        units->addChild(monster);
-        monster->startMove(road);
-        const uint64_t caster = battle.heroIDs[static_cast<size_t>(i % kHeroes)];
-        // Damage over time of 10 % of the caster's attack a second, and a stun on every third.
-        monster->addBuff(caster, 1000000, kHeroAssets[i % kHeroes], true,
-                         Warrior::kBuffDamageOverTime, 10, false);
-        if (i % 3 == 0)
-            monster->addBuff(caster, 1000000, kHeroAssets[i % kHeroes], false, Warrior::kBuffStun,
-                             1, false);
-    }
+    battle.births = new Births(units, battle.heroIDs);
+    for (int i = 0; i < kMonsters; ++i)
+        battle.births->bornMonster(static_cast<uint64_t>(kMonsterHealth * (i + 1) / kMonsters));
     battle.gunner = new Gunner(SceneSpriteManager::sharedDirector()->getAboveObjectContainer());
-    for (int i = 0; i < kTrackingBullets; ++i) battle.gunner->shoot();
+    battle.gunner->topUp();
     for (int i = 0; i < kLineBullets; ++i) {
         LineBullet* bullet = LineBullet::create();
         SceneSpriteManager::sharedDirector()->addAboveObject(bullet);
@@ -203,9 +270,10 @@ Battle buildBattle() {
 }
 
 // One frame of 1/60 s: the timer update, the engine's actions and scheduler, the release of
-// what ended. Nothing is drawn (no scene runs).
-void tick() {
-    engine::Director::getInstance()->mainLoop(1.0f / 60);
+// what ended, and the bullets shot again. Nothing is drawn (no scene runs).
+void tick(Battle& battle) {
+    engine::Director::getInstance()->mainLoop(1.0f / kTicksPerSecond);
+    battle.gunner->topUp();
 }
 
 void tearDown(Battle& battle) {
@@ -219,7 +287,8 @@ void tearDown(Battle& battle) {
     AttackTarget::flushPendingRemovals();
     nak2000::NAK_TimerManager::removeAllTimer();
     engine::AutoreleasePool::shared().drain();
-    battle.gunner->release();
+    delete battle.gunner;
+    battle.births->release();
     nak2000::NAK_AnimationAssetsCache::sharedDirector()->removeAllAssets();
     AttackTarget::setHPNumLayerHandler(nullptr);
     engine::Director::getInstance()->end();
@@ -233,7 +302,8 @@ struct PlainMonster {
     float x, y;
     int cell;
     int stunTicks;
-    int dotTicks;
+    int dotTicks;  // to the next damage
+    int dotLeft;   // damages still to come
     int64_t health;
 };
 
@@ -250,17 +320,30 @@ struct PlainBattle {
     std::vector<float> heroX, heroY;
     std::vector<int> heroCooldown;
     long hits = 0;
+    long births = 0;
+    long deaths = 0;
 };
+
+// A monster born at the start of the next road, as the battle's Births does.
+PlainMonster bornPlain(PlainBattle& plain, int64_t health) {
+    const int start = static_cast<int>(plain.births % kMonsters) * 4;
+    const ASPoint& cell = plain.road[static_cast<size_t>(start)];
+    const PlainMonster monster{static_cast<float>(cell.x * 106 + 55),
+                               static_cast<float>(cell.y * 106 + 53),
+                               start,
+                               plain.births % 3 == 0 ? kStunTicks : 0,
+                               kTicksPerSecond,
+                               kDotTicks / kTicksPerSecond,
+                               health};
+    ++plain.births;
+    return monster;
+}
 
 PlainBattle buildPlain() {
     PlainBattle plain;
     plain.road = snakeRoad(0);
-    for (int i = 0; i < kMonsters; ++i) {
-        const ASPoint& cell = plain.road[static_cast<size_t>(i * 4)];
-        plain.monsters.push_back({static_cast<float>(cell.x * 106 + 55),
-                                  static_cast<float>(cell.y * 106 + 53), i * 4,
-                                  i % 3 == 0 ? 1000000 : 0, 60, 2000000000});
-    }
+    for (int i = 0; i < kMonsters; ++i)
+        plain.monsters.push_back(bornPlain(plain, int64_t{kMonsterHealth} * (i + 1) / kMonsters));
     for (int i = 0; i < kTrackingBullets; ++i)
         plain.bullets.push_back({static_cast<float>(lrand48() % 900),
                                  static_cast<float>(lrand48() % 6000), i % kMonsters, 0, 0});
@@ -276,9 +359,14 @@ PlainBattle buildPlain() {
 
 void plainTick(PlainBattle& plain) {
     for (PlainMonster& m : plain.monsters) {
-        if (--m.dotTicks <= 0) {
-            m.dotTicks = 60;
-            m.health -= 10;
+        if (m.health <= 0) {
+            ++plain.deaths;
+            m = bornPlain(plain, kMonsterHealth);
+        }
+        if (m.dotLeft > 0 && --m.dotTicks <= 0) {
+            m.dotTicks = kTicksPerSecond;
+            --m.dotLeft;
+            m.health -= kDotPercent;
         }
         if (m.stunTicks > 0) {
             --m.stunTicks;
@@ -325,21 +413,12 @@ void plainTick(PlainBattle& plain) {
             if (d < best) best = d, chosen = i;
         }
         if (--plain.heroCooldown[h] <= 0) {
-            plain.heroCooldown[h] = 60;
+            plain.heroCooldown[h] = kTicksPerSecond;
             plain.monsters[chosen].health -= 100;
         }
     }
     benchmark::DoNotOptimize(plain.monsters.data());
     benchmark::DoNotOptimize(plain.bullets.data());
-}
-
-double secondsPerPlainTick(long ticks) {
-    PlainBattle plain = buildPlain();
-    for (int i = 0; i < kWarmUpTicks; ++i) plainTick(plain);
-    auto start = std::chrono::steady_clock::now();
-    for (long i = 0; i < ticks; ++i) plainTick(plain);
-    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / static_cast<double>(ticks);
 }
 
 // The hits the heroes dealt so far (their skills and the damage over time they cast).
@@ -350,35 +429,69 @@ double heroHits(const Battle& battle) {
     return hits;
 }
 
+// The monsters on the field now that a stun holds.
+double stunnedMonsters() {
+    double stunned = 0;
+    for (uint64_t id : MonsterManager::sharedDirector()->getMonsterIDList())
+        stunned += BuffManager::sharedDirector()->getBuffEffectValue(id, Warrior::kBuffStun) > 0;
+    return stunned;
+}
+
 void BM_BattleTick(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     Battle battle = buildBattle();
-    for (int i = 0; i < kWarmUpTicks; ++i) tick();
+    PlainBattle plain = buildPlain();
+    for (int i = 0; i < kWarmUpTicks; ++i) tick(battle);
+    for (int i = 0; i < kWarmUpTicks; ++i) plainTick(plain);
     const double hitsBefore = heroHits(battle);
-    long ticks = 0;
-    auto start = std::chrono::steady_clock::now();
+    const long deathsBefore = battle.births->deaths;
+    const long plainDeathsBefore = plain.deaths;
+    double stunnedSum = 0;
+    long ticks = 0, plainTicks = 0;
+    Clock::duration battleTime{}, plainTime{};
     for (auto _ : state) {
-        tick();
-        ++ticks;
+        const Clock::time_point start = Clock::now();
+        tick(battle);
+        battleTime += Clock::now() - start;
+        if (++ticks % kTicksPerSecond != 0) continue;
+        // Outside both timings: a sample of the stunned share, then the plain side's turn.
+        stunnedSum += stunnedMonsters();
+        const Clock::time_point plainStart = Clock::now();
+        for (int i = 0; i < kPlainTicksPerTurn; ++i) plainTick(plain);
+        plainTime += Clock::now() - plainStart;
+        plainTicks += kPlainTicksPerTurn;
     }
-    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    const double battleTick = spent.count() / static_cast<double>(ticks);
-    const double plain = secondsPerPlainTick(std::max(ticks, 2000L));
+    if (plainTicks == 0) {
+        state.SkipWithError("too few ticks for a turn of the plain loop");
+        tearDown(battle);
+        return;
+    }
+    const double battleTick = std::chrono::duration<double>(battleTime).count() / ticks;
+    const double plainTick = std::chrono::duration<double>(plainTime).count() / plainTicks;
     int bullets = 0;
     for (engine::Node* node :
          SceneSpriteManager::sharedDirector()->getAboveObjectContainer()->getChildren())
         bullets += dynamic_cast<Bullet*>(node) != nullptr;
+    const double seconds = static_cast<double>(ticks) / kTicksPerSecond;
+    const double plainSeconds = static_cast<double>(plainTicks) / kTicksPerSecond;
     state.counters["tick_us"] = battleTick * 1e6;
-    state.counters["plain_us"] = plain * 1e6;
-    state.counters["ratio"] = battleTick / plain;
+    state.counters["plain_us"] = plainTick * 1e6;
+    state.counters["ratio"] = battleTick / plainTick;
     state.counters["monsters"] =
         static_cast<double>(MonsterManager::sharedDirector()->getMonsterIDList().size());
+    state.counters["stunned"] = stunnedSum / (static_cast<double>(ticks / kTicksPerSecond));
+    state.counters["deaths_per_s"] =
+        static_cast<double>(battle.births->deaths - deathsBefore) / seconds;
+    state.counters["plain_deaths_per_s"] =
+        static_cast<double>(plain.deaths - plainDeathsBefore) / plainSeconds;
     state.counters["bullets"] = bullets;
     state.counters["timers"] = static_cast<double>(nak2000::NAK_Timer::getTimerList().size());
     state.counters["hits_per_tick"] = (heroHits(battle) - hitsBefore) / static_cast<double>(ticks);
     state.counters["scripts"] = static_cast<double>(SkillScript::getSkillScriptCount());
     tearDown(battle);
 }
-BENCHMARK(BM_BattleTick)->Unit(benchmark::kMicrosecond);
+// Two minutes of battle.
+BENCHMARK(BM_BattleTick)->Unit(benchmark::kMicrosecond)->Iterations(120 * kTicksPerSecond);
 
 void BM_PlainTick(benchmark::State& state) {
     PlainBattle plain = buildPlain();
