@@ -4,10 +4,17 @@
 // with the size mix of the packet pipeline benchmark (40% over 100 bytes). The goal is over
 // 5 M commands/s for both mixes; the small-command case is the baseline the mixed one is
 // read against.
+//
+// The producer sends from a set of 2,000 distinct commands of the mix's sizes, each in a
+// buffer of its own (2.2 MB for the mixed set, as a burst of replies and pushes brings), in
+// turn, not from one buffer that stays in its cache; the consumer reads every byte of each
+// command's body, as a handler parsing it does, and the sum it reads is checked against the
+// set's.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -26,7 +33,6 @@ uint32_t smallSize(uint32_t n) {
 
 // The size mix of the packet pipeline benchmark, as replies and pushes arrive: 60% small
 // fixed commands, 30% medium, 9% large, 1% very large.
-constexpr uint32_t kLargestCommand = 60000;
 uint32_t mixedSize(uint32_t n) {
     static const std::vector<uint32_t> sizes = [] {
         std::mt19937 random(20150629);
@@ -50,19 +56,62 @@ uint32_t mixedSize(uint32_t n) {
 
 using SizeOf = uint32_t (*)(uint32_t);
 
-// The receive thread's part: kPerIteration numbered commands through `deliver`. A producer
-// far ahead of the consumer waits rather than filling the overflow list to its bound.
+// What the consumer reads of a command: every byte of the body, eight at a time, and its size.
+uint64_t readBody(const uint8_t* data, uint32_t size) {
+    uint64_t sum = size;
+    uint32_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + at, 8);
+        sum += word;
+    }
+    for (; at < size; ++at) sum += data[at];
+    return sum;
+}
+
+// The commands the producer sends in turn: 2,000 of the sizes `sizeOf` gives, random bytes,
+// each in a block of its own; and the sum a consumer reads from the kPerIteration commands
+// of one iteration.
+class CommandSet {
+public:
+    static constexpr uint32_t kCommands = 2000;
+
+    explicit CommandSet(SizeOf sizeOf) {
+        std::mt19937 random(20261228);
+        std::vector<uint64_t> sums;
+        for (uint32_t i = 0; i < kCommands; ++i) {
+            const uint32_t size = sizeOf(i);
+            std::unique_ptr<uint8_t[]> body(new uint8_t[size]);
+            for (uint32_t b = 0; b < size; ++b) body[b] = static_cast<uint8_t>(random());
+            sums.push_back(readBody(body.get(), size));
+            sizes_.push_back(size);
+            bodies_.push_back(std::move(body));
+        }
+        for (uint32_t n = 0; n < kPerIteration; ++n) expectedSum_ += sums[n % kCommands];
+    }
+
+    const uint8_t* body(uint32_t n) const { return bodies_[n % kCommands].get(); }
+    uint32_t size(uint32_t n) const { return sizes_[n % kCommands]; }
+    uint64_t expectedSum() const { return expectedSum_; }
+
+private:
+    std::vector<std::unique_ptr<uint8_t[]>> bodies_;
+    std::vector<uint32_t> sizes_;
+    uint64_t expectedSum_ = 0;
+};
+
+// The receive thread's part: kPerIteration commands of the set, in turn, through `deliver`.
+// A producer far ahead of the consumer waits rather than filling the overflow list to its
+// bound.
 template <class Queue, class Deliver>
-std::thread produce(Queue& queue, SizeOf sizeOf, Deliver deliver) {
-    return std::thread([&queue, sizeOf, deliver] {
-        std::vector<uint8_t> command(kLargestCommand);
+std::thread produce(Queue& queue, const CommandSet& commands, Deliver deliver) {
+    return std::thread([&queue, &commands, deliver] {
         for (uint32_t n = 0; n < kPerIteration; ++n) {
             while (queue.overflow_count() > 256) {
                 queue.flush();
                 std::this_thread::yield();
             }
-            std::memcpy(command.data(), &n, sizeof n);
-            deliver(command.data(), sizeOf(n));
+            deliver(commands.body(n), commands.size(n));
         }
         while (queue.overflow_count() != 0) {
             queue.flush();
@@ -72,20 +121,23 @@ std::thread produce(Queue& queue, SizeOf sizeOf, Deliver deliver) {
 }
 
 void ringProducerToConsumer(benchmark::State& state, SizeOf sizeOf) {
+    const CommandSet commands(sizeOf);
     Qar::MsgQueue<1024> ring;
+    bool allRead = true;
     for (auto _ : state) {
         std::thread producer =
-            produce(ring, sizeOf,
+            produce(ring, commands,
                     [&ring](const uint8_t* command, uint32_t size) { ring.put(command, size); });
         uint32_t handled = 0;
         uint64_t checksum = 0;
         while (handled < kPerIteration) {
             handled += static_cast<uint32_t>(ring.drain(
-                [&](const uint8_t* data, uint32_t size) { checksum += data[0] + size; }));
+                [&](const uint8_t* data, uint32_t size) { checksum += readBody(data, size); }));
         }
         producer.join();
-        benchmark::DoNotOptimize(checksum);
+        allRead = allRead && checksum == commands.expectedSum();
     }
+    if (!allRead) state.SkipWithError("the consumer read other bytes than were sent");
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPerIteration);
 }
 
@@ -96,7 +148,7 @@ public:
         set_state(SOCKET_CONNECTED);
     }
     int cmd_msg_parse(const uint8_t* cmd, uint32_t size) override {
-        checksum += cmd[0] + size;
+        checksum += readBody(cmd, size);
         ++handled;
         return 1;
     }
@@ -107,17 +159,21 @@ public:
 };
 
 void ringMsgParseToSocketProc(benchmark::State& state, SizeOf sizeOf) {
+    const CommandSet commands(sizeOf);
     Connection connection;
+    bool allRead = true;
     for (auto _ : state) {
         connection.handled = 0;
+        connection.checksum = 0;
         std::thread producer =
-            produce(connection, sizeOf, [&connection](const uint8_t* command, uint32_t size) {
+            produce(connection, commands, [&connection](const uint8_t* command, uint32_t size) {
                 connection.msg_parse(command, static_cast<int>(size));
             });
         while (connection.handled < kPerIteration) connection.socket_proc();
         producer.join();
-        benchmark::DoNotOptimize(connection.checksum);
+        allRead = allRead && connection.checksum == commands.expectedSum();
     }
+    if (!allRead) state.SkipWithError("the consumer read other bytes than were sent");
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPerIteration);
 }
 
