@@ -7,11 +7,14 @@
 // the actions, the drawing of the field, the units, their bars, the floating numbers and the
 // display.
 //
-// Beside it the drawing floor: the same scene, frame by frame, with the game paused (the
-// director skips the scheduler, so no battle logic and no action runs; the same nodes are
-// drawn). Counters: "frame_ms" (the battle's frame), "floor_ms" (the drawing floor),
-// "ratio" (frame over floor), "budget" (the frame's share of the 16.7 ms of a 60 Hz frame;
-// goal: within a quarter), "units" and "bullets" (what was on the field while measured).
+// Beside it the drawing floor: the same scene drawn with the game paused (the director skips
+// the scheduler, so no battle logic and no action runs; the same nodes are drawn). Each
+// iteration is one battle frame and then one floor frame of the scene that frame left, timed
+// apart, so the floor is measured in turns with the frames and a change in the machine's load
+// (the software renderer's threads share it with everything else) moves both alike. Counters:
+// "frame_ms" (the battle's frame), "floor_ms" (the drawing floor), "ratio" (frame over floor),
+// "budget" (the frame's share of the 16.7 ms of a 60 Hz frame; goal: within a quarter), "units" and
+// "bullets" (what was on the field while measured).
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -160,17 +163,6 @@ int bulletsInFlight() {
     return count;
 }
 
-double msPerFrame(int frames) {
-    engine::Director* director = engine::Director::getInstance();
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
-        director->mainLoop(kFrame);
-        glFinish();
-    }
-    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / frames;
-}
-
 void BM_WholeBattle(benchmark::State& state) {
     std::unique_ptr<engine::GLView> view = engine::GLView::createOffscreen(kWidth, kHeight);
     if (!view) {
@@ -222,23 +214,28 @@ void BM_WholeBattle(benchmark::State& state) {
         static_cast<double>(MonsterManager::sharedDirector()->getMonsterIDList().size() +
                             WarriorManager::sharedDirector()->getWarriorIDList().size());
     const double bullets = bulletsInFlight();
-    int frames = 0;
-    auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration frameTime{}, floorTime{};
     for (auto _ : state) {
+        Clock::time_point start = Clock::now();
         director->mainLoop(kFrame);
         glFinish();
-        ++frames;
+        frameTime += Clock::now() - start;
+        // The drawing floor: the same nodes, no logic.
+        director->setGamePaused(true);
+        start = Clock::now();
+        director->mainLoop(kFrame);
+        glFinish();
+        floorTime += Clock::now() - start;
+        director->setGamePaused(false);
     }
-    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    const double frameMs = spent.count() / frames;
+    const double frames = static_cast<double>(state.iterations());
+    const double frameMs = std::chrono::duration<double, std::milli>(frameTime).count() / frames;
+    const double floorMs = std::chrono::duration<double, std::milli>(floorTime).count() / frames;
     const double unitsAfter =
         static_cast<double>(MonsterManager::sharedDirector()->getMonsterIDList().size() +
                             WarriorManager::sharedDirector()->getWarriorIDList().size());
     const double bulletsAfter = bulletsInFlight();
-    // The drawing floor: the same nodes, no logic.
-    director->setGamePaused(true);
-    const double floorMs = msPerFrame(std::max(frames, 120));
-    director->setGamePaused(false);
 
     state.counters["frame_ms"] = frameMs;
     state.counters["floor_ms"] = floorMs;
