@@ -1,9 +1,9 @@
 // The receive ring: commands per second handed from a producer thread (the receive thread's
 // role) to a consumer (the game thread's), through the bare ring and through the connection's
-// msg_parse and socket_proc; once with small commands only, which all fit a slot, and once
-// with the size mix of the packet pipeline benchmark (40% over 100 bytes). The goal is over
-// 5 M commands/s for both mixes; the small-command case is the baseline the mixed one is
-// read against.
+// msg_parse and socket_proc; with small commands only, which all fit a slot, and with the
+// size mix of the packet pipeline benchmark (40% over 100 bytes), in turns within each
+// iteration. The goal is over 5 M commands/s for both mixes; the small-command case is the
+// baseline the mixed one is read against.
 //
 // The producer sends from a set of 2,000 distinct commands of the mix's sizes, each in a
 // buffer of its own (2.2 MB for the mixed set, as a burst of replies and pushes brings), in
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -120,25 +121,20 @@ std::thread produce(Queue& queue, const CommandSet& commands, Deliver deliver) {
     });
 }
 
-void ringProducerToConsumer(benchmark::State& state, SizeOf sizeOf) {
-    const CommandSet commands(sizeOf);
-    Qar::MsgQueue<1024> ring;
-    bool allRead = true;
-    for (auto _ : state) {
-        std::thread producer =
-            produce(ring, commands,
-                    [&ring](const uint8_t* command, uint32_t size) { ring.put(command, size); });
-        uint32_t handled = 0;
-        uint64_t checksum = 0;
-        while (handled < kPerIteration) {
-            handled += static_cast<uint32_t>(ring.drain(
-                [&](const uint8_t* data, uint32_t size) { checksum += readBody(data, size); }));
-        }
-        producer.join();
-        allRead = allRead && checksum == commands.expectedSum();
+// One pass: kPerIteration commands of the set from a producer thread through the bare ring to
+// this thread. True when the consumer read what was sent.
+bool ringPass(Qar::MsgQueue<1024>& ring, const CommandSet& commands) {
+    std::thread producer = produce(ring, commands, [&ring](const uint8_t* command, uint32_t size) {
+        ring.put(command, size);
+    });
+    uint32_t handled = 0;
+    uint64_t checksum = 0;
+    while (handled < kPerIteration) {
+        handled += static_cast<uint32_t>(ring.drain(
+            [&](const uint8_t* data, uint32_t size) { checksum += readBody(data, size); }));
     }
-    if (!allRead) state.SkipWithError("the consumer read other bytes than were sent");
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPerIteration);
+    producer.join();
+    return checksum == commands.expectedSum();
 }
 
 class Connection : public ClientSocket {
@@ -158,41 +154,65 @@ public:
     uint32_t handled = 0;
 };
 
-void ringMsgParseToSocketProc(benchmark::State& state, SizeOf sizeOf) {
-    const CommandSet commands(sizeOf);
-    Connection connection;
+// One pass through the connection: the producer thread's msg_parse, this thread's
+// socket_proc. True when the consumer read what was sent.
+bool connectionPass(Connection& connection, const CommandSet& commands) {
+    connection.handled = 0;
+    connection.checksum = 0;
+    std::thread producer =
+        produce(connection, commands, [&connection](const uint8_t* command, uint32_t size) {
+            connection.msg_parse(command, static_cast<int>(size));
+        });
+    while (connection.handled < kPerIteration) connection.socket_proc();
+    producer.join();
+    return connection.checksum == commands.expectedSum();
+}
+
+// Each iteration runs one pass of the small commands and one of the mix, timed apart, in turns
+// (the set that goes first alternates), so a change in the machine's load moves both alike.
+// Counters: "small_Mps" and "mixed_Mps", millions of commands a second (goal: over 5 for
+// both), and "ratio", the mix's rate over the small commands'.
+template <class Pass>
+void smallAgainstMixed(benchmark::State& state, Pass pass) {
+    using Clock = std::chrono::steady_clock;
+    const CommandSet small(smallSize);
+    const CommandSet mixed(mixedSize);
+    Clock::duration smallTime{}, mixedTime{};
     bool allRead = true;
+    bool smallFirst = true;
     for (auto _ : state) {
-        connection.handled = 0;
-        connection.checksum = 0;
-        std::thread producer =
-            produce(connection, commands, [&connection](const uint8_t* command, uint32_t size) {
-                connection.msg_parse(command, static_cast<int>(size));
-            });
-        while (connection.handled < kPerIteration) connection.socket_proc();
-        producer.join();
-        allRead = allRead && connection.checksum == commands.expectedSum();
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isSmall = (turn == 0) == smallFirst;
+            const Clock::time_point start = Clock::now();
+            allRead = pass(isSmall ? small : mixed) && allRead;
+            (isSmall ? smallTime : mixedTime) += Clock::now() - start;
+        }
+        smallFirst = !smallFirst;
     }
     if (!allRead) state.SkipWithError("the consumer read other bytes than were sent");
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPerIteration);
+    const double commands = static_cast<double>(state.iterations()) * kPerIteration;
+    const double smallRate = commands / std::chrono::duration<double>(smallTime).count() / 1e6;
+    const double mixedRate = commands / std::chrono::duration<double>(mixedTime).count() / 1e6;
+    state.counters["small_Mps"] = smallRate;
+    state.counters["mixed_Mps"] = mixedRate;
+    state.counters["ratio"] = mixedRate / smallRate;
 }
 
 void BM_Ring_ProducerToConsumer(benchmark::State& state) {
-    ringProducerToConsumer(state, smallSize);
-}
-void BM_Ring_ProducerToConsumer_Mixed(benchmark::State& state) {
-    ringProducerToConsumer(state, mixedSize);
-}
-void BM_Ring_MsgParseToSocketProc(benchmark::State& state) {
-    ringMsgParseToSocketProc(state, smallSize);
-}
-void BM_Ring_MsgParseToSocketProc_Mixed(benchmark::State& state) {
-    ringMsgParseToSocketProc(state, mixedSize);
+    Qar::MsgQueue<1024> ring;
+    smallAgainstMixed(state,
+                      [&ring](const CommandSet& commands) { return ringPass(ring, commands); });
 }
 
-BENCHMARK(BM_Ring_ProducerToConsumer)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Ring_ProducerToConsumer_Mixed)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Ring_MsgParseToSocketProc)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Ring_MsgParseToSocketProc_Mixed)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_Ring_MsgParseToSocketProc(benchmark::State& state) {
+    Connection connection;
+    smallAgainstMixed(state, [&connection](const CommandSet& commands) {
+        return connectionPass(connection, commands);
+    });
+}
+
+// Eight passes of each set: about 3 s per benchmark.
+BENCHMARK(BM_Ring_ProducerToConsumer)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_Ring_MsgParseToSocketProc)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
