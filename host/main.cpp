@@ -33,6 +33,9 @@
 
 namespace {
 
+// Taken during static initialisation, before main: the start of the process as the host sees it.
+const std::chrono::steady_clock::time_point gProcessStart = std::chrono::steady_clock::now();
+
 const char kUsage[] =
     "Usage: kesra [options]\n"
     "Runs the game in an offscreen window at 60 frames a second.\n"
@@ -240,11 +243,13 @@ private:
         }
         return name;
     }
+    // A line on stdout, ending with the time since the process started.
     template <typename... Args>
     static void say(const char* format, Args... args) {
+        std::chrono::duration<double> since = std::chrono::steady_clock::now() - gProcessStart;
         std::printf("kesra: ");
         std::printf(format, args...);
-        std::printf("\n");
+        std::printf(" (at %.3f s)\n", since.count());
         std::fflush(stdout);
     }
 
@@ -452,7 +457,11 @@ int main(int argc, char** argv) {
         director->mainLoop(1.0f / 60.0f);
         runner.afterFrame(*view);
         watch.afterFrame(*view);
-        if (window) window->swap();
+        if (window) {
+            window->swap();
+        } else {
+            view->swapBuffers();
+        }
         if (scripted && options.frames < 0 && runner.finished()) break;
         if (!options.fast) {
             due += frameTime;

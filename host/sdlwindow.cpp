@@ -30,6 +30,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, std::string& e
         error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
         return nullptr;
     }
+    // The engine's view draws into the context current through EGL; on X11 SDL makes a GLX
+    // one unless told otherwise, and the view then finds no context. Set before the video
+    // subsystem starts, over any environment setting, since a GLX context cannot work here.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display could be opened: ") + SDL_GetError();
         return nullptr;

@@ -9,8 +9,10 @@
 #   tools/demo.sh [SCRIPT]     (default: tests/host/data/demo.txt)
 #
 # KESRA_BUILD_DIR names the build folder (default: build); the run's files go to
-# <build>/demo: packaged/ and server/ (the sample data), writable/ (settings and downloads,
-# emptied first), shots/ (the screenshots), host.log, peers.log, http/requests.log.
+# <build>/demo (or KESRA_DEMO_DIR): packaged/ and server/ (the sample data), writable/
+# (settings and downloads, emptied first), shots/ (the screenshots), host.log, peers.log,
+# http/requests.log. KESRA_DEMO_HOST_OPTIONS replaces the host's "--fast" (frames back to
+# back), e.g. with "--window" (a window on the display, 60 frames a second).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
@@ -22,7 +24,8 @@ if [ ! -x "$host" ] || [ ! -d "$samples" ]; then
   echo "demo: $host or $samples is missing: run tools/setup.sh first" >&2
   exit 1
 fi
-run="$build_dir/demo"
+run=${KESRA_DEMO_DIR:-$build_dir/demo}
+read -r -a host_options <<<"${KESRA_DEMO_HOST_OPTIONS:---fast}"
 rm -rf "$run/writable" "$run/shots" "$run/http"
 mkdir -p "$run/writable" "$run/shots" "$run/http" "$run/server"
 
@@ -68,9 +71,9 @@ python3 "$source_dir/tools/make_demo_data.py" "$samples" "$run" "$http_port" "$l
 
 echo "demo: running $host with $script"
 status=0
-"$host" --fast --script "$script" --resources "$run/packaged/" --writable "$run/writable/" \
-  --out "$run/shots" --server-config "http://127.0.0.1:$http_port/files/qar.xml" \
-  2>"$run/host.log" || status=$?
+"$host" "${host_options[@]}" --script "$script" --resources "$run/packaged/" \
+  --writable "$run/writable/" --out "$run/shots" \
+  --server-config "http://127.0.0.1:$http_port/files/qar.xml" 2>"$run/host.log" || status=$?
 echo "demo: the host ended with $status (its log: $run/host.log)"
 if grep -q "^RECV gateway 10006" "$run/peers.log" 2>/dev/null; then
   echo "demo: the gateway took the login; its record: $run/peers.log"

@@ -16,7 +16,7 @@ packages=(
   libssl-dev openssl
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libpng-dev libjpeg62-turbo-dev libwebp-dev libfreetype-dev
-  libsdl2-dev
+  libsdl2-dev xvfb x11-apps
   fonts-wqy-microhei
   openjdk-17-jdk-headless
 )

@@ -46,8 +46,8 @@ public:
     // Makes the view's context current on this thread (offscreen views only; a host's
     // context is the host's). False with a log line when EGL refuses.
     bool makeCurrent();
-    // Shows the drawn frame (the host swaps its own surface; offscreen there is nothing to
-    // show).
+    // Ends the drawn frame: draws what is batched and hands it to GL (the host swaps its own
+    // surface; offscreen there is nothing to show). Once a frame, after the director's loop.
     void swapBuffers();
 
 private:

@@ -78,6 +78,26 @@ def write_mask(path, width, height, mask):
                 chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
+def compare(shot, golden, shot_name, golden_name, channel=24, fraction=0.002, diff=None):
+    """Compares two pictures read as read_png answers; prints the verdict, answers the exit
+    status (0 a match, 1 a mismatch). With `diff`, the differing pixels go there."""
+    if shot[:2] != golden[:2]:
+        print(f"compare_png: {shot_name} is {shot[0]}x{shot[1]}, "
+              f"{golden_name} is {golden[0]}x{golden[1]}", file=sys.stderr)
+        return 1
+    width, height = shot[:2]
+    mask = [max(abs(a - b) for a, b in zip(p, q)) > channel for p, q in zip(shot[2], golden[2])]
+    differing = sum(mask)
+    share = differing / (width * height)
+    if diff:
+        write_mask(diff, width, height, mask)
+    verdict = "matches" if share <= fraction else "differs from"
+    print(f"compare_png: {shot_name} {verdict} {golden_name}: {differing} of {width * height} "
+          f"pixels ({share:.2%}) differ by more than {channel} in a channel "
+          f"(allowed: {fraction:.2%})")
+    return 0 if share <= fraction else 1
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("shot")
@@ -92,22 +112,7 @@ def main():
     except (OSError, ValueError, zlib.error, struct.error) as error:
         print(f"compare_png: {error}", file=sys.stderr)
         return 2
-    if shot[:2] != golden[:2]:
-        print(f"compare_png: {args.shot} is {shot[0]}x{shot[1]}, "
-              f"{args.golden} is {golden[0]}x{golden[1]}", file=sys.stderr)
-        return 1
-    width, height = shot[:2]
-    mask = [max(abs(a - b) for a, b in zip(p, q)) > args.channel
-            for p, q in zip(shot[2], golden[2])]
-    differing = sum(mask)
-    fraction = differing / (width * height)
-    if args.diff:
-        write_mask(args.diff, width, height, mask)
-    verdict = "matches" if fraction <= args.fraction else "differs from"
-    print(f"compare_png: {args.shot} {verdict} {args.golden}: {differing} of {width * height} "
-          f"pixels ({fraction:.2%}) differ by more than {args.channel} in a channel "
-          f"(allowed: {args.fraction:.2%})")
-    return 0 if fraction <= args.fraction else 1
+    return compare(shot, golden, args.shot, args.golden, args.channel, args.fraction, args.diff)
 
 
 if __name__ == "__main__":

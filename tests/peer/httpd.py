@@ -35,16 +35,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
             log.write(f"{self.command} {self.path}\n")
 
     def reply(self, code, body=b"", headers=None):
-        self.send_response(code)
-        for name, value in (headers or {}).items():
-            self.send_header(name, value)
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
+        # Status line, headers and body leave in one write. Written apart (as send_response
+        # and end_headers do), each response on a kept-alive connection waited about 40 ms:
+        # the body, held back by Nagle's algorithm until the headers were acknowledged, and
+        # the client's delayed acknowledgement.
+        lines = [f"{self.protocol_version} {code} {self.responses.get(code, ('',))[0]}",
+                 f"Server: {self.version_string()}", f"Date: {self.date_time_string()}"]
+        lines += [f"{name}: {value}" for name, value in (headers or {}).items()]
+        lines.append(f"Content-Length: {len(body)}")
+        response = ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1")
         if self.command != "HEAD":
-            try:
-                self.wfile.write(body)
-            except (BrokenPipeError, ConnectionResetError):
-                pass
+            response += body
+        try:
+            self.wfile.write(response)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
 
     def serve_file(self, rel):
         rel = urllib.parse.unquote(rel)
