@@ -452,7 +452,12 @@ int main(int argc, char** argv) {
         director->mainLoop(1.0f / 60.0f);
         runner.afterFrame(*view);
         watch.afterFrame(*view);
-        if (window) window->swap();
+        // Offscreen, the frame still ends as a swap would end it (see GLView::swapBuffers).
+        if (window) {
+            window->swap();
+        } else {
+            view->swapBuffers();
+        }
         if (scripted && options.frames < 0 && runner.finished()) break;
         if (!options.fast) {
             due += frameTime;

@@ -172,6 +172,7 @@ bool GLView::makeCurrent() {
 
 void GLView::swapBuffers() {
     if (renderer_) renderer_->flush();
+    if (ownsContext_) glFlush();
 }
 
 bool GLView::createFramebuffer() {

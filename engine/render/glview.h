@@ -46,8 +46,10 @@ public:
     // Makes the view's context current on this thread (offscreen views only; a host's
     // context is the host's). False with a log line when EGL refuses.
     bool makeCurrent();
-    // Shows the drawn frame (the host swaps its own surface; offscreen there is nothing to
-    // show).
+    // Ends the drawn frame. A host's surface is swapped by the host; an offscreen view hands
+    // the frame to the GL driver (glFlush), as a swap would: until then the driver keeps
+    // every queued draw with copies of its vertices, and a run that draws without reading
+    // back grows by megabytes a second.
     void swapBuffers();
 
 private:
