@@ -240,11 +240,19 @@ void GamePreloader::onDownloadFileThread() {
                 noteTransfer(false);
             }
             break;
-        case kPreloadCompareFiles:
-            totalBytes_ = updater_->checkNeedUpdateFiles();
+        case kPreloadCompareFiles: {
+            double total = 0;
+            if (!updater_->checkNeedUpdateFiles(total)) {
+                // The stored list cannot be read: fetched again, as a failed transfer.
+                noteTransfer(false);
+                setGamePreloadType(kPreloadFileList);
+                break;
+            }
+            totalBytes_ = total;
             updater_->createAllResFileDir();
             setGamePreloadType(kPreloadCompareDone);
             break;
+        }
         case kPreloadZoneList:
             if (waitingForRetry()) break;
             if (updater_->loadZoneList()) {

@@ -5,10 +5,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
 #include "app/globlesession.h"
+#include "app/statistics.h"
 #include "config/httpheader.h"
 #include "config/orvconfig.h"
 #include "config/qarconfigdata.h"
@@ -26,6 +28,48 @@ const char kFileListName[] = "flist.dat";
 size_t appendBytes(void* buffer, size_t size, size_t count, void* user) {
     static_cast<std::string*>(user)->append(static_cast<const char*>(buffer), size * count);
     return size * count;
+}
+
+// A response body and the most it may hold; the transfer ends at the first byte past it.
+struct CappedBody {
+    std::string* bytes;
+    size_t cap;
+    bool over = false;
+};
+
+size_t appendCapped(void* buffer, size_t size, size_t count, void* user) {
+    CappedBody* body = static_cast<CappedBody*>(user);
+    size_t bytes = size * count;
+    if (bytes > body->cap - body->bytes->size()) {
+        body->over = true;
+        return 0;  // a short count ends the transfer with a write error
+    }
+    body->bytes->append(static_cast<const char*>(buffer), bytes);
+    return bytes;
+}
+
+// The server's resource version goes into the file list's address and the stored settings:
+// only digits and dots are taken.
+bool isVersionText(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!(c >= '0' && c <= '9') && c != '.') return false;
+    return true;
+}
+
+// A name as it may be logged: control and non-ASCII bytes as \xNN.
+std::string printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[5];
+            snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        }
+    }
+    return out;
 }
 
 std::string withBlanksEncoded(const std::string& url) {
@@ -91,8 +135,9 @@ void ResourceUpdater::initDownUrl(const std::string& channel) {
         Qar::TRACE("m_versionHtmlUrl is empty,key=%s.change to %s", versionKey.c_str(),
                    versionUrl_.c_str());
     }
-    report(4, "&resUrl=" + resourceUrl_ + "&versionHtmlUrl=" + versionUrl_ +
-                  "&zoneListUrl=" + zoneListUrl_);
+    report(4, statisticsField("resUrl", resourceUrl_) +
+                  statisticsField("versionHtmlUrl", versionUrl_) +
+                  statisticsField("zoneListUrl", zoneListUrl_));
 }
 
 void ResourceUpdater::setUrls(const std::string& resourceUrl, const std::string& zoneListUrl,
@@ -103,16 +148,20 @@ void ResourceUpdater::setUrls(const std::string& resourceUrl, const std::string&
 }
 
 bool ResourceUpdater::perform(const std::string& url, std::string& body, std::string& headers,
-                              long& status) {
+                              long& status, size_t cap) {
     status = 0;
     body.clear();
     headers.clear();
     CURL* curl = static_cast<CURL*>(curl_);
     if (!curl) return false;
     curl_easy_reset(curl);
+    CappedBody sink{&body, cap};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendBytes);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendCapped);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    // libcurl refuses an announced length over the cap before any byte arrives (0 would mean
+    // no limit there; the write callback refuses every byte then).
+    if (cap > 0) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &appendBytes);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs_);
@@ -120,11 +169,17 @@ bool ResourceUpdater::perform(const std::string& url, std::string& body, std::st
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     CURLcode rc = curl_easy_perform(curl);
+    if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) status = 0;
+    if (sink.over || rc == CURLE_FILESIZE_EXCEEDED) {
+        Qar::TRACE("ResourceUpdater: %s: the body is longer than the %zu bytes it may have",
+                   url.c_str(), cap);
+        body.clear();
+        return false;
+    }
     if (rc != CURLE_OK) {
         Qar::TRACE("ResourceUpdater: %s: %s", url.c_str(), curl_easy_strerror(rc));
         return false;
     }
-    if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) return false;
     return status == 200;
 }
 
@@ -134,10 +189,18 @@ void ResourceUpdater::checkVersion(const std::string& cachedVersion, const std::
     serverVersion_.clear();
     std::string headers;
     long status = 0;
-    if (!perform(withBlanksEncoded(versionUrl_), serverVersion_, headers, status)) {
+    bool fetched =
+        perform(withBlanksEncoded(versionUrl_), serverVersion_, headers, status, kMaxVersionBytes);
+    if (fetched && !isVersionText(serverVersion_)) {
+        Qar::TRACE("ResourceUpdater: the version text of %s (%zu bytes) is not digits and dots",
+                   versionUrl_.c_str(), serverVersion_.size());
+        fetched = false;
+    }
+    if (!fetched) {
         failed = true;
         serverVersion_.clear();
-        reportOnce(GlobleSession::instance()->sentStat200, 200, "&versionHtmlUrl=" + versionUrl_);
+        reportOnce(GlobleSession::instance()->sentStat200, 200,
+                   statisticsField("versionHtmlUrl", versionUrl_));
         return;
     }
     Qar::TRACE("check version. version=%s, cacheVersion=%s, baseVersion=%s.",
@@ -155,8 +218,9 @@ std::string ResourceUpdater::getBaseVersion() {
 
 bool ResourceUpdater::loadVersionFile() {
     engine::FileUtils::createDirectories(folder_);
-    return download(resourceUrl_ + "/" + kFileListName + serverVersion_,
-                    folder_ + "/" + kFileListName);
+    return fetch(resourceUrl_ + "/" + kFileListName + serverVersion_, folder_ + "/" + kFileListName,
+                 nullptr, Qar::FileVersionInfoList::SizeFor(Qar::FileVersionInfoList::kMaxRecords),
+                 true);
 }
 
 bool ResourceUpdater::acceptedName(const Qar::FileVersion& record, std::string& name) {
@@ -164,8 +228,9 @@ bool ResourceUpdater::acceptedName(const Qar::FileVersion& record, std::string& 
     std::string text = end ? std::string(record.name, end) : std::string();
     bool ok = end != nullptr && !text.empty();
     for (char c : text) {
+        // A blank cannot lead out of the folder; it travels as "%20" in the address.
         bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                       c == '.' || c == '_' || c == '/' || c == '-';
+                       c == '.' || c == '_' || c == '/' || c == '-' || c == ' ';
         if (!allowed) ok = false;
     }
     std::string::size_type start = 0;
@@ -177,10 +242,7 @@ bool ResourceUpdater::acceptedName(const Qar::FileVersion& record, std::string& 
         if (slash == std::string::npos) break;
         start = slash + 1;
     }
-    if (!ok) {
-        Qar::TRACE("ResourceUpdater: refused file name \"%s\"", text.c_str());
-        return false;
-    }
+    if (!ok) return false;
     name = text;
     return true;
 }
@@ -193,26 +255,46 @@ bool ResourceUpdater::checkFileNeedUpdate(const std::string& name, const Qar::Fi
            record.crc32;
 }
 
-double ResourceUpdater::checkNeedUpdateFiles() {
+bool ResourceUpdater::checkNeedUpdateFiles(double& total) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         pending_.clear();
     }
+    total = 0;
     filesChecked_ = 0;
-    Qar::FileVersionInfoList list(folder_ + "/" + kFileListName);
-    if (!list.Load()) list.Clear();
+    filesListed_ = 0;
+    std::string path = folder_ + "/" + kFileListName;
+    Qar::FileVersionInfoList list(path);
+    // Checked before reading, so that a count the bytes cannot hold allocates nothing.
+    if (!list.FitsItsCount() || !list.Load()) {
+        backoff_.failed();
+        Qar::TRACE(
+            "ResourceUpdater: the file list %s is unreadable or its count does not fit "
+            "its length; it is fetched again",
+            path.c_str());
+        return false;
+    }
     filesListed_ = static_cast<uint32_t>(list.GetRecords().size());
-    double total = 0;
+    uint32_t refused = 0;
+    std::string firstRefused;
     for (const Qar::FileVersion& record : list.GetRecords()) {
         std::string name;
-        if (acceptedName(record, name) && checkFileNeedUpdate(name, record)) {
+        if (!acceptedName(record, name)) {
+            if (refused++ == 0) firstRefused = printable(record.getName());
+        } else if (checkFileNeedUpdate(name, record)) {
             std::lock_guard<std::mutex> lock(mutex_);
             pending_.push_back(record);
             total += record.downloadSize;
         }
         ++filesChecked_;
     }
-    return total * 3;
+    if (refused > 0)
+        Qar::TRACE(
+            "ResourceUpdater: %u of %u names of the file list refused as paths, the "
+            "first \"%s\"",
+            refused, filesListed_.load(), firstRefused.c_str());
+    total *= 3;
+    return true;
 }
 
 void ResourceUpdater::createAllResFileDir() {
@@ -264,15 +346,21 @@ bool ResourceUpdater::loadZoneList() {
     return download(zoneListUrl_, folder_ + "/config/zonelist.xml");
 }
 
-bool ResourceUpdater::download(const std::string& rawUrl, const std::string& rawSavePath,
+bool ResourceUpdater::download(const std::string& url, const std::string& savePath,
                                const Qar::FileVersion* record) {
+    return fetch(url, savePath, record, record ? record->downloadSize : kMaxZoneListBytes, false);
+}
+
+bool ResourceUpdater::fetch(const std::string& rawUrl, const std::string& rawSavePath,
+                            const Qar::FileVersion* record, size_t cap, bool fileList) {
     std::string url = withBlanksEncoded(rawUrl);
     std::string body, headers;
     long status = 0;
-    if (!perform(url, body, headers, status)) {
+    if (!perform(url, body, headers, status, cap)) {
         backoff_.failed();
-        reportOnce(GlobleSession::instance()->sentStat201, 201,
-                   "&code=" + std::to_string(status) + "&packageUrl=" + url);
+        reportOnce(
+            GlobleSession::instance()->sentStat201, 201,
+            statisticsField("code", std::to_string(status)) + statisticsField("packageUrl", url));
         return false;
     }
     int announced = getHttpHeaderContentSize(headers);
@@ -281,8 +369,20 @@ bool ResourceUpdater::download(const std::string& rawUrl, const std::string& raw
         Qar::TRACE("ResourceUpdater: %s announced %d bytes, %zu arrived", url.c_str(), announced,
                    body.size());
         reportOnce(GlobleSession::instance()->sentStat204, 204,
-                   "&contentLength=" + std::to_string(announced) + "&loadedContentLength=" +
-                       std::to_string(body.size()) + "&packageUrl=" + url);
+                   statisticsField("contentLength", std::to_string(announced)) +
+                       statisticsField("loadedContentLength", std::to_string(body.size())) +
+                       statisticsField("packageUrl", url));
+        return false;
+    }
+    if (fileList && !Qar::FileVersionInfoList::FitsItsCount(
+                        reinterpret_cast<const uint8_t*>(body.data()), body.size())) {
+        // Stored, it would read as an empty (or zero-filled) list and complete the start
+        // with nothing downloaded: a failed fetch instead, tried again.
+        backoff_.failed();
+        Qar::TRACE(
+            "ResourceUpdater: the file list %s (%zu bytes) does not hold the count it "
+            "starts with; refused",
+            url.c_str(), body.size());
         return false;
     }
     std::string savePath = rawSavePath;
@@ -294,7 +394,8 @@ bool ResourceUpdater::download(const std::string& rawUrl, const std::string& raw
         if (!nak2000::NAK_HttpDownload::uncompressData(
                 body, nak2000::NAK_HttpDownload::PackForm::kLengthPrefixed, cap)) {
             backoff_.failed();
-            reportOnce(GlobleSession::instance()->sentStat202, 202, "&packageUrl=" + url);
+            reportOnce(GlobleSession::instance()->sentStat202, 202,
+                       statisticsField("packageUrl", url));
             return false;
         }
     }
@@ -311,7 +412,8 @@ bool ResourceUpdater::download(const std::string& rawUrl, const std::string& raw
     if (!resolvesInside(folder_, savePath) ||
         !nak2000::NAK_HttpDownload::storeFile(savePath, body)) {
         backoff_.failed();
-        reportOnce(GlobleSession::instance()->sentStat203, 203, "&saveFullPath=" + savePath);
+        reportOnce(GlobleSession::instance()->sentStat203, 203,
+                   statisticsField("saveFullPath", savePath));
         return false;
     }
     backoff_.succeeded();
@@ -322,11 +424,18 @@ bool ResourceUpdater::download(const std::string& rawUrl, const std::string& raw
 
 void ResourceUpdater::removeAllDownloadFiles(const std::string& folder) {
     Qar::FileVersionInfoList list(folder + "/" + kFileListName);
-    if (!list.Load()) return;
+    if (!list.FitsItsCount() || !list.Load()) return;
+    uint32_t refused = 0;
     for (const Qar::FileVersion& record : list.GetRecords()) {
         std::string name;
-        if (acceptedName(record, name)) engine::FileUtils::removeFile(folder + "/" + name);
+        if (acceptedName(record, name)) {
+            engine::FileUtils::removeFile(folder + "/" + name);
+        } else {
+            ++refused;
+        }
     }
+    if (refused > 0)
+        Qar::TRACE("ResourceUpdater: %u names of the old file list not followed", refused);
 }
 
 std::vector<Qar::FileVersion> ResourceUpdater::pending() const {

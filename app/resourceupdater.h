@@ -60,8 +60,9 @@ public:
     const std::string& zoneListUrl() const { return zoneListUrl_; }
     const std::string& versionUrl() const { return versionUrl_; }
 
-    // Fetches the server's resource version. failed: not fetched (code 200 once); stale: it
-    // differs from `cachedVersion`; needed: stale and it differs from `baseVersion` too.
+    // Fetches the server's resource version. failed: not fetched, or not digits and dots
+    // (code 200 once); stale: it differs from `cachedVersion`; needed: stale and it differs
+    // from `baseVersion` too.
     void checkVersion(const std::string& cachedVersion, const std::string& baseVersion,
                       bool& failed, bool& stale, bool& needed);
     const std::string& serverVersion() const { return serverVersion_; }
@@ -69,11 +70,19 @@ public:
     // The packaged base resource version ("kesra_sysm/resVersion.kesra"), empty when missing.
     static std::string getBaseVersion();
 
-    // Downloads the file list of the server version into the download folder.
+    // The most each body may hold; a longer one ends its transfer as a failure. A listed
+    // file may hold its record's download size, the file list its longest form.
+    static constexpr size_t kMaxVersionBytes = 64;
+    static constexpr size_t kMaxZoneListBytes = 1 << 20;
+
+    // Downloads the file list of the server version into the download folder. A list whose
+    // length is not 4 + 144 × its count is refused as a failed transfer and not stored.
     bool loadVersionFile();
-    // Fills the to-download list from the stored file list; answers the progress total (three
-    // times the summed download sizes). Records whose names are refused are skipped.
-    double checkNeedUpdateFiles();
+    // Fills the to-download list from the stored file list and sets `total` to the progress
+    // total (three times the summed download sizes). Records whose names are refused are
+    // skipped and counted in one log line. False, with nothing listed, when the stored list
+    // cannot be read or its count does not fit its length: the list must be fetched again.
+    bool checkNeedUpdateFiles(double& total);
     // Whether the file named by the record (download folder first, then the packaged assets)
     // differs from the record by size or CRC-32.
     static bool checkFileNeedUpdate(const std::string& name, const Qar::FileVersion& record);
@@ -88,7 +97,9 @@ public:
     bool loadZoneList();
 
     // One transfer to `savePath`. A save path ending in ".orv" is stored without that suffix
-    // after unpacking. With `record`, the stored bytes must match its content size and CRC-32.
+    // after unpacking. With `record`, the body may hold at most its download size and the
+    // stored bytes must match its content size and CRC-32; without, at most
+    // kMaxZoneListBytes.
     bool download(const std::string& url, const std::string& savePath,
                   const Qar::FileVersion* record = nullptr);
 
@@ -99,7 +110,8 @@ public:
     // The name a file travels under: + ".orv" unless its kind is stored unpacked.
     static std::string downloadName(const std::string& name);
     // The record's name when it is safe as a path below the download folder: only
-    // [A-Za-z0-9._/-], no "..", no empty segment, terminated inside its field.
+    // [A-Za-z0-9._/ -], no "..", no empty segment, terminated inside its field. Refusals are
+    // not logged here: the callers count them.
     static bool acceptedName(const Qar::FileVersion& record, std::string& name);
 
     // Any thread.
@@ -111,7 +123,12 @@ public:
     const RetryBackoff& backoff() const { return backoff_; }
 
 private:
-    bool perform(const std::string& url, std::string& body, std::string& headers, long& status);
+    // One transfer; a body over `cap` bytes ends it as a failure.
+    bool perform(const std::string& url, std::string& body, std::string& headers, long& status,
+                 size_t cap);
+    // download with the body's cap given; `fileList`: the body must be a whole file list.
+    bool fetch(const std::string& url, const std::string& savePath, const Qar::FileVersion* record,
+               size_t cap, bool fileList);
     void reportOnce(std::atomic<bool>& flag, int code, const std::string& text);
     void report(int code, const std::string& text);
 

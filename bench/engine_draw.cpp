@@ -4,12 +4,20 @@
 // "draw_calls" of the engine's frame (goal: under 20), "frame_us" and "hand_us" (both
 // wait for the GPU to finish), and "ratio", the engine's frame time over the hand-drawn
 // one (goal: within 1.5).
+//
+// BM_FramesKeepTheirMemory: the same screen drawn frame after frame ended as the desktop host
+// ends them (GLView::swapBuffers, no read-back), with one text changing each frame as the
+// start-up's status line does. "rss_ratio" is the resident size after the run over the size
+// after the first 200 frames (goal: within 1.1; with frames that never reach the end of the
+// GL driver's queue it grows with every frame); "rss_mb" is the size after the run.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -173,21 +181,51 @@ private:
     std::vector<Batch> batches_;
 };
 
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// VmRSS of this process in KiB, 0 when it cannot be read.
+long residentKb() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+    std::fclose(status);
+    return kb;
 }
 
-void BM_DrawSprites(benchmark::State& state) {
+// The offscreen view of a run, attached to the director; null (the run skipped) without GL.
+std::unique_ptr<engine::GLView> attachView(benchmark::State& state) {
     std::unique_ptr<engine::GLView> view =
         engine::GLView::createOffscreen(kFrameWidth, kFrameHeight);
     if (!view) {
         state.SkipWithError("no offscreen GL ES 2.0 context");
-        return;
+        return view;
     }
     engine::Director* director = engine::Director::getInstance();
     director->end();
     director->setOpenGLView(view.get());
     director->setDesignResolutionSize(kFrameWidth, kFrameHeight, engine::ResolutionPolicy::ShowAll);
+    return view;
+}
+
+void detachView(engine::Texture2D* atlas) {
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    director->setOpenGLView(nullptr);
+    engine::AutoreleasePool::shared().drain();
+    atlas->release();
+    // The label font's page lives in the shared cache; its GL texture dies with this view.
+    engine::TextureCache::getInstance()->removeAllTextures();
+}
+
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void BM_DrawSprites(benchmark::State& state) {
+    std::unique_ptr<engine::GLView> view = attachView(state);
+    if (!view) return;
+    engine::Director* director = engine::Director::getInstance();
     engine::Texture2D* atlas = makeAtlas();
     engine::Scene* scene =
         buildScene(atlas, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -222,19 +260,45 @@ void BM_DrawSprites(benchmark::State& state) {
     state.counters["frame_us"] = engineTime / frames * 1e6;
     state.counters["hand_us"] = handTime / frames * 1e6;
     state.counters["ratio"] = engineTime / handTime;
-
-    director->end();
-    director->setOpenGLView(nullptr);
-    engine::AutoreleasePool::shared().drain();
-    atlas->release();
-    // The label font's page lives in the shared cache; its GL texture dies with this view.
-    engine::TextureCache::getInstance()->removeAllTextures();
+    detachView(atlas);
 }
 BENCHMARK(BM_DrawSprites)
     ->Args({2000, 0})
     ->Args({2000, 100})
     ->ArgNames({"sprites", "texts"})
     ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FramesKeepTheirMemory(benchmark::State& state) {
+    constexpr int kWarmFrames = 200;
+    std::unique_ptr<engine::GLView> view = attachView(state);
+    if (!view) return;
+    engine::Director* director = engine::Director::getInstance();
+    engine::Texture2D* atlas = makeAtlas();
+    engine::Scene* scene = buildScene(atlas, static_cast<int>(state.range(0)), 0);
+    auto* status = static_cast<engine::LabelBMFont*>(makeTextNode(0));
+    if (status) scene->addChild(status, 3);
+    director->runWithScene(scene);
+
+    long frame = 0;
+    auto turn = [&] {
+        if (status) status->setString(std::to_string(frame % 1000));
+        director->mainLoop(kFrame);
+        view->swapBuffers();
+        ++frame;
+    };
+    for (int i = 0; i < kWarmFrames; ++i) turn();
+    long warm = residentKb();
+    for (auto _ : state) turn();
+    long after = residentKb();
+    state.counters["rss_ratio"] = warm > 0 ? static_cast<double>(after) / warm : 0;
+    state.counters["rss_mb"] = static_cast<double>(after) / 1024;
+    detachView(atlas);
+}
+BENCHMARK(BM_FramesKeepTheirMemory)
+    ->Args({300})
+    ->ArgNames({"sprites"})
+    ->Iterations(5000)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

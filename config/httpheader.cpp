@@ -39,11 +39,16 @@ std::string getHttpHeaderLocation(const std::string& headerText) {
         std::string::size_type colon = line.find(':');
         std::string location =
             colon == std::string::npos ? std::string() : withoutBlanks(line.substr(colon + 1));
-        engine::log("---------%s Location: %s", status.c_str(), location.c_str());
+        engine::log("---------%s Location: %s", status.c_str(),
+                    addressWithoutQuery(location).c_str());
         return location;
     }
     engine::log("---------%s", status.c_str());
     return std::string();
+}
+
+std::string addressWithoutQuery(const std::string& address) {
+    return address.substr(0, address.find_first_of("?#"));
 }
 
 int getHttpHeaderContentSize(const std::string& headerText) {

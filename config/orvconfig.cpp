@@ -41,10 +41,6 @@ void forEachChildOfVar(const tinyxml2::XMLElement* root, const char* key, Read r
         read(child);
 }
 
-std::string withoutQuery(const std::string& address) {
-    return address.substr(0, address.find('?'));
-}
-
 }  // namespace
 
 ORVConfig* ORVConfig::instance() {
@@ -187,25 +183,28 @@ void ORVConfig::onRequestQarCompleted(engine::HttpClient* /*sender*/,
         failTry(kStatNoResponse, "");
         return;
     }
-    const std::string base =
-        response->getRequest() ? withoutQuery(response->getRequest()->getUrl()) : std::string();
+    const std::string base = response->getRequest()
+                                 ? addressWithoutQuery(response->getRequest()->getUrl())
+                                 : std::string();
     if (!response->isSuccess()) {
         engine::log("[onRequestQarCompleted] 连接错误:%s", response->getErrorText().c_str());
         failTry(kStatRequestFailed,
-                "&responseCode=" + response->getErrorText() + "&qarUrl=" + base);
+                "&responseCode=" + StringUtil::urlencode(response->getErrorText()) +
+                    "&qarUrl=" + StringUtil::urlencode(base));
         return;
     }
     const long status = response->getStatusCode();
     const std::string redirectFailure =
-        "&responseCode=" + std::to_string(status) + "&qarUrl=" + base;
+        "&responseCode=" + std::to_string(status) + "&qarUrl=" + StringUtil::urlencode(base);
 
     // A redirect is never followed into the browser: the address comes from an unchecked
     // answer, and start-up must not hang on it. It is a failed try the preloader can repeat.
     std::string location = getHttpHeaderLocation(response->getHeaderText());
     if (!location.empty()) {
-        engine::log("location=%s", location.c_str());
+        const std::string logged = addressWithoutQuery(location);
+        engine::log("location=%s", logged.c_str());
         engine::log("[onRequestQarCompleted] 服务器配置被重定向到%s, 不打开, 本次请求失败",
-                    location.c_str());
+                    logged.c_str());
         failTry(kStatRequestFailed, redirectFailure);
         return;
     }

@@ -457,6 +457,7 @@ int main(int argc, char** argv) {
         director->mainLoop(1.0f / 60.0f);
         runner.afterFrame(*view);
         watch.afterFrame(*view);
+        // Offscreen, the frame still ends as a swap would end it (see GLView::swapBuffers).
         if (window) {
             window->swap();
         } else {

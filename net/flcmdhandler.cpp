@@ -252,7 +252,9 @@ void FlCmdHandler::update() {
         ui.hide("ui_loading");
         set_disconnect_timeout(false);
     }
-    if (getCmdCount() > 0) ui.showAlert("ui_loading", 10000);
+    // Shown once: asking for it each frame would rebuild (or, when it is missing, log) it
+    // every frame while the replies are awaited.
+    if (getCmdCount() > 0 && !ui.isShow("ui_loading")) ui.showAlert("ui_loading", 10000);
 
     if (ui.isShow("ui_loading") && !state.getTimeout() && player.getPayResult() == 0) {
         ++timeoutFrames_;

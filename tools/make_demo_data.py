@@ -81,7 +81,9 @@ def record(name, content):
     if len(field) >= 128:
         raise SystemExit(f"make_demo_data: {name}: the name does not fit the file list")
     crc = zlib.crc32(content) & 0xFFFFFFFF
-    return field.ljust(128, b"\0") + struct.pack("<IIIB3x", len(content), crc, len(content), 0)
+    # The download size is the length of the body as it travels.
+    return field.ljust(128, b"\0") + struct.pack("<IIIB3x", len(body(name, content)), crc,
+                                                 len(content), 0)
 
 
 def loading_animation():

@@ -77,7 +77,8 @@ void UIManager::showUI(const std::string& name, int zOrder, int layerType, UICom
     if (!screen) {
         UIEffectScript* script = nullptr;
         if (!UICompomentCreater::create(name, &screen, &script) || !screen) {
-            engine::log(kNotFoundLog, name.c_str());
+            // Once a name: a caller that asks every frame would fill the log.
+            if (notFound_.insert(name).second) engine::log(kNotFoundLog, name.c_str());
             // The block was handed over to be owned by the screen; with no screen it goes.
             if (block) block->release();
             return;

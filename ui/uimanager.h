@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,4 +96,5 @@ private:
     engine::Node* baseNode_ = nullptr;  // retained
     std::string currentName_;
     std::string previousName_;
+    std::set<std::string> notFound_;  // the names logged as not found
 };

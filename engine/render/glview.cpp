@@ -172,10 +172,7 @@ bool GLView::makeCurrent() {
 
 void GLView::swapBuffers() {
     if (renderer_) renderer_->flush();
-    // Hands the frame to GL as a swap would. Offscreen nothing else does until a read: a
-    // software rasteriser then keeps thousands of frames of work and does it all at once in
-    // the next screenshot (seconds of a start-up).
-    glFlush();
+    if (ownsContext_) glFlush();
 }
 
 bool GLView::createFramebuffer() {

@@ -46,8 +46,11 @@ public:
     // Makes the view's context current on this thread (offscreen views only; a host's
     // context is the host's). False with a log line when EGL refuses.
     bool makeCurrent();
-    // Ends the drawn frame: draws what is batched and hands it to GL (the host swaps its own
-    // surface; offscreen there is nothing to show). Once a frame, after the director's loop.
+    // Ends the drawn frame: draws what is batched. A host's surface is swapped by the host;
+    // an offscreen view hands the frame to the GL driver (glFlush), as a swap would: until then
+    // the driver keeps every queued draw with copies of its vertices (a run that draws without
+    // reading back grows by megabytes a second) and a software rasteriser does thousands of
+    // frames of work at once in the next screenshot. Once a frame, after the director's loop.
     void swapBuffers();
 
 private:

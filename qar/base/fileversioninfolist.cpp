@@ -45,6 +45,20 @@ bool FileVersionInfoList::Load() {
     return true;
 }
 
+bool FileVersionInfoList::FitsItsCount(const uint8_t* bytes, size_t size) {
+    if (size < 4) return false;
+    uint32_t count = readU32(bytes);
+    return count <= kMaxRecords && size == SizeFor(count);
+}
+
+bool FileVersionInfoList::FitsItsCount() {
+    if (_stream.getStatus() != Stream::Open || !_stream.seek(0, Stream::FromStart)) return false;
+    uint8_t countBytes[4] = {};
+    if (_stream.read(countBytes, sizeof countBytes) != sizeof countBytes) return false;
+    uint32_t count = readU32(countBytes);
+    return count <= kMaxRecords && _stream.size() == SizeFor(count);
+}
+
 bool FileVersionInfoList::Save() {
     const char* path = _stream.getPath().c_str();
     if (_stream.getStatus() != Stream::Open || !_stream.seek(0, Stream::FromStart)) {

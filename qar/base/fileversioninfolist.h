@@ -3,6 +3,8 @@
 // destruction. Load and Save block on the file system and can fail; one thread at a time.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,16 @@ public:
     // short keeps its bytes and is zero after them, missing records are zero; this is logged.
     // A count above kMaxRecords is refused with a log line, leaving the list empty.
     virtual bool Load();
+    // Whether the open file is exactly as long as its count says (4 + 144 × count, the count
+    // at most kMaxRecords). Load itself reads a short file as zero-filled; a reader of lists
+    // from outside asks this first, so that a count its bytes cannot hold allocates nothing.
+    bool FitsItsCount();
+    // The same check on a whole list file held in memory.
+    static bool FitsItsCount(const uint8_t* bytes, size_t size);
+    // The list file's size for `count` records.
+    static constexpr uint64_t SizeFor(uint32_t count) {
+        return 4 + uint64_t(count) * FileVersion::kSize;
+    }
     // Writes the count and every record from offset 0; bytes after the last record stay.
     virtual bool Save();
 

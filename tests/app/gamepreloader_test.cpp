@@ -247,6 +247,67 @@ TEST_F(GamePreloaderTest, FailedTransfersBackOffAndPromptAfterThree) {
     EXPECT_EQ(prompts, 1);
 }
 
+TEST_F(GamePreloaderTest, FileListThatDoesNotFitItsCountIsRetriedAndNeverCompletes) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    engine::UserDefault::getInstance()->setString("cacheVersionKey", "6");
+    // Four bytes claiming 2^20 records: read as it is, an empty list and a completed start.
+    std::string good = readFile(peer.root() + "/res/flist.dat7");
+    peer.put("res/flist.dat7", std::string("\x00\x00\x10\x00", 4));
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] { return prompts > 0; }));
+    EXPECT_EQ(preloader->getGamePreloadType(), kPreloadFileList);
+    EXPECT_EQ(countLines(peer.requests(), "GET /files/res/flist.dat7"), 3u);
+    EXPECT_TRUE(outcome.results.empty());
+    EXPECT_EQ(engine::UserDefault::getInstance()->getString("cacheVersionKey"), "6");
+    EXPECT_FALSE(fs::exists(download + "flist.dat"));
+    // The whole list arriving lets the start go on and complete.
+    peer.put("res/flist.dat7", good);
+    ASSERT_TRUE(runFrames([this] { return !outcome.results.empty(); }));
+    EXPECT_EQ(outcome.results, std::vector<bool>{true});
+    EXPECT_EQ(engine::UserDefault::getInstance()->getString("cacheVersionKey"), "7");
+}
+
+TEST_F(GamePreloaderTest, BodyThatFailsItsCrcIsNeverStoredAndKeepsTheStartFromCompleting) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    engine::UserDefault::getInstance()->setString("cacheVersionKey", "6");
+    // The stored picture served with one byte changed: its length fits, its CRC-32 does not.
+    std::string served;
+    for (const auto& [name, bytes] : filesUnder(peer.root() + "/res"))
+        if (name.rfind("img/b.png_", 0) == 0) served = name;
+    ASSERT_FALSE(served.empty());
+    std::string good = readFile(peer.root() + "/res/" + served);
+    std::string bad = good;
+    bad[10] = static_cast<char>(bad[10] ^ 0x55);
+    peer.put("res/" + served, bad);
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] { return prompts > 0; }));
+    EXPECT_EQ(preloader->getGamePreloadType(), kPreloadDownloadFiles);
+    EXPECT_EQ(countLines(peer.requests(), "GET /files/res/" + served), 3u);
+    EXPECT_FALSE(fs::exists(download + "img/b.png"));
+    EXPECT_TRUE(outcome.results.empty());
+    EXPECT_EQ(engine::UserDefault::getInstance()->getString("cacheVersionKey"), "6");
+    // The right body lets the start complete with it.
+    peer.put("res/" + served, good);
+    ASSERT_TRUE(runFrames([this] { return !outcome.results.empty(); }));
+    EXPECT_EQ(outcome.results, std::vector<bool>{true});
+    EXPECT_EQ(readFile(download + "img/b.png"), readFile(expected + "img/b.png"));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getString("cacheVersionKey"), "7");
+}
+
+TEST_F(GamePreloaderTest, VersionTextThatIsNotDigitsAndDotsFailsTheStart) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    engine::UserDefault::getInstance()->setString("cacheVersionKey", "6");
+    peer.put("version.html", "7/../../x");
+    startPreloader();
+    ASSERT_TRUE(runFrames([this] { return !outcome.results.empty(); }));
+    EXPECT_EQ(outcome.results, std::vector<bool>{false});
+    EXPECT_EQ(peer.requests().find("flist.dat"), std::string::npos);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getString("cacheVersionKey"), "6");
+}
+
 TEST_F(GamePreloaderTest, FreedDuringATransferWaitsForItsWorker) {
     makeFixture("7", "clean");
     serveConfiguration();

@@ -7,10 +7,13 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "app/globlesession.h"
 #include "engine/io/fileutils.h"
+#include "form_decode.h"
 #include "nak2000/nak_httpdownload.h"
+#include "qar/base/fileversioninfolist.h"
 #include "support/http_peer.h"
 #include "support/temp_folder.h"
 #include "update_test_support.h"
@@ -21,6 +24,34 @@ namespace {
 
 using updatetest::filesUnder;
 using updatetest::readFile;
+
+size_t countOf(const std::string& text, const std::string& word) {
+    size_t count = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++count;
+    return count;
+}
+
+uint32_t crcOf(const std::string& bytes) {
+    return static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+// The record listing `content` under `name`, travelling as it is.
+Qar::FileVersion listed(const std::string& name, const std::string& content) {
+    Qar::FileVersion record;
+    record.setName(name);
+    record.fileSize = record.downloadSize = static_cast<uint32_t>(content.size());
+    record.crc32 = crcOf(content);
+    return record;
+}
+
+// A file list of `count` with `records` whole records of zero bytes after it.
+std::string fileList(uint32_t count, size_t records, size_t extra = 0) {
+    std::string bytes(4 + records * Qar::FileVersion::kSize + extra, '\0');
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((count >> (8 * i)) & 0xFF);
+    return bytes;
+}
 
 class ResourceUpdaterTest : public testing::Test {
 protected:
@@ -48,6 +79,26 @@ protected:
         updater->setUrls(peer.url("/files/res"), peer.url("/files/zonelist.xml"),
                          peer.url("/files/version.html"));
         return updater;
+    }
+
+    // The fields of a report's extra text (after its code) as Python's form decoder reads
+    // them.
+    formtest::Fields extraFields(size_t index) {
+        if (index >= reports.size()) return {};
+        std::string::size_type amp = reports[index].find('&');
+        if (amp == std::string::npos) return {};
+        return formtest::decodeFormText(reports[index].substr(amp + 1), temp.path() + "report.txt");
+    }
+
+    // Waits for the loopback server's line saying how much of a /big body it sent.
+    std::string bigLine() {
+        for (int i = 0; i < 500; ++i) {
+            std::string log = peer.requests();
+            std::string::size_type at = log.find("BIG ");
+            if (at != std::string::npos) return log.substr(at, log.find('\n', at) - at);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return "";
     }
 
     std::vector<std::string> pendingNames(const ResourceUpdater& updater) {
@@ -97,7 +148,8 @@ TEST_F(ResourceUpdaterTest, VersionCheckFailureIsReportedOnce) {
         EXPECT_FALSE(needed);
     }
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], "200&versionHtmlUrl=" + peer.url("/status/500"));
+    EXPECT_EQ(reports[0].substr(0, 4), "200&");
+    EXPECT_EQ(extraFields(0), (formtest::Fields{{"versionHtmlUrl", peer.url("/status/500")}}));
 }
 
 TEST_F(ResourceUpdaterTest, ChangedNewAndCorruptFilesAgainstTheList) {
@@ -109,10 +161,12 @@ TEST_F(ResourceUpdaterTest, ChangedNewAndCorruptFilesAgainstTheList) {
     ASSERT_TRUE(updater->loadVersionFile());
     EXPECT_NE(peer.requests().find("GET /files/res/flist.dat7\n"), std::string::npos);
 
-    double total = updater->checkNeedUpdateFiles();
-    EXPECT_EQ(updater->filesListed(), 5u);
-    EXPECT_EQ(updater->filesChecked(), 5u);
-    std::vector<std::string> want = {"ui/changed.xml", "ui/a.xml", "img/b.png", "ui/broken.xml"};
+    double total = 0;
+    ASSERT_TRUE(updater->checkNeedUpdateFiles(total));
+    EXPECT_EQ(updater->filesListed(), 6u);
+    EXPECT_EQ(updater->filesChecked(), 6u);
+    std::vector<std::string> want = {"ui/changed.xml", "ui/a.xml", "img/b.png",
+                                     "sub dir/with blank.txt", "ui/broken.xml"};
     EXPECT_EQ(pendingNames(*updater), want);
     double sizes = 0;
     for (const auto& record : updater->pending()) sizes += record.downloadSize;
@@ -121,8 +175,9 @@ TEST_F(ResourceUpdaterTest, ChangedNewAndCorruptFilesAgainstTheList) {
     updater->createAllResFileDir();
     EXPECT_TRUE(fs::is_directory(download + "ui"));
     EXPECT_TRUE(fs::is_directory(download + "img"));
+    EXPECT_TRUE(fs::is_directory(download + "sub dir"));
 
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(updater->loadAssets(), ResourceUpdater::Step::kStored);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(updater->loadAssets(), ResourceUpdater::Step::kStored);
     // The corrupt body is refused, reported once and stays first in the list.
     EXPECT_EQ(updater->loadAssets(), ResourceUpdater::Step::kFailed);
     EXPECT_EQ(updater->loadAssets(), ResourceUpdater::Step::kFailed);
@@ -137,6 +192,13 @@ TEST_F(ResourceUpdaterTest, ChangedNewAndCorruptFilesAgainstTheList) {
     std::string log = peer.requests();
     EXPECT_NE(log.find("GET /files/res/ui/a.xml.orv_"), std::string::npos);
     EXPECT_NE(log.find("GET /files/res/img/b.png_"), std::string::npos);
+    // Every blank of the name travels as "%20"; it is stored under the name as listed.
+    std::string blank = "a name with blanks travels with %20";
+    EXPECT_NE(log.find("GET /files/res/sub%20dir/with%20blank.txt.orv_" +
+                       std::to_string(crcOf(blank)) + "\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(readFile(download + "sub dir/with blank.txt"), blank);
     EXPECT_EQ(log.find("same.xml"), std::string::npos);
 }
 
@@ -146,8 +208,15 @@ TEST_F(ResourceUpdaterTest, CraftedNamesAreNeverUsedAsPaths) {
     bool failed, stale, needed;
     updater->checkVersion("", "", failed, stale, needed);
     ASSERT_TRUE(updater->loadVersionFile());
-    EXPECT_EQ(updater->checkNeedUpdateFiles(), 0.0);
-    EXPECT_EQ(updater->filesListed(), 6u);
+    double total = -1;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(updater->checkNeedUpdateFiles(total));
+    std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(total, 0.0);
+    EXPECT_EQ(updater->filesListed(), 8u);
+    // One line with the count, not one per name.
+    EXPECT_EQ(countOf(trace, "refused"), 1u) << trace;
+    EXPECT_NE(trace.find("8 of 8 names"), std::string::npos) << trace;
     EXPECT_TRUE(updater->pending().empty());
     EXPECT_EQ(updater->loadAssets(), ResourceUpdater::Step::kAllDone);
     EXPECT_EQ(peer.requests().find("evil"), std::string::npos);
@@ -157,6 +226,124 @@ TEST_F(ResourceUpdaterTest, CraftedNamesAreNeverUsedAsPaths) {
     std::ofstream(temp.path() + "evil.txt") << "keep";
     ResourceUpdater::removeAllDownloadFiles(download);
     EXPECT_TRUE(fs::exists(temp.path() + "evil.txt"));
+}
+
+TEST_F(ResourceUpdaterTest, FileListThatDoesNotFitItsCountIsAFailedFetch) {
+    makeFixture("7", "clean");
+    std::string good = readFile(peer.root() + "/res/flist.dat7");
+    ASSERT_EQ(good.size(), 4 + 5 * Qar::FileVersion::kSize);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"four bytes claiming 2^20 records", fileList(1u << 20, 0)},
+        {"a count above its records", fileList(3, 2)},
+        {"a record cut short", good.substr(0, good.size() - 1)},
+        {"bytes after the last record", good + "x"},
+        {"shorter than a count", "ab"},
+        {"a count over the most a list may hold", fileList(0xFFFFFFFFu, 1)},
+    };
+    auto updater = makeUpdater();
+    bool failed, stale, needed;
+    updater->checkVersion("", "", failed, stale, needed);
+    ASSERT_FALSE(failed);
+    int failures = 0;
+    for (const Case& c : cases) {
+        peer.put("res/flist.dat7", c.bytes);
+        EXPECT_FALSE(updater->loadVersionFile()) << c.what;
+        EXPECT_EQ(updater->backoff().failures(), ++failures) << c.what;
+        EXPECT_FALSE(fs::exists(download + "flist.dat")) << c.what;
+    }
+    // A whole list is taken again.
+    peer.put("res/flist.dat7", good);
+    ASSERT_TRUE(updater->loadVersionFile());
+    EXPECT_EQ(updater->backoff().failures(), 0);
+    EXPECT_EQ(readFile(download + "flist.dat"), good);
+}
+
+TEST_F(ResourceUpdaterTest, StoredListThatDoesNotFitItsCountIsReadAsNothing) {
+    auto updater = makeUpdater();
+    for (const std::string& bytes : {fileList(1u << 20, 0), fileList(2, 1), std::string()}) {
+        std::ofstream(download + "flist.dat", std::ios::binary) << bytes;
+        double total = -1;
+        EXPECT_FALSE(updater->checkNeedUpdateFiles(total)) << bytes.size();
+        EXPECT_EQ(total, 0.0);
+        EXPECT_EQ(updater->filesListed(), 0u);
+        EXPECT_TRUE(updater->pending().empty());
+    }
+    // The reader by itself still reads a short list as zero-filled records.
+    std::ofstream(download + "flist.dat", std::ios::binary) << fileList(2, 1);
+    Qar::FileVersionInfoList list(download + "flist.dat");
+    EXPECT_FALSE(list.FitsItsCount());
+    ASSERT_TRUE(list.Load());
+    EXPECT_EQ(list.GetRecords().size(), 2u);
+}
+
+TEST_F(ResourceUpdaterTest, VersionTextMustBeDigitsAndDots) {
+    struct Case {
+        std::string text;
+        bool accepted;
+    } cases[] = {
+        {"7", true},
+        {"1.0.23", true},
+        {std::string(64, '9'), true},
+        {std::string(65, '9'), false},  // longer than a version may be
+        {"", false},
+        {"7\n", false},
+        {"7 ", false},
+        {"../7", false},
+        {"7?x=1", false},
+        {"7%00", false},
+    };
+    auto updater = makeUpdater();
+    for (const Case& c : cases) {
+        peer.put("version.html", c.text);
+        bool failed = false, stale = false, needed = false;
+        updater->checkVersion("6", "6", failed, stale, needed);
+        EXPECT_EQ(failed, !c.accepted) << c.text;
+        EXPECT_EQ(stale, c.accepted) << c.text;
+        EXPECT_EQ(updater->serverVersion(), c.accepted ? c.text : "") << c.text;
+    }
+    // Refusals are reported as a failed version check, once.
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].substr(0, 3), "200");
+}
+
+TEST_F(ResourceUpdaterTest, BodiesLongerThanTheirCapEndTheirTransfer) {
+    // A listed file whose body is longer than its record's download size is never stored.
+    std::string content = "the record says twenty";
+    peer.put("f.png", content + "and then some more bytes");
+    Qar::FileVersion record = listed("f.png", content);
+    auto updater = makeUpdater();
+    EXPECT_FALSE(updater->download(peer.url("/files/f.png"), download + "f.png", &record));
+    EXPECT_FALSE(fs::exists(download + "f.png"));
+
+    // A gibibyte body, announced or not, ends at the cap: the server is stopped early.
+    struct Case {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"version text, announced", "/big/1073741824"},
+        {"version text, not announced", "/big/1073741824?nolength"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(peer.root() + "/requests.log");
+        updater->setUrls(peer.url("/files/res"), "", peer.url(c.path));
+        bool failed = false, stale, needed;
+        updater->checkVersion("", "", failed, stale, needed);
+        EXPECT_TRUE(failed) << c.what;
+        EXPECT_TRUE(updater->serverVersion().empty()) << c.what;
+        std::string line = bigLine();
+        ASSERT_EQ(line.rfind("BIG 1073741824 stopped after ", 0), 0u) << c.what << ": " << line;
+        EXPECT_LT(std::stoull(line.substr(29)), 1073741824ull) << c.what;
+    }
+    // The file list and the zone list alike.
+    fs::remove(peer.root() + "/requests.log");
+    updater->setUrls(peer.url("/big/1073741824?nolength"), peer.url("/big/1073741824?nolength"),
+                     "");
+    EXPECT_FALSE(updater->loadZoneList());
+    EXPECT_FALSE(fs::exists(download + "config/zonelist.xml"));
+    EXPECT_EQ(bigLine().rfind("BIG 1073741824 stopped after ", 0), 0u);
 }
 
 TEST_F(ResourceUpdaterTest, NameRules) {
@@ -172,8 +359,14 @@ TEST_F(ResourceUpdaterTest, NameRules) {
         {"/a", false},
         {"ui//a", false},
         {"ui/", false},
-        {"a b", false},
+        {"a b", true},
+        {"sub dir/with blank.txt", true},
+        {" lead/trail ", true},
         {"a\\b", false},
+        {"a\tb", false},
+        {"a\nb", false},
+        {"a\x7f", false},
+        {"caf\xc3\xa9", false},
         {"", false},
         {"ui/..", false},
         {std::string(127, 'x'), true},
@@ -223,21 +416,40 @@ TEST_F(ResourceUpdaterTest, DownloadNamesAndAddresses) {
               std::string::npos);
 }
 
+TEST_F(ResourceUpdaterTest, NothingIsStoredThroughALinkOutOfTheFolder) {
+    std::string content = "outside";
+    peer.put("l.png", content);
+    fs::create_directories(temp.path() + "outside");
+    fs::create_directory_symlink(temp.path() + "outside", download + "link");
+    Qar::FileVersion record = listed("link/l.png", content);
+    auto updater = makeUpdater();
+    EXPECT_FALSE(updater->download(peer.url("/files/l.png"), download + "link/l.png", &record));
+    EXPECT_FALSE(fs::exists(temp.path() + "outside/l.png"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].substr(0, 4), "203&");
+    EXPECT_EQ(extraFields(0), (formtest::Fields{{"saveFullPath", download + "link/l.png"}}));
+}
+
 TEST_F(ResourceUpdaterTest, StoredOnlyWhenSizeAndCrcMatchTheRecord) {
     std::string content = "the file as listed";
-    peer.put("f.png", "the file as served, but different");
+    std::string served = "the file as served, but different";
+    peer.put("f.png", served);
     auto updater = makeUpdater();
     Qar::FileVersion record;
     record.setName("f.png");
+    record.downloadSize = static_cast<uint32_t>(served.size());
     record.fileSize = static_cast<uint32_t>(content.size());
     record.crc32 = static_cast<uint32_t>(
         crc32(0, reinterpret_cast<const Bytef*>(content.data()), content.size()));
     EXPECT_FALSE(updater->download(peer.url("/files/f.png"), download + "f.png", &record));
     EXPECT_FALSE(fs::exists(download + "f.png"));
     // A missing file is an HTTP failure, reported once with its status.
-    EXPECT_FALSE(updater->download(peer.url("/files/none"), download + "none"));
+    std::string missing = peer.url("/files/none?a=1&b=2");
+    EXPECT_FALSE(updater->download(missing, download + "none"));
+    // The address is one encoded value: its "&" and "=" stay inside it.
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], "201&code=404&packageUrl=" + peer.url("/files/none"));
+    EXPECT_EQ(reports[0].substr(0, 4), "201&");
+    EXPECT_EQ(extraFields(0), (formtest::Fields{{"code", "404"}, {"packageUrl", missing}}));
 }
 
 TEST_F(ResourceUpdaterTest, LengthHeaderIsCappedByTheRecord) {

@@ -17,41 +17,19 @@
 #include "app/globlesession.h"
 #include "config/orvconfig.h"
 #include "engine/io/fileutils.h"
+#include "form_decode.h"
 #include "manager/maincharacter.h"
 #include "support/http_peer.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-using Fields = std::vector<std::pair<std::string, std::string>>;
+using formtest::decodeForm;
+using formtest::Fields;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Python's decoding of the form body in `path`.
-Fields decodeForm(const std::string& path) {
-    std::string command = std::string(KESRA_PYTHON) + " " + KESRA_SOURCE_DIR +
-                          "/tests/app/decode_form.py '" + path + "'";
-    Fields fields;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return fields;
-    std::string out;
-    std::array<char, 512> chunk;
-    while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), n);
-    pclose(pipe);
-    size_t start = 0;
-    while (start < out.size()) {
-        size_t end = out.find('\n', start);
-        if (end == std::string::npos) end = out.size();
-        std::string line = out.substr(start, end - start);
-        size_t tab = line.find('\t');
-        if (tab != std::string::npos)
-            fields.emplace_back(line.substr(0, tab), line.substr(tab + 1));
-        start = end + 1;
-    }
-    return fields;
 }
 
 // Waits until the server has kept a posted body.

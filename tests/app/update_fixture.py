@@ -24,14 +24,6 @@ def write(path, data):
         f.write(data)
 
 
-def record(name, content, download_size=None, crc=None):
-    raw = name.encode() if isinstance(name, str) else name
-    field = raw[:128].ljust(128, b"\0")
-    crc = zlib.crc32(content) & 0xFFFFFFFF if crc is None else crc
-    size = download_size if download_size is not None else len(content)
-    return field + struct.pack("<IIIB3x", size, crc, len(content), 0)
-
-
 def travel_name(name):
     ext = name.rsplit(".", 1)[1] if "." in name else ""
     return name if ext in STORED_KINDS else name + ".orv"
@@ -41,6 +33,15 @@ def body(name, content):
     if travel_name(name).endswith(".orv"):
         return struct.pack("<I", len(content)) + zlib.compress(content)
     return content
+
+
+def record(name, content):
+    """The download size is the length of the body as it travels."""
+    raw = name.encode() if isinstance(name, str) else name
+    field = raw[:128].ljust(128, b"\0")
+    crc = zlib.crc32(content) & 0xFFFFFFFF
+    text = raw.decode("latin-1")
+    return field + struct.pack("<IIIB3x", len(body(text, content)), crc, len(content), 0)
 
 
 def main():
@@ -59,9 +60,10 @@ def main():
 
         files = {"ui/changed.xml": new,
                  "ui/a.xml": b"<a>" + b"packed body " * 40 + b"</a>",
-                 "img/b.png": bytes(range(256)) * 3}
-        records.append(record("ui/a.xml", files["ui/a.xml"]))
-        records.append(record("img/b.png", files["img/b.png"]))
+                 "img/b.png": bytes(range(256)) * 3,
+                 "sub dir/with blank.txt": b"a name with blanks travels with %20"}
+        for name in ("ui/a.xml", "img/b.png", "sub dir/with blank.txt"):
+            records.append(record(name, files[name]))
         for name, content in files.items():
             crc = zlib.crc32(content) & 0xFFFFFFFF
             write(os.path.join(res, "%s_%d" % (travel_name(name), crc)), body(name, content))
@@ -76,7 +78,7 @@ def main():
     if kind == "hostile":
         evil = b"escaped"
         for name in ("../evil.txt", "ui/../../evil.txt", "/tmp/evil.txt", "ui//evil.txt",
-                     "ui/e vil.txt", b"x" * 128):
+                     "ui/e\tvil.txt", "ui/e\nvil.txt", "ui/e\\vil.txt", b"x" * 128):
             records.append(record(name, evil))
             if isinstance(name, str):
                 crc = zlib.crc32(evil) & 0xFFFFFFFF

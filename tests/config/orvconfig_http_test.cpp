@@ -16,6 +16,22 @@ namespace {
 
 using configtest::dataPath;
 using configtest::pumpUntil;
+
+// A loopback address as a form value: ':' and '/' are escaped, letters, digits and '.' are not
+// (the form encoding's rules).
+std::string formEncoded(const std::string& address) {
+    std::string out;
+    for (char c : address) {
+        if (c == ':') {
+            out += "%3A";
+        } else if (c == '/') {
+            out += "%2F";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 using configtest::readFile;
 using platform::desktop::CallLog;
 
@@ -109,7 +125,8 @@ TEST_F(ORVConfigHttp, RedirectIsAFailedTryAndNotOpened) {
     EXPECT_FALSE(openedAnything());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, 402);
-    EXPECT_EQ(reports[0].second, "&responseCode=302&qarUrl=" + peer.url("/redirect/qar.xml"));
+    EXPECT_EQ(reports[0].second,
+              "&responseCode=302&qarUrl=" + formEncoded(peer.url("/redirect/qar.xml")));
 }
 
 TEST_F(ORVConfigHttp, RefreshPageIsAFailedTryAndNotOpened) {
@@ -136,7 +153,7 @@ TEST_F(ORVConfigHttp, TimeOutIsAFailedTry) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, 402);
     EXPECT_EQ(reports[0].second.rfind("&responseCode=", 0), 0u);
-    EXPECT_NE(reports[0].second.find("&qarUrl=" + peer.url("/slow/5000/qar.xml")),
+    EXPECT_NE(reports[0].second.find("&qarUrl=" + formEncoded(peer.url("/slow/5000/qar.xml"))),
               std::string::npos);
 }
 

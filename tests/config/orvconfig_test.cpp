@@ -406,6 +406,25 @@ TEST(ORVConfigPages, HeaderLocationLogsTheStatusAndAddressButNoCookie) {
     EXPECT_EQ(log.find("Set-Cookie"), std::string::npos) << log;
     EXPECT_EQ(log.find("t0ken-value"), std::string::npos) << log;
 
+    // The address is logged without its query and fragment, but answered whole.
+    struct Case {
+        const char* location;
+        const char* logged;
+    } cases[] = {
+        {"http://x.example:8080/next?token=t0ken-in-query&b=2", "http://x.example:8080/next"},
+        {"http://x.example/next#access_token=t0ken-in-fragment", "http://x.example/next"},
+        {"/relative?t0ken-alone", "/relative"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(getHttpHeaderLocation(std::string("HTTP/1.1 302 Found\r\nLocation: ") +
+                                        c.location + "\r\n\r\n"),
+                  c.location);
+        log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(std::string("Location: ") + c.logged + "\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("t0ken"), std::string::npos) << log;
+    }
+
     testing::internal::CaptureStderr();
     EXPECT_EQ(getHttpHeaderLocation("HTTP/1.1 200 OK\r\nSet-Cookie: id=abc123xyz\r\n\r\n"), "");
     log = testing::internal::GetCapturedStderr();
@@ -448,13 +467,14 @@ TEST(ORVConfigResponse, EachOutcomeAndItsReport) {
     std::vector<Case> cases = {
         {"none", nullptr, false, 401, ""},
         {"failed", response(false, 0, "", "", "Timeout was reached"), false, 402,
-         "&responseCode=Timeout was reached&qarUrl=http://qar.example/config"},
-        {"location", response(true, 302, sized(302, 0, "Location: http://evil.example/\r\n"), ""),
-         false, 402, "&responseCode=302&qarUrl=http://qar.example/config"},
+         "&responseCode=Timeout+was+reached&qarUrl=http%3A%2F%2Fqar.example%2Fconfig"},
+        {"location",
+         response(true, 302, sized(302, 0, "Location: http://evil.example/?t0ken=1\r\n"), ""),
+         false, 402, "&responseCode=302&qarUrl=http%3A%2F%2Fqar.example%2Fconfig"},
         {"refresh page", response(true, 302, sized(302, page.size()), page), false, 402,
-         "&responseCode=302&qarUrl=http://qar.example/config"},
+         "&responseCode=302&qarUrl=http%3A%2F%2Fqar.example%2Fconfig"},
         {"other status", response(true, 500, sized(500, 5), "oops!"), false, 402,
-         "&responseCode=500&qarUrl=http://qar.example/config"},
+         "&responseCode=500&qarUrl=http%3A%2F%2Fqar.example%2Fconfig"},
         {"short body", response(true, 200, sized(200, document.size() + 1), document), false, 403,
          ""},
         {"no length", response(true, 200, "HTTP/1.1 200 OK\r\n\r\n", document), false, 403, ""},
@@ -465,7 +485,11 @@ TEST(ORVConfigResponse, EachOutcomeAndItsReport) {
     for (Case& c : cases) {
         Config config;
         CallLog::bridge().clear();
+        testing::internal::CaptureStderr();
         config->onRequestQarCompleted(nullptr, c.response);
+        std::string log = testing::internal::GetCapturedStderr();
+        // A redirect's address is logged without its query.
+        EXPECT_EQ(log.find("t0ken"), std::string::npos) << c.what << ": " << log;
         EXPECT_EQ(config->isLoadQarOK(), c.loaded) << c.what;
         EXPECT_FALSE(config->isLoadingQar()) << c.what;
         if (c.report) {

@@ -206,6 +206,19 @@ TEST_F(ConnectionFixture, RepliesToEveryRequestLetTheOverlayGoInTheGamePhase) {
     EXPECT_FALSE(fakes.ui.isShow("ui_loading"));
 }
 
+TEST_F(ConnectionFixture, TheWaitingOverlayIsAskedForOnlyWhenItIsNotShown) {
+    state().setState(GameState::InGame);
+    handler->addCmdCount();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(fakes.ui.alerts.size(), 1u);
+    // Gone (hidden by someone else) while a reply is still awaited: shown again, once.
+    fakes.ui.shown.erase("ui_loading");
+    for (int i = 0; i < 10; ++i) frame();
+    ASSERT_EQ(fakes.ui.alerts.size(), 2u);
+    EXPECT_EQ(fakes.ui.alerts[1].name, "ui_loading");
+    EXPECT_EQ(fakes.ui.alerts[1].zOrder, 10000);
+}
+
 TEST_F(ConnectionFixture, TheTimeOutFiresOnTheFiveHundredthFrameOfOverlayAndOnlyOnce) {
     state().setState(GameState::GatewayLogin);
     fakes.ui.shown.insert("ui_loading");

@@ -13,6 +13,10 @@ It picks a free port, prints "PORT <n>" on its first line of output and serves u
   GET  /reply/<code>/<path>   that status with the bytes of <root>/<path> as body (empty when
                               missing) and no Location header, e.g. a 302 carrying a page
   POST /reply/<code>/<path>   the same; the request body is kept in <root>/last_post
+  GET  /big/<n>               <n> digits "7" with their Content-Length, in 64 KiB writes; with
+                              "?nolength" without it (the close ends the body). When the
+                              client stops reading first, "BIG <n> stopped after <k>" is
+                              appended to requests.log
 Every request line is appended to <root>/requests.log, so tests can see what was asked.
 """
 import argparse
@@ -68,6 +72,26 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 body = f.read()
         return self.reply(int(code), body)
 
+    def big(self, total, announce):
+        self.send_response(200)
+        if announce:
+            self.send_header("Content-Length", str(total))
+        else:
+            self.send_header("Connection", "close")
+            self.close_connection = True
+        self.end_headers()
+        piece, sent = b"7" * 65536, 0
+        try:
+            while sent < total:
+                chunk = piece[:min(len(piece), total - sent)]
+                self.wfile.write(chunk)
+                sent += len(chunk)
+            self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError):
+            self.close_connection = True
+            with open(os.path.join(self.server.root, "requests.log"), "a") as log:
+                log.write(f"BIG {total} stopped after {sent}\n")
+
     def do_GET(self):
         self.record()
         path = self.path.split("?", 1)[0]
@@ -83,6 +107,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.reply(302, b"", {"Location": "/files/" + path[len("/redirect/"):]})
         if parts[0] == "reply" and len(parts) > 1:
             return self.canned(path[len("/reply/"):])
+        if parts[0] == "big" and len(parts) > 1:
+            return self.big(int(parts[1]), "nolength" not in self.path)
         if parts[0] == "headers":
             return self.reply(200, b"ok", {"X-Test": "1", "X-Other": "two"})
         return self.reply(404, b"not found")

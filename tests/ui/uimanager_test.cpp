@@ -86,6 +86,23 @@ TEST_F(UiTest, UnknownAndUnbuiltNamesShowNothing) {
     EXPECT_EQ(manager->getComponents().size(), 1u);
 }
 
+// A caller that asks every frame for a screen that does not exist logs it once, not each time.
+TEST_F(UiTest, ANameThatIsNotFoundIsLoggedOnce) {
+    auto* manager = UIManager::sharedDirector();
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 100; ++frame) {
+        manager->showAlert("ui_loading_missing", 10000, nullptr, nullptr);
+        manager->show("ui_other_missing", 0, nullptr, false);
+    }
+    std::string log = testing::internal::GetCapturedStderr();
+    for (const char* name : {"ui_loading_missing", "ui_other_missing"}) {
+        std::string line = std::string("UIManager::showUI]") + name + " is not found.";
+        std::string::size_type first = log.find(line);
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << name;
+    }
+}
+
 // A block handed over for a screen that cannot be built is released, not lost.
 TEST_F(UiTest, ABlockForAScreenThatIsNotBuiltIsReleased) {
     struct CountedPara : UIComponentPara {
