@@ -29,8 +29,9 @@ Header line: `layout <class> <files> [options]`
                           window height (exactly 960.0 takes the first);
                  `single` one file, <class>.xml, at every height.
                  The file names begin with the class name.
-    copies       the class offers a copy `createmc_<name>` of every top-level container or
-                 shared piece whose name begins with "mc_", in build order.
+    copies       the class offers a copy `create<name>` of every top-level container or
+                 shared piece, in build order, whatever its name (`createmc_ok`, `createitem`,
+                 `createhero_info_0`); widgets have none.
     keys=full    (default) the sets run exactly 1..n over the whole tree in post-order;
     keys=monotonic  the tree is listed only in part: the sets only rise in post-order.
     same=<class> the same tree as an earlier layout (element for element, kind for kind,
@@ -431,8 +432,7 @@ def member_type(element):
 def copy_elements(layout):
     if not layout.copies:
         return []
-    return [e for e in layout.elements
-            if (e.is_container() or e.kind == "shared") and e.name.startswith("mc_")]
+    return [e for e in layout.elements if e.is_container() or e.kind == "shared"]
 
 
 def containers_post(elements):
