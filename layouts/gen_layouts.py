@@ -9,7 +9,9 @@ Writes, below the output folder:
     layouts/UI_<name>.h        one per top class: the top class and its container classes
     layouts/commonpieces.h     the CommonPiece enumeration of the common layout's pieces
     <data file stem>.cpp       the operations of every class of that data file
-    layouts_catalog.cpp        the table of every class that the tests walk (layouts_catalog)
+    catalog/<data file stem>.cpp  the walks over every getter of that data file's classes
+    layouts_catalog.cpp        the table of every class that the tests walk (layouts_catalog),
+                               gathered from the catalog/ units
 Each file opens with a line naming the data file(s) it came from. Any fault in a data file
 stops the build with "<file>:<line>: <layout>: <what is wrong>".
 
@@ -573,13 +575,17 @@ def pieces_header(paths, pieces):
     return "\n".join(out)
 
 
-def catalog_for(paths, layouts):
-    out = ["// Generated from " + ", ".join(rel(p) for p in paths) +
-           " by layouts/gen_layouts.py. Do not edit.",
-           "// Every layout class with a walk over all of its getters, for the tests.", "",
+def catalog_part_for(path, layouts):
+    """The walks and the table rows of one data file's classes (one unit per data file, so no
+    unit of the test-only catalog grows with the whole tree)."""
+    out = [f"// Generated from {rel(path)} by layouts/gen_layouts.py. Do not edit.",
+           "// The walks over every getter of this data file's classes, for the tests.", "",
            '#include "layouts/catalog.h"', ""]
-    for layout in layouts:
-        out.append(f'#include "layouts/{layout.name}.h"')
+    names = [layout.name for layout in layouts]
+    if any(e.kind == "shared" for layout in layouts for e in walk_pre(layout.elements)):
+        names += [c for c in COMMON_CLASSES if c not in names]  # the pieces' classes
+    for name in names:
+        out.append(f'#include "layouts/{name}.h"')
     out += ["", "namespace {", ""]
 
     def walk(elements, holder, path, lines, indent):
@@ -614,17 +620,38 @@ def catalog_for(paths, layouts):
         walk(layout.elements, "top", layout.name, lines, "    ")
         lines += ["}", ""]
         out += lines
-    out += ["}  // namespace", "", "const std::vector<layouts::CatalogEntry>& layouts::catalog() {",
-            "    static const std::vector<CatalogEntry> entries = {"]
+    out += ["}  // namespace", "", "namespace layouts {", "",
+            f"// The rows of {rel(path)}, appended in its order (called by catalog()).",
+            f"void {catalog_part_name(path)}(std::vector<CatalogEntry>* entries);", "",
+            f"void {catalog_part_name(path)}(std::vector<CatalogEntry>* entries) {{"]
     for layout in layouts:
         n = layout.name
         count = sum(1 for _ in walk_pre(layout.elements))
         pair = "true" if layout.files == "pair" else "false"
-        out.append(f'        {{"{n}", {pair}, {count}, '
+        out.append(f'    entries->push_back({{"{n}", {pair}, {count}, '
                    f'[] {{ return static_cast<nak2000::NAK_UINode*>({n}::create()); }}, '
                    f'[] {{ return static_cast<nak2000::NAK_UINode*>({n}::instence()); }}, '
-                   f'&{n}::disposeUIAssets, &check_{n}}},')
-    out += ["    };", "    return entries;", "}", ""]
+                   f'&{n}::disposeUIAssets, &check_{n}}});')
+    out += ["}", "", "}  // namespace layouts", ""]
+    return "\n".join(out)
+
+
+def catalog_part_name(path):
+    return f"addCatalog_{stem(path)}"
+
+
+def catalog_for(paths):
+    out = ["// Generated from " + ", ".join(rel(p) for p in paths) +
+           " by layouts/gen_layouts.py. Do not edit.",
+           "// The table of every layout class, from the parts of each data file (catalog/).", "",
+           '#include "layouts/catalog.h"', "", "namespace layouts {", ""]
+    out += [f"void {catalog_part_name(p)}(std::vector<CatalogEntry>* entries);" for p in paths]
+    out += ["", "const std::vector<CatalogEntry>& catalog() {",
+            "    static const std::vector<CatalogEntry> entries = [] {",
+            "        std::vector<CatalogEntry> all;"]
+    out += [f"        {catalog_part_name(p)}(&all);" for p in paths]
+    out += ["        return all;", "    }();", "    return entries;", "}", "",
+            "}  // namespace layouts", ""]
     return "\n".join(out)
 
 
@@ -632,6 +659,7 @@ def outputs(paths, layouts):
     files = [f"layouts/{layout.name}.h" for layout in layouts]
     files.append("layouts/commonpieces.h")
     files += [f"{stem(p)}.cpp" for p in paths]
+    files += [f"catalog/{stem(p)}.cpp" for p in paths]
     files.append("layouts_catalog.cpp")
     return files
 
@@ -654,6 +682,9 @@ def main(argv):
     paths = sorted(rest)
     if len({stem(p) for p in paths}) != len(paths):
         sys.exit("two data files share one name")
+    for path in paths:
+        if not IDENT.match(stem(path)):
+            sys.exit(f"{path}: a data file's name is an identifier (it names its catalog part)")
     try:
         layouts, pieces = load(paths)
     except DataError as error:
@@ -670,7 +701,8 @@ def main(argv):
     for path in paths:
         mine = [layout for layout in layouts if layout.path == path]
         write(os.path.join(folder, f"{stem(path)}.cpp"), source_for(path, mine))
-    write(os.path.join(folder, "layouts_catalog.cpp"), catalog_for(paths, layouts))
+        write(os.path.join(folder, "catalog", f"{stem(path)}.cpp"), catalog_part_for(path, mine))
+    write(os.path.join(folder, "layouts_catalog.cpp"), catalog_for(paths))
 
 
 if __name__ == "__main__":
