@@ -315,6 +315,8 @@ def check_layout(layout, pieces):
         if classes.count(cls) > 1 or cls == layout.name:
             layout.fail(layout.line, f"class {cls} is defined twice")
     for element in walk_pre(layout.elements):
+        if element.key > 65535:
+            layout.fail(element.line, f"{element.name}: set {element.key} is above 65535")
         if element.kind == "shared" and pieces is not None and element.ref not in pieces:
             layout.fail(element.line, f"{element.name}: {element.ref} is not a piece of the "
                                       f"common layout")
@@ -492,15 +494,32 @@ def header_for(layout):
     return "\n".join(out)
 
 
-def build_line(element, holder="this"):
-    key = f'"uiConfig_{element.key}"'
-    if element.kind in WIDGETS:
-        factory = WIDGETS[element.kind][1]
-        return f"{element.member()} = layouts::addWidget({holder}, {holder}->{factory}({key}));"
-    if element.kind == "shared":
-        return (f"{element.member()} = layouts::addSharedPiece({holder}, {key}, "
-                f"layouts::CommonPiece::{element.ref});")
-    return f"{element.member()} = layouts::addContainer<{element.cls}>({holder}, {key});"
+ROW_KINDS = {
+    "image": "Image", "label": "Label", "image_label": "ImageLabel", "button": "Button",
+    "loader": "Loader", "colour_block": "ColourBlock", "control_button": "ControlButton",
+    "text_input": "TextInput", "container": "Container", "custom": "Container",
+    "shared": "Shared",
+}
+
+
+def build_block(elements):
+    """The lines that build a class's own elements: a table of rows, one builder loop
+    (layouts::buildElements) and the members set from what it built."""
+    if not elements:
+        return []
+    out = ["    static const layouts::ElementRow rows[] = {"]
+    for element in elements:
+        kind = f"layouts::ElementKind::{ROW_KINDS[element.kind]}"
+        piece = (f"layouts::CommonPiece::{element.ref}" if element.kind == "shared"
+                 else "layouts::CommonPiece{}")
+        make = (f"&layouts::newContainer<{element.cls}>" if element.is_container()
+                else "nullptr")
+        out.append(f"        {{{kind}, {piece}, {element.key}, {make}}},")
+    out += ["    };", f"    nak2000::NAK_UISprite* built[{len(elements)}];",
+            f"    layouts::buildElements(this, rows, {len(elements)}, built);"]
+    out += [f"    {e.member()} = static_cast<{member_type(e)}*>(built[{i}]);"
+            for i, e in enumerate(elements)]
+    return out
 
 
 def source_for(path, layouts):
@@ -516,7 +535,7 @@ def source_for(path, layouts):
             out += [f"{element.cls}::~{element.cls}() = default;", "",
                     f"void {element.cls}::createUI(nak2000::NAK_UIAssets* assets) {{",
                     "    layouts::beginContainer(this, assets);"]
-            out += ["    " + build_line(child) for child in element.children]
+            out += build_block(element.children)
             out += ["}", ""]
         pair = "true" if layout.files == "pair" else "false"
         out += [f"{name}* {name}::sharedInstance_ = nullptr;",
@@ -530,7 +549,7 @@ def source_for(path, layouts):
                 "    node->createUI();", "    node->autorelease();", "    return node;", "}", "",
                 f"void {name}::createUI() {{",
                 "    if (!layouts::beginTop(this, uiFileName())) return;"]
-        out += ["    " + build_line(element) for element in layout.elements]
+        out += build_block(layout.elements)
         out += ["}", "", f"{name}* {name}::instence() {{",
                 "    if (sharedInstance_ == nullptr) {",
                 f"        sharedInstance_ = new {name}();",
