@@ -241,49 +241,57 @@ private:
 template <int Place>
 class PointEd : public PointEd<kPointHandle> {
 public:
-    void createUI(nak2000::NAK_UIAssets* assets) { this->build(assets, Place); }
+    ~PointEd() override;
+    void createUI(nak2000::NAK_UIAssets* assets);
 };
 
 template <int Place>
 class PointIng : public PointIng<kPointHandle> {
 public:
-    void createUI(nak2000::NAK_UIAssets* assets) { this->build(assets, Place); }
+    ~PointIng() override;
+    void createUI(nak2000::NAK_UIAssets* assets);
 };
 
 template <int Place>
 class Bar : public Bar<kPointHandle> {
 public:
-    void createUI(nak2000::NAK_UIAssets* assets) { this->build(assets, Place); }
+    ~Bar() override;
+    void createUI(nak2000::NAK_UIAssets* assets);
 };
 
 template <int Place>
 class GravityPoint : public GravityPoint<kPointHandle> {
 public:
-    void createUI(nak2000::NAK_UIAssets* assets) { this->build(assets, Place); }
+    ~GravityPoint() override;
+    void createUI(nak2000::NAK_UIAssets* assets);
 };
 
 template <int Place>
 class DiscoveryTimer : public DiscoveryTimer<kPointHandle> {
 public:
-    void createUI(nak2000::NAK_UIAssets* assets) { this->template build<Place>(assets); }
+    ~DiscoveryTimer() override;
+    void createUI(nak2000::NAK_UIAssets* assets);
 };
 
 template <int Place>
 class Discovery : public Discovery<kPointHandle> {
 public:
-    void createUI(nak2000::NAK_UIAssets* assets) { this->template build<Place>(assets); }
+    ~Discovery() override;
+    void createUI(nak2000::NAK_UIAssets* assets);
 };
 
 template <int Place>
 class FriendBar : public FriendBar<kFriendHandle> {
 public:
-    void createUI(nak2000::NAK_UIAssets* assets) { this->build(assets, Place); }
+    ~FriendBar() override;
+    void createUI(nak2000::NAK_UIAssets* assets);
 };
 
 template <int Place>
 class FriendMarker : public FriendMarker<kFriendHandle> {
 public:
-    void createUI(nak2000::NAK_UIAssets* assets) { this->template build<Place>(assets); }
+    ~FriendMarker() override;
+    void createUI(nak2000::NAK_UIAssets* assets);
 };
 
 // The two other points without a friend marker (points 41 and 19).
@@ -292,7 +300,8 @@ class Point : public Point<kPointHandle> {
     static_assert(!hasFriend(Place), "a point with a friend marker is a FriendPoint");
 
 public:
-    void createUI(nak2000::NAK_UIAssets* assets) { this->template build<Place>(assets); }
+    ~Point() override;
+    void createUI(nak2000::NAK_UIAssets* assets);
 };
 
 template <int Place>
@@ -300,11 +309,8 @@ class FriendPoint : public Point<kPointHandle> {
     static_assert(hasFriend(Place), "a point without a friend marker is a Point");
 
 public:
-    void createUI(nak2000::NAK_UIAssets* assets) {
-        this->template build<Place>(assets);
-        mc_img_friend_ =
-            layouts::addContainer<FriendMarker<Place>>(this, key(friendKey(Place)).c_str());
-    }
+    ~FriendPoint() override;
+    void createUI(nak2000::NAK_UIAssets* assets);
     FriendMarker<kFriendHandle>* getMc_img_friend() const { return mc_img_friend_; }
 
 private:
@@ -349,6 +355,91 @@ void Point<kPointHandle>::build(nak2000::NAK_UIAssets* assets) {
     txt_levellimit_ = layouts::addWidget(this, createImageLabel(key(first + 13)));
 }
 
+// The classes of every place other than the handles are not inline: they are instantiated
+// explicitly in the bigmap_places_*.cpp units (declared extern below), so the world map's
+// build does not compile some five hundred classes in one unit.
+template <int Place>
+PointEd<Place>::~PointEd() = default;
+
+template <int Place>
+void PointEd<Place>::createUI(nak2000::NAK_UIAssets* assets) {
+    this->build(assets, Place);
+}
+
+template <int Place>
+PointIng<Place>::~PointIng() = default;
+
+template <int Place>
+void PointIng<Place>::createUI(nak2000::NAK_UIAssets* assets) {
+    this->build(assets, Place);
+}
+
+template <int Place>
+Bar<Place>::~Bar() = default;
+
+template <int Place>
+void Bar<Place>::createUI(nak2000::NAK_UIAssets* assets) {
+    this->build(assets, Place);
+}
+
+template <int Place>
+GravityPoint<Place>::~GravityPoint() = default;
+
+template <int Place>
+void GravityPoint<Place>::createUI(nak2000::NAK_UIAssets* assets) {
+    this->build(assets, Place);
+}
+
+template <int Place>
+DiscoveryTimer<Place>::~DiscoveryTimer() = default;
+
+template <int Place>
+void DiscoveryTimer<Place>::createUI(nak2000::NAK_UIAssets* assets) {
+    this->template build<Place>(assets);
+}
+
+template <int Place>
+Discovery<Place>::~Discovery() = default;
+
+template <int Place>
+void Discovery<Place>::createUI(nak2000::NAK_UIAssets* assets) {
+    this->template build<Place>(assets);
+}
+
+template <int Place>
+FriendBar<Place>::~FriendBar() = default;
+
+template <int Place>
+void FriendBar<Place>::createUI(nak2000::NAK_UIAssets* assets) {
+    this->build(assets, Place);
+}
+
+template <int Place>
+FriendMarker<Place>::~FriendMarker() = default;
+
+template <int Place>
+void FriendMarker<Place>::createUI(nak2000::NAK_UIAssets* assets) {
+    this->template build<Place>(assets);
+}
+
+template <int Place>
+Point<Place>::~Point() = default;
+
+template <int Place>
+void Point<Place>::createUI(nak2000::NAK_UIAssets* assets) {
+    this->template build<Place>(assets);
+}
+
+template <int Place>
+FriendPoint<Place>::~FriendPoint() = default;
+
+template <int Place>
+void FriendPoint<Place>::createUI(nak2000::NAK_UIAssets* assets) {
+    this->template build<Place>(assets);
+    mc_img_friend_ =
+        layouts::addContainer<FriendMarker<Place>>(this, key(friendKey(Place)).c_str());
+}
+
 }  // namespace layouts::bigmap
 
 // --- The classes by their names ---
@@ -356,66 +447,79 @@ void Point<kPointHandle>::build(nak2000::NAK_UIAssets* assets) {
 // The map points with a friend marker from the second one on, as X(place, point, f): the
 // place in the world map's build order, the point's number and the count f of the points
 // with a friend marker up to it (the friend marker's class counter).
-#define LAYOUTS_BIGMAP_FRIEND_POINTS(X) \
-    X(2, 59, 2)                         \
-    X(3, 58, 3)                         \
-    X(4, 57, 4)                         \
-    X(5, 56, 5)                         \
-    X(6, 55, 6)                         \
-    X(7, 54, 7)                         \
-    X(8, 53, 8)                         \
-    X(9, 52, 9)                         \
-    X(10, 51, 10)                       \
-    X(11, 50, 11)                       \
-    X(12, 49, 12)                       \
-    X(13, 48, 13)                       \
-    X(14, 47, 14)                       \
-    X(15, 46, 15)                       \
-    X(16, 45, 16)                       \
-    X(17, 44, 17)                       \
-    X(18, 43, 18)                       \
-    X(19, 42, 19)                       \
-    X(21, 40, 20)                       \
-    X(22, 39, 21)                       \
-    X(23, 38, 22)                       \
-    X(24, 37, 23)                       \
-    X(25, 36, 24)                       \
-    X(26, 35, 25)                       \
-    X(27, 34, 26)                       \
-    X(28, 33, 27)                       \
-    X(29, 32, 28)                       \
-    X(30, 31, 29)                       \
-    X(31, 30, 30)                       \
-    X(32, 29, 31)                       \
-    X(33, 28, 32)                       \
-    X(34, 27, 33)                       \
-    X(35, 26, 34)                       \
-    X(36, 25, 35)                       \
-    X(37, 24, 36)                       \
-    X(38, 23, 37)                       \
-    X(39, 22, 38)                       \
-    X(40, 21, 39)                       \
-    X(41, 20, 40)                       \
-    X(43, 18, 41)                       \
-    X(44, 61, 42)                       \
-    X(45, 65, 43)                       \
-    X(46, 17, 44)                       \
-    X(47, 16, 45)                       \
-    X(48, 15, 46)                       \
-    X(49, 14, 47)                       \
-    X(51, 13, 48)                       \
-    X(52, 11, 49)                       \
-    X(53, 10, 50)                       \
-    X(54, 9, 51)                        \
-    X(55, 8, 52)                        \
-    X(56, 7, 53)                        \
-    X(57, 6, 54)                        \
-    X(58, 5, 55)                        \
-    X(59, 4, 56)                        \
-    X(60, 3, 57)                        \
-    X(61, 2, 58)                        \
-    X(62, 1, 59)                        \
+// (in four groups of places, one per unit that instantiates their classes)
+#define LAYOUTS_BIGMAP_FRIEND_POINTS_1(X) \
+    X(2, 59, 2)                           \
+    X(3, 58, 3)                           \
+    X(4, 57, 4)                           \
+    X(5, 56, 5)                           \
+    X(6, 55, 6)                           \
+    X(7, 54, 7)                           \
+    X(8, 53, 8)                           \
+    X(9, 52, 9)                           \
+    X(10, 51, 10)                         \
+    X(11, 50, 11)                         \
+    X(12, 49, 12)                         \
+    X(13, 48, 13)                         \
+    X(14, 47, 14)                         \
+    X(15, 46, 15)                         \
+    X(16, 45, 16)
+
+#define LAYOUTS_BIGMAP_FRIEND_POINTS_2(X) \
+    X(17, 44, 17)                         \
+    X(18, 43, 18)                         \
+    X(19, 42, 19)                         \
+    X(21, 40, 20)                         \
+    X(22, 39, 21)                         \
+    X(23, 38, 22)                         \
+    X(24, 37, 23)                         \
+    X(25, 36, 24)                         \
+    X(26, 35, 25)                         \
+    X(27, 34, 26)                         \
+    X(28, 33, 27)                         \
+    X(29, 32, 28)                         \
+    X(30, 31, 29)                         \
+    X(31, 30, 30)                         \
+    X(32, 29, 31)
+
+#define LAYOUTS_BIGMAP_FRIEND_POINTS_3(X) \
+    X(33, 28, 32)                         \
+    X(34, 27, 33)                         \
+    X(35, 26, 34)                         \
+    X(36, 25, 35)                         \
+    X(37, 24, 36)                         \
+    X(38, 23, 37)                         \
+    X(39, 22, 38)                         \
+    X(40, 21, 39)                         \
+    X(41, 20, 40)                         \
+    X(43, 18, 41)                         \
+    X(44, 61, 42)                         \
+    X(45, 65, 43)                         \
+    X(46, 17, 44)                         \
+    X(47, 16, 45)                         \
+    X(48, 15, 46)
+
+#define LAYOUTS_BIGMAP_FRIEND_POINTS_4(X) \
+    X(49, 14, 47)                         \
+    X(51, 13, 48)                         \
+    X(52, 11, 49)                         \
+    X(53, 10, 50)                         \
+    X(54, 9, 51)                          \
+    X(55, 8, 52)                          \
+    X(56, 7, 53)                          \
+    X(57, 6, 54)                          \
+    X(58, 5, 55)                          \
+    X(59, 4, 56)                          \
+    X(60, 3, 57)                          \
+    X(61, 2, 58)                          \
+    X(62, 1, 59)                          \
     X(63, 0, 60)
+
+#define LAYOUTS_BIGMAP_FRIEND_POINTS(X) \
+    LAYOUTS_BIGMAP_FRIEND_POINTS_1(X)   \
+    LAYOUTS_BIGMAP_FRIEND_POINTS_2(X)   \
+    LAYOUTS_BIGMAP_FRIEND_POINTS_3(X)   \
+    LAYOUTS_BIGMAP_FRIEND_POINTS_4(X)
 
 // The classes of the piece families at a place from 2 on carry the place as their counter.
 #define LAYOUTS_BIGMAP_PIECES_AT(place)                                                 \
@@ -455,4 +559,35 @@ LAYOUTS_BIGMAP_PIECES_AT(50)
 
 #undef LAYOUTS_BIGMAP_FRIEND_POINT
 #undef LAYOUTS_BIGMAP_PIECES_AT
-#undef LAYOUTS_BIGMAP_FRIEND_POINTS
+
+// --- Where the classes are compiled ---
+
+// The classes of one place, after `prefix` ("extern" declares, nothing defines). The
+// handles (the pieces and point of place 50, the friend marker of place 44) are explicit
+// specializations, on which an explicit instantiation has no effect.
+#define LAYOUTS_BIGMAP_PIECE_CLASSES(prefix, place)               \
+    prefix template class layouts::bigmap::PointEd<place>;        \
+    prefix template class layouts::bigmap::PointIng<place>;       \
+    prefix template class layouts::bigmap::Bar<place>;            \
+    prefix template class layouts::bigmap::GravityPoint<place>;   \
+    prefix template class layouts::bigmap::DiscoveryTimer<place>; \
+    prefix template class layouts::bigmap::Discovery<place>;
+#define LAYOUTS_BIGMAP_FRIEND_POINT_CLASSES(prefix, place)      \
+    LAYOUTS_BIGMAP_PIECE_CLASSES(prefix, place)                 \
+    prefix template class layouts::bigmap::FriendPoint<place>;  \
+    prefix template class layouts::bigmap::FriendMarker<place>; \
+    prefix template class layouts::bigmap::FriendBar<place>;
+#define LAYOUTS_BIGMAP_POINT_CLASSES(prefix, place) \
+    LAYOUTS_BIGMAP_PIECE_CLASSES(prefix, place)     \
+    prefix template class layouts::bigmap::Point<place>;
+
+#define LAYOUTS_BIGMAP_EXTERN(place, point, f) LAYOUTS_BIGMAP_FRIEND_POINT_CLASSES(extern, place)
+#define LAYOUTS_BIGMAP_INSTANTIATE(place, point, f) LAYOUTS_BIGMAP_FRIEND_POINT_CLASSES(, place)
+
+LAYOUTS_BIGMAP_FRIEND_POINT_CLASSES(extern, 1)
+LAYOUTS_BIGMAP_FRIEND_POINTS(LAYOUTS_BIGMAP_EXTERN)
+LAYOUTS_BIGMAP_POINT_CLASSES(extern, 20)
+LAYOUTS_BIGMAP_POINT_CLASSES(extern, 42)
+LAYOUTS_BIGMAP_POINT_CLASSES(extern, 50)
+
+#undef LAYOUTS_BIGMAP_EXTERN

@@ -25,36 +25,17 @@ struct CatalogEntry {
 
 const std::vector<CatalogEntry>& catalog();
 
-// --- The checks the generated walks call ---
+// --- The checks the generated walks call (out of line: the walks are long) ---
 
-inline void checkChildCount(std::vector<std::string>* problems, const char* where,
-                            engine::Node* holder, int expected) {
-    if (holder->getChildrenCount() != expected)
-        problems->push_back(std::string(where) + ": " + std::to_string(holder->getChildrenCount()) +
-                            " children, not " + std::to_string(expected));
-}
-
-template <class Widget>
-void checkElement(std::vector<std::string>* problems, const char* where, Widget* widget,
-                  engine::Node* holder, const char* name) {
-    if (widget == nullptr) {
-        problems->push_back(std::string(where) + ": null");
-        return;
-    }
-    if (widget->getUIName() != name)
-        problems->push_back(std::string(where) + ": named " + widget->getUIName());
-    if (nak2000::NAK_UISprite::nodeOf(widget) == nullptr ||
-        nak2000::NAK_UISprite::nodeOf(widget)->getParent() != holder)
-        problems->push_back(std::string(where) + ": not a child of its container");
-}
-
-template <class Widget>
-void checkSharedPiece(std::vector<std::string>* problems, const char* where, Widget* piece,
-                      engine::Node* holder, const char* name, bool rightClass) {
-    checkElement(problems, where, piece, holder, name);
-    if (piece == nullptr) return;
-    if (!rightClass) problems->push_back(std::string(where) + ": not a copy of its piece");
-    if (piece->isTouchable()) problems->push_back(std::string(where) + ": touchable");
-}
+// A line when the holder has another number of children.
+void checkChildCount(std::vector<std::string>* problems, const char* where, engine::Node* holder,
+                     int expected);
+// A line when the element is null, named otherwise or not a child of the holder.
+void checkElement(std::vector<std::string>* problems, const char* where,
+                  nak2000::NAK_UISprite* widget, engine::Node* holder, const char* name);
+// The same, and a line when the piece is not a copy of its common piece or is touchable.
+void checkSharedPiece(std::vector<std::string>* problems, const char* where,
+                      nak2000::NAK_UISprite* piece, engine::Node* holder, const char* name,
+                      bool rightClass);
 
 }  // namespace layouts

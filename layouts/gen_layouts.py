@@ -9,7 +9,9 @@ Writes, below the output folder:
     layouts/UI_<name>.h        one per top class: the top class and its container classes
     layouts/commonpieces.h     the CommonPiece enumeration of the common layout's pieces
     <data file stem>.cpp       the operations of every class of that data file
-    layouts_catalog.cpp        the table of every class that the tests walk (layouts_catalog)
+    catalog/<data file stem>.cpp  the walks over every getter of that data file's classes
+    layouts_catalog.cpp        the table of every class that the tests walk (layouts_catalog),
+                               gathered from the catalog/ units
 Each file opens with a line naming the data file(s) it came from. Any fault in a data file
 stops the build with "<file>:<line>: <layout>: <what is wrong>".
 
@@ -29,8 +31,9 @@ Header line: `layout <class> <files> [options]`
                           window height (exactly 960.0 takes the first);
                  `single` one file, <class>.xml, at every height.
                  The file names begin with the class name.
-    copies       the class offers a copy `createmc_<name>` of every top-level container or
-                 shared piece whose name begins with "mc_", in build order.
+    copies       the class offers a copy `create<name>` of every top-level container or
+                 shared piece, in build order, whatever its name (`createmc_ok`, `createitem`,
+                 `createhero_info_0`); widgets have none.
     keys=full    (default) the sets run exactly 1..n over the whole tree in post-order;
     keys=monotonic  the tree is listed only in part: the sets only rise in post-order.
     same=<class> the same tree as an earlier layout (element for element, kind for kind,
@@ -312,6 +315,8 @@ def check_layout(layout, pieces):
         if classes.count(cls) > 1 or cls == layout.name:
             layout.fail(layout.line, f"class {cls} is defined twice")
     for element in walk_pre(layout.elements):
+        if element.key > 65535:
+            layout.fail(element.line, f"{element.name}: set {element.key} is above 65535")
         if element.kind == "shared" and pieces is not None and element.ref not in pieces:
             layout.fail(element.line, f"{element.name}: {element.ref} is not a piece of the "
                                       f"common layout")
@@ -431,8 +436,7 @@ def member_type(element):
 def copy_elements(layout):
     if not layout.copies:
         return []
-    return [e for e in layout.elements
-            if (e.is_container() or e.kind == "shared") and e.name.startswith("mc_")]
+    return [e for e in layout.elements if e.is_container() or e.kind == "shared"]
 
 
 def containers_post(elements):
@@ -490,15 +494,32 @@ def header_for(layout):
     return "\n".join(out)
 
 
-def build_line(element, holder="this"):
-    key = f'"uiConfig_{element.key}"'
-    if element.kind in WIDGETS:
-        factory = WIDGETS[element.kind][1]
-        return f"{element.member()} = layouts::addWidget({holder}, {holder}->{factory}({key}));"
-    if element.kind == "shared":
-        return (f"{element.member()} = layouts::addSharedPiece({holder}, {key}, "
-                f"layouts::CommonPiece::{element.ref});")
-    return f"{element.member()} = layouts::addContainer<{element.cls}>({holder}, {key});"
+ROW_KINDS = {
+    "image": "Image", "label": "Label", "image_label": "ImageLabel", "button": "Button",
+    "loader": "Loader", "colour_block": "ColourBlock", "control_button": "ControlButton",
+    "text_input": "TextInput", "container": "Container", "custom": "Container",
+    "shared": "Shared",
+}
+
+
+def build_block(elements):
+    """The lines that build a class's own elements: a table of rows, one builder loop
+    (layouts::buildElements) and the members set from what it built."""
+    if not elements:
+        return []
+    out = ["    static const layouts::ElementRow rows[] = {"]
+    for element in elements:
+        kind = f"layouts::ElementKind::{ROW_KINDS[element.kind]}"
+        piece = (f"layouts::CommonPiece::{element.ref}" if element.kind == "shared"
+                 else "layouts::CommonPiece{}")
+        make = (f"&layouts::newContainer<{element.cls}>" if element.is_container()
+                else "nullptr")
+        out.append(f"        {{{kind}, {piece}, {element.key}, {make}}},")
+    out += ["    };", f"    nak2000::NAK_UISprite* built[{len(elements)}];",
+            f"    layouts::buildElements(this, rows, {len(elements)}, built);"]
+    out += [f"    {e.member()} = static_cast<{member_type(e)}*>(built[{i}]);"
+            for i, e in enumerate(elements)]
+    return out
 
 
 def source_for(path, layouts):
@@ -514,7 +535,7 @@ def source_for(path, layouts):
             out += [f"{element.cls}::~{element.cls}() = default;", "",
                     f"void {element.cls}::createUI(nak2000::NAK_UIAssets* assets) {{",
                     "    layouts::beginContainer(this, assets);"]
-            out += ["    " + build_line(child) for child in element.children]
+            out += build_block(element.children)
             out += ["}", ""]
         pair = "true" if layout.files == "pair" else "false"
         out += [f"{name}* {name}::sharedInstance_ = nullptr;",
@@ -528,7 +549,7 @@ def source_for(path, layouts):
                 "    node->createUI();", "    node->autorelease();", "    return node;", "}", "",
                 f"void {name}::createUI() {{",
                 "    if (!layouts::beginTop(this, uiFileName())) return;"]
-        out += ["    " + build_line(element) for element in layout.elements]
+        out += build_block(layout.elements)
         out += ["}", "", f"{name}* {name}::instence() {{",
                 "    if (sharedInstance_ == nullptr) {",
                 f"        sharedInstance_ = new {name}();",
@@ -573,13 +594,17 @@ def pieces_header(paths, pieces):
     return "\n".join(out)
 
 
-def catalog_for(paths, layouts):
-    out = ["// Generated from " + ", ".join(rel(p) for p in paths) +
-           " by layouts/gen_layouts.py. Do not edit.",
-           "// Every layout class with a walk over all of its getters, for the tests.", "",
+def catalog_part_for(path, layouts):
+    """The walks and the table rows of one data file's classes (one unit per data file, so no
+    unit of the test-only catalog grows with the whole tree)."""
+    out = [f"// Generated from {rel(path)} by layouts/gen_layouts.py. Do not edit.",
+           "// The walks over every getter of this data file's classes, for the tests.", "",
            '#include "layouts/catalog.h"', ""]
-    for layout in layouts:
-        out.append(f'#include "layouts/{layout.name}.h"')
+    names = [layout.name for layout in layouts]
+    if any(e.kind == "shared" for layout in layouts for e in walk_pre(layout.elements)):
+        names += [c for c in COMMON_CLASSES if c not in names]  # the pieces' classes
+    for name in names:
+        out.append(f'#include "layouts/{name}.h"')
     out += ["", "namespace {", ""]
 
     def walk(elements, holder, path, lines, indent):
@@ -614,17 +639,38 @@ def catalog_for(paths, layouts):
         walk(layout.elements, "top", layout.name, lines, "    ")
         lines += ["}", ""]
         out += lines
-    out += ["}  // namespace", "", "const std::vector<layouts::CatalogEntry>& layouts::catalog() {",
-            "    static const std::vector<CatalogEntry> entries = {"]
+    out += ["}  // namespace", "", "namespace layouts {", "",
+            f"// The rows of {rel(path)}, appended in its order (called by catalog()).",
+            f"void {catalog_part_name(path)}(std::vector<CatalogEntry>* entries);", "",
+            f"void {catalog_part_name(path)}(std::vector<CatalogEntry>* entries) {{"]
     for layout in layouts:
         n = layout.name
         count = sum(1 for _ in walk_pre(layout.elements))
         pair = "true" if layout.files == "pair" else "false"
-        out.append(f'        {{"{n}", {pair}, {count}, '
+        out.append(f'    entries->push_back({{"{n}", {pair}, {count}, '
                    f'[] {{ return static_cast<nak2000::NAK_UINode*>({n}::create()); }}, '
                    f'[] {{ return static_cast<nak2000::NAK_UINode*>({n}::instence()); }}, '
-                   f'&{n}::disposeUIAssets, &check_{n}}},')
-    out += ["    };", "    return entries;", "}", ""]
+                   f'&{n}::disposeUIAssets, &check_{n}}});')
+    out += ["}", "", "}  // namespace layouts", ""]
+    return "\n".join(out)
+
+
+def catalog_part_name(path):
+    return f"addCatalog_{stem(path)}"
+
+
+def catalog_for(paths):
+    out = ["// Generated from " + ", ".join(rel(p) for p in paths) +
+           " by layouts/gen_layouts.py. Do not edit.",
+           "// The table of every layout class, from the parts of each data file (catalog/).", "",
+           '#include "layouts/catalog.h"', "", "namespace layouts {", ""]
+    out += [f"void {catalog_part_name(p)}(std::vector<CatalogEntry>* entries);" for p in paths]
+    out += ["", "const std::vector<CatalogEntry>& catalog() {",
+            "    static const std::vector<CatalogEntry> entries = [] {",
+            "        std::vector<CatalogEntry> all;"]
+    out += [f"        {catalog_part_name(p)}(&all);" for p in paths]
+    out += ["        return all;", "    }();", "    return entries;", "}", "",
+            "}  // namespace layouts", ""]
     return "\n".join(out)
 
 
@@ -632,6 +678,7 @@ def outputs(paths, layouts):
     files = [f"layouts/{layout.name}.h" for layout in layouts]
     files.append("layouts/commonpieces.h")
     files += [f"{stem(p)}.cpp" for p in paths]
+    files += [f"catalog/{stem(p)}.cpp" for p in paths]
     files.append("layouts_catalog.cpp")
     return files
 
@@ -654,6 +701,9 @@ def main(argv):
     paths = sorted(rest)
     if len({stem(p) for p in paths}) != len(paths):
         sys.exit("two data files share one name")
+    for path in paths:
+        if not IDENT.match(stem(path)):
+            sys.exit(f"{path}: a data file's name is an identifier (it names its catalog part)")
     try:
         layouts, pieces = load(paths)
     except DataError as error:
@@ -670,7 +720,8 @@ def main(argv):
     for path in paths:
         mine = [layout for layout in layouts if layout.path == path]
         write(os.path.join(folder, f"{stem(path)}.cpp"), source_for(path, mine))
-    write(os.path.join(folder, "layouts_catalog.cpp"), catalog_for(paths, layouts))
+        write(os.path.join(folder, "catalog", f"{stem(path)}.cpp"), catalog_part_for(path, mine))
+    write(os.path.join(folder, "layouts_catalog.cpp"), catalog_for(paths))
 
 
 if __name__ == "__main__":

@@ -54,4 +54,50 @@ nak2000::NAK_UIObject* addSharedPiece(nak2000::NAK_UIObject* holder, const char*
     return copy;
 }
 
+void buildElements(nak2000::NAK_UIObject* holder, const ElementRow* rows, int count,
+                   nak2000::NAK_UISprite** built) {
+    for (int i = 0; i < count; ++i) {
+        const ElementRow& row = rows[i];
+        const std::string set = key(row.set);
+        nak2000::NAK_UISprite* element = nullptr;
+        switch (row.kind) {
+            case ElementKind::Image:
+                element = addWidget(holder, holder->createImage(set));
+                break;
+            case ElementKind::Label:
+                element = addWidget(holder, holder->createUILabel(set));
+                break;
+            case ElementKind::ImageLabel:
+                element = addWidget(holder, holder->createImageLabel(set));
+                break;
+            case ElementKind::Button:
+                element = addWidget(holder, holder->createButton(set));
+                break;
+            case ElementKind::Loader:
+                element = addWidget(holder, holder->createUILoader(set));
+                break;
+            case ElementKind::ColourBlock:
+                element = addWidget(holder, holder->createColorImage(set));
+                break;
+            case ElementKind::ControlButton:
+                element = addWidget(holder, holder->createControlButton(set));
+                break;
+            case ElementKind::TextInput:
+                element = addWidget(holder, holder->createUITextInput(set));
+                break;
+            case ElementKind::Container: {
+                nak2000::NAK_UIObject* container = row.make(holder->getUIAssets());
+                holder->setUIContainerAttribute(container, set);
+                holder->addChild(container);
+                element = container;
+                break;
+            }
+            case ElementKind::Shared:
+                element = addSharedPiece(holder, set.c_str(), row.piece);
+                break;
+        }
+        built[i] = element;
+    }
+}
+
 }  // namespace layouts

@@ -81,4 +81,44 @@ nak2000::NAK_UIObject* copySharedPiece(nak2000::NAK_UIObject* holder, const char
 nak2000::NAK_UIObject* addSharedPiece(nak2000::NAK_UIObject* holder, const char* key,
                                       CommonPiece piece);
 
+// --- The builder loop of the generated classes ---
+
+// How one element of a class is built.
+enum class ElementKind : uint8_t {
+    Image,
+    Label,
+    ImageLabel,
+    Button,
+    Loader,
+    ColourBlock,
+    ControlButton,
+    TextInput,
+    Container,  // built by `make`
+    Shared,     // a copy of the common layout's `piece`
+};
+
+// One element of a class, in build order: its kind, the set that places it and, for a
+// container, the operation that makes it and builds its elements.
+struct ElementRow {
+    ElementKind kind;
+    CommonPiece piece;
+    uint16_t set;
+    nak2000::NAK_UIObject* (*make)(nak2000::NAK_UIAssets* assets);
+};
+
+// A new container of the class, built from the parsed file (the first half of copyContainer;
+// the builder loop places and adds it).
+template <class Container>
+nak2000::NAK_UIObject* newContainer(nak2000::NAK_UIAssets* assets) {
+    auto* container = new Container();
+    container->createUI(assets);
+    return container;
+}
+
+// Builds the rows into the holder in their order, each as addWidget, addContainer or
+// addSharedPiece would with the key of its set, and answers each element (null where its
+// factory gave none) in built[0 .. count-1].
+void buildElements(nak2000::NAK_UIObject* holder, const ElementRow* rows, int count,
+                   nak2000::NAK_UISprite** built);
+
 }  // namespace layouts

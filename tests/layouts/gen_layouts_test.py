@@ -144,6 +144,26 @@ class Generator(unittest.TestCase):
         self.assertEqual(piece.cls, "UI_commonUI_1136_mc_img_black21")
         self.assertEqual(piece.children[0].name, "mc_img_black21_defaultName_0")
 
+    def test_copies_are_of_every_top_level_container_and_piece_whatever_its_name(self):
+        layouts = self.load(COMMON + textwrap.dedent("""\
+            layout UI_x single copies
+            mc_img_black21 shared mc_img_black21 1
+            mc_touch control_button 2
+            item container UI_x_item 4
+              loader_icon loader 3
+            txt_name label 5
+            button_exchange container UI_x_button_exchange 7
+              btn_buy button 6
+            """))
+        copies = [e.name for e in gen_layouts.copy_elements(layouts["UI_x"])]
+        self.assertEqual(copies, ["mc_img_black21", "item", "button_exchange"])
+
+    def test_a_set_beyond_a_table_row_is_refused(self):
+        self.refuse("""\
+            layout UI_x single keys=monotonic
+            txt_a label 65536
+            """, 2, ["txt_a", "above 65535"])
+
     def test_the_data_files_of_the_repository_pass(self):
         folder = os.path.join(SOURCE, "layouts", "data")
         paths = [os.path.join(folder, n) for n in sorted(os.listdir(folder))
