@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -19,7 +20,10 @@
 
 namespace layoutstest {
 
-inline const std::string kEverySet = ::testing::TempDir() + "layouts_everyset/";
+// One folder per test process: CTest runs the tests of this file side by side, and one test's
+// files must not be rewritten while another reads them.
+inline const std::string kEverySet =
+    ::testing::TempDir() + "layouts_everyset_" + std::to_string(::getpid()) + "/";
 
 // Writes uis/<fileName> with the sets 1 to `sets` into kEverySet, with the keyed files' sheet.
 inline void writeEverySetFile(const std::string& fileName, int sets) {
