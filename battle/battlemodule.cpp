@@ -13,6 +13,7 @@
 #include "engine/scene/notificationcenter.h"
 #include "engine/scene/touch.h"
 #include "manager/maincharacter.h"
+#include "manager/pvpusermanager.h"
 #include "nak2000/nak_uisprite.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/scrollnotifymanager.h"
@@ -212,6 +213,11 @@ void BattleModule::delayEndBattle() {
     if (ending_) return;
     ending_ = true;
     if (scene_ != nullptr) scene_->stopBattle();
+    // A player battle's end drops the hold its opponent's handler took; the module's own
+    // share keeps the user alive until the module goes.
+    PVPUserManager* opponents = PVPUserManager::sharedDirector();
+    if (opponent_ != nullptr && opponents->getBattleUser() == opponent_.get())
+        opponents->onBattleEnd();
     scheduleOnce(static_cast<engine::SelSchedule>(&BattleModule::onDelayEndBattle),
                  kDelayEndSeconds);
 }

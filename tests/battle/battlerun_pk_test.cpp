@@ -1,13 +1,15 @@
 // Whole close-combat battles from the start to the result screen (battlerun_fixture.h):
 // against configured heroes and against another player's heroes, both line-ups on their
 // cells, the head count, the one-row step, the fight to the end; at speeds 1, 2 and 3 they end
-// the same way. The expected outcomes come from battlerun_expect.py (its output is quoted
+// the same way; the module's end of a battle against a player releases the opponent held for
+// it. The expected outcomes come from battlerun_expect.py (its output is quoted
 // beside each check).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "battle/battleui.h"
 #include "battlerun_fixture.h"
 #include "layouts/UI_battle.h"
+#include "manager/pvpusermanager.h"
 
 namespace {
 
@@ -99,6 +102,39 @@ TEST_F(BattleRunTest, AnArenaBattleAgainstAnotherPlayersHeroes) {
     EXPECT_EQ(run.result().battleType, kArenaBattle);
     EXPECT_EQ(run.result().questId, kPKQuest);
     EXPECT_EQ(run.result().opponentId, 900001u);
+}
+
+// The opponent's handler holds the user in the opponent store for the battle; the module's end
+// of that battle drops the hold, and the user goes with the module. A quest battle's end
+// leaves a hold it did not take alone.
+TEST_F(BattleRunTest, TheEndOfABattleAgainstAPlayerReleasesTheHeldOpponent) {
+    PVPUserManager* opponents = PVPUserManager::sharedDirector();
+    std::weak_ptr<BaseUser> watched;
+    {
+        BaseUserPtr opponent = BattleRun::makeOpponent();
+        watched = opponent;
+        opponents->holdBattleUser(opponent);
+        ASSERT_TRUE(run.startAgainst(opponent, kArenaBattle));
+    }
+    run.press("btn_skip");
+    ASSERT_TRUE(run.scene()->isBattleEnd());
+    // The result screen is up: the battle has not ended on the module's side yet.
+    EXPECT_EQ(opponents->getBattleUser(), watched.lock().get());
+    BattleModule::endBattle();
+    EXPECT_EQ(opponents->getBattleUser(), nullptr);
+    EXPECT_FALSE(watched.expired());  // the module, still going, shares it
+    run.frames(12);
+    EXPECT_EQ(BattleModule::getBattleModule(), nullptr);
+    EXPECT_TRUE(watched.expired());
+
+    BaseUserPtr other = BattleRun::makeOpponent();
+    opponents->holdBattleUser(other);
+    ASSERT_TRUE(run.startQuest(kPKQuest));
+    BattleModule::endBattle();
+    run.frames(12);
+    EXPECT_EQ(BattleModule::getBattleModule(), nullptr);
+    EXPECT_EQ(opponents->getBattleUser(), other.get());
+    opponents->onBattleEnd();
 }
 
 // A close combat against another player from the same seed, with the speed raised and a pause
