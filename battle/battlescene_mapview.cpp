@@ -236,13 +236,10 @@ void BattleScene::playLoseLifeAnim(int lives) {
 
 void BattleScene::modifyBattleMap(const std::string& mapName) {
     const std::string path = "mapDatas/" + mapName + ".mt";
-    const bool loaded = MapDataManager::sharedDirector()->loadMapData(path);
-    // The manager has replaced (or dropped) the map the roads pointed to.
+    // A refused file has been logged by the manager and leaves the battle on the map it has.
+    if (!MapDataManager::sharedDirector()->loadMapData(path)) return;
+    // The manager has replaced the map the roads pointed to.
     roads_->setMapData(currentMap());
-    if (!loaded) {
-        engine::log("BattleScene: the map \"%s\" did not load; the view stays", path.c_str());
-        return;
-    }
     roads_->modifyStartPointRoadPath();
     for (engine::Node* node : mapNodes) {
         node->removeFromParent();

@@ -289,26 +289,30 @@ const tinyxml2::XMLElement* MapDataManager::getXMLElementByName(const tinyxml2::
 bool MapDataManager::loadMapData(const std::string& path) {
     std::vector<uint8_t> bytes;
     if (!engine::FileUtils::getInstance()->getFileData(path, bytes)) {
-        current_.reset();
-        engine::log("[MapDataManager.loadMapData] map file \"%s\" cannot be read; no map",
-                    path.c_str());
+        engine::log(
+            "[MapDataManager.loadMapData] map file \"%s\" cannot be read; the current map stays",
+            path.c_str());
         return false;
     }
     return loadMapDataFromBuffer(reinterpret_cast<const char*>(bytes.data()), bytes.size(), path);
 }
 
+// The file is read into a map of its own: the current map is replaced only once the new one is
+// whole, so a refused change in mid-battle leaves the battle on the map it has.
 bool MapDataManager::loadMapDataFromBuffer(const char* data, size_t size, const std::string& name) {
-    current_.reset();
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     if (!data || document.Parse(data, size) != tinyxml2::XML_SUCCESS) {
-        engine::log("[MapDataManager.loadMapData] map file \"%s\" is not XML (%s); no map",
-                    name.c_str(), data ? document.ErrorStr() : "no data");
+        engine::log(
+            "[MapDataManager.loadMapData] map file \"%s\" is not XML (%s); the current map stays",
+            name.c_str(), data ? document.ErrorStr() : "no data");
         return false;
     }
     const tinyxml2::XMLElement* root = document.RootElement();
     if (!root) {
-        engine::log("[MapDataManager.loadMapData] map file \"%s\" has no root element; no map",
-                    name.c_str());
+        engine::log(
+            "[MapDataManager.loadMapData] map file \"%s\" has no root element; the current map "
+            "stays",
+            name.c_str());
         return false;
     }
     auto text = [root](const char* element) {
@@ -328,7 +332,8 @@ bool MapDataManager::loadMapDataFromBuffer(const char* data, size_t size, const 
     auto map = std::make_unique<TDMapData>();
     if (!map->parse(gridType, sceneObject, roadPath, gridBlock, background, gridSize, gridNum,
                     pkMyHero, pkEnemyHero)) {
-        engine::log("[MapDataManager.loadMapData] map file \"%s\" refused; no map", name.c_str());
+        engine::log("[MapDataManager.loadMapData] map file \"%s\" refused; the current map stays",
+                    name.c_str());
         return false;
     }
     current_ = std::move(map);

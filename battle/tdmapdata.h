@@ -105,16 +105,18 @@ public:
     // The manager, made on first use and never destroyed.
     static MapDataManager* sharedDirector();
 
-    // Reads the map file (resolved through the search paths) and makes it the current map,
-    // destroying the previous one. False, with a log line naming the file, when it is missing,
-    // is not XML, has no root element or describes a field too large; there is then no current
-    // map.
+    // Reads the map file (resolved through the search paths) into a new map and makes it the
+    // current map, destroying the previous one. False, with a log line naming the file, when
+    // it is missing, is not XML, has no root element or describes a field too large; the
+    // current map then stays as it was.
     bool loadMapData(const std::string& path);
     // The same from the file's bytes; `name` only names the file in log lines.
     bool loadMapDataFromBuffer(const char* data, size_t size, const std::string& name);
 
     // The current map, or null.
     TDMapData* getCurrentMapData() const { return current_.get(); }
+    // Destroys the current map: there is none until the next load.
+    void clearMapData() { current_.reset(); }
 
     // The first direct child of `parent` with exactly that name, or null.
     static const tinyxml2::XMLElement* getXMLElementByName(const tinyxml2::XMLElement* parent,

@@ -160,6 +160,7 @@ TEST_F(BattlePreloadTest, AQuestWithoutAMapPostsNothingAndTellsTheModule) {
     const Case cases[] = {{7299, "quest 7299 has no questMapConfig row"},
                           {7203, "quest 7203 names no map"},
                           {7202, "map file \"mapDatas/bp_none.mt\" cannot be read"}};
+    MapDataManager::sharedDirector()->clearMapData();
     for (const Case& c : cases) {
         journal.events.clear();
         bool failed = false;
@@ -172,7 +173,7 @@ TEST_F(BattlePreloadTest, AQuestWithoutAMapPostsNothingAndTellsTheModule) {
         EXPECT_TRUE(journal.events.empty()) << c.quest;
         EXPECT_EQ(preload->getStepCount(), 0);
     }
-    // The map file that cannot be read leaves no map current.
+    // The map file that cannot be read leaves no map where none was.
     EXPECT_EQ(MapDataManager::sharedDirector()->getCurrentMapData(), nullptr);
 }
 

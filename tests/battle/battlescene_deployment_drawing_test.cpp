@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         SceneSpriteManager::sharedDirector()->dispose();
-        MapDataManager::sharedDirector()->loadMapDataFromBuffer(nullptr, 0, "none");
+        MapDataManager::sharedDirector()->clearMapData();
         tearDown(false);
         DrawingTest::TearDown();
     }

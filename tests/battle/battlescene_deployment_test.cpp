@@ -190,7 +190,7 @@ protected:
         config::globalset() = config::globalset_t();
         ScrollMessageManager::sharedDirector()->detach();
         toastRoot_->release();
-        MapDataManager::sharedDirector()->loadMapDataFromBuffer(nullptr, 0, "none");
+        MapDataManager::sharedDirector()->clearMapData();
         FubenManager::getInstance()->clearMemData();
         BattleField::TearDown();
         engine::LabelTTF::setDefaultFontFile("");

@@ -60,7 +60,7 @@ protected:
         }
         SceneSpriteManager::sharedDirector()->dispose();
         FubenManager::getInstance()->clearMemData();
-        MapDataManager::sharedDirector()->loadMapData("");
+        MapDataManager::sharedDirector()->clearMapData();
         engine::LabelTTF::setDefaultFontFile("");
         tearDown(false);
         DrawingTest::TearDown();

@@ -324,8 +324,7 @@ TEST_F(MapViewTest, ALifeLossRisesFromTheGoal) {
 }
 
 TEST_F(MapViewTest, WithoutMapDataTheMapStepsDoNothing) {
-    battletest::logOf([] { MapDataManager::sharedDirector()->loadMapData("mapDatas/none.mt"); });
-    ASSERT_EQ(MapDataManager::sharedDirector()->getCurrentMapData(), nullptr);
+    MapDataManager::sharedDirector()->clearMapData();
     BattleScene* scene = BattleScene::create();
     scene->retain();
     scene->initScene();
@@ -395,6 +394,8 @@ TEST_F(MapViewTest, AMapChangeReplacesStripsAndImagesAfterOneSecondAndKeepsTheHe
 TEST_F(MapViewTest, AMapThatDoesNotLoadLeavesTheViewAsItWas) {
     BattleScene* scene = startedQuest();
     ASSERT_NE(scene, nullptr);
+    const TDMapData* map = MapDataManager::sharedDirector()->getCurrentMapData();
+    ASSERT_NE(map, nullptr);
     int destroyed = 0;
     const std::string log = battletest::logOf([&] {
         engine::NotificationCenter::getInstance()->postNotification(
@@ -405,7 +406,8 @@ TEST_F(MapViewTest, AMapThatDoesNotLoadLeavesTheViewAsItWas) {
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(stripHeightsFromTheBottom(), (std::vector<float>{480, 480, 960}));
     EXPECT_EQ(scene->mapNodes.size(), 5u);
-    // The roads no longer read the map the manager dropped.
+    // The battle's map stays current, and the roads still read it.
+    EXPECT_EQ(MapDataManager::sharedDirector()->getCurrentMapData(), map);
     scene->getMonsterRoads()->modifyStartPointRoadPath();
 }
 

@@ -239,7 +239,8 @@ TEST_F(BattleScenePKTest, WithoutMapDataNobodyIsPlaced) {
     enemy->set_battlecards({1});
     for (BattleType type : {kConfiguredPKBattle, kArenaBattle}) {
         SCOPED_TRACE(type);
-        // A map file that is not there leaves no map current.
+        // No map is current, and the quest's map file is not there.
+        MapDataManager::sharedDirector()->clearMapData();
         BattleScene* scene = setUpScene(type, "pk_missing", std::to_string(kWeakEnemy), enemy);
         EXPECT_EQ(MapDataManager::sharedDirector()->getCurrentMapData(), nullptr);
         EXPECT_TRUE(WarriorManager::sharedDirector()->getWarriorIDList().empty());

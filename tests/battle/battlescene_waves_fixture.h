@@ -112,7 +112,7 @@ protected:
         UIManager::sharedDirector()->detach();
         for (const std::string& name : registered_) UICompomentCreater::unregisterController(name);
         FubenManager::getInstance()->clearMemData();
-        MapDataManager::sharedDirector()->loadMapData("");
+        MapDataManager::sharedDirector()->clearMapData();
         BattleField::TearDown();
         engine::LabelTTF::setDefaultFontFile("");
     }

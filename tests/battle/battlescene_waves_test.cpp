@@ -1,6 +1,7 @@
 // The scene's waves: the banner rules by battle type, a wave's dialogue pausing the battle
 // until its end, births on their start cells walking their roads to the goal, the lives lost
-// there before the win check, the three wave modes, the deaths with their animations, monsters
+// there before the win check, a refused map change that leaves the battle on its map, the three
+// wave modes, the deaths with their animations, monsters
 // already gone, and the new-tower monster level (wave_levels.py).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,6 +19,8 @@
 #include "battle/monsterroads.h"
 #include "battle/monsterwavecreater.h"
 #include "battle/scenespritemanager.h"
+#include "battle/tdmapdata.h"
+#include "battleflow_fixture.h"
 #include "battlescene_waves_fixture.h"
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/effectnodes.h"
@@ -209,6 +212,31 @@ TEST_F(WaveTest, ABirthWalksItsRoadAndTheGoalCostsLivesBeforeTheWin) {
     EXPECT_LT(ended - arrived, 60);
     // Nine lives left: three stars.
     EXPECT_EQ(linesStartingWith("result"), std::vector<std::string>{"result 1 3"});
+}
+
+TEST_F(WaveTest, AChangeToABrokenMapLeavesTheBattleOnItsMap) {
+    BattleScene* scene = setUpScene(kDungeonBattle, kWalkQuest);
+    scene->startBattle();
+    const TDMapData* map = MapDataManager::sharedDirector()->getCurrentMapData();
+    ASSERT_NE(map, nullptr);
+    // mapDatas/broken.mt is not well-formed XML: one line names it, and the map stays.
+    const std::string log = battletest::logOf([scene] { scene->modifyBattleMap("broken"); });
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("\"mapDatas/broken.mt\""), std::string::npos) << log;
+    EXPECT_EQ(MapDataManager::sharedDirector()->getCurrentMapData(), map);
+
+    // The wave's monster is born on its start cell and walks its road to the goal.
+    const int born = tickUntil([] { return !monsters().empty(); }, 100);
+    ASSERT_GT(born, 0);
+    const uint64_t id = monsters().front();
+    Monster* monster = Monster::getMonsterByAttackTargetID(id);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->getCurrentGrid(), GridManager::sharedDirector()->getGridAt(2, 3));
+    EXPECT_TRUE(monster->isMoving());
+    const int walk =
+        tickUntil([id] { return Monster::getMonsterByAttackTargetID(id) == nullptr; }, 3000);
+    ASSERT_GT(walk, 0);
+    EXPECT_EQ(scene->lifeCount, 9);
 }
 
 TEST_F(WaveTest, TheWaveModeDecidesWhenTheNextWaveComes) {

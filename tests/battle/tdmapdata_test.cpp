@@ -140,16 +140,25 @@ TEST_F(MapDataTest, BadKeysAndUnsafeImageNamesAreLeftOut) {
     EXPECT_TRUE(map->getPKEnemyHeroKeys().empty());
 }
 
-TEST_F(MapDataTest, MissingMalformedOrOversizedFilesGiveNoMap) {
+TEST_F(MapDataTest, MissingMalformedOrOversizedFilesLeaveTheCurrentMap) {
+    MapDataManager* maps = MapDataManager::sharedDirector();
+    TDMapData* map = load("level_1");
+    ASSERT_NE(map, nullptr);
+    const std::map<std::string, int> gridTypes = map->getGridTypeMap();
+    ASSERT_FALSE(gridTypes.empty());
     for (const char* name : {"absent", "broken", "empty", "too_large", "huge_numbers"}) {
-        ASSERT_NE(load("level_1"), nullptr);
-        EXPECT_EQ(load(name), nullptr) << name;
-        EXPECT_EQ(MapDataManager::sharedDirector()->getCurrentMapData(), nullptr) << name;
+        EXPECT_FALSE(maps->loadMapData(std::string("mapDatas/") + name + ".mt")) << name;
+        EXPECT_EQ(maps->getCurrentMapData(), map) << name;
     }
-    EXPECT_FALSE(MapDataManager::sharedDirector()->loadMapDataFromBuffer(nullptr, 0, "none"));
+    EXPECT_FALSE(maps->loadMapDataFromBuffer(nullptr, 0, "none"));
     const std::string noRoot = "<?xml version=\"1.0\"?>";
-    EXPECT_FALSE(
-        MapDataManager::sharedDirector()->loadMapDataFromBuffer(noRoot.data(), noRoot.size(), "x"));
+    EXPECT_FALSE(maps->loadMapDataFromBuffer(noRoot.data(), noRoot.size(), "x"));
+    ASSERT_EQ(maps->getCurrentMapData(), map);
+    EXPECT_EQ(map->getGridTypeMap(), gridTypes);
+    maps->clearMapData();
+    EXPECT_EQ(maps->getCurrentMapData(), nullptr);
+    EXPECT_FALSE(maps->loadMapData("mapDatas/broken.mt"));
+    EXPECT_EQ(maps->getCurrentMapData(), nullptr);
 }
 
 TEST_F(MapDataTest, ElementsAreTheFirstDirectChildOfTheirExactName) {
