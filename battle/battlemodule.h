@@ -22,6 +22,7 @@ public:
     // The reminder shown when exit or pause is pressed below player level 2.
     static constexpr int kLowLevelReminder = 21;
     // The reminder shown when a quest's map cannot be read and the battle ends before it began.
+    // No reminder has been chosen for this yet: 1 is a stand-in until one is.
     static constexpr int kNoMapReminder = 1;
 
     // True when no module exists.
