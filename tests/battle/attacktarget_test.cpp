@@ -1,7 +1,7 @@
 // The target registry: ids, camps, lookups after removal, removal deferred past the callback
 // that asked for it, and the area and nearest-target queries against brute-force references
 // on random layouts.
-#include "battle/attacktarget.h"
+#include "battle/units/attacktarget.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "battle/attacker.h"
-#include "battle/nak_rect.h"
+#include "battle/units/attacker.h"
+#include "battle/map/nak_rect.h"
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
 #include "nak2000/nak_timer.h"

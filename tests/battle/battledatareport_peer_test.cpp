@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/battledatareport.h"
+#include "battle/flow/battledatareport.h"
 #include "proto/wirebytes.h"
 #include "reportpeer_fixture.h"
 

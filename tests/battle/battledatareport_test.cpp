@@ -1,7 +1,7 @@
 // The battle's data report: the command 10185 laid out around its protobuf body (decoded by
 // protoc --decode_raw, independently of the generated classes), the report timer's battle
 // time, the heroes left out, and a report too large for one command refused.
-#include "battle/battledatareport.h"
+#include "battle/flow/battledatareport.h"
 
 #include <gtest/gtest.h>
 

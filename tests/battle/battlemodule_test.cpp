@@ -2,17 +2,17 @@
 // start to its removal 0.1 s after the end (no second battle meanwhile), the refused starts, a
 // quest whose map cannot be read ending before a scene exists, the display's buttons by
 // name, and the lower layers' calls reaching the module once the battle has installed them.
-#include "battle/battlemodule.h"
+#include "battle/flow/battlemodule.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
 
-#include "battle/battlepreload.h"
-#include "battle/battlescene.h"
-#include "battle/battlestartup.h"
-#include "battle/scenespritemanager.h"
+#include "battle/flow/battlepreload.h"
+#include "battle/flow/battlescene.h"
+#include "battle/flow/battlestartup.h"
+#include "battle/units/scenespritemanager.h"
 #include "battlefield.h"
 #include "battleflow_fixture.h"
 #include "config/table_manager.h"

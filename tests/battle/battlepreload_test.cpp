@@ -1,7 +1,7 @@
 // The battle preload: the map of the quest loaded and the grid sized before the first frame,
 // the two notifications in order, the bar and the running figure over 50 frames, and a quest
 // without a map refused without a battle.
-#include "battle/battlepreload.h"
+#include "battle/flow/battlepreload.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/grid.h"
-#include "battle/tdmapdata.h"
+#include "battle/map/grid.h"
+#include "battle/map/tdmapdata.h"
 #include "battleflow_fixture.h"
 #include "config/table_manager.h"
 #include "engine/scene/notificationcenter.h"

@@ -1,5 +1,5 @@
 // The battle property store: sums per camp and property, absent keys reading 0, reset.
-#include "battle/battleproperty.h"
+#include "battle/units/battleproperty.h"
 
 #include <gtest/gtest.h>
 

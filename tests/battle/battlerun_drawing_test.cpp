@@ -7,8 +7,8 @@
 #include <iostream>
 #include <string>
 
-#include "battle/battlescene.h"
-#include "battle/battleui.h"
+#include "battle/flow/battlescene.h"
+#include "battle/flow/battleui.h"
 #include "battlerun_fixture.h"
 #include "engine/drawing_fixture.h"
 #include "engine/scene/director.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/battlescene.h"
-#include "battle/battleui.h"
+#include "battle/flow/battlescene.h"
+#include "battle/flow/battleui.h"
 #include "battlerun_fixture.h"
 #include "layouts/UI_battle.h"
 

@@ -5,10 +5,10 @@
 #include <iostream>
 #include <string>
 
-#include "battle/battlescene.h"
-#include "battle/monsterroads.h"
-#include "battle/scenespritemanager.h"
-#include "battle/tdmapdata.h"
+#include "battle/flow/battlescene.h"
+#include "battle/flow/monsterroads.h"
+#include "battle/units/scenespritemanager.h"
+#include "battle/map/tdmapdata.h"
 #include "battlefield.h"
 #include "engine/drawing_fixture.h"
 #include "engine/scene/scene.h"

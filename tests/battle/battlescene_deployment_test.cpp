@@ -14,14 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "battle/battlescene.h"
-#include "battle/battleui.h"
-#include "battle/grid.h"
-#include "battle/sceneanimation.h"
-#include "battle/scenespritemanager.h"
-#include "battle/tdmapdata.h"
-#include "battle/warrior.h"
-#include "battle/warriormanager.h"
+#include "battle/flow/battlescene.h"
+#include "battle/flow/battleui.h"
+#include "battle/map/grid.h"
+#include "battle/units/sceneanimation.h"
+#include "battle/units/scenespritemanager.h"
+#include "battle/map/tdmapdata.h"
+#include "battle/units/warrior.h"
+#include "battle/units/warriormanager.h"
 #include "battlefield.h"
 #include "config/configrecords.h"
 #include "config/table_manager.h"

@@ -7,12 +7,12 @@
 #include <iostream>
 #include <string>
 
-#include "battle/battlescene.h"
-#include "battle/battleui.h"
-#include "battle/grid.h"
-#include "battle/monster.h"
-#include "battle/scenespritemanager.h"
-#include "battle/tdmapdata.h"
+#include "battle/flow/battlescene.h"
+#include "battle/flow/battleui.h"
+#include "battle/map/grid.h"
+#include "battle/units/monster.h"
+#include "battle/units/scenespritemanager.h"
+#include "battle/map/tdmapdata.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/drawing_fixture.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/battledatareport.h"
-#include "battle/battlescene.h"
-#include "battle/grid.h"
-#include "battle/monster.h"
-#include "battle/monstermanager.h"
-#include "battle/scenespritemanager.h"
-#include "battle/warrior.h"
-#include "battle/warriormanager.h"
+#include "battle/flow/battledatareport.h"
+#include "battle/flow/battlescene.h"
+#include "battle/map/grid.h"
+#include "battle/units/monster.h"
+#include "battle/units/monstermanager.h"
+#include "battle/units/scenespritemanager.h"
+#include "battle/units/warrior.h"
+#include "battle/units/warriormanager.h"
 #include "battlescene_waves_fixture.h"
 #include "config/table_manager.h"
 #include "manager/gatewaysender.h"

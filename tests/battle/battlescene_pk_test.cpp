@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/battledialognotifydata.h"
-#include "battle/battlescene.h"
-#include "battle/battleui.h"
-#include "battle/grid.h"
-#include "battle/rewarddrops.h"
-#include "battle/scenespritemanager.h"
-#include "battle/tdmapdata.h"
-#include "battle/warriormanager.h"
+#include "battle/flow/battledialognotifydata.h"
+#include "battle/flow/battlescene.h"
+#include "battle/flow/battleui.h"
+#include "battle/map/grid.h"
+#include "battle/flow/rewarddrops.h"
+#include "battle/units/scenespritemanager.h"
+#include "battle/map/tdmapdata.h"
+#include "battle/units/warriormanager.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/font_fixture.h"

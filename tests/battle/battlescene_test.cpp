@@ -2,7 +2,7 @@
 // name panel, lives), a quest without its row refused, the start accepted only before the
 // fight, pause by reasons, the speed levels, the race time, the two tower-defence end
 // conditions, the star levels of the tables and what a stopped battle leaves behind.
-#include "battle/battlescene.h"
+#include "battle/flow/battlescene.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "app/bgmmanager.h"
-#include "battle/battledatareport.h"
-#include "battle/battleproperty.h"
-#include "battle/battleui.h"
-#include "battle/monstermanager.h"
-#include "battle/monsterwavecreater.h"
-#include "battle/rewarddrops.h"
-#include "battle/scenespritemanager.h"
-#include "battle/warriormanager.h"
+#include "battle/flow/battledatareport.h"
+#include "battle/units/battleproperty.h"
+#include "battle/flow/battleui.h"
+#include "battle/units/monstermanager.h"
+#include "battle/flow/monsterwavecreater.h"
+#include "battle/flow/rewarddrops.h"
+#include "battle/units/scenespritemanager.h"
+#include "battle/units/warriormanager.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/font_fixture.h"

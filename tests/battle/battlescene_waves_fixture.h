@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/battledialognotifydata.h"
-#include "battle/battlescene.h"
-#include "battle/scenespritemanager.h"
-#include "battle/tdmapdata.h"
+#include "battle/flow/battledialognotifydata.h"
+#include "battle/flow/battlescene.h"
+#include "battle/units/scenespritemanager.h"
+#include "battle/map/tdmapdata.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/font_fixture.h"

@@ -1,6 +1,6 @@
 // The draw-order predicate against an equivalent key sort on random objects, its cases on one
 // row and across rows, and the monster order by road distance.
-#include "battle/battlesortobject.h"
+#include "battle/units/battlesortobject.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/grid.h"
+#include "battle/map/grid.h"
 
 namespace {
 

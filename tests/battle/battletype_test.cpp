@@ -1,6 +1,6 @@
 // The quest-to-type rule of a quest battle and the look-up of the quest's level record and
 // configuration row.
-#include "battle/battletype.h"
+#include "battle/flow/battletype.h"
 
 #include <gtest/gtest.h>
 

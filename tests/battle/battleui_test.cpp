@@ -2,7 +2,7 @@
 // banners, the speed buttons (level 0 shown as 1), the counters, the pause box reused, the
 // small bar above a point, the start effect added once; and a screenshot of the display with
 // its banner.
-#include "battle/battleui.h"
+#include "battle/flow/battleui.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // The buff store: combined values, records of one key, buff timers (stuns shortened on
 // heroes, damage over time once a second), targets that are not or no longer in the battle.
 // Expected values come from buffmanager_expect.py beside this file.
-#include "battle/buffmanager.h"
+#include "battle/skills/buffmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/attacktarget.h"
-#include "battle/battlebuff.h"
-#include "battle/monster.h"
+#include "battle/units/attacktarget.h"
+#include "battle/skills/battlebuff.h"
+#include "battle/units/monster.h"
 #include "battlefield.h"
 #include "nak2000/nak_timer.h"
 #include "nak2000/nak_timermanager.h"

@@ -1,7 +1,7 @@
 // The heroes' missiles: flights against bullet_flight.py (the flight rules and the timer's
 // first run computed on their own), arrival, loss of the target, the end of a straight
 // flight and the picture's rotation.
-#include "battle/bullet.h"
+#include "battle/units/bullet.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/attacktarget.h"
+#include "battle/units/attacktarget.h"
 #include "battle/battlefield.h"
 #include "nak2000/nak_animation.h"
 #include "nak2000/nak_animationassetscache.h"

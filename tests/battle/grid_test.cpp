@@ -1,4 +1,4 @@
-#include "battle/grid.h"
+#include "battle/map/grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "battle/headcount.h"
+#include "battle/flow/headcount.h"
 
 #include <gtest/gtest.h>
 

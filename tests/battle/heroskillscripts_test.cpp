@@ -3,7 +3,7 @@
 // 1000 health, and the test records,
 // update by update, when the monster loses health, when the hero's skill ends and what is
 // drawn above and under the units. The expected numbers come from heroskillscripts_timing.py.
-#include "battle/heroskillscripts.h"
+#include "battle/skills/heroskillscripts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "battle/aspoint.h"
-#include "battle/buffmanager.h"
-#include "battle/bullet.h"
-#include "battle/monster.h"
-#include "battle/monstermanager.h"
-#include "battle/scenespritemanager.h"
-#include "battle/skillmanager.h"
-#include "battle/skillscriptfactory.h"
-#include "battle/warrior.h"
-#include "battle/warriormanager.h"
+#include "battle/map/aspoint.h"
+#include "battle/skills/buffmanager.h"
+#include "battle/units/bullet.h"
+#include "battle/units/monster.h"
+#include "battle/units/monstermanager.h"
+#include "battle/units/scenespritemanager.h"
+#include "battle/skills/skillmanager.h"
+#include "battle/skills/skillscriptfactory.h"
+#include "battle/units/warrior.h"
+#include "battle/units/warriormanager.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/scene/node.h"

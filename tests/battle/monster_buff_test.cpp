@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/attacker.h"
+#include "battle/units/attacker.h"
 #include "battle/battlefield.h"
-#include "battle/buffmanager.h"
-#include "battle/grid.h"
-#include "battle/monster.h"
-#include "battle/monstermanager.h"
+#include "battle/skills/buffmanager.h"
+#include "battle/map/grid.h"
+#include "battle/units/monster.h"
+#include "battle/units/monstermanager.h"
 #include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_compositeanimation.h"
 

@@ -1,7 +1,7 @@
 // Monsters: health from the table and the battle property, damage, the dead and goal
 // handlers (also when the scene removes the monster from inside them), the boss's camera
 // requests, walking and its facings, speed, pauses and the knock-up.
-#include "battle/monster.h"
+#include "battle/units/monster.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "battle/battlefield.h"
-#include "battle/battleproperty.h"
-#include "battle/grid.h"
-#include "battle/monstermanager.h"
-#include "battle/movedriver.h"
+#include "battle/units/battleproperty.h"
+#include "battle/map/grid.h"
+#include "battle/units/monstermanager.h"
+#include "battle/units/movedriver.h"
 #include "config/table_manager.h"
 #include "config/tablerows.h"
 #include "engine/io/fileutils.h"

@@ -1,7 +1,7 @@
 // The monster registry: its target queries against brute-force references on random layouts
 // (the border included, repelling and vanished monsters passed over), the monster nearest the
 // goal, removal and the loaded body files.
-#include "battle/monstermanager.h"
+#include "battle/units/monstermanager.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "battle/battlefield.h"
-#include "battle/grid.h"
-#include "battle/monster.h"
-#include "battle/nak_rect.h"
+#include "battle/map/grid.h"
+#include "battle/units/monster.h"
+#include "battle/map/nak_rect.h"
 #include "nak2000/nak_animationassetscache.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "battle/monsterroads.h"
+#include "battle/flow/monsterroads.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/grid.h"
-#include "battle/monster.h"
-#include "battle/tdmapdata.h"
+#include "battle/map/grid.h"
+#include "battle/units/monster.h"
+#include "battle/map/tdmapdata.h"
 #include "battlefield.h"
 #include "engine/scene/node.h"
 

@@ -1,7 +1,7 @@
 // The monster waves against the schedules that wave_schedule.py computes from the same fixture
 // tables (data/waves/), plus the missing rows and an owner that drops the creator from inside
 // its handlers.
-#include "battle/monsterwavecreater.h"
+#include "battle/flow/monsterwavecreater.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "battle/movedriver.h"
+#include "battle/units/movedriver.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/grid.h"
+#include "battle/map/grid.h"
 #include "nak2000/nak_timermanager.h"
 
 namespace {

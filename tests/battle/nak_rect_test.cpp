@@ -1,4 +1,4 @@
-#include "battle/nak_rect.h"
+#include "battle/map/nak_rect.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // generator re-done on its own), the fall of the picture and what a drop carries. The coin
 // picture of the fixture (data/sceneAssets/img_drop_gold.rgba.jpg) is a copy of the units'
 // picture, a PNG: the engine reads a picture by its contents.
-#include "battle/npcdeathreward.h"
+#include "battle/flow/npcdeathreward.h"
 
 #include <gtest/gtest.h>
 

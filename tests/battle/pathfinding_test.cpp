@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/astarpathfinder.h"
-#include "battle/grid.h"
-#include "battle/nak_roadgridfinder.h"
+#include "battle/map/astarpathfinder.h"
+#include "battle/map/grid.h"
+#include "battle/map/nak_roadgridfinder.h"
 
 namespace {
 

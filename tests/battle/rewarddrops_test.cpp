@@ -2,7 +2,7 @@
 // rewarddrops_rolls.py (the C library's 48-bit generator re-done in Python), the hit boxes,
 // the pick-up that sends every drop to its counter, and the full counters after a win. The
 // fixture's drop pictures (data/sceneAssets/img_drop_*.rgba.jpg) are copies of one picture.
-#include "battle/rewarddrops.h"
+#include "battle/flow/rewarddrops.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/battleui.h"
-#include "battle/scenespritemanager.h"
+#include "battle/flow/battleui.h"
+#include "battle/units/scenespritemanager.h"
 #include "battlefield.h"
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/animatenode.h"

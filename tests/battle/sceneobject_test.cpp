@@ -1,18 +1,18 @@
 // Scene objects: the feet on the located point, named points, the health bar's colours and
 // scale, the afterimage records and the glow of a dying unit; one drawn offscreen to a PNG.
-#include "battle/sceneobject.h"
+#include "battle/units/sceneobject.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
 
-#include "battle/attacktarget.h"
-#include "battle/grid.h"
-#include "battle/sceneanimation.h"
-#include "battle/sceneimageobject.h"
-#include "battle/scenemovehorizontalanimation.h"
-#include "battle/scenemoveupanimation.h"
+#include "battle/units/attacktarget.h"
+#include "battle/map/grid.h"
+#include "battle/units/sceneanimation.h"
+#include "battle/units/sceneimageobject.h"
+#include "battle/units/scenemovehorizontalanimation.h"
+#include "battle/units/scenemoveupanimation.h"
 #include "engine/drawing_fixture.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/nullrenderer.h"

@@ -1,7 +1,7 @@
 // The scene's four layers: their order, the nodes added to them, one-shot animations placed
 // on their feet and gone once played, the half-second depth sort, and a drawn frame of the
 // layers and a sorted pair.
-#include "battle/scenespritemanager.h"
+#include "battle/units/scenespritemanager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <iostream>
 #include <vector>
 
-#include "battle/attacktarget.h"
-#include "battle/baseobject.h"
-#include "battle/monster.h"
-#include "battle/sceneobject.h"
+#include "battle/units/attacktarget.h"
+#include "battle/units/baseobject.h"
+#include "battle/units/monster.h"
+#include "battle/units/sceneobject.h"
 #include "battlefield.h"
 #include "engine/drawing_fixture.h"
 #include "engine/render/sprite.h"

@@ -1,6 +1,6 @@
 // The effect text of skill rows read into targets and effects, malformed texts refused, and the
 // areas of skillRangeData rows with their reach.
-#include "battle/skilleffectdata.h"
+#include "battle/skills/skilleffectdata.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // skills applied at once, scripts let go once nothing of theirs runs (so that a long battle
 // does not pile them up) and all of them at the battle's stop. Expected ticks from
 // skill_timing.py.
-#include "battle/skillmanager.h"
+#include "battle/skills/skillmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/skillscript.h"
-#include "battle/skillscriptfactory.h"
-#include "battle/warriorskillscript.h"
+#include "battle/skills/skillscript.h"
+#include "battle/skills/skillscriptfactory.h"
+#include "battle/skills/warriorskillscript.h"
 #include "battlefield.h"
 #include "config/tablerows.h"
 #include "skillscript_fixture.h"

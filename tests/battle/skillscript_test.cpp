@@ -2,7 +2,7 @@
 // single unit, a circle, the band in front of the caster), the reach of a skill, the
 // continuation timer and the script's own timers. Units are small stand-ins placed by hand;
 // expected ticks come from skill_timing.py, band ends from skillscript_rect.py.
-#include "battle/skillscript.h"
+#include "battle/skills/skillscript.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/attacker.h"
-#include "battle/nak_rect.h"
+#include "battle/units/attacker.h"
+#include "battle/map/nak_rect.h"
 #include "battlefield.h"
 #include "config/tablerows.h"
 #include "nak2000/nak_timer.h"

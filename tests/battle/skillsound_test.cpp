@@ -1,6 +1,6 @@
 // The skill's hit sound against the engine's recording sound backend, with the sound file in
 // a temporary resource folder.
-#include "battle/skillsound.h"
+#include "battle/skills/skillsound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The skill table against a second transcription of it (data/skilltable_expected.txt, key by
 // key), keys the table does not list, and the makers that the script classes enter.
-#include "battle/skilltable.h"
+#include "battle/skills/skilltable.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "battle/skillscriptfactory.h"
+#include "battle/skills/skillscriptfactory.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "battle/tdmapdata.h"
+#include "battle/map/tdmapdata.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/gameutil.h"
-#include "battle/grid.h"
+#include "battle/map/grid.h"
 #include "engine/io/fileutils.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // of a timer only starts its clock, so a buff of n ticks ends on the (n + 1)-th update).
 #include <vector>
 
-#include "battle/buffmanager.h"
-#include "battle/warrior.h"
+#include "battle/skills/buffmanager.h"
+#include "battle/units/warrior.h"
 #include "battlefield.h"
 
 namespace {

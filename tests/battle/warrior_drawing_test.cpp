@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "battle/warrior.h"
+#include "battle/units/warrior.h"
 #include "battlefield.h"
 #include "engine/drawing_fixture.h"
 #include "engine/scene/scene.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/warrior.h"
-#include "battle/warriormanager.h"
+#include "battle/units/warrior.h"
+#include "battle/units/warriormanager.h"
 #include "battlefield.h"
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/animatenode.h"

@@ -1,15 +1,15 @@
 // Heroes: creation, the skill choice in both forms, damage dealt and taken, counter hits,
 // death and removal inside the hero's own callback, healing, walking, dashing, the knock-up,
 // facings and their timelines, and the attack-frame timing.
-#include "battle/warrior.h"
+#include "battle/units/warrior.h"
 
 #include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "battle/battleproperty.h"
-#include "battle/monster.h"
+#include "battle/units/battleproperty.h"
+#include "battle/units/monster.h"
 #include "battlefield.h"
 #include "config/tablerows.h"
 #include "engine/text/labelbmfont.h"

@@ -1,7 +1,7 @@
 // The hero registry: creation and the loaded bodies, removal (deferred past the caller),
 // the cell queries, the nearest hostile hero against a brute-force reference on random
 // layouts with its tie and border rules, the range test and the kill count.
-#include "battle/warriormanager.h"
+#include "battle/units/warriormanager.h"
 
 #include <cmath>
 #include <random>

@@ -2,14 +2,14 @@
 // buff type, value and flags each gives), hits that kill, releases of follow-up skills once
 // and repeated, and repeated calls. Units are stand-ins placed by hand; ticks from
 // skill_timing.py.
-#include "battle/warriorskillscript.h"
+#include "battle/skills/warriorskillscript.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "battle/skillmanager.h"
+#include "battle/skills/skillmanager.h"
 #include "battlefield.h"
 #include "config/tablerows.h"
 #include "nak2000/nak_timer.h"
