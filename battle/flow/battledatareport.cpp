@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "handler/layouts.h"
-#include "manager/gatewaysender.h"
+#include "manager/player/gatewaysender.h"
 #include "nak2000/nak_timer.h"
 #include "nak2000/nak_timermanager.h"
 #include "proto/message.pb.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "battle/flow/battletype.h"
-#include "manager/baseuser.h"
+#include "manager/social/baseuser.h"
 #include "ui/uiobject.h"
 
 class BattlePreload;

@@ -9,7 +9,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/notificationcenter.h"
 #include "layouts/UI_battlePreload.h"
-#include "manager/heromanager.h"
+#include "manager/cards/heromanager.h"
 #include "nak2000/nak_animation.h"
 #include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_label.h"

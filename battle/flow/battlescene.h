@@ -20,7 +20,7 @@
 #include "ccbext/animatecompleteddelegate.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"
-#include "manager/baseuser.h"
+#include "manager/social/baseuser.h"
 #include "ui/uicomponentpara.h"
 
 class BattleDataReport;

@@ -24,7 +24,7 @@
 #include "engine/actions/moveby.h"
 #include "engine/actions/sequence.h"
 #include "engine/base/log.h"
-#include "manager/guidemanager.h"
+#include "manager/features/guidemanager.h"
 #include "ui/uiutils.h"
 
 using battlescene::removeBattleTimer;

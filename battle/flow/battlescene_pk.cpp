@@ -22,9 +22,9 @@
 #include "config/table_manager.h"
 #include "engine/base/log.h"
 #include "layouts/UI_battle.h"
-#include "manager/cardbase.h"
-#include "manager/maincharacter.h"
-#include "manager/propertymanager.h"
+#include "manager/cards/cardbase.h"
+#include "manager/player/maincharacter.h"
+#include "manager/cards/propertymanager.h"
 #include "nak2000/nak_imagelabel.h"
 #include "ui/uiutils.h"
 

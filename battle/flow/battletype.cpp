@@ -1,7 +1,7 @@
 #include "battle/flow/battletype.h"
 
 #include "config/table_manager.h"
-#include "manager/fubenmanager.h"
+#include "manager/dungeon/fubenmanager.h"
 
 BattleType battleTypeOfQuest(int questKind, bool hasSection, int sectionKind) {
     if (questKind == 2) return kConfiguredPKBattle;

@@ -7,8 +7,8 @@
 #include "battle/units/warrior.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
-#include "manager/cardbase.h"
-#include "manager/propertymanager.h"
+#include "manager/cards/cardbase.h"
+#include "manager/cards/propertymanager.h"
 #include "nak2000/nak_animationassetscache.h"
 #include "ui/uiutils.h"
 

@@ -17,7 +17,7 @@
 #include "app/globlesession.h"
 #include "config/orvconfig.h"
 #include "engine/io/fileutils.h"
-#include "manager/maincharacter.h"
+#include "manager/player/maincharacter.h"
 #include "support/http_peer.h"
 #include "support/temp_folder.h"
 

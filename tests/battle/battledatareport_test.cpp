@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "manager/gatewaysender.h"
+#include "manager/player/gatewaysender.h"
 #include "nak2000/nak_timer.h"
 #include "nak2000/nak_timermanager.h"
 #include "net/cmdwriter.h"

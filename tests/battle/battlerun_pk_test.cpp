@@ -17,7 +17,7 @@
 #include "battle/flow/battleui.h"
 #include "battlerun_fixture.h"
 #include "layouts/UI_battle.h"
-#include "manager/pvpusermanager.h"
+#include "manager/social/pvpusermanager.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "engine/font_fixture.h"
 #include "engine/scene/scene.h"
 #include "engine/text/labelttf.h"
-#include "manager/fubenmanager.h"
-#include "manager/maincharacter.h"
+#include "manager/dungeon/fubenmanager.h"
+#include "manager/player/maincharacter.h"
 
 namespace {
 

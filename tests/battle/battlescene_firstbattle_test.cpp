@@ -18,8 +18,8 @@
 #include "battle/units/warriormanager.h"
 #include "battlescene_waves_fixture.h"
 #include "config/table_manager.h"
-#include "manager/gatewaysender.h"
-#include "manager/maincharacter.h"
+#include "manager/player/gatewaysender.h"
+#include "manager/player/maincharacter.h"
 #include "nak2000/nak_scrollview.h"
 #include "net/recordingsender.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/table_manager.h"
-#include "manager/fubenmanager.h"
+#include "manager/dungeon/fubenmanager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battlefield.h"
-#include "manager/cardbase.h"
+#include "manager/cards/cardbase.h"
 #include "nak2000/nak_compositeanimation.h"
 
 namespace {

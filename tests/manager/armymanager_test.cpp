@@ -1,4 +1,4 @@
-#include "manager/armymanager.h"
+#include "manager/social/armymanager.h"
 
 #include <gtest/gtest.h>
 

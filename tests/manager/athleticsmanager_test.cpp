@@ -1,4 +1,4 @@
-#include "manager/athleticsmanager.h"
+#include "manager/social/athleticsmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "manager/heromanager.h"
+#include "manager/cards/heromanager.h"
 #include "playerworld.h"
 
 namespace {

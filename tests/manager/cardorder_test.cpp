@@ -1,6 +1,6 @@
 // The card orders of the hero, equipment and rune screens, against Python's sorted on the
 // same keys (make_player_fixtures.py, "order" lines), and their edge cases.
-#include "manager/cardorder.h"
+#include "manager/cards/cardorder.h"
 
 #include <gtest/gtest.h>
 

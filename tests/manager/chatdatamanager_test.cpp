@@ -1,4 +1,4 @@
-#include "manager/chatdatamanager.h"
+#include "manager/social/chatdatamanager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "manager/conditionmanager.h"
+#include "manager/features/conditionmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The social platform's client side as this build has it: the two sync requests, the friend
 // name lookup, the operation result's message box, and the local notification that
 // schedules nothing.
-#include "manager/facebookmanager.h"
+#include "manager/social/facebookmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "featurefakes.h"
-#include "manager/ccnotificationmanager.h"
-#include "manager/gatewaysender.h"
+#include "manager/features/ccnotificationmanager.h"
+#include "manager/player/gatewaysender.h"
 #include "net/nullcmd.h"
 #include "net/recordingsender.h"
 

@@ -1,4 +1,4 @@
-#include "manager/fubenenduimanager.h"
+#include "manager/dungeon/fubenenduimanager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "manager/fubenmanager.h"
+#include "manager/dungeon/fubenmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "manager/guidemanager.h"
+#include "manager/features/guidemanager.h"
 
 #include <gtest/gtest.h>
 

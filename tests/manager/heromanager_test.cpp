@@ -1,6 +1,6 @@
 // The battle heroes: the line-up by position, the hero objects of both sides, the save record,
 // the quality texts and the rebirth checks.
-#include "manager/heromanager.h"
+#include "manager/cards/heromanager.h"
 
 #include <gtest/gtest.h>
 

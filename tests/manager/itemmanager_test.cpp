@@ -1,7 +1,7 @@
 // The item rules: composing, what a hero's slots could get, levels from fed experience and
 // the pieces an amount takes. The compose table of the fixture pack (make_player_fixtures.py)
 // holds a two-item cycle and an item made of itself.
-#include "manager/itemmanager.h"
+#include "manager/cards/itemmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/userdefault.h"
-#include "manager/basedatamanager.h"
-#include "manager/gameconfig.h"
-#include "manager/gamedata.h"
+#include "manager/player/basedatamanager.h"
+#include "manager/player/gameconfig.h"
+#include "manager/player/gamedata.h"
 #include "platform/writable_folder.h"
 #include "playerworld.h"
 

@@ -1,6 +1,6 @@
 // The three mail boxes: what arrives, what counts as new, how mails are found by id, the cap
 // of the battle box, and the screen's order.
-#include "manager/mailmanager.h"
+#include "manager/social/mailmanager.h"
 
 #include <gtest/gtest.h>
 

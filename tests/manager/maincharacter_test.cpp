@@ -1,14 +1,14 @@
 // The player state: caps, setters and their notices, the level-up deferral, the line-up and
 // its commands, VIP level, month bag and gifts, the platform login record and its storage,
 // the tutorial battle, the log-out dialogs and the reset.
-#include "manager/maincharacter.h"
+#include "manager/player/maincharacter.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 
 #include "engine/io/userdefault.h"
-#include "manager/fubenenduimanager.h"
+#include "manager/dungeon/fubenenduimanager.h"
 #include "platform/protectedstorage.h"
 #include "playerworld.h"
 

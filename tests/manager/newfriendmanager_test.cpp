@@ -1,6 +1,6 @@
 // The friend lists: loading, requests, the search result, accepting and removing, the
 // strength waiting to be collected, and the friends screen's order.
-#include "manager/newfriendmanager.h"
+#include "manager/social/newfriendmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The activity store: meal times, activity notices and the daily-task entries they switch,
 // the collect test, the one-second tick, hot-buy end times, and the shop's VIP limits,
 // rising prices and discounts against fixture rows of the shop and daily-task tables.
-#include "manager/othersmanager.h"
+#include "manager/features/othersmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "config/orvconfig.h"
 #include "featurefakes.h"
 #include "featuretables.h"
-#include "manager/maincharacter.h"
-#include "manager/rewardmanager.h"
+#include "manager/player/maincharacter.h"
+#include "manager/features/rewardmanager.h"
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"
 #include "net/gametime.h"

@@ -1,13 +1,13 @@
 // The opponents of the player-versus-player modes: the match list, the heroes and line-up of
 // one opponent, the camp-war lists, and how long an opponent lives when a battle uses it.
-#include "manager/pvpusermanager.h"
+#include "manager/social/pvpusermanager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "manager/baseuser.h"
+#include "manager/social/baseuser.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "featuretables.h"
-#include "manager/gatewaysender.h"
-#include "manager/maincharacter.h"
-#include "manager/rewardmanager.h"
-#include "manager/sessionmanager.h"
-#include "manager/taskmanager.h"
+#include "manager/player/gatewaysender.h"
+#include "manager/player/maincharacter.h"
+#include "manager/features/rewardmanager.h"
+#include "manager/player/sessionmanager.h"
+#include "manager/features/taskmanager.h"
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"
 #include "net/recordingsender.h"
