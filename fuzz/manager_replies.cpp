@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "manager/social/chatdatamanager.h"
 #include "manager/dungeon/fubenmanager.h"
+#include "manager/social/chatdatamanager.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "handler/replyscreencalls.h"
 #include "handler/screenrefresh.h"
+#include "manager/dungeon/overlaycalls.h"
 #include "manager/social/facebookmanager.h"
 #include "manager/social/newfriendmanager.h"
-#include "manager/dungeon/overlaycalls.h"
 #include "net/cmdreader.h"
 #include "net/uihooks.h"
 #include "proto/massive.pb.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/battletype.h"
 #include "battle/map/aspoint.h"
 #include "battle/units/attacktarget.h"
-#include "battle/flow/battletype.h"
 #include "ccbext/animatecompleteddelegate.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"

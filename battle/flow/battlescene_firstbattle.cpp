@@ -11,10 +11,10 @@
 
 #include "battle/flow/battlescene.h"
 #include "battle/flow/battlescenetimers.h"
+#include "battle/flow/monsterroads.h"
 #include "battle/map/grid.h"
 #include "battle/units/monster.h"
 #include "battle/units/monstermanager.h"
-#include "battle/flow/monsterroads.h"
 #include "battle/units/scenespritemanager.h"
 #include "battle/units/warrior.h"
 #include "battle/units/warriormanager.h"

@@ -2,8 +2,8 @@
 
 #include "battle/flow/battlemodule.h"
 #include "engine/base/log.h"
-#include "manager/social/arenabattlecalls.h"
 #include "manager/dungeon/battlecalls.h"
+#include "manager/social/arenabattlecalls.h"
 #include "net/battlehooks.h"
 
 namespace {

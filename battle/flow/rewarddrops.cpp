@@ -23,8 +23,8 @@
 #include "engine/render/spritebatchnode.h"
 #include "engine/ui/scrollview.h"
 #include "layouts/UI_battle.h"
-#include "manager/social/baseuser.h"
 #include "manager/dungeon/fubenmanager.h"
+#include "manager/social/baseuser.h"
 #include "manager/social/pvpusermanager.h"
 #include "proto/message.pb.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "battle/skills/skillscriptfactory.h"
 #include "battle/units/attacktarget.h"
 #include "battle/units/bullet.h"
 #include "battle/units/scenespritemanager.h"
-#include "battle/skills/skillscriptfactory.h"
 #include "battle/units/warrior.h"
 #include "nak2000/nak_animationassets.h"
 #include "nak2000/nak_timer.h"

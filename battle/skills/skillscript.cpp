@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <map>
 
-#include "battle/units/attacker.h"
-#include "battle/units/attacktarget.h"
 #include "battle/map/nak_rect.h"
 #include "battle/skills/skillsound.h"
+#include "battle/units/attacker.h"
+#include "battle/units/attacktarget.h"
 #include "config/table_manager.h"
 #include "config/tablerows.h"
 #include "nak2000/nak_timer.h"

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "app/bgmmanager.h"
+#include "battle/map/grid.h"
+#include "battle/skills/skillmanager.h"
 #include "battle/units/attacker.h"
 #include "battle/units/attacktarget.h"
-#include "battle/map/grid.h"
 #include "battle/units/scenespritemanager.h"
-#include "battle/skills/skillmanager.h"
 #include "battle/units/warrior.h"
 #include "battle/units/warriormanager.h"
 #include "config/table_manager.h"

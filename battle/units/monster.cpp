@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/skills/buffmanager.h"
 #include "battle/units/attacker.h"
 #include "battle/units/battleproperty.h"
-#include "battle/skills/buffmanager.h"
 #include "battle/units/movedriver.h"
 #include "engine/actions/callfunc.h"
 #include "engine/actions/easeaction.h"

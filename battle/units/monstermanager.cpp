@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/map/nak_rect.h"
 #include "battle/units/battlesortobject.h"
 #include "battle/units/monster.h"
-#include "battle/map/nak_rect.h"
 #include "config/tablerows.h"
 #include "engine/base/log.h"
 #include "nak2000/nak_animation.h"

@@ -8,10 +8,10 @@
 #include "config/configrecords.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
-#include "manager/social/athleticsmanager.h"
 #include "manager/cards/heromanager.h"
 #include "manager/cards/itemmanager.h"
 #include "manager/player/maincharacter.h"
+#include "manager/social/athleticsmanager.h"
 
 using tablecell::CellText;
 

@@ -2,10 +2,10 @@
 
 #include "config/configrecords.h"
 #include "config/table_manager.h"
-#include "manager/social/armymanager.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
 #include "manager/player/remindertext.h"
+#include "manager/social/armymanager.h"
 #include "net/gametime.h"
 #include "net/uihooks.h"
 

@@ -5,8 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/io/userdefault.h"
 #include "engine/scene/director.h"
-#include "manager/player/maincharacter.h"
 #include "manager/dungeon/overlaycalls.h"
+#include "manager/player/maincharacter.h"
 #include "manager/player/shellcalls.h"
 #include "net/uihooks.h"
 

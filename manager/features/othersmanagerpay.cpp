@@ -6,9 +6,9 @@
 #include "config/orvconfig.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
-#include "manager/player/maincharacter.h"
 #include "manager/features/othersmanager.h"
 #include "manager/features/paycalls.h"
+#include "manager/player/maincharacter.h"
 #include "platform/androidbridge.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "manager/player/managerstartup.h"
 
+#include "manager/cards/heromanager.h"
+#include "manager/cards/propertymanager.h"
 #include "manager/dungeon/fubenenduimanager.h"
 #include "manager/features/guidemanager.h"
-#include "manager/cards/heromanager.h"
-#include "manager/social/mailmanager.h"
-#include "manager/player/maincharacter.h"
 #include "manager/features/othersmanager.h"
-#include "manager/cards/propertymanager.h"
+#include "manager/player/maincharacter.h"
+#include "manager/social/mailmanager.h"
 
 namespace {
 MainCharacter& player() {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "manager/dungeon/overlaycalls.h"
 #include "manager/social/arenabattlecalls.h"
 #include "manager/social/baseuser.h"
-#include "manager/dungeon/overlaycalls.h"
 #include "manager/social/pvpusermanager.h"
 #include "net/cmdid.h"
 #include "net/uihooks.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "engine/base/log.h"
-#include "manager/player/maincharacter.h"
 #include "manager/dungeon/mainscreencalls.h"
 #include "manager/dungeon/overlaycalls.h"
+#include "manager/player/maincharacter.h"
 #include "net/cmdreader.h"
 #include "net/uihooks.h"
 

@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "battle/units/attacker.h"
 #include "battle/map/nak_rect.h"
+#include "battle/units/attacker.h"
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
 #include "nak2000/nak_timer.h"

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "app/gameutil.h"
+#include "battle/map/grid.h"
+#include "battle/skills/buffmanager.h"
 #include "battle/units/attacktarget.h"
 #include "battle/units/battleproperty.h"
-#include "battle/skills/buffmanager.h"
-#include "battle/map/grid.h"
 #include "battle/units/monster.h"
 #include "battle/units/monstermanager.h"
 #include "battle/units/warrior.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "battle/flow/battlescene.h"
-#include "battle/units/scenespritemanager.h"
 #include "battle/map/tdmapdata.h"
+#include "battle/units/scenespritemanager.h"
 #include "battlefield.h"
 #include "engine/drawing_fixture.h"
 #include "engine/scene/scene.h"

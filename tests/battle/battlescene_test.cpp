@@ -12,11 +12,11 @@
 
 #include "app/bgmmanager.h"
 #include "battle/flow/battledatareport.h"
-#include "battle/units/battleproperty.h"
 #include "battle/flow/battleui.h"
-#include "battle/units/monstermanager.h"
 #include "battle/flow/monsterwavecreater.h"
 #include "battle/flow/rewarddrops.h"
+#include "battle/units/battleproperty.h"
+#include "battle/units/monstermanager.h"
 #include "battle/units/scenespritemanager.h"
 #include "battle/units/warriormanager.h"
 #include "battlefield.h"

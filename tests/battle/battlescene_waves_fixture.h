@@ -11,8 +11,8 @@
 
 #include "battle/flow/battledialognotifydata.h"
 #include "battle/flow/battlescene.h"
-#include "battle/units/scenespritemanager.h"
 #include "battle/map/tdmapdata.h"
+#include "battle/units/scenespritemanager.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/font_fixture.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/attacktarget.h"
 #include "battle/skills/battlebuff.h"
+#include "battle/units/attacktarget.h"
 #include "battle/units/monster.h"
 #include "battlefield.h"
 #include "nak2000/nak_timer.h"

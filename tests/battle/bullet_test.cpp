@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/attacktarget.h"
 #include "battle/battlefield.h"
+#include "battle/units/attacktarget.h"
 #include "nak2000/nak_animation.h"
 #include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_timer.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/attacker.h"
 #include "battle/battlefield.h"
-#include "battle/skills/buffmanager.h"
 #include "battle/map/grid.h"
+#include "battle/skills/buffmanager.h"
+#include "battle/units/attacker.h"
 #include "battle/units/monster.h"
 #include "battle/units/monstermanager.h"
 #include "nak2000/nak_animationassetscache.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/attacktarget.h"
 #include "battle/battlefield.h"
-#include "battle/units/bullet.h"
+#include "battle/flow/npcdeathreward.h"
 #include "battle/map/grid.h"
+#include "battle/units/attacktarget.h"
+#include "battle/units/bullet.h"
 #include "battle/units/monster.h"
 #include "battle/units/monstermanager.h"
-#include "battle/flow/npcdeathreward.h"
 #include "engine/drawing_fixture.h"
 #include "engine/io/fileutils.h"
 #include "engine/scene/scene.h"

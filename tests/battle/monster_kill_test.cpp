@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "battle/battlefield.h"
+#include "battle/skills/skillmanager.h"
 #include "battle/units/bullet.h"
 #include "battle/units/monster.h"
 #include "battle/units/monstermanager.h"
 #include "battle/units/scenespritemanager.h"
-#include "battle/skills/skillmanager.h"
 #include "config/table_manager.h"
 #include "config/tablerows.h"
 #include "engine/base/ref.h"

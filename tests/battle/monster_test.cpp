@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "battle/battlefield.h"
-#include "battle/units/battleproperty.h"
 #include "battle/map/grid.h"
+#include "battle/units/battleproperty.h"
 #include "battle/units/monstermanager.h"
 #include "battle/units/movedriver.h"
 #include "config/table_manager.h"

@@ -12,8 +12,8 @@
 
 #include "battle/battlefield.h"
 #include "battle/map/grid.h"
-#include "battle/units/monster.h"
 #include "battle/map/nak_rect.h"
+#include "battle/units/monster.h"
 #include "nak2000/nak_animationassetscache.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battle/map/grid.h"
-#include "battle/units/monster.h"
 #include "battle/map/tdmapdata.h"
+#include "battle/units/monster.h"
 #include "battlefield.h"
 #include "engine/scene/node.h"
 

@@ -18,8 +18,8 @@
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "manager/social/baseuser.h"
 #include "manager/player/maincharacter.h"
+#include "manager/social/baseuser.h"
 #include "ui/uimanager.h"
 
 namespace battletest {

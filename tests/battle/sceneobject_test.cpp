@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "battle/units/attacktarget.h"
 #include "battle/map/grid.h"
+#include "battle/units/attacktarget.h"
 #include "battle/units/sceneanimation.h"
 #include "battle/units/sceneimageobject.h"
 #include "battle/units/scenemovehorizontalanimation.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/attacker.h"
 #include "battle/map/nak_rect.h"
+#include "battle/units/attacker.h"
 #include "battlefield.h"
 #include "config/tablerows.h"
 #include "nak2000/nak_timer.h"

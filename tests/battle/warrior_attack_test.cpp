@@ -5,8 +5,8 @@
 // with interval 60 and a target in reach from the start attacks on update 60.
 #include <vector>
 
-#include "battle/units/scenespritemanager.h"
 #include "battle/skills/skillmanager.h"
+#include "battle/units/scenespritemanager.h"
 #include "battle/units/warrior.h"
 #include "battlefield.h"
 

@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "battle/units/bullet.h"
 #include "battle/map/grid.h"
-#include "battle/units/scenespritemanager.h"
 #include "battle/skills/skillmanager.h"
-#include "battle/units/warrior.h"
-#include "battle/units/warriormanager.h"
 #include "battle/skills/warriornormalattackskill.h"
 #include "battle/skills/warriorskillscript.h"
+#include "battle/units/bullet.h"
+#include "battle/units/scenespritemanager.h"
+#include "battle/units/warrior.h"
+#include "battle/units/warriormanager.h"
 #include "battlefield.h"
 #include "config/tablerows.h"
 #include "skillscript_fixture.h"

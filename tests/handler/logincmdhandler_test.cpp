@@ -14,10 +14,10 @@
 
 #include "handler/logincalls.h"
 #include "handlerfixture.h"
-#include "manager/social/armymanager.h"
-#include "manager/player/gatewaysender.h"
 #include "manager/features/guidemanager.h"
+#include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
+#include "manager/social/armymanager.h"
 #include "net/clientsettings.h"
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "featureworld.h"
-#include "manager/social/athleticsmanager.h"
 #include "manager/player/maincharacter.h"
+#include "manager/social/athleticsmanager.h"
 #include "manager/social/pvpusermanager.h"
 #include "proto/message.pb.h"
 

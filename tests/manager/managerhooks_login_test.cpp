@@ -9,9 +9,9 @@
 #include <memory>
 #include <thread>
 
-#include "manager/social/mailmanager.h"
-#include "manager/player/managerstartup.h"
 #include "manager/features/othersmanager.h"
+#include "manager/player/managerstartup.h"
+#include "manager/social/mailmanager.h"
 #include "net/clientsettings.h"
 #include "net/cmdhandler.h"
 #include "net/featurehandlerhooks.h"

@@ -8,8 +8,8 @@
 #include "config/orvconfig.h"
 #include "featurefakes.h"
 #include "featuretables.h"
-#include "manager/player/maincharacter.h"
 #include "manager/features/othersmanager.h"
+#include "manager/player/maincharacter.h"
 #include "platform/desktop/calllog.h"
 #include "platform/desktop/desktopandroidbridge.h"
 

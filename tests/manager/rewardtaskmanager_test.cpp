@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "featuretables.h"
+#include "manager/features/rewardmanager.h"
+#include "manager/features/taskmanager.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "manager/features/rewardmanager.h"
 #include "manager/player/sessionmanager.h"
-#include "manager/features/taskmanager.h"
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"
 #include "net/recordingsender.h"
