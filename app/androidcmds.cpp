@@ -7,7 +7,7 @@
 #include "app/bridgeimpl.h"
 #include "app/videoplayer.h"
 #include "engine/base/log.h"
-#include "manager/maincharacter.h"
+#include "manager/player/maincharacter.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 

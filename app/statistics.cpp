@@ -10,7 +10,7 @@
 #include "engine/io/fileutils.h"
 #include "engine/io/httpclient.h"
 #include "engine/io/httprequest.h"
-#include "manager/maincharacter.h"
+#include "manager/player/maincharacter.h"
 #include "qar/base/stringutil.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/astarpathfinder.h"
+#include "battle/map/astarpathfinder.h"
 #include "engine/base/ref.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/astarpathfinder.h"
-#include "battle/grid.h"
-#include "battle/tdmapdata.h"
+#include "battle/map/astarpathfinder.h"
+#include "battle/map/grid.h"
+#include "battle/map/tdmapdata.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/skilleffectdata.h"
+#include "battle/skills/skilleffectdata.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "manager/chatdatamanager.h"
-#include "manager/fubenmanager.h"
+#include "manager/dungeon/fubenmanager.h"
+#include "manager/social/chatdatamanager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "handler/replyscreencalls.h"
-#include "manager/chatdatamanager.h"
+#include "manager/social/chatdatamanager.h"
 #include "net/cmdreader.h"
 
 using namespace std::placeholders;

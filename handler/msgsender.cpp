@@ -7,8 +7,8 @@
 #include "config/table_manager.h"
 #include "engine/base/log.h"
 #include "handler/layouts.h"
-#include "manager/gatewaysender.h"
-#include "manager/maincharacter.h"
+#include "manager/player/gatewaysender.h"
+#include "manager/player/maincharacter.h"
 #include "platform/mobclickcpp.h"
 
 namespace {

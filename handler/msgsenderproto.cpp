@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "handler/msgsender.h"
-#include "manager/gatewaysender.h"
+#include "manager/player/gatewaysender.h"
 #include "net/protocarrier.h"
 #include "platform/mobclickcpp.h"
 #include "proto/boss.pb.h"

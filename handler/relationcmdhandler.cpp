@@ -5,9 +5,9 @@
 
 #include "handler/replyscreencalls.h"
 #include "handler/screenrefresh.h"
-#include "manager/facebookmanager.h"
-#include "manager/newfriendmanager.h"
-#include "manager/overlaycalls.h"
+#include "manager/dungeon/overlaycalls.h"
+#include "manager/social/facebookmanager.h"
+#include "manager/social/newfriendmanager.h"
 #include "net/cmdreader.h"
 #include "net/uihooks.h"
 #include "proto/massive.pb.h"

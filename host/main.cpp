@@ -27,7 +27,7 @@
 #include "engine/ui/editbox.h"
 #include "host/hostscript.h"
 #include "host/sdlwindow.h"
-#include "manager/maincharacter.h"
+#include "manager/player/maincharacter.h"
 #include "net/gamestate.h"
 #include "ui/uimanager.h"
 

@@ -1,8 +1,8 @@
 #include "ui/globaltimercountermanager.h"
 
-#include "manager/fubenmanager.h"
-#include "manager/maincharacter.h"
-#include "manager/othersmanager.h"
+#include "manager/dungeon/fubenmanager.h"
+#include "manager/features/othersmanager.h"
+#include "manager/player/maincharacter.h"
 #include "net/gamestate.h"
 
 namespace {

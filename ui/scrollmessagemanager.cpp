@@ -1,6 +1,6 @@
 #include "ui/scrollmessagemanager.h"
 
-#include "manager/remindertext.h"
+#include "manager/player/remindertext.h"
 #include "ui/scrollmessage.h"
 #include "ui/uiutils.h"
 

@@ -1,7 +1,7 @@
 #include "ui/scrollnotifymanager.h"
 
 #include "engine/base/log.h"
-#include "manager/chatdatamanager.h"
+#include "manager/social/chatdatamanager.h"
 #include "net/cmdreader.h"
 #include "net/cmdtypes.h"
 #include "ui/scrolldownnotifymanager.h"

@@ -4,9 +4,9 @@
 
 #include "config/table_manager.h"
 #include "engine/scene/node.h"
-#include "manager/cardbase.h"
-#include "manager/itemmanager.h"
-#include "manager/propertymanager.h"
+#include "manager/cards/cardbase.h"
+#include "manager/cards/itemmanager.h"
+#include "manager/cards/propertymanager.h"
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uicontainer.h"

@@ -4,8 +4,8 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
-#include "manager/guidemanager.h"
-#include "manager/maincharacter.h"
+#include "manager/features/guidemanager.h"
+#include "manager/player/maincharacter.h"
 #include "ui/uicompoment.h"
 #include "ui/uicompomentcreater.h"
 #include "ui/uicomponentpara.h"

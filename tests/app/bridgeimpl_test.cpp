@@ -12,7 +12,7 @@
 #include "app/videoplayer.h"
 #include "engine/base/ref.h"
 #include "engine/io/userdefault.h"
-#include "manager/maincharacter.h"
+#include "manager/player/maincharacter.h"
 #include "platform/desktop/calllog.h"
 #include "platform/desktop/desktopandroidbridge.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/bridgeimpl.h"
 #include "app/globlesession.h"
-#include "manager/maincharacter.h"
+#include "manager/player/maincharacter.h"
 #include "net/battlehooks.h"
 #include "net/gamestate.h"
 #include "ui/uimanager.h"

@@ -18,7 +18,7 @@
 #include "config/orvconfig.h"
 #include "engine/io/fileutils.h"
 #include "form_decode.h"
-#include "manager/maincharacter.h"
+#include "manager/player/maincharacter.h"
 #include "support/http_peer.h"
 #include "support/temp_folder.h"
 

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/battlemodule.h"
-#include "battle/battlescene.h"
+#include "battle/flow/battlemodule.h"
+#include "battle/flow/battlescene.h"
 #include "battlefield.h"
 
 namespace engine {

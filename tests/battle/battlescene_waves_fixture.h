@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "battle/battledialognotifydata.h"
-#include "battle/battlescene.h"
-#include "battle/scenespritemanager.h"
-#include "battle/tdmapdata.h"
+#include "battle/flow/battledialognotifydata.h"
+#include "battle/flow/battlescene.h"
+#include "battle/map/tdmapdata.h"
+#include "battle/units/scenespritemanager.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/font_fixture.h"
 #include "engine/io/fileutils.h"
 #include "engine/scene/notificationcenter.h"
 #include "engine/text/labelttf.h"
-#include "manager/fubenmanager.h"
-#include "manager/maincharacter.h"
+#include "manager/dungeon/fubenmanager.h"
+#include "manager/player/maincharacter.h"
 #include "nak2000/nak_timermanager.h"
 #include "scene_fixture.h"
 #include "ui/uicompoment.h"
@@ -112,7 +112,7 @@ protected:
         UIManager::sharedDirector()->detach();
         for (const std::string& name : registered_) UICompomentCreater::unregisterController(name);
         FubenManager::getInstance()->clearMemData();
-        MapDataManager::sharedDirector()->loadMapData("");
+        MapDataManager::sharedDirector()->clearMapData();
         BattleField::TearDown();
         engine::LabelTTF::setDefaultFontFile("");
     }

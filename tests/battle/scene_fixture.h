@@ -9,17 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "battle/battlemodule.h"
-#include "battle/battlepreload.h"
-#include "battle/battlescene.h"
-#include "battle/battletype.h"
-#include "battle/scenespritemanager.h"
+#include "battle/flow/battlemodule.h"
+#include "battle/flow/battlepreload.h"
+#include "battle/flow/battlescene.h"
+#include "battle/flow/battletype.h"
+#include "battle/units/scenespritemanager.h"
 #include "battlefield.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "manager/baseuser.h"
-#include "manager/maincharacter.h"
+#include "manager/player/maincharacter.h"
+#include "manager/social/baseuser.h"
 #include "ui/uimanager.h"
 
 namespace battletest {

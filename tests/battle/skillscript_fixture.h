@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/attacker.h"
-#include "battle/attacktarget.h"
+#include "battle/units/attacker.h"
+#include "battle/units/attacktarget.h"
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/base/geometry.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The skill table's generator refuses a broken data file with the file, the line and the
-fault, and writes nothing; each case changes one line of battle/skilltable.def."""
+fault, and writes nothing; each case changes one line of battle/skills/skilltable.def."""
 
 import os
 import subprocess
@@ -9,8 +9,8 @@ import tempfile
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GENERATOR = os.path.join(ROOT, "battle", "gen_skilltable.py")
-DATA = os.path.join(ROOT, "battle", "skilltable.def")
+GENERATOR = os.path.join(ROOT, "battle", "skills", "gen_skilltable.py")
+DATA = os.path.join(ROOT, "battle", "skills", "skilltable.def")
 
 with open(DATA, encoding="utf-8") as source:
     LINES = source.read().split("\n")
@@ -48,7 +48,7 @@ class Generator(unittest.TestCase):
         keys = bullet + 1
         last = line_of("class WarriorSkill_10056_1")
         default = line_of("default ")
-        name = "battle/skilltable.def"
+        name = "battle/skills/skilltable.def"
         first_keys = LINES[keys - 1]
         cases = [
             (changed(keys, first_keys.replace("10003_0", "10003-0")), keys,
@@ -84,7 +84,7 @@ class Generator(unittest.TestCase):
         at = line_of("class WarriorNormalBulletSkill")
         lines.insert(at - 1, "    10070_0")
         code, message, written = run(lines)
-        self.assertEqual(message, f"battle/skilltable.def:{at}: keys before the first 'class' line")
+        self.assertEqual(message, f"battle/skills/skilltable.def:{at}: keys before the first 'class' line")
         self.assertFalse(written)
 
 

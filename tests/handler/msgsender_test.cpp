@@ -15,8 +15,8 @@
 
 #include "config/configrecords.h"
 #include "config/table_manager.h"
-#include "manager/gatewaysender.h"
-#include "manager/maincharacter.h"
+#include "manager/player/gatewaysender.h"
+#include "manager/player/maincharacter.h"
 #include "net/recordingsender.h"
 #include "platform/desktop/calllog.h"
 #include "proto/wirebytes.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "featureworld.h"
-#include "manager/fubenenduimanager.h"
-#include "manager/othersmanager.h"
-#include "manager/rewardmanager.h"
+#include "manager/dungeon/fubenenduimanager.h"
+#include "manager/features/othersmanager.h"
+#include "manager/features/rewardmanager.h"
 #include "net/gametime.h"
 #include "proto/massive.pb.h"
 #include "proto/message.pb.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "featureworld.h"
-#include "manager/athleticsmanager.h"
-#include "manager/maincharacter.h"
-#include "manager/pvpusermanager.h"
+#include "manager/player/maincharacter.h"
+#include "manager/social/athleticsmanager.h"
+#include "manager/social/pvpusermanager.h"
 #include "proto/message.pb.h"
 
 using featuretest::bodyOf;

@@ -10,9 +10,9 @@
 
 #include "config/configrecords.h"
 #include "featureworld.h"
-#include "manager/armymanager.h"
-#include "manager/maincharacter.h"
-#include "manager/rewardmanager.h"
+#include "manager/features/rewardmanager.h"
+#include "manager/player/maincharacter.h"
+#include "manager/social/armymanager.h"
 #include "proto/corps.pb.h"
 
 using featuretest::carried;

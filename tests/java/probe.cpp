@@ -10,7 +10,7 @@
 #include "app/appstartup.h"
 #include "app/globlesession.h"
 #include "engine/scene/director.h"
-#include "manager/maincharacter.h"
+#include "manager/player/maincharacter.h"
 #include "net/mainthreadcmdmanager.h"
 #include "platform/androidbridge.h"
 #include "platform/desktop/desktopandroidbridge.h"

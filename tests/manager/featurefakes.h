@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "manager/featurescreencalls.h"
-#include "manager/paycalls.h"
+#include "manager/features/featurescreencalls.h"
+#include "manager/features/paycalls.h"
 #include "net/uihooks.h"
 
 namespace managertest {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/configrecords.h"
-#include "manager/chatdatamanager.h"
+#include "manager/social/chatdatamanager.h"
 #include "nak2000/ccmediatext.h"
 #include "overlay_fixture.h"
 #include "ui/scrollmessage.h"

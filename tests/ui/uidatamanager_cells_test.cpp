@@ -11,7 +11,7 @@
 #include "config/table_manager.h"
 #include "engine/base/ref.h"
 #include "engine/text/labelbmfont.h"
-#include "manager/cardbase.h"
+#include "manager/cards/cardbase.h"
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uicontainer.h"

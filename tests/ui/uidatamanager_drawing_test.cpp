@@ -18,7 +18,7 @@
 #include "engine/io/fileutils.h"
 #include "engine/render/texturecache.h"
 #include "engine/scene/scene.h"
-#include "manager/cardbase.h"
+#include "manager/cards/cardbase.h"
 #include "nak2000/nak_colorimage.h"
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiloader.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "manager/overlaycalls.h"
-#include "manager/screencalls.h"
+#include "manager/dungeon/overlaycalls.h"
+#include "manager/player/screencalls.h"
 #include "nak2000/nak_label.h"
 #include "overlay_fixture.h"
 #include "proto/message.pb.h"

@@ -10,7 +10,7 @@
 
 #include "engine/scene/event.h"
 #include "engine/scene/touch.h"
-#include "manager/maincharacter.h"
+#include "manager/player/maincharacter.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uieffectscript.h"
 #include "ui/uiobjectlayer.h"

@@ -1,5 +1,0 @@
-#include "battle/baseobject.h"
-
-engine::Point BaseObject::getSortPoint() {
-    return engine::Point();
-}

@@ -1,0 +1,58 @@
+#include "battle/flow/battlestartup.h"
+
+#include "battle/flow/battlemodule.h"
+#include "engine/base/log.h"
+#include "manager/dungeon/battlecalls.h"
+#include "manager/social/arenabattlecalls.h"
+#include "net/battlehooks.h"
+
+namespace {
+
+class ModuleBattleHooks : public BattleHooks {
+public:
+    void endBattle() override { BattleModule::endBattle(); }
+};
+
+class ModuleBattleCalls : public BattleCalls {
+public:
+    void startBattle(uint32_t questId) override {
+        BattleModule::startBattle(static_cast<int>(questId));
+    }
+};
+
+class ModuleArenaBattleCalls : public ArenaBattleCalls {
+public:
+    bool canBattle() override { return BattleModule::canBattle(); }
+    void startBattle(int questId, BaseUserPtr opponent, int battleType) override {
+        if (battleType < kPlayerDuelBattle || battleType > kGuildRobberyBattle) {
+            engine::log("battle: no battle of type %d", battleType);
+            return;
+        }
+        BattleModule::startBattle(questId, std::move(opponent),
+                                  static_cast<BattleType>(battleType));
+    }
+};
+
+ModuleBattleHooks battleHooks;
+ModuleBattleCalls battleCalls;
+ModuleArenaBattleCalls arenaCalls;
+
+// The application shell sits below the battle and cannot name it, so the battle wires itself
+// when the library loads (as the feature handlers enlist themselves).
+struct InstallAtLoad {
+    InstallAtLoad() { installBattleHooks(); }
+} installAtLoad;
+
+}  // namespace
+
+void installBattleHooks() {
+    BattleHooks::install(&battleHooks);
+    BattleCalls::install(&battleCalls);
+    ArenaBattleCalls::install(&arenaCalls);
+}
+
+void uninstallBattleHooks() {
+    BattleHooks::install(nullptr);
+    BattleCalls::install(nullptr);
+    ArenaBattleCalls::install(nullptr);
+}

@@ -1,0 +1,5 @@
+#include "battle/units/baseobject.h"
+
+engine::Point BaseObject::getSortPoint() {
+    return engine::Point();
+}

@@ -1,6 +1,0 @@
-#include "manager/sessionmanager.h"
-
-SessionManager* SessionManager::sharedDirector() {
-    static SessionManager* instance = new SessionManager();
-    return instance;
-}

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""tools/check-layers.py on small trees written here: what lies below a folder comes from its
+CMake targets' dependencies, followed through other folders; an include of a folder that is not
+below fails with its file and line; tests/ is not checked."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CHECK = os.path.join(ROOT, "tools", "check-layers.py")
+
+# Four layers: base/sub (no deps), mid (base/sub), top (mid, whose dependency is followed
+# through), and prog, a program linking top; side depends on base/sub only.
+BUILD_FILES = {
+    "base/sub/CMakeLists.txt": "kesra_module(base_sub DEPS ZLIB::ZLIB Threads::Threads)\n",
+    "mid/CMakeLists.txt": "# the middle\nkesra_module(mid DEPS base_sub\n  SOURCES ${gen})\n",
+    "top/CMakeLists.txt": "kesra_module(top DEPS mid PkgConfig::X)\n",
+    "side/CMakeLists.txt": "kesra_module(side DEPS base_sub)\n",
+    "prog/CMakeLists.txt": textwrap.dedent("""\
+        add_library(prog_lib STATIC lib.cpp)
+        add_executable(prog main.cpp)
+        target_link_libraries(prog PRIVATE prog_lib top Threads::Threads)
+        """),
+}
+
+
+def run(sources):
+    with tempfile.TemporaryDirectory() as root:
+        for name, text in {**BUILD_FILES, **sources}.items():
+            path = os.path.join(root, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as out:
+                out.write(text)
+        done = subprocess.run([sys.executable, "-B", CHECK, root], capture_output=True,
+                              text=True)
+        return done.returncode, done.stdout
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_includes_of_lower_folders_pass(self):
+        code, out = run({
+            "base/sub/a.h": '#include "base/sub/b.h"\n#include <vector>\n',
+            "mid/m.cpp": '#include "mid/m.h"\n#include "base/sub/a.h"\n',
+            "top/deep/t.cpp": '#include "mid/m.h"\n#include "base/sub/a.h"\n',
+            "prog/main.cpp": '#include "top/deep/t.h"\n#include "base/sub/a.h"\n',
+            "tests/any_test.cpp": '#include "prog/main.h"\n',
+        })
+        self.assertEqual(code, 0, out)
+
+    def test_each_include_of_a_folder_not_below_is_named_with_file_and_line(self):
+        cases = [
+            # (file, its text, the fault line expected)
+            ("base/sub/a.h", '#include <map>\n#include "mid/m.h"\n',
+             'base/sub/a.h:2: includes "mid/m.h" of mid/, which is not below base/sub/'),
+            ("mid/x/m.cpp", '  #  include "top/t.h"\n',
+             'mid/x/m.cpp:1: includes "top/t.h" of top/, which is not below mid/'),
+            ("side/s.cpp", '#include "mid/m.h"\n',
+             'side/s.cpp:1: includes "mid/m.h" of mid/, which is not below side/'),
+            ("top/t.cpp", '#include "prog/lib.h"\n',
+             'top/t.cpp:1: includes "prog/lib.h" of prog/, which is not below top/'),
+        ]
+        for name, text, fault in cases:
+            with self.subTest(name=name):
+                code, out = run({name: text})
+                self.assertEqual(code, 1, out)
+                self.assertEqual(out.splitlines()[0], fault)
+
+    def test_every_fault_is_listed(self):
+        code, out = run({"base/sub/a.h": '#include "mid/m.h"\n#include "top/t.h"\n',
+                         "side/s.h": '#include "top/t.h"\n'})
+        self.assertEqual(code, 1, out)
+        self.assertEqual(len([line for line in out.splitlines() if ": includes " in line]), 3)
+
+    def test_the_repository_passes(self):
+        done = subprocess.run([sys.executable, "-B", CHECK], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
