@@ -21,6 +21,17 @@ if(KESRA_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# The objects of libkesra.so are shared with the static archives the tests link. Everything is
+# hidden unless marked (JNIEXPORT, or the visibility attribute on the few plain exports), so
+# the shared library exports only what the Android side looks up, and a section per function
+# and datum lets its link drop what nothing reaches.
+set(KESRA_LIBRARY_CODE -ffunction-sections -fdata-sections)
+function(kesra_hidden_visibility target)
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden
+                                             C_VISIBILITY_PRESET hidden
+                                             VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
 # kesra_module(<name> DEPS <targets...>)
 # Builds the folder that calls it (every .cpp below it, generated sources added by the
 # caller) as the static library <name>, and enlists it in libkesra.so.
@@ -29,7 +40,8 @@ function(kesra_module name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
   add_library(${name} STATIC ${sources} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${KESRA_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KESRA_WARNINGS} ${KESRA_LIBRARY_CODE})
+  kesra_hidden_visibility(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY KESRA_MODULES ${name})
 endfunction()
@@ -40,17 +52,26 @@ function(kesra_assemble_library)
   get_property(modules GLOBAL PROPERTY KESRA_MODULES)
   add_library(kesra_static INTERFACE)
   add_library(kesra SHARED ${PROJECT_SOURCE_DIR}/cmake/kesra_so.cpp)
-  if(modules)
-    target_link_libraries(kesra_static INTERFACE ${modules})
-    # Every object of every module goes in (as a whole archive would), each exactly once: a
-    # module that another module depends on would otherwise be linked whole a second time.
-    # The modules themselves bring their usage requirements and outside libraries.
-    foreach(module ${modules})
-      target_sources(kesra PRIVATE $<TARGET_OBJECTS:${module}>)
-    endforeach()
-    target_link_libraries(kesra PRIVATE ${modules})
-  endif()
+  target_link_libraries(kesra_static INTERFACE ${modules})
+  kesra_whole_library(kesra)
   set_target_properties(kesra PROPERTIES OUTPUT_NAME kesra)
+endfunction()
+
+# kesra_whole_library(<shared library target>)
+# Puts every object of every module into the shared library (as a whole archive would), each
+# exactly once: a module that another module depends on would otherwise be linked whole a
+# second time. The modules themselves bring their usage requirements and outside libraries.
+# Unused sections are dropped; only the names of kesra.map are exported.
+function(kesra_whole_library target)
+  get_property(modules GLOBAL PROPERTY KESRA_MODULES)
+  foreach(module ${modules})
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${module}>)
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${modules})
+  kesra_hidden_visibility(${target})
+  target_link_options(${target} PRIVATE -Wl,--gc-sections
+                      -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/kesra.map)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/kesra.map)
 endfunction()
 
 # kesra_test(<name> LIBS <targets...>)
