@@ -74,13 +74,59 @@ function(kesra_whole_library target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/kesra.map)
 endfunction()
 
+# The headers every test program's units start from, parsed once per program: the test
+# framework and the standard library, and for the programs that reach the protocol messages
+# the generated message classes, which the manager headers include.
+set(KESRA_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <algorithm> <cstdint> <cstring> <functional>
+                   <map> <memory> <set> <sstream> <string> <thread> <vector>)
+set(KESRA_TEST_PCH_PROTO <google/protobuf/message.h> [["proto/message.pb.h"]]
+                         [["proto/serialize.pb.h"]] [["proto/corps.pb.h"]] [["proto/boss.pb.h"]]
+                         [["proto/massive.pb.h"]] [["proto/recharge.pb.h"]])
+
+# kesra_links_to(<result> <wanted> <targets...>): whether <wanted> is among the targets or what
+# they link, at any depth.
+function(kesra_links_to result wanted)
+  set(pending ${ARGN})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending target)
+    if(target STREQUAL wanted)
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${target} OR target IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${target})
+    get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND pending ${links})
+    endif()
+  endwhile()
+  set(${result} FALSE PARENT_SCOPE)
+endfunction()
+
 # kesra_test(<name> LIBS <targets...>)
-# One test program per tested folder, made of every .cpp of the calling folder.
+# One test program per tested folder, made of every .cpp of the calling folder. The code under
+# test is the modules' (built as the build type says); the test code itself is built without
+# optimisation, which takes half the time of -O2 to compile and is what a debugger wants.
 function(kesra_test name)
   cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${KESRA_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KESRA_WARNINGS} -O0)
+  kesra_links_to(with_proto proto ${ARG_LIBS})
+  if(with_proto)
+    target_precompile_headers(${name} PRIVATE ${KESRA_TEST_PCH} ${KESRA_TEST_PCH_PROTO})
+  else()
+    target_precompile_headers(${name} PRIVATE ${KESRA_TEST_PCH})
+  endif()
+  # ccache caches units built on a precompiled header only when told to leave the header's
+  # macros and time stamps out of its check.
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE
