@@ -2,7 +2,9 @@
 """Checks the names libkesra.so exports (`nm -D --defined-only`) against the names the Android
 side looks up: the native methods of its classes under the JNI naming rule, the plain-named
 notification calls, and JNI_OnLoad, which the Java machine calls when it loads the library.
-Nothing else may be exported.
+Nothing else may be exported. The library must still hold the game's start-up, which nothing
+exported reaches: its symbol table (when it is not stripped) names the application object's
+launch.
 
     exported_symbols.py NM LIBRARY [--jni]
 
@@ -27,6 +29,7 @@ JNI_EXPORTS = {
     "JNI_OnLoad",
 }
 PLAIN_EXPORTS = {"java_push", "java_removePush"}
+START_UP = "AppDelegate::applicationDidFinishLaunching()"
 
 
 def exported(nm, library):
@@ -55,6 +58,11 @@ def main():
         print(f"unexpected export: {name}")
     if len(extra) > 50:
         print(f"... and {len(extra) - 50} more unexpected exports")
+    local = subprocess.run([sys.argv[1], "-C", sys.argv[2]], capture_output=True, text=True)
+    has_symbols = local.returncode == 0 and local.stdout.strip()
+    if has_symbols and START_UP not in local.stdout:
+        print(f"the start-up is missing: no {START_UP}")
+        sys.exit(1)
     if missing or extra:
         sys.exit(1)
     print(f"{len(names)} exports, as expected")
