@@ -58,6 +58,10 @@ def main():
     span = (max(end for _, end in steps.values()) - min(s for s, _ in steps.values())) / 1000
     print(f"{len(steps)} steps, {total:.0f} s summed, {span:.0f} s from first start to last end")
 
+    tests = sum(end - start for output, (start, end) in steps.items()
+                if output.startswith("tests/")) / 1000
+    print(f"the test programs: {tests:.0f} s ({100 * tests / total:.0f} %)")
+
     groups = collections.Counter()
     for output, (start, end) in steps.items():
         groups[group_of(output)] += (end - start) / 1000
