@@ -84,11 +84,11 @@ set(KESRA_TEST_PCH_PROTO <google/protobuf/message.h> [["proto/message.pb.h"]]
                          [["proto/massive.pb.h"]] [["proto/recharge.pb.h"]])
 
 # kesra_links_to(<result> <wanted> <targets...>): whether <wanted> is among the targets or what
-# they link, at any depth.
+# they link, at any depth (also through $<LINK_LIBRARY:...> and $<LINK_ONLY:...>).
 function(kesra_links_to result wanted)
   set(pending ${ARGN})
   set(seen "")
-  while(pending)
+  while(NOT "${pending}" STREQUAL "")
     list(POP_FRONT pending target)
     if(target STREQUAL wanted)
       set(${result} TRUE PARENT_SCOPE)
@@ -99,9 +99,11 @@ function(kesra_links_to result wanted)
     endif()
     list(APPEND seen ${target})
     get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
-    if(links)
-      list(APPEND pending ${links})
-    endif()
+    foreach(link IN LISTS links)
+      string(REGEX REPLACE "^\\$<[A-Z_]+:(.*)>$" "\\1" link "${link}")
+      string(REPLACE "," ";" link "${link}")
+      list(APPEND pending ${link})
+    endforeach()
   endwhile()
   set(${result} FALSE PARENT_SCOPE)
 endfunction()
