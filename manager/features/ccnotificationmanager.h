@@ -18,8 +18,9 @@ private:
     CCNotificationManager() = default;
 };
 
-// Exported under plain names for the Android side; both are empty in this build.
+// Exported under plain names for the Android side (the library hides every other name that
+// is not a JNI export); both are empty in this build.
 extern "C" {
-void java_push(const char* text, long fireTime, int value);
-void java_removePush();
+__attribute__((visibility("default"))) void java_push(const char* text, long fireTime, int value);
+__attribute__((visibility("default"))) void java_removePush();
 }

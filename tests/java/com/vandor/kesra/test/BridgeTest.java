@@ -8,9 +8,10 @@ import java.util.List;
 import java.util.Objects;
 
 /**
- * Loads libkesra.so into this machine as the app does, calls its exports as the Android side
- * would and answers the game's static calls. Arguments: the path of libkesra.so, the path of
- * the probe library. Exits with 1 when a check fails.
+ * Loads the game into this machine as the app loads libkesra.so, calls its exports as the
+ * Android side would and answers the game's static calls. Argument: the path of the probe
+ * library, the objects of libkesra.so with the test natives beside them (libkesra.so itself
+ * exports nothing a probe could reach). Exits with 1 when a check fails.
  */
 public final class BridgeTest {
     private static final String ACTIVITY = "com/vandor/kesra/MainActivity";
@@ -66,7 +67,6 @@ public final class BridgeTest {
 
     public static void main(String[] args) {
         System.load(args[0]);
-        System.load(args[1]);
         bridgeCalls();
         exports();
         System.out.println(failures == 0 ? "all checks passed" : failures + " checks failed");
