@@ -3,7 +3,10 @@
 // msg_parse and socket_proc; with small commands only, which all fit a slot, and with the
 // size mix of the packet pipeline benchmark (40% over 100 bytes), in turns within each
 // iteration. The goal is over 5 M commands/s for both mixes; the small-command case is the
-// baseline the mixed one is read against.
+// baseline the mixed one is read against, and a bare hand-over of the mix between the same two
+// threads (one copy, no ring), run in the same iterations, is the floor it is read against.
+// Two rows on one thread show what the mix costs without a hand-over: reading the bodies alone,
+// and one copy then the read.
 //
 // The producer sends from a set of 2,000 distinct commands of the mix's sizes, each in a
 // buffer of its own (2.2 MB for the mixed set, as a burst of replies and pushes brings), in
@@ -168,50 +171,144 @@ bool connectionPass(Connection& connection, const CommandSet& commands) {
     return connection.checksum == commands.expectedSum();
 }
 
-// Each iteration runs one pass of the small commands and one of the mix, timed apart, in turns
-// (the set that goes first alternates), so a change in the machine's load moves both alike.
-// Counters: "small_Mps" and "mixed_Mps", millions of commands a second (goal: over 5 for
-// both), and "ratio", the mix's rate over the small commands'.
+// Baseline for the two-thread passes: the least any hand-over that copies must do. A producer
+// thread copies each command of the set into a 1 MiB circular buffer and publishes where it
+// ends; this thread reads each body there and publishes how far it has read. No slots, no
+// flags, no overflow list: the cost is the copy and the cache lines that move from the
+// producer's core to the consumer's. True when the consumer read what was sent.
+bool barePass(const CommandSet& commands) {
+    static constexpr uint32_t kBuffer = 1 << 20;
+    static std::unique_ptr<uint8_t[]> buffer(new uint8_t[kBuffer]);
+    struct alignas(64) Position {
+        std::atomic<uint64_t> at{0};
+    };
+    Position written, read;
+    // Where the command at position p starts: at p, or at the buffer's start when it does not
+    // fit before the buffer's end; both sides skip alike.
+    auto place = [](uint64_t position, uint32_t size) {
+        const uint64_t at = position % kBuffer;
+        return at + size > kBuffer ? position + (kBuffer - at) : position;
+    };
+    std::thread producer([&] {
+        uint64_t position = 0, seen = 0;
+        for (uint32_t n = 0; n < kPerIteration; ++n) {
+            const uint32_t size = commands.size(n);
+            const uint64_t start = place(position, size);
+            while (start + size - seen > kBuffer) seen = read.at.load(std::memory_order_acquire);
+            std::memcpy(buffer.get() + start % kBuffer, commands.body(n), size);
+            position = start + size;
+            written.at.store(position, std::memory_order_release);
+        }
+    });
+    uint64_t position = 0, seen = 0, checksum = 0;
+    for (uint32_t n = 0; n < kPerIteration; ++n) {
+        const uint32_t size = commands.size(n);
+        const uint64_t start = place(position, size);
+        while (seen < start + size) seen = written.at.load(std::memory_order_acquire);
+        checksum += readBody(buffer.get() + start % kBuffer, size);
+        position = start + size;
+        read.at.store(position, std::memory_order_release);
+    }
+    producer.join();
+    return checksum == commands.expectedSum();
+}
+
+// Each iteration runs one pass of the small commands and one of the mix, and, when a baseline
+// is given, one of the mix through it; timed apart, in turns (the pass that goes first
+// rotates), so a change in the machine's load moves them alike. Counters: "small_Mps" and
+// "mixed_Mps", millions of commands a second (goal: over 5 for both), and "ratio", the mix's
+// rate over the small commands'; with a baseline, "bare_Mps", its rate on the mix, and
+// "over_bare", the mix's rate over it.
 template <class Pass>
-void smallAgainstMixed(benchmark::State& state, Pass pass) {
+void smallAgainstMixed(benchmark::State& state, Pass pass,
+                       bool (*bare)(const CommandSet&) = nullptr) {
     using Clock = std::chrono::steady_clock;
     const CommandSet small(smallSize);
     const CommandSet mixed(mixedSize);
-    Clock::duration smallTime{}, mixedTime{};
+    Clock::duration time[3]{};
     bool allRead = true;
-    bool smallFirst = true;
+    const int turns = bare != nullptr ? 3 : 2;
+    int first = 0;
     for (auto _ : state) {
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isSmall = (turn == 0) == smallFirst;
+        for (int turn = 0; turn < turns; ++turn) {
+            const int which = (first + turn) % turns;
             const Clock::time_point start = Clock::now();
-            allRead = pass(isSmall ? small : mixed) && allRead;
-            (isSmall ? smallTime : mixedTime) += Clock::now() - start;
+            if (which == 2) {
+                allRead = bare(mixed) && allRead;
+            } else {
+                allRead = pass(which == 0 ? small : mixed) && allRead;
+            }
+            time[which] += Clock::now() - start;
         }
-        smallFirst = !smallFirst;
+        first = (first + 1) % turns;
     }
     if (!allRead) state.SkipWithError("the consumer read other bytes than were sent");
     const double commands = static_cast<double>(state.iterations()) * kPerIteration;
-    const double smallRate = commands / std::chrono::duration<double>(smallTime).count() / 1e6;
-    const double mixedRate = commands / std::chrono::duration<double>(mixedTime).count() / 1e6;
-    state.counters["small_Mps"] = smallRate;
-    state.counters["mixed_Mps"] = mixedRate;
-    state.counters["ratio"] = mixedRate / smallRate;
+    auto rate = [commands](Clock::duration spent) {
+        return commands / std::chrono::duration<double>(spent).count() / 1e6;
+    };
+    state.counters["small_Mps"] = rate(time[0]);
+    state.counters["mixed_Mps"] = rate(time[1]);
+    state.counters["ratio"] = rate(time[1]) / rate(time[0]);
+    if (bare != nullptr) {
+        state.counters["bare_Mps"] = rate(time[2]);
+        state.counters["over_bare"] = rate(time[1]) / rate(time[2]);
+    }
+}
+
+// Baseline: what reading the bodies costs by itself, on one thread, with no hand-over: the
+// consumer's loop over the same commands in the same order, straight from the producer's
+// buffers. No ring can hand the mix over faster than this.
+bool readPass(const CommandSet& commands) {
+    uint64_t checksum = 0;
+    for (uint32_t n = 0; n < kPerIteration; ++n)
+        checksum += readBody(commands.body(n), commands.size(n));
+    return checksum == commands.expectedSum();
+}
+
+// Baseline: one copy of each command into a buffer the size of the ring's command area part
+// that stays in cache, then the read, on one thread: what a ring that copies costs without a
+// second core and without any bookkeeping.
+bool copyReadPass(const CommandSet& commands) {
+    static constexpr uint32_t kBuffer = 128 << 10;
+    static std::unique_ptr<uint8_t[]> buffer(new uint8_t[kBuffer + 65536]);
+    uint64_t checksum = 0;
+    uint32_t at = 0;
+    for (uint32_t n = 0; n < kPerIteration; ++n) {
+        const uint32_t size = commands.size(n);
+        if (at + size > kBuffer) at = 0;
+        std::memcpy(buffer.get() + at, commands.body(n), size);
+        checksum += readBody(buffer.get() + at, size);
+        at += (size + 15) & ~15u;
+    }
+    return checksum == commands.expectedSum();
+}
+
+void BM_Ring_ReadBodiesOnly(benchmark::State& state) {
+    smallAgainstMixed(state, readPass);
+}
+
+void BM_Ring_CopyThenReadOneThread(benchmark::State& state) {
+    smallAgainstMixed(state, copyReadPass);
 }
 
 void BM_Ring_ProducerToConsumer(benchmark::State& state) {
     Qar::MsgQueue<1024> ring;
-    smallAgainstMixed(state,
-                      [&ring](const CommandSet& commands) { return ringPass(ring, commands); });
+    smallAgainstMixed(
+        state, [&ring](const CommandSet& commands) { return ringPass(ring, commands); }, barePass);
 }
 
 void BM_Ring_MsgParseToSocketProc(benchmark::State& state) {
     Connection connection;
-    smallAgainstMixed(state, [&connection](const CommandSet& commands) {
-        return connectionPass(connection, commands);
-    });
+    smallAgainstMixed(
+        state,
+        [&connection](const CommandSet& commands) { return connectionPass(connection, commands); },
+        barePass);
 }
 
 // Eight passes of each set: about 3 s per benchmark.
+BENCHMARK(BM_Ring_ReadBodiesOnly)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_Ring_CopyThenReadOneThread)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_Ring_ProducerToConsumer)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_Ring_MsgParseToSocketProc)->Unit(benchmark::kMillisecond)->Iterations(8);
 
