@@ -65,9 +65,12 @@ function(kesra_test name)
   target_compile_definitions(${name} PRIVATE
     KESRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KESRA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  set(environment "")
+  # An object released more often than retained is a fault of the caller, whichever test
+  # meets it (the engine logs it and goes on). The label names the program (ctest -L).
+  set(properties TIMEOUT 120 FAIL_REGULAR_EXPRESSION "released more often than retained"
+                 LABELS ${name})
   if(KESRA_TSAN)
-    set(environment "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/tsan.supp")
+    list(APPEND properties ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/tsan.supp")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT "${environment}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
