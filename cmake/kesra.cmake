@@ -8,6 +8,11 @@ endif()
 if(KESRA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # With the sanitizers' checks inlined, GCC's flow analysis reports uninitialised reads that
+  # are not there (inside std::regex and std::function); the plain build keeps the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND KESRA_WARNINGS -Wno-maybe-uninitialized)
+  endif()
 endif()
 if(KESRA_FUZZ)
   # Every module is instrumented for coverage; the fuzz targets add the libFuzzer driver.
