@@ -50,6 +50,11 @@ AppDelegate::AppDelegate() = default;
 AppDelegate::AppDelegate(Keys keys) : keys_(std::move(keys)) {}
 
 AppDelegate::~AppDelegate() {
+    if (analytics_) {
+        engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(analytics_);
+        analytics_->release();
+        analytics_ = nullptr;
+    }
     deleteSingletonIfAny<Qar::WorkerThread>();
     deleteSingletonIfAny<gamedata>();
     deleteSingletonIfAny<MainCharacter>();
@@ -94,15 +99,18 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scene->init();
     director->runWithScene(scene);
 
-    auto* analytics = new umeng::MobClickFrameDelegate();
-    director->getScheduler()->schedule(
-        analytics, static_cast<engine::SelSchedule>(&umeng::MobClickFrameDelegate::update), 0,
-        false);
-    analytics->release();
+    scheduleAnalyticsStep();
     umeng::MobClickCpp::start(keys_.analyticsKey.c_str(),
                               ORVConfig::instance()->getChannelId().c_str());
     cn::sharesdk::C2DXShareSDK::open(keys_.sharingKey.c_str(), false);
     return true;
+}
+
+void AppDelegate::scheduleAnalyticsStep() {
+    if (!analytics_) analytics_ = new umeng::MobClickFrameDelegate();
+    engine::Director::getInstance()->getScheduler()->schedule(
+        analytics_, static_cast<engine::SelSchedule>(&umeng::MobClickFrameDelegate::update), 0,
+        false);
 }
 
 ClientSettings AppDelegate::loadClientSettings() {

@@ -14,6 +14,10 @@
 class ClientSettings;
 class UpdateNode;
 
+namespace umeng {
+class MobClickFrameDelegate;
+}
+
 namespace engine {
 class Director;
 }
@@ -54,14 +58,21 @@ public:
     // The connection's settings from "settings/client.cfg" among the resources; the documented
     // defaults where the file is missing (logged).
     static ClientSettings loadClientSettings();
+    // Creates the analytics service's frame delegate once and schedules its step every frame,
+    // not paused. The delegate stays this object's until the destructor unschedules it: the
+    // scheduler does not retain its targets.
+    void scheduleAnalyticsStep();
     // Background and foreground: safe to run twice in a row.
     void pauseGame();
     void resumeGame();
 
     UpdateNode* getUpdateNode() const { return updateNode_; }
+    // The analytics step scheduled at launch; null before the launch.
+    umeng::MobClickFrameDelegate* getAnalyticsDelegate() const { return analytics_; }
 
 private:
     Keys keys_;
     UpdateNode* updateNode_ = nullptr;  // owned (retained); never added to the scene
+    umeng::MobClickFrameDelegate* analytics_ = nullptr;  // owned (retained)
     bool managersCreated_ = false;
 };

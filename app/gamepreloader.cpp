@@ -193,8 +193,7 @@ void GamePreloader::doStartLoad() {
     updateProgress(0, 100, "", "");
     cachedVersion_ = engine::UserDefault::getInstance()->getString(kCachedVersionKey);
     baseVersion_ = ResourceUpdater::getBaseVersion();
-    start("DownloadThread",
-          static_cast<Qar::Thread::Operation>(&GamePreloader::onDownloadFileThread));
+    start("DownloadThread", [this] { onDownloadFileThread(); });
 }
 
 bool GamePreloader::waitingForRetry() {

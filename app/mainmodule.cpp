@@ -27,10 +27,10 @@ const char kZoneListDone[] = "onZoneListDownLoadComplete";
 const char kSystemVersionDone[] = "onCheckSystemVersionComplete";
 const char kForceDownload[] = "onForceDownLoadNewVersion";
 
-// A message box with the given text and OK handler on `listener`.
+// A message box with the given text and OK handler on `listener`. The block's one reference
+// goes to the screen with the showing.
 void showMessageBox(engine::Ref* listener, const char* text, engine::SelCallFunc onOk) {
     auto* block = new UIComponentPara();
-    block->autorelease();
     block->setStringparam(text);
     block->setMessageBoxOnOkHandler(listener, onOk);
     UIManager::sharedDirector()->show("ui_messagebox", MainModule::kMessageBoxZOrder, block, false);

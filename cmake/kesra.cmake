@@ -8,6 +8,11 @@ endif()
 if(KESRA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # With the sanitizers' checks inlined, GCC's flow analysis reports uninitialised reads that
+  # are not there (inside std::regex and std::function); the plain build keeps the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND KESRA_WARNINGS -Wno-maybe-uninitialized)
+  endif()
 endif()
 if(KESRA_FUZZ)
   # Every module is instrumented for coverage; the fuzz targets add the libFuzzer driver.
@@ -134,9 +139,12 @@ function(kesra_test name)
   target_compile_definitions(${name} PRIVATE
     KESRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KESRA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  set(environment "")
+  # An object released more often than retained is a fault of the caller, whichever test
+  # meets it (the engine logs it and goes on). The label names the program (ctest -L).
+  set(properties TIMEOUT 120 FAIL_REGULAR_EXPRESSION "released more often than retained"
+                 LABELS ${name})
   if(KESRA_TSAN)
-    set(environment "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/tsan.supp")
+    list(APPEND properties ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/tsan.supp")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT "${environment}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

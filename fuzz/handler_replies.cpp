@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/fileutils.h"
 #include "net/cmdhandler.h"
 #include "net/gamestate.h"
+#include "scratch.h"
 
 namespace {
 
@@ -62,6 +64,12 @@ std::vector<uint8_t> carrier(const std::string& type, const uint8_t* body, size_
 }
 
 }  // namespace
+
+// The handlers store settings (stored_settings.txt) in the writable folder: the target's own.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::FileUtils::getInstance()->setWritablePath(fuzz::scratchFolder());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QuietConnection connection;

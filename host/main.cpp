@@ -19,6 +19,7 @@
 #include "app/singletonprobe.h"
 #include "app/statistics.h"
 #include "engine/base/log.h"
+#include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/glrenderer.h"
 #include "engine/render/glview.h"
@@ -473,6 +474,8 @@ int main(int argc, char** argv) {
     director->deliverApplicationNotice(engine::ApplicationNotice::WillTerminate);
     shutdownApplication();
     director->end();
+    // What the last frame and the shutdown handed to the pool goes now; no frame drains it.
+    engine::AutoreleasePool::shared().drain();
     director->setOpenGLView(nullptr);
     view.reset();
     window.reset();

@@ -2,8 +2,10 @@
 // interval (after an optional delay, a given number of times or forever); per-frame updates
 // run every frame in priority order. The caller of the main loop supplies each frame's time,
 // so a test or a battle advances it frame by frame; the time scale multiplies every delta.
-// Game thread only. Targets are not retained: a target unschedules itself before it dies
-// (Node does so in its destructor).
+// Game thread only. Targets are not retained: whoever schedules a target keeps a reference to
+// it for as long as it is scheduled, and the target is unscheduled before its last reference
+// goes (Node does so in cleanup and in its destructor; the owner of any other target, such as
+// the application for the analytics delegate, unschedules it before releasing it).
 #pragma once
 
 #include <climits>

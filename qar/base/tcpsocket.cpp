@@ -45,10 +45,10 @@ void TCPSocket::start_threads() {
     std::lock_guard<std::mutex> lock(threadsMutex_);
     if (threadsStarted_ || threadsStopped_) return;
     threadsStarted_ = true;
-    if (!start("send_thread", static_cast<Thread::Operation>(&TCPSocket::send_thread))) {
+    if (!start("send_thread", [this] { send_thread(); })) {
         TRACE("[TCPSocket] the send thread did not start");
     }
-    if (!start("recv_thread", static_cast<Thread::Operation>(&TCPSocket::recv_thread))) {
+    if (!start("recv_thread", [this] { recv_thread(); })) {
         TRACE("[TCPSocket] the receive thread did not start");
     }
 }

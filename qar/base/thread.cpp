@@ -5,6 +5,8 @@
 #include <string.h>
 #include <time.h>
 
+#include <utility>
+
 #include "qar/base/threadgroup.h"
 #include "qar/base/trace.h"
 
@@ -15,7 +17,6 @@ namespace {
 // What start() hands to the new thread; the thread frees it.
 struct StartArgument {
     Thread* thread;
-    ThreadGroup* group;
     Thread::Operation operation;
 };
 
@@ -53,7 +54,7 @@ bool Thread::start(ThreadGroup* group, Operation operation) {
 
     final_ = false;
     group_ = group;
-    auto* argument = new StartArgument{this, group, operation};
+    auto* argument = new StartArgument{this, std::move(operation)};
     if (group) group->threadStarting();
 
     pthread_attr_t attributes;
@@ -122,8 +123,7 @@ void Thread::detachSelf() {
 void* Thread::thread_func(void* argument) {
     auto* start = static_cast<StartArgument*>(argument);
     Thread* self = start->thread;
-    ThreadGroup* group = start->group;
-    Operation operation = start->operation;
+    Operation operation = std::move(start->operation);
     delete start;
     tCurrent = self;
 
@@ -139,9 +139,9 @@ void* Thread::thread_func(void* argument) {
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
 
-    if (group && operation) {
+    if (operation) {
         while (!self->final_) {
-            (group->*operation)();
+            operation();
             sleepOneMillisecond();
         }
     } else {

@@ -1,6 +1,7 @@
 // A named framework thread that loops: one call of its operation, a 1 ms sleep, and again,
-// until stop() is asked. The operation is a member operation of a ThreadGroup (the owner
-// that started it) or, without one, the virtual run(). Every signal is blocked in the thread.
+// until stop() is asked. The operation is a callable the owner gives (an owner derived from
+// ThreadGroup passes, through the group, a call of one of its member operations) or, without
+// one, the virtual run(). Every signal is blocked in the thread.
 //
 // A joinable thread is joined by its owner: join() blocks until the loop has ended, and the
 // destructor stops and joins a thread that still runs. A class that overrides run() must
@@ -16,6 +17,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -27,20 +29,21 @@ class ThreadGroup;
 
 class Thread : private Noncopyable {
 public:
-    // A member operation of the owning group, taking and returning nothing. An owner derived
-    // from ThreadGroup passes its own operation with
-    //   static_cast<Qar::Thread::Operation>(&Owner::turn)
-    using Operation = void (ThreadGroup::*)();
+    // What the loop calls each turn. An owner derived from ThreadGroup passes a call of its
+    // own member operation, [this] { turn(); }, so that the operation runs on the owner as
+    // its own class whatever the place of the group among the owner's bases.
+    using Operation = std::function<void()>;
 
     explicit Thread(std::string name, bool joinable = true);
     // Stops and joins a joinable thread that still runs (never from inside its own loop).
     virtual ~Thread();
 
-    // Starts the loop over (group->*operation)(), or over run() when either is null. True at
-    // once when the thread is already alive; false, with a log line, when the operating system
-    // cannot create the thread. Blocks until the new thread is alive.
+    // Starts the loop over operation(), or over run() when it is empty; `group`, when given,
+    // is told when the loop ends. True at once when the thread is already alive; false, with a
+    // log line, when the operating system cannot create the thread. Blocks until the new
+    // thread is alive.
     bool start(ThreadGroup* group, Operation operation);
-    // The operation looped when no group operation was given; does nothing here.
+    // The operation looped when no operation was given; does nothing here.
     virtual void run();
     // Asks the loop to end after its current turn; does not wait.
     void stop();

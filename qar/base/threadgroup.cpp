@@ -17,7 +17,7 @@ bool ThreadGroup::start(const std::string& name, Thread::Operation operation) {
     if (threads_.count(name) != 0) return false;
     auto* thread = new Thread(name, joinable_);
     threads_[name] = thread;
-    if (!thread->start(this, operation)) {
+    if (!thread->start(this, std::move(operation))) {
         threads_.erase(name);
         delete thread;
         TRACE("[ThreadGroup::start] thread \"%s\" not started", name.c_str());

@@ -1,5 +1,6 @@
 // Starts and stops named framework threads on behalf of an owner object: the owner derives
-// from ThreadGroup and passes one of its member operations as the operation a thread loops on.
+// from ThreadGroup and passes a call of one of its member operations, [this] { turn(); }, as
+// the operation a thread loops on.
 //
 // The group owns its thread objects. In a joinable group stop() joins the thread and frees its
 // object; in a group that is not joinable stop() only asks the thread to end, and the thread
@@ -29,7 +30,7 @@ public:
     // Stops every thread and waits until each loop has ended.
     virtual ~ThreadGroup();
 
-    // Starts a thread named `name` looping over (this->*operation)(). False when the group
+    // Starts a thread named `name` looping over operation(). False when the group
     // already has a thread of that name, or (log line, nothing kept) when the operating
     // system cannot create the thread. Blocks until the new thread is alive.
     bool start(const std::string& name, Thread::Operation operation);

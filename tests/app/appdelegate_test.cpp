@@ -22,6 +22,7 @@
 #include "engine/io/userdefault.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
 #include "handler/cmdhandlermgr.h"
 #include "handler/logincalls.h"
 #include "layouts/UI_alert.h"
@@ -35,6 +36,8 @@
 #include "net/cmdhandler.h"
 #include "net/gamestate.h"
 #include "net/updatenode.h"
+#include "platform/desktop/calllog.h"
+#include "platform/mobclickframedelegate.h"
 #include "qar/base/trace.h"
 #include "support/temp_folder.h"
 #include "ui/overlaylayouts.h"
@@ -93,6 +96,8 @@ protected:
         reset();
         // See BGMManagerTest: no sound engine outlives the test.
         engine::SoundEngine::end();
+        // What the test autoreleased (layouts, loaders) goes now: no frame drains the pool.
+        engine::AutoreleasePool::shared().drain();
     }
     static void reset() {
         GlobleSession* s = GlobleSession::instance();
@@ -248,6 +253,24 @@ TEST(ClientSettingsFile, ReadFromTheResourcesOrLeftAtTheDefaults) {
     files->setSearchPaths(searchPaths);
 }
 
+// The scheduler keeps no reference of its targets: the application holds the analytics
+// delegate it schedules, which steps the service once a frame for as long as it runs.
+TEST_F(Lifecycle, TheAnalyticsStepIsHeldByTheApplicationWhileScheduled) {
+    app()->scheduleAnalyticsStep();
+    umeng::MobClickFrameDelegate* delegate = app()->getAnalyticsDelegate();
+    ASSERT_NE(delegate, nullptr);
+    const auto step = static_cast<engine::SelSchedule>(&umeng::MobClickFrameDelegate::update);
+    const std::size_t before = platform::desktop::CallLog::analytics().ticks();
+    for (int i = 0; i < 3; ++i) director()->mainLoop(1.0f / 60);
+    EXPECT_EQ(platform::desktop::CallLog::analytics().ticks(), before + 3);
+    EXPECT_TRUE(director()->getScheduler()->isScheduled(delegate, step));
+    EXPECT_EQ(delegate->getReferenceCount(), 1u);
+    // A second launch keeps the one delegate.
+    app()->scheduleAnalyticsStep();
+    EXPECT_EQ(app()->getAnalyticsDelegate(), delegate);
+    director()->getScheduler()->unscheduleAllForTarget(delegate);
+}
+
 TEST(FrameCounter, AdvancesEveryFrame) {
     installApplicationHooks();
     uint32_t before = Qar::gFrameID;
@@ -290,6 +313,7 @@ TEST(PreloaderCalls, RetryPromptAndSoundsReachTheirOperations) {
     EXPECT_EQ(toasts->getToastNode()->getChildrenCount(), before + 1);
     toasts->detach();
     root->release();
+    engine::AutoreleasePool::shared().drain();
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ protected:
         if (preloader) preloader->release();
         GamePreloader::setCalls(GamePreloader::Calls());
         engine::UserDefault::getInstance()->setString("cacheVersionKey", savedCache);
+        // What the test's steps autoreleased goes now: no frame drains the pool after them.
+        engine::AutoreleasePool::shared().drain();
     }
 
     // The server configuration naming the peer's resource, zone-list and version addresses;

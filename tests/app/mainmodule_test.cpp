@@ -1,6 +1,7 @@
 // The root scene's system-version check, run when the preloader posts the zone-list notice:
 // matching versions let the start go on at once; a mismatch stops it, freezes the lifecycle
-// steps and posts statistics code 301 (seen by the loopback HTTP server).
+// steps and posts statistics code 301 (seen by the loopback HTTP server). The message box of a
+// mismatch or a failed preload holds its parameter block once, through the frames after it.
 #include "app/mainmodule.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,10 @@
 #include "engine/base/ref.h"
 #include "engine/scene/notificationcenter.h"
 #include "support/http_peer.h"
+#include "ui/uicompoment.h"
+#include "ui/uicompomentcreater.h"
+#include "ui/uicomponentpara.h"
+#include "ui/uimanager.h"
 
 namespace {
 
@@ -99,6 +104,61 @@ TEST_F(VersionCheck, TheSceneStopsObservingWhenDestroyed) {
     center()->postNotification("onZoneListDownLoadComplete");
     // One scene observes: one notice, not two.
     EXPECT_EQ(versionDone.count, 1);
+}
+
+// What makes the start-up show its message box, and the box's text.
+struct MessageBoxCase {
+    const char* name;
+    void (*cause)(MainModule* scene);
+    const char* text;
+};
+
+const MessageBoxCase kMessageBoxCases[] = {
+    {"VersionMismatch",
+     [](MainModule*) {
+         ORVConfig* config = ORVConfig::instance();
+         config->getQarConfigData().versions.push_back(
+             {config->getChannelId(), config->getSystemVersionlId() + "-newer", ""});
+         engine::NotificationCenter::getInstance()->postNotification("onZoneListDownLoadComplete");
+     },
+     MainModule::kVersionErrorText},
+    {"FailedPreload", [](MainModule* scene) { scene->onGamePreloadComplete(false); },
+     MainModule::kNetworkErrorText},
+};
+
+// The message box with a plain screen standing in for its controller.
+class MessageBox : public VersionCheck, public ::testing::WithParamInterface<MessageBoxCase> {
+protected:
+    void SetUp() override {
+        VersionCheck::SetUp();
+        className = UICompomentCreater::controllerClassOf("ui_messagebox");
+        ASSERT_FALSE(className.empty());
+        UICompomentCreater::registerController(className, [] { return new UICompoment; });
+        UIManager::sharedDirector()->init(scene);
+    }
+    void TearDown() override {
+        UIManager::sharedDirector()->detach();
+        UICompomentCreater::unregisterController(className);
+        VersionCheck::TearDown();
+    }
+    std::string className;
+};
+INSTANTIATE_TEST_SUITE_P(MainModule, MessageBox, ::testing::ValuesIn(kMessageBoxCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MessageBox, TheScreenHoldsTheOnlyReferenceOfItsBlock) {
+    GetParam().cause(scene);
+    UICompoment* box = UIManager::sharedDirector()->getUICompomentPtrByName("ui_messagebox");
+    ASSERT_NE(box, nullptr);
+    UIComponentPara* block = box->getComponentParam();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->getStringParam(), GetParam().text);
+    // Handed over, not autoreleased: the end of the frame must not take it from the screen.
+    ASSERT_FALSE(engine::AutoreleasePool::shared().contains(block));
+    EXPECT_EQ(block->getReferenceCount(), 1u);
+    engine::AutoreleasePool::shared().drain();
+    EXPECT_EQ(box->getComponentParam(), block);
+    EXPECT_EQ(block->getReferenceCount(), 1u);
 }
 
 }  // namespace

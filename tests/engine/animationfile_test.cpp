@@ -47,8 +47,9 @@ std::vector<uint8_t> hostileChain(std::size_t size, int levels) {
     return out;
 }
 
-// The resident-independent limit the child runs under: what the process maps now plus `extra`.
-rlim_t mappedNowPlus(std::size_t extra) {
+// The resident-independent limit the child runs under: what the process maps now plus `extra`
+// (unused in the sanitized builds, which skip the limited child).
+[[maybe_unused]] rlim_t mappedNowPlus(std::size_t extra) {
     std::ifstream status("/proc/self/status");
     std::string key;
     std::size_t kib = 0;

@@ -235,6 +235,29 @@ TEST_F(SchedulerTest, NodesSelectorsWaitUntilTheNodeRuns) {
     probe->release();
 }
 
+// The scheduler keeps no reference: the owner's stays the only one, and a target that leaves
+// the scheduler as it dies (every node does) is never called after.
+TEST_F(SchedulerTest, TargetsAreNotRetainedAndLeaveAsTheyDie) {
+    Clock* clock = makeClock();
+    scheduler()->schedule(clock, kTick, 0, false);
+    scheduler()->scheduleUpdate(clock, kOther, 0, false);
+    runFrames(2);
+    EXPECT_EQ(clock->getReferenceCount(), 1u);
+
+    int deaths = 0;
+    auto* node = new enginetest::Counted(&deaths);
+    node->onEnter();
+    node->scheduleUpdate();
+    runFrames(1);
+    EXPECT_EQ(node->getReferenceCount(), 1u);
+    node->onExit();
+    node->release();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(scheduler()->isScheduled(node, static_cast<SelSchedule>(&engine::Node::update)));
+    runFrames(2);
+    EXPECT_EQ(clock->frames.size(), 5u);
+}
+
 TEST_F(SchedulerTest, BadTimesAreHarmless) {
     Clock* clock = makeClock();
     scheduler()->schedule(clock, kTick, -1, Scheduler::kRepeatForever, -5, false);

@@ -40,8 +40,8 @@ public:
         if (turnsInProgressAtStop) *turnsInProgressAtStop = inTurn;
     }
 
-    static Qar::Thread::Operation turnOperation() {
-        return static_cast<Qar::Thread::Operation>(&Owner::turn);
+    Qar::Thread::Operation turnOperation() {
+        return [this] { turn(); };
     }
 
     std::atomic<bool> holdTurn{false};  // keep the turn until `leave`
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Thread, GroupKinds, ::testing::Values(false, true),
 
 TEST_P(GroupKinds, StartRefusesADuplicateNameAndStopAnUnknownOne) {
     Owner owner(GetParam());
-    ASSERT_TRUE(owner.start("a", Owner::turnOperation()));
-    EXPECT_FALSE(owner.start("a", Owner::turnOperation()));
+    ASSERT_TRUE(owner.start("a", owner.turnOperation()));
+    EXPECT_FALSE(owner.start("a", owner.turnOperation()));
     Qar::Thread* a = owner.getThread("a");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->name(), "a");
@@ -83,15 +83,15 @@ TEST_P(GroupKinds, StartRefusesADuplicateNameAndStopAnUnknownOne) {
     EXPECT_TRUE(owner.stop("a"));
     EXPECT_EQ(owner.getThread("a"), nullptr);
     EXPECT_FALSE(owner.stop("a"));
-    EXPECT_TRUE(owner.start("a", Owner::turnOperation())) << "a stopped name starts again";
+    EXPECT_TRUE(owner.start("a", owner.turnOperation())) << "a stopped name starts again";
 }
 
 TEST_P(GroupKinds, StartReportsAThreadTheSystemCouldNotCreateAndKeepsNoEntry) {
     Owner owner(GetParam());
     gFailNextThreadCreate = true;
-    EXPECT_FALSE(owner.start("a", Owner::turnOperation()));
+    EXPECT_FALSE(owner.start("a", owner.turnOperation()));
     EXPECT_EQ(owner.getThread("a"), nullptr);
-    EXPECT_TRUE(owner.start("a", Owner::turnOperation()));
+    EXPECT_TRUE(owner.start("a", owner.turnOperation()));
     EXPECT_TRUE(owner.entered.wait());
 }
 
@@ -100,8 +100,8 @@ TEST_P(GroupKinds, DestroyingTheOwnerWaitsForTurnsInProgress) {
     auto* owner = new Owner(GetParam(), 2);
     owner->holdTurn = true;
     owner->turnsInProgressAtStop = &turnsInProgressAtStop;
-    ASSERT_TRUE(owner->start("send_thread", Owner::turnOperation()));
-    ASSERT_TRUE(owner->start("recv_thread", Owner::turnOperation()));
+    ASSERT_TRUE(owner->start("send_thread", owner->turnOperation()));
+    ASSERT_TRUE(owner->start("recv_thread", owner->turnOperation()));
     ASSERT_TRUE(owner->entered.wait());
     delete owner;
     EXPECT_EQ(turnsInProgressAtStop, 0);
@@ -112,13 +112,47 @@ TEST(Thread, DestroyingTheOwnerWaitsForAThreadStoppedButNotYetEnded) {
     auto* owner = new Owner(false);
     owner->holdTurn = true;
     owner->turnsInProgressAtStop = &turnsInProgressAtStop;
-    ASSERT_TRUE(owner->start("DownloadThread", Owner::turnOperation()));
+    ASSERT_TRUE(owner->start("DownloadThread", owner->turnOperation()));
     ASSERT_TRUE(owner->entered.wait());
     // A detached group's stop returns at once, with the turn still running.
     EXPECT_TRUE(owner->stop("DownloadThread"));
     EXPECT_EQ(owner->inTurn, 1);
     delete owner;
     EXPECT_EQ(turnsInProgressAtStop, 0);
+}
+
+// An owner whose group is not its first base, as the preloader (a layer first) and the socket
+// are: its operation runs on the owner itself, seen whole from the thread.
+class FirstBase {
+public:
+    virtual ~FirstBase() = default;
+    virtual int kind() const { return 1; }
+    long padding[3] = {0, 0, 0};
+};
+
+class SecondBaseOwner : public FirstBase, public Qar::ThreadGroup {
+public:
+    SecondBaseOwner() : ThreadGroup(true) {}
+    ~SecondBaseOwner() override { stopAll(); }
+    int kind() const override { return 2; }
+    void turn() {
+        seen = this;
+        seenKind = kind();
+        entered.countDown();
+    }
+    std::atomic<SecondBaseOwner*> seen{nullptr};
+    std::atomic<int> seenKind{0};
+    Latch entered;
+};
+
+TEST(Thread, TheOperationRunsOnAnOwnerWhoseGroupIsNotItsFirstBase) {
+    SecondBaseOwner owner;
+    ASSERT_NE(static_cast<void*>(static_cast<Qar::ThreadGroup*>(&owner)),
+              static_cast<void*>(&owner));
+    ASSERT_TRUE(owner.start("DownloadThread", [&owner] { owner.turn(); }));
+    ASSERT_TRUE(owner.entered.wait());
+    EXPECT_EQ(owner.seen, &owner);
+    EXPECT_EQ(owner.seenKind, 2);
 }
 
 // Owners whose own thread ends them from inside its turn.
@@ -131,8 +165,8 @@ public:
         ended->countDown();
     }
 
-    static Qar::Thread::Operation turnOperation() {
-        return static_cast<Qar::Thread::Operation>(&SelfEndingOwner::turn);
+    Qar::Thread::Operation turnOperation() {
+        return [this] { turn(); };
     }
 
     Ending ending;
@@ -154,7 +188,7 @@ TEST_P(GroupKinds, ATurnMayStopItsOwnThread) {
     {
         SelfEndingOwner owner(GetParam(), SelfEndingOwner::Ending::stopOwnThread);
         owner.ended = &ended;
-        ASSERT_TRUE(owner.start("a", SelfEndingOwner::turnOperation()));
+        ASSERT_TRUE(owner.start("a", owner.turnOperation()));
         ASSERT_TRUE(owner.stoppedItself.wait());
         EXPECT_EQ(owner.getThread("a"), nullptr);
     }
@@ -165,7 +199,7 @@ TEST_P(GroupKinds, ATurnMayDestroyItsOwner) {
     Latch ended;
     auto* owner = new SelfEndingOwner(GetParam(), SelfEndingOwner::Ending::destroyOwner);
     owner->ended = &ended;
-    ASSERT_TRUE(owner->start("a", SelfEndingOwner::turnOperation()));
+    ASSERT_TRUE(owner->start("a", owner->turnOperation()));
     EXPECT_TRUE(ended.wait());
 }
 

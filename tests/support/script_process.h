@@ -1,9 +1,12 @@
 // Runs a Python script of the source tree (tests/peer/...) as a child process for the lifetime
 // of the object, and reads the first lines it prints (the peers print their ports there). The
-// child is ended with SIGTERM and waited for.
+// child is ended with SIGTERM and waited for; it also gets SIGTERM when the test program ends
+// any other way (a crash, a sanitizer's abort, the time limit's kill), so no peer outlives its
+// test.
 #pragma once
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +23,11 @@ public:
     ScriptProcess(const std::string& script, const std::vector<std::string>& arguments, int lines) {
         int out[2];
         if (pipe(out) != 0) return;
+        const pid_t parent = getpid();
         pid_ = fork();
         if (pid_ == 0) {
+            // Kept across exec; the check covers a parent that ended before the call.
+            if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(127);
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
