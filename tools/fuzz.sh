@@ -2,6 +2,8 @@
 # tools/fuzz.sh NAME SECONDS [FLAG...]   runs the libFuzzer target fuzz/NAME.cpp for SECONDS seconds
 # tools/fuzz.sh all SECONDS [FLAG...]    runs every target in turn, then names every one that
 #                                        failed; the exit status is non-zero when any did
+# KESRA_FUZZ_JOBS=N runs N targets of `all` at a time (default 1), each printing its output
+# whole when it ends.
 # FLAGs go to every target's libFuzzer as given (e.g. -max_len=100000 -jobs=2), after the
 # target's own flags, so they take precedence.
 # Builds with clang-14 in build-fuzz/. The corpus of each target lives in build-fuzz/corpus/NAME
@@ -52,31 +54,53 @@ prepare() {
   esac
 }
 
-failed=()
-for n in $names; do
-  binary="$build_dir/fuzz/fuzz_$n"
+# One target: its seeds, its regression inputs, then the fuzzing. Non-zero when any failed.
+fuzz_one() {
+  local n=$1
+  local binary="$build_dir/fuzz/fuzz_$n"
   if ! prepare "$n"; then
     echo "fuzz: $n: could not make its seeds"
-    failed+=("$n")
-    continue
+    return 1
   fi
   if [ ${#regressions[@]} -gt 0 ]; then
     echo "fuzz: $n regression inputs"
-    if ! "$binary" -rss_limit_mb=512 "${regressions[@]}"; then
-      failed+=("$n")
-      continue
-    fi
+    "$binary" -rss_limit_mb=512 "${regressions[@]}" || return 1
   fi
-  corpus="$build_dir/corpus/$n"
+  local corpus="$build_dir/corpus/$n"
   mkdir -p "$corpus"
-  seeds=()
+  local seeds=()
   [ -d "fuzz/seeds/$n" ] && seeds=("fuzz/seeds/$n")
   echo "fuzz: $n for ${seconds}s"
-  if ! "$binary" -max_total_time="$seconds" -print_final_stats=1 "${target_flags[@]}" \
-      "${user_flags[@]}" "$corpus" "${seeds[@]}" "${generated_seeds[@]}"; then
-    failed+=("$n")
-  fi
-done
+  "$binary" -max_total_time="$seconds" -print_final_stats=1 "${target_flags[@]}" \
+    "${user_flags[@]}" "$corpus" "${seeds[@]}" "${generated_seeds[@]}"
+}
+
+failed=()
+jobs=${KESRA_FUZZ_JOBS:-1}
+if [ "$jobs" -le 1 ]; then
+  for n in $names; do
+    fuzz_one "$n" || failed+=("$n")
+  done
+else
+  logs=$build_dir/logs
+  mkdir -p "$logs"
+  running=()
+  # Waits for the oldest running target and prints its output.
+  collect() {
+    local n=${running[0]}
+    running=("${running[@]:1}")
+    wait "${pids[$n]}" || failed+=("$n")
+    cat "$logs/$n.log"
+  }
+  declare -A pids
+  for n in $names; do
+    [ ${#running[@]} -lt "$jobs" ] || collect
+    fuzz_one "$n" >"$logs/$n.log" 2>&1 &
+    pids[$n]=$!
+    running+=("$n")
+  done
+  while [ ${#running[@]} -gt 0 ]; do collect; done
+fi
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz: failed: ${failed[*]}"
   exit 1

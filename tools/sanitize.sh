@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The sanitizer runs of CI, each in a build folder of its own (their flags differ from the
+# plain build's, so they build cold once, then only what changed):
+#   build-asan/  the whole suite, the host and the demo included, under AddressSanitizer and
+#                UBSan (KESRA_SANITIZE): a memory fault, undefined behaviour or a leak ends its
+#                program with a report and a failing status, so the suite passes only with none;
+#   build-tsan/  the test programs of the threaded code under ThreadSanitizer (KESRA_TSAN).
+# KESRA_CMAKE_ARGS is passed on to both configurations (CI: -DKESRA_WERROR=ON).
+#
+#   tools/sanitize.sh [asan|tsan]     (default: both, ASan first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+which=${1:-all}
+args=${KESRA_CMAKE_ARGS:-}
+jobs=$(nproc)
+# The test programs of the lower layers' threaded code: the framework's threads, sockets and
+# downloader; the engine's HTTP client, image loader and reference counts; the connection;
+# the widget library's downloads; the configuration's requests.
+tsan_programs=(test_qar test_engine test_net test_nak2000 test_config)
+
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+if [ "$which" = all ] || [ "$which" = asan ]; then
+  KESRA_BUILD_DIR=build-asan KESRA_CMAKE_ARGS="$args -DKESRA_SANITIZE=ON -DKESRA_BENCH=OFF" \
+    tools/test.sh
+fi
+
+if [ "$which" = all ] || [ "$which" = tsan ]; then
+  build=build-tsan
+  if [ ! -f "$build/build.ninja" ]; then
+    # shellcheck disable=SC2086
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $args -DKESRA_TSAN=ON \
+      -DKESRA_BENCH=OFF
+  fi
+  cmake --build "$build" --parallel "$jobs" --target "${tsan_programs[@]}"
+  labels=$(IFS='|'; echo "${tsan_programs[*]}")
+  (cd "$build" && ctest --output-on-failure -j "$jobs" -L "^($labels)\$")
+fi
