@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds what changed and runs the whole test suite.
+# Builds what changed and runs the whole test suite (KESRA_CTEST_ARGS: more arguments for
+# ctest).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${KESRA_BUILD_DIR:-build}
@@ -8,4 +9,4 @@ if [ ! -f "$build_dir/build.ninja" ]; then
 fi
 cmake --build "$build_dir" --parallel "$(nproc)"
 cd "$build_dir"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "$(nproc)" ${KESRA_CTEST_ARGS:-}
