@@ -79,6 +79,22 @@ function(kesra_whole_library target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/kesra.map)
 endfunction()
 
+# kesra_link_whole(<target> <modules...>)
+# Links every object of the modules' archives into <target>, ahead of its other libraries.
+# The feature handlers, the battle and the screens enlist or install themselves from static
+# initialisation and nothing else names them, so a program that links them statically must
+# take them whole. (Link options rather than $<LINK_LIBRARY:WHOLE_ARCHIVE,...>, which CMake
+# refuses once the same archive also comes plainly through another module's dependencies.)
+function(kesra_link_whole target)
+  set(options -Wl,--whole-archive)
+  foreach(module ${ARGN})
+    list(APPEND options $<TARGET_FILE:${module}>)
+  endforeach()
+  target_link_options(${target} PRIVATE ${options} -Wl,--no-whole-archive)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  add_dependencies(${target} ${ARGN})
+endfunction()
+
 # The headers every test program's units start from, parsed once per program: the test
 # framework and the standard library, and for the programs that reach the protocol messages
 # the generated message classes, which the manager headers include.

@@ -1,0 +1,39 @@
+// The controller table: one line per built screen controller, by the class name the screen
+// factory's table (ui/screens.def) gives it, grouped by the folder that holds it. A screen is
+// built once its line is here.
+#include <vector>
+
+#include "screens/startup/screensstartup.h"
+#include "ui/uicompomentcreater.h"
+
+namespace {
+
+struct ControllerRow {
+    const char* className;
+    UICompomentCreater::ControllerMaker maker;
+};
+
+template <class Controller>
+ControllerRow row(const char* className) {
+    return {className, [] { return static_cast<UICompoment*>(new Controller); }};
+}
+
+const std::vector<ControllerRow>& controllerTable() {
+    static const std::vector<ControllerRow> table = {
+        // --- login/: the login road ---
+        // --- main/: the main scene ---
+        // --- dialogs/: the shared dialogs and overlays ---
+    };
+    return table;
+}
+
+}  // namespace
+
+void registerScreenControllers(bool enlist) {
+    for (const ControllerRow& entry : controllerTable()) {
+        if (enlist)
+            UICompomentCreater::registerController(entry.className, entry.maker);
+        else
+            UICompomentCreater::unregisterController(entry.className);
+    }
+}

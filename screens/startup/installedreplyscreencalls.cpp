@@ -1,0 +1,33 @@
+// What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
+#include "handler/replyscreencalls.h"
+#include "screens/startup/installedcalls.h"
+#include "ui/screenparamspara.h"
+#include "ui/scrollnotifymanager.h"
+#include "ui/uicompoment.h"
+#include "ui/uimanager.h"
+
+namespace {
+
+class InstalledReplyScreenCalls : public ReplyScreenCalls {
+public:
+    // The screen keeps its own copy of the values; a name that is not built gets nothing.
+    void setComponentParam(const std::string& name, const ScreenParams& params) override {
+        UICompoment* screen = UIManager::sharedDirector()->getUICompomentPtrByName(name);
+        if (screen == nullptr) {
+            engine::log("[ReplyScreenCalls::setComponentParam]%s is not built", name.c_str());
+            return;
+        }
+        screen->setComponentParam(ScreenParamsPara::create(params));
+    }
+
+    void addNotifyToQueue(uint32_t kind, const std::string& text) override {
+        ScrollNotifyManager::sharedDirector()->addNotifyToQueue(static_cast<int32_t>(kind), text);
+    }
+};
+
+}  // namespace
+
+ReplyScreenCalls& installedReplyScreenCalls() {
+    static InstalledReplyScreenCalls calls;
+    return calls;
+}

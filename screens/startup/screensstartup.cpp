@@ -1,0 +1,42 @@
+#include "screens/startup/screensstartup.h"
+
+#include "handler/activityscreencalls.h"
+#include "handler/guildscreencalls.h"
+#include "handler/pvpscreencalls.h"
+#include "handler/replyscreencalls.h"
+#include "manager/dungeon/mainscreencalls.h"
+#include "manager/features/featurescreencalls.h"
+#include "net/screenhooks.h"
+#include "screens/startup/installedcalls.h"
+
+namespace {
+
+// The application shell sits below the screens and cannot name them, so the screens wire
+// themselves when the library loads (as the battle and the feature handlers do).
+struct InstallAtLoad {
+    InstallAtLoad() { installScreens(); }
+} installAtLoad;
+
+}  // namespace
+
+void installScreens() {
+    registerScreenControllers(true);
+    ScreenHooks::install(&installedScreenHooks());
+    MainScreenCalls::install(&installedMainScreenCalls());
+    FeatureScreenCalls::install(&installedFeatureScreenCalls());
+    ReplyScreenCalls::install(&installedReplyScreenCalls());
+    ActivityScreenCalls::install(&installedActivityScreenCalls());
+    PvpScreenCalls::install(&installedPvpScreenCalls());
+    GuildScreenCalls::install(&installedGuildScreenCalls());
+}
+
+void uninstallScreens() {
+    registerScreenControllers(false);
+    ScreenHooks::install(nullptr);
+    MainScreenCalls::install(nullptr);
+    FeatureScreenCalls::install(nullptr);
+    ReplyScreenCalls::install(nullptr);
+    ActivityScreenCalls::install(nullptr);
+    PvpScreenCalls::install(nullptr);
+    GuildScreenCalls::install(nullptr);
+}

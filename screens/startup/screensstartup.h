@@ -1,0 +1,15 @@
+// The screens' start-up: registers every built controller with the screen factory and
+// installs the screens' objects behind the upward interfaces of the layers below (the
+// connection's ScreenHooks, the dungeon manager's MainScreenCalls, the feature managers'
+// FeatureScreenCalls and the handlers' ReplyScreenCalls, ActivityScreenCalls, PvpScreenCalls
+// and GuildScreenCalls). It runs from a static object when the library loads, since the
+// application shell below cannot name the screens; calling it again changes nothing.
+#pragma once
+
+void installScreens();
+// Unregisters the controllers and puts the logging objects back (tests).
+void uninstallScreens();
+
+// Registers (or, with false, unregisters) every controller of the table in
+// screens/startup/controllers.cpp. Part of installScreens.
+void registerScreenControllers(bool enlist);
