@@ -278,6 +278,22 @@ class MisbehaviourTest(PeerCase):
         self.assertEqual(struct.unpack_from("<H", client.command())[0], 10087)
         self.line("RECV gateway 10084 6 ")
 
+    def test_carrier_rules_by_type_name(self):
+        client = self.logged_in({"rules": [
+            {"on": "corps.ReqChooseHouse", "actions": [{"send": {"id": 10087, "hex": "02"}}]},
+            {"on": 10001, "actions": [{"send": {"id": 10087, "hex": "03"}}]}]})
+
+        def carrier(type_name):
+            name = type_name.encode().ljust(32, b"\0")
+            return struct.pack("<HI", 10001, SERVER_TIME) + name + b"\0" + struct.pack(
+                "<I", 2) + b"\x08\x01"
+
+        client.send(carrier("corps.ReqChooseHouse"))
+        self.assertEqual(client.command()[6:7], b"\x02")
+        # Another type falls through to the rule keyed by the carrier's id.
+        client.send(carrier("corps.ReqGetCorpsGood"))
+        self.assertEqual(client.command()[6:7], b"\x03")
+
     def test_builtin_answer_after_a_delay_and_second_connection(self):
         self.start({"gateway": {"time_push": False, "rules": [
             {"on": 10006, "connection": 1, "actions": [{"close": True}]},

@@ -126,6 +126,13 @@ def carrier(timestamp, type_name, body, length=None):
     return gateway_command(CARRIER, timestamp, name + b"\0" + struct.pack("<I", size) + body)
 
 
+def carrier_type(command):
+    """The type name a client's carrier (10001) names at 6; empty when it is too short."""
+    if len(command) < 6 + CARRIER_NAME_SIZE:
+        return ""
+    return read_text(command, 6, CARRIER_NAME_SIZE)
+
+
 def server_time(timestamp, seconds):
     return bytes([TIME_CMD, TIME_SET]) + struct.pack("<II", timestamp & 0xFFFFFFFF,
                                                      seconds & 0xFFFFFFFF)

@@ -91,16 +91,22 @@ class Role:
 
     def handle(self, conn, key, command):
         self.before(conn, key, command)
-        rule = self._match(conn, key)
+        keys = [key]
+        if key == str(commands.CARRIER):
+            # A carrier also goes by the type name of the message it carries.
+            type_name = commands.carrier_type(command)
+            if type_name:
+                keys.append(type_name)
+        rule = self._match(conn, keys)
         if rule is not None:
             conn.run_actions(rule.get("actions", []), key, command)
         elif not self.config["silent"]:
             self.builtin(conn, key, command)
 
-    def _match(self, conn, key):
+    def _match(self, conn, keys):
         with self._lock:
             for index, rule in enumerate(self.config["rules"]):
-                if rule["on"] != key or rule.get("connection") not in (None, conn.number):
+                if rule["on"] not in keys or rule.get("connection") not in (None, conn.number):
                     continue
                 used = self._rule_uses.get(index, 0)
                 if rule.get("times") is not None and used >= rule["times"]:
