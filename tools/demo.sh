@@ -9,10 +9,10 @@
 #   tools/demo.sh [SCRIPT]     (default: tests/host/data/demo.txt)
 #
 # KESRA_BUILD_DIR names the build folder (default: build); the run's files go to
-# <build>/demo (or KESRA_DEMO_DIR): packaged/ and server/ (the sample data), writable/
-# (settings and downloads, emptied first), shots/ (the screenshots), host.log, peers.log,
-# http/requests.log. KESRA_DEMO_HOST_OPTIONS replaces the host's "--fast" (frames back to
-# back), e.g. with "--window" (a window on the display, 60 frames a second).
+# <build>/demo (or KESRA_DEMO_DIR): world/ (the peers' scenario), packaged/ and server/ (the
+# sample data), writable/ (settings and downloads, emptied first), shots/ (the screenshots),
+# host.log, peers.log, http/requests.log. KESRA_DEMO_HOST_OPTIONS replaces the host's "--fast"
+# (frames back to back), e.g. with "--window" (a window on the display, 60 frames a second).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
@@ -57,8 +57,11 @@ port_of() {
   return 1
 }
 
+# The peers play the fixture world (tools/make_world.py), whose pack make_demo_data.py ships.
+python3 "$source_dir/tools/make_world.py" "$run/world"
 python3 "$source_dir/tests/peer/kesra_peer.py" --settings "$source_dir/assets/settings/client.cfg" \
-  --login-port 0 --gateway-port 0 --log "$run/peers.log" >"$run/peers.out" 2>&1 &
+  --scenario "$run/world/scenario.json" --login-port 0 --gateway-port 0 --log "$run/peers.log" \
+  >"$run/peers.out" 2>&1 &
 pids+=($!)
 python3 "$source_dir/tests/peer/httpd.py" --root "$run/server" >"$run/http/httpd.out" 2>&1 &
 pids+=($!)

@@ -6,19 +6,22 @@
 SAMPLES is the folder of placeholder layout files (tools/make_layout_samples.py, built into
 <build>/layouts/samples/uis). OUT receives:
 
-  packaged/  what the app ships (the host's --resources): the system-version and base
-             resource-version files, the login layout the start-up screen shows, the loading
-             animation "ccb/loading2_1.ccbi", the reminder texts of the start-up steps and the
-             connection's settings "settings/client.cfg" (the shipped assets/settings file)
+  packaged/  what the app ships (the host's --resources): the fixture world's pack
+             (tools/make_world.py: the system-version file, the base-data tables, the global
+             settings, the reminder markers, the zone list), the base resource-version file,
+             the login layout the start-up screen shows, the loading animation
+             "ccb/loading2_1.ccbi" and the connection's settings "settings/client.cfg" (the
+             shipped assets/settings file)
   server/    the root of tests/peer/httpd.py, served under /files/: the server configuration
              "qar.xml" (login server 127.0.0.1:LOGIN_PORT, the three update addresses on
-             127.0.0.1:HTTP_PORT), "version.html", "zonelist.xml", and under res/ the file list
-             "flist.dat<version>" with every other layout file as a download (".orv" packing:
-             a u32 little-endian length, then a zlib stream, for kinds not stored as they are)
+             127.0.0.1:HTTP_PORT), "version.html", the world's "zonelist.xml", and under res/
+             the file list "flist.dat<version>" with every other layout file as a download
+             (".orv" packing: a u32 little-endian length, then a zlib stream, for kinds not
+             stored as they are)
 
-The channel is "debug-demo", the system version "1.0.0", the resource version on the server
-"2", the zone the login picks number 7 (zone id 3). Nothing but Python's standard library is
-used; the output is the same on every run for the same ports.
+Channel, system version and zones are the fixture world's (tests/world/world.json); the
+resource version on the server is "2". Nothing but Python's standard library is used; the
+output is the same on every run for the same ports.
 """
 import os
 import shutil
@@ -28,36 +31,14 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_ccbi  # noqa: E402
+import make_world  # noqa: E402
 
-CHANNEL = "debug-demo"
-SYSTEM_VERSION = "1.0.0"
 BASE_VERSION = "1"
 SERVER_VERSION = "2"
-ZONE_DISC = 7
-ZONE_ID = 3
 STORED_KINDS = {"png", "fo", "mp3", "jpeg", "jpg", "ccz", "orvdata", "webp"}
 # The start-up screen is built before any download: these ship with the app.
 PACKAGED_LAYOUTS = ("UI_login_640x960", "UI_login_640x1136")
 STAGES = 9
-
-# The status texts of the start-up steps (reminder numbers 605 to 617) and of the login.
-REMINDERS = {
-    86: "请选择服务器",
-    605: "正在获取服务器配置",
-    606: "正在检查游戏版本",
-    607: "正在检查资源版本",
-    608: "正在清理旧资源",
-    609: "正在获取资源列表",
-    610: "资源列表已获取",
-    611: "正在比较资源文件",
-    612: "资源比较完成",
-    613: "正在获取服务器列表",
-    614: "服务器列表已获取",
-    615: "正在下载资源",
-    616: "资源下载完成",
-    617: "正在准备界面",
-}
-
 
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -116,27 +97,14 @@ def loading_animation():
             "root": {"class": "SoulLevelUp", "children": blocks}}
 
 
-def server_configuration(http_port, login_port):
+def server_configuration(world, http_port, login_port):
     files = f"http://127.0.0.1:{http_port}/files"
-    return f"""<?xml version="1.0" encoding="UTF-8"?>
-<qar>
-  <list var="plat_server">
-    <server ip="127.0.0.1" port="{login_port}"/>
-  </list>
-  <reconn interval="0" maxcount="3" disconn_interval="0"/>
-  <list var="version">
-    <v channel="{CHANNEL}" system_version="{SYSTEM_VERSION}" show_version="{SYSTEM_VERSION}"/>
-  </list>
-  <list var="zone_limit">
-    <z chan_sys_ver="{CHANNEL}_{SYSTEM_VERSION}" v_limit="1"/>
-  </list>
-  <list var="url">
-    <u name="{CHANNEL}_resUpdateUrl" link="{files}/res"/>
-    <u name="{CHANNEL}_zonelistUrl" link="{files}/zonelist.xml"/>
-    <u name="{CHANNEL}_and_versionHtmlUrl" link="{files}/version.html"/>
-  </list>
-</qar>
-"""
+    channel = world["installation"]["channel"]
+    return make_world.qar_xml(world, login_port, [
+        (f"{channel}_resUpdateUrl", f"{files}/res"),
+        (f"{channel}_zonelistUrl", f"{files}/zonelist.xml"),
+        (f"{channel}_and_versionHtmlUrl", f"{files}/version.html"),
+    ])
 
 
 def main(argv):
@@ -153,18 +121,13 @@ def main(argv):
     for folder in (packaged, os.path.join(server, "res")):
         shutil.rmtree(folder, ignore_errors=True)
 
-    write(os.path.join(packaged, "kesra_sysm/systemVersion.kesra"),
-          f"{CHANNEL}_{SYSTEM_VERSION}")
+    world = make_world.load_world()
+    make_world.write_pack(world, packaged)
     write(os.path.join(packaged, "kesra_sysm/resVersion.kesra"), BASE_VERSION)
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     os.makedirs(os.path.join(packaged, "settings"), exist_ok=True)
     shutil.copyfile(os.path.join(source, "assets/settings/client.cfg"),
                     os.path.join(packaged, "settings/client.cfg"))
-    reminders = "".join(f'    <string id="{n}" detail="{text}"/>\n'
-                        for n, text in sorted(REMINDERS.items()))
-    write(os.path.join(packaged, "dataconfig/remindstring.xml"),
-          '<?xml version="1.0" encoding="UTF-8"?>\n<remindstring>\n'
-          f'  <map var="string" key="id">\n{reminders}  </map>\n</remindstring>\n')
     write(os.path.join(packaged, "ccb/loading2_1.ccbi"),
           make_ccbi.encode(loading_animation()))
 
@@ -187,11 +150,8 @@ def main(argv):
     write(os.path.join(server, "res", "flist.dat" + SERVER_VERSION),
           struct.pack("<I", len(records)) + b"".join(records))
     write(os.path.join(server, "version.html"), SERVER_VERSION)
-    write(os.path.join(server, "qar.xml"), server_configuration(http_port, login_port))
-    write(os.path.join(server, "zonelist.xml"),
-          '<?xml version="1.0" encoding="UTF-8"?>\n<zonelist>\n  <list var="zone">\n'
-          f'    <zone id="{ZONE_ID}" disc="{ZONE_DISC}" order="1" name="loopback" v_limit="1" '
-          'flag="1" statusDisc="1"/>\n  </list>\n</zonelist>\n')
+    write(os.path.join(server, "qar.xml"), server_configuration(world, http_port, login_port))
+    write(os.path.join(server, "zonelist.xml"), make_world.zonelist_xml(world))
     print(f"{len(records)} files to download")
     return 0
 

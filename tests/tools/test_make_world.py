@@ -1,0 +1,272 @@
+#!/usr/bin/env python3
+"""tools/make_world.py on the committed world and on small worlds written here: the pack's
+tables come back cell by cell in the columns the client reads, every reminder the first
+screens name carries its marker with the conversions its callers pass, the scenario is one
+the loopback peers accept and log in with, and the replies are encoded here (fixed layouts
+by hand, messages by protoc), never by the peer."""
+
+import copy
+import json
+import os
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCRIPT = os.path.join(ROOT, "tools", "make_world.py")
+PEER = os.path.join(ROOT, "tests", "peer")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, PEER)
+
+import make_world  # noqa: E402
+import peerclient  # noqa: E402
+from kesrapeer import scenario as scenario_file  # noqa: E402
+from kesrapeer import settings as settings_file  # noqa: E402
+from kesrapeer.peer import Peer  # noqa: E402
+
+SETTINGS = os.path.join(ROOT, "assets", "settings", "client.cfg")
+
+
+def run(*args):
+    done = subprocess.run([sys.executable, "-B", SCRIPT] + list(args), capture_output=True,
+                          text=True)
+    return done.returncode, done.stderr
+
+
+class Written(unittest.TestCase):
+    """The committed world written once into a temporary folder."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.out = cls.folder.name
+        code, error = run(cls.out, "--login-port", "4321")
+        if code != 0:
+            raise AssertionError(error)
+        cls.world = make_world.load_world()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def read(self, name, mode="r"):
+        with open(os.path.join(self.out, name), mode) as f:
+            return f.read()
+
+
+class PackTest(Written):
+    def rows(self, table):
+        """The data rows of one table of the written pack, as lists of cells."""
+        data = self.read("pack/settings/orv_base_data.orvdata", "rb")
+        (length,) = struct.unpack_from("<I", data)
+        text = zlib.decompress(data[4:])
+        self.assertEqual(len(text), length)
+        entries = dict(e.split("<txtNameSeparator>", 1)
+                       for e in text.decode("utf-8").split("<txtDateSeparator>"))
+        lines = [line for line in entries[table + ".txt"].split("\n") if line]
+        return [line.split("\t") for line in lines[3:]]
+
+    def test_rows_come_back_in_the_columns_the_client_reads(self):
+        # Columns counted from 1 as the screens read them: sound column 3 the file name;
+        # shop-sell column 1 the key, 3 the item, 7 the count of one purchase; item column 2
+        # the name.
+        sound = {row[0]: row for row in self.rows("sound")}
+        self.assertEqual(sound["6"][2], "ui_dialog.mp3")
+        shop = {row[0]: row for row in self.rows("shopsell")}
+        self.assertEqual((shop["1001"][2], shop["1001"][5], shop["1001"][6]), ("2001", "999", "1"))
+        item = {row[0]: row for row in self.rows("item")}
+        self.assertEqual(item["2001"][1], "Sword")
+
+    def test_every_row_has_its_table_s_column_count(self):
+        columns = make_world.table_columns()
+        for table in self.world["tables"]:
+            for row in self.rows(table):
+                self.assertEqual(len(row), len(columns[table]), table)
+
+    def test_read_pack_round_trips(self):
+        pack = make_world.base_data_pack(self.world)
+        entries = make_world.read_pack(pack)
+        self.assertEqual(sorted(entries), sorted(t + ".txt" for t in self.world["tables"]))
+
+    def test_the_same_files_on_every_run(self):
+        with tempfile.TemporaryDirectory() as again:
+            self.assertEqual(run(again, "--login-port", "4321")[0], 0)
+            for folder, _, files in os.walk(self.out):
+                for name in files:
+                    path = os.path.join(folder, name)
+                    other = os.path.join(again, os.path.relpath(path, self.out))
+                    with open(path, "rb") as a, open(other, "rb") as b:
+                        self.assertEqual(a.read(), b.read(), path)
+
+
+class ConfigurationTest(Written):
+    def reminders(self):
+        root = ElementTree.fromstring(self.read("pack/dataconfig/remindstring.xml"))
+        return {int(e.get("id")): e.get("detail") for e in root.find("map").findall("string")}
+
+    def test_plain_reminders_are_r_and_their_number(self):
+        texts = self.reminders()
+        for number in (470, 471, 78, 174, 175, 205, 206, 521, 334, 339, 340, 401, 605, 617):
+            self.assertEqual(texts[number], "R%d" % number)
+
+    def test_format_reminders_take_the_values_their_callers_pass(self):
+        texts = self.reminders()
+        # The callers' values, typed from the confirm box's table.
+        cases = {342: (5,), 347: (799, "Sword", 1), 356: (200,), 366: (30,), 375: (-3,),
+                 391: (4,), 392: (6,), 394: (7,), 396: (200,), 398: ("Rival",), 402: (8,),
+                 403: (9,)}
+        expected = {342: "R342 5", 347: "R347 799 Sword 1", 356: "R356 200", 366: "R366 30",
+                    375: "R375 -3", 391: "R391 4", 392: "R392 6", 394: "R394 7",
+                    396: "R396 200", 398: "R398 Rival", 402: "R402 8", 403: "R403 9"}
+        for number, values in cases.items():
+            self.assertEqual(texts[number] % values, expected[number])
+
+    def test_every_reminder_of_the_box_from_334_to_403(self):
+        self.assertTrue(set(range(334, 404)) <= set(self.reminders()))
+
+    def test_zones_version_and_server_configuration(self):
+        zones = ElementTree.fromstring(self.read("pack/config/zonelist.xml"))
+        listed = {z.get("disc"): z for z in zones.find("list").findall("zone")}
+        self.assertEqual(listed["7"].get("id"), "3")
+        self.assertEqual(listed["9"].get("flag"), "maintain")
+        self.assertNotIn("_", listed["9"].get("statusDisc"))
+        self.assertEqual(self.read("pack/kesra_sysm/systemVersion.kesra"), "debug-demo_1.0.0")
+        qar = ElementTree.fromstring(self.read("pack/config/qar.xml"))
+        server = qar.find("list[@var='plat_server']/server")
+        self.assertEqual((server.get("ip"), server.get("port")), ("127.0.0.1", "4321"))
+        limit = qar.find("list[@var='zone_limit']/z")
+        self.assertEqual(limit.get("chan_sys_ver"), "debug-demo_1.0.0")
+
+    def test_global_settings(self):
+        root = ElementTree.fromstring(self.read("pack/dataconfig/globalset.xml"))
+        self.assertEqual(root.find("bestBattleArrayPrice").text, "30")
+
+    def test_no_server_configuration_without_a_login_port(self):
+        with tempfile.TemporaryDirectory() as out:
+            self.assertEqual(run(out)[0], 0)
+            self.assertFalse(os.path.exists(os.path.join(out, "pack", "config", "qar.xml")))
+            self.assertTrue(os.path.exists(os.path.join(out, "pack", "config", "zonelist.xml")))
+
+
+class ScenarioTest(Written):
+    def test_the_peers_log_in_with_the_world_s_user_data(self):
+        values = scenario_file.load(self.read("scenario.json"))
+        settings = settings_file.load(SETTINGS)
+        with tempfile.TemporaryDirectory() as folder:
+            peer = Peer(settings, values, log_path=os.path.join(folder, "peer.log"))
+            peer.start()
+            try:
+                client = peerclient.TinyClient(settings, peer.login.port)
+                client.send(peerclient.version_command(104, 120, settings.protocol_version))
+                client.send(peerclient.platform_login(
+                    self.world["account"]["name"], settings.placeholder_password, 7,
+                    self.world["account"]["token"]))
+                info = peerclient.parse_login_reply(client.command())
+                client.close()
+                self.assertEqual(info["account_id"], 10001)
+                gateway = peerclient.TinyClient(settings, info["port"])
+                gateway.send(peerclient.version_command(0x13, 0x27, settings.protocol_version),
+                             peerclient.gateway_login(0, info["account_id"], 1,
+                                                      info["session_id"], "demo",
+                                                      settings.placeholder_password, 7))
+                gateway.switch_to_session(info["key"])
+                user = gateway.command()
+                gateway.close()
+            finally:
+                peer.stop()
+        # 10009: the role name at 14 (32 bytes), level at 46, money at 54, gold at 58.
+        self.assertEqual(struct.unpack_from("<H", user)[0], 10009)
+        self.assertEqual(user[14:46].rstrip(b"\0"), b"Kestrel")
+        self.assertEqual(struct.unpack_from("<III", user, 46)[0], 12)
+        self.assertEqual(struct.unpack_from("<II", user, 54), (15000, 500))
+
+    def test_kesra_peer_runs_the_scenario(self):
+        peer = subprocess.Popen(
+            [sys.executable, "-B", os.path.join(PEER, "kesra_peer.py"), "--settings", SETTINGS,
+             "--scenario", os.path.join(self.out, "scenario.json"), "--login-port", "0",
+             "--gateway-port", "0", "--log", os.devnull],
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        try:
+            first = [peer.stdout.readline(), peer.stdout.readline()]
+        finally:
+            peer.send_signal(signal.SIGTERM)
+            _, error = peer.communicate(timeout=10)
+        self.assertTrue(first[0].startswith("LOGIN_PORT "), error)
+        self.assertTrue(first[1].startswith("GATEWAY_PORT "), error)
+        self.assertEqual(peer.returncode, 0, error)
+
+    def test_set_changes_the_scenario(self):
+        with tempfile.TemporaryDirectory() as out:
+            self.assertEqual(run(out, "--set", "login.silent=true",
+                                 "--set", "gateway.user_data.gold=7")[0], 0)
+            with open(os.path.join(out, "scenario.json")) as f:
+                values = json.load(f)
+        self.assertIs(values["login"]["silent"], True)
+        self.assertEqual(values["gateway"]["user_data"]["gold"], 7)
+        self.assertEqual(values["gateway"]["user_data"]["name"], "Kestrel")
+
+
+class RepliesTest(unittest.TestCase):
+    def world(self, replies=(), pushes=()):
+        world = copy.deepcopy(make_world.load_world())
+        world["replies"] = list(replies)
+        world["pushes"] = list(pushes)
+        return world
+
+    def test_a_carrier_reply_is_the_message_protoc_encodes(self):
+        world = self.world(replies=[{"on": "corps.ReqChooseHouse", "times": 1, "send": [
+            {"carrier": "corps.ReqChooseHouse", "message": "corpsid: 5 pos: 2"}]}])
+        rule = make_world.scenario(world)["gateway"]["rules"][0]
+        # Field 1 varint 5, field 2 varint 2, typed by hand from corps.proto.
+        self.assertEqual(rule, {"on": "corps.ReqChooseHouse", "times": 1, "actions": [
+            {"send": [{"carrier": "corps.ReqChooseHouse", "body": "08051002"}]}]})
+
+    def test_a_layout_reply_packs_its_fields(self):
+        layouts = {"sample": (10122, [("u32", "time"), ("text:4", "name"),
+                                      ("message16:corps.ReqChooseHouse", "house")])}
+        world = self.world(pushes=[{"delay_ms": 20, "send": [
+            {"layout": "sample", "values": {"time": 77, "name": "ab", "house": "pos: 1"}}]}])
+        push = make_world.scenario(world, layouts=layouts)["gateway"]["pushes"][0]
+        self.assertEqual(push, {"after": "login", "delay_ms": 20, "actions": [{"send": [
+            {"id": 10122, "hex": "4d000000" + "61620000" + "0200" + "1001"}]}]})
+        # The peers take it as a scenario of theirs.
+        scenario_file.load(json.dumps(make_world.scenario(world, layouts=layouts)))
+
+    def test_bad_worlds_are_refused(self):
+        cases = [
+            ("tables", {"sound": [{"soundId": 6, "filename": "x"}]}),
+            ("tables", {"sound": [{"fileName": "no key"}]}),
+            ("tables", {"nosuchtable": []}),
+            ("tables", {"sound": [{"soundId": "six"}]}),
+            ("reminders", {"plain": [470, 470], "formats": {}}),
+            ("reminders", {"plain": [470], "formats": {"470": ["%d"]}}),
+            ("reminders", {"plain": [], "formats": {"347": ["%n"]}}),
+            ("replies", [{"on": 1, "send": [{"fields": []}]}]),
+            ("replies", [{"on": 1, "send": [{"layout": "missing"}]}]),
+        ]
+        for key, value in cases:
+            world = self.world()
+            world[key] = value
+            with self.subTest(key=key, value=value):
+                with self.assertRaises(make_world.WorldError):
+                    make_world.check_world(world)
+
+    def test_a_message_protoc_refuses_stops_the_script(self):
+        with tempfile.TemporaryDirectory() as folder:
+            world = self.world(replies=[{"on": 10121, "send": [
+                {"carrier": "corps.ReqChooseHouse", "message": "no_such_field: 1"}]}])
+            path = os.path.join(folder, "world.json")
+            with open(path, "w") as f:
+                json.dump(world, f)
+            code, error = run(os.path.join(folder, "out"), "--world", path)
+        self.assertEqual(code, 2)
+        self.assertIn("protoc", error)
+
+
+if __name__ == "__main__":
+    unittest.main()

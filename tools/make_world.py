@@ -1,0 +1,418 @@
+#!/usr/bin/env python3
+"""Writes the fixture world: the loopback peers' scenario and the client's files of one small
+game, from its committed description (tests/world/world.json).
+
+    make_world.py OUT [--world FILE] [--login-port N] [--set PATH=JSON ...]
+
+OUT receives:
+
+  scenario.json  the scenario of tests/peer/kesra_peer.py: the login server's reply values,
+                 the gateway's user data and the world's rules (replies by command id or by
+                 the type name of a carried message) and pushes after the login
+  pack/          the client's files, a resource root of its own:
+                   settings/orv_base_data.orvdata   the base-data pack of the world's tables
+                   dataconfig/globalset.xml         the global settings
+                   dataconfig/remindstring.xml      the reminder markers
+                   config/zonelist.xml              the zones
+                   kesra_sysm/systemVersion.kesra   channel and system version
+                   config/qar.xml                   the server configuration, with the login
+                                                    server at 127.0.0.1:N (--login-port only)
+
+--set changes one value of the scenario after it is built (`--set login.silent=true`,
+`--set gateway.user_data.gold=7`); the value is JSON. Reminder N reads "R" + N, then each
+conversion its callers pass after a space ("R347 %d %s %d"). Game replies are encoded here,
+never by the peer: fixed layouts by the table LAYOUTS below, protobuf messages by
+`protoc --encode` over the repository's proto/ files. Python's standard library only (and
+protoc for worlds with message replies); the output is the same on every run.
+"""
+import json
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import zlib
+from xml.sax.saxutils import escape, quoteattr
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DEFAULT_WORLD = os.path.join(SOURCE, "tests", "world", "world.json")
+TABLES_DEF = os.path.join(SOURCE, "config", "tables.def")
+PROTO_DIR = os.path.join(SOURCE, "proto")
+
+DATE_SEPARATOR = "<txtDateSeparator>"
+NAME_SEPARATOR = "<txtNameSeparator>"
+
+# The gateway's fixed-layout replies, each typed from the description of its command:
+# name -> (command id, fields after the id and the time stamp). A field is (kind, value name):
+# "u8" ... "u64", "i8" ... "i64", "text:N" (zero-padded to N bytes), or "message16:<type>" /
+# "message32:<type>" (a u16 / u32 length, then the message <type> that protoc encodes from the
+# value's text format). A value the reply leaves out is 0, "" or the empty message.
+LAYOUTS = {}
+
+WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
+              "globalset", "reminders", "replies", "pushes")
+ZONE_KEYS = ("disc", "id", "order", "name", "v_limit", "flag", "statusDisc")
+CONVERSION = re.compile(r"^%[-+ #0]*[0-9]*(\.[0-9]+)?(hh|h|ll|l|z)?[diuoxXcsfFeEgGaA]$")
+
+
+class WorldError(Exception):
+    pass
+
+
+# ---- the description ------------------------------------------------------------------------
+
+def load_world(path=DEFAULT_WORLD):
+    with open(path, encoding="utf-8") as f:
+        world = json.load(f)
+    check_world(world)
+    return world
+
+
+def _keys(where, value, allowed):
+    if not isinstance(value, dict):
+        raise WorldError("%s: an object is expected" % where)
+    unknown = sorted(set(value) - set(allowed))
+    if unknown:
+        raise WorldError("%s: unknown key(s) %s" % (where, ", ".join(unknown)))
+
+
+def check_world(world):
+    _keys("world", world, WORLD_KEYS)
+    for i, zone in enumerate(world["zones"]):
+        _keys("zones[%d]" % i, zone, ZONE_KEYS)
+    discs = [zone["disc"] for zone in world["zones"]]
+    if len(set(discs)) != len(discs):
+        raise WorldError("zones: a zone number (disc) stands twice")
+    columns = table_columns()
+    for name, rows in world["tables"].items():
+        if name not in columns:
+            raise WorldError("tables.%s: not a table of config/tables.def" % name)
+        table_text(name, rows, columns[name])  # raises on a bad row
+    reminder_texts(world)  # raises on a bad number or conversion
+    scenario(world, encode=False)  # raises on a bad reply
+
+
+# ---- tables ----------------------------------------------------------------------------------
+
+def table_columns(path=TABLES_DEF):
+    """Per table of config/tables.def its columns in file order: [(field, "int" | "text")]."""
+    tables = {}
+    current = None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            words = line.split("#", 1)[0].split()
+            if not words:
+                continue
+            if words[0] == "table":
+                current = tables.setdefault(words[1], [])
+            elif current is not None and words[0].isdigit():
+                current.append((words[1], words[2]))
+    return tables
+
+
+def table_text(name, rows, columns):
+    """A table's content: three header lines, then one tab-separated line per row, the cells in
+    column order (a column the row leaves out stays empty)."""
+    fields = [field for field, _ in columns]
+    lines = ["\t".join(fields), "\t".join(kind for _, kind in columns), "# the fixture world"]
+    for i, row in enumerate(rows):
+        where = "tables.%s[%d]" % (name, i)
+        _keys(where, row, fields)
+        if fields[0] not in row:
+            raise WorldError("%s: the key column %s is missing" % (where, fields[0]))
+        cells = []
+        for field, kind in columns:
+            value = row.get(field, "")
+            if kind == "int" and value != "" and (isinstance(value, bool)
+                                                  or not isinstance(value, int)):
+                raise WorldError("%s.%s: an integer is expected" % (where, field))
+            if kind == "text" and not isinstance(value, str):
+                raise WorldError("%s.%s: a text is expected" % (where, field))
+            cell = str(value)
+            if any(c in cell for c in "\t\r\n"):
+                raise WorldError("%s.%s: no tab or line break in a cell" % (where, field))
+            cells.append(cell)
+        lines.append("\t".join(cells))
+    return "\n".join(lines) + "\n"
+
+
+def base_data_pack(world):
+    """The pack: a u32 little-endian length of the text, then the text as one zlib stream;
+    the text holds the tables, each its file name, the name marker and its content, separated
+    by the date marker."""
+    columns = table_columns()
+    entries = [name + ".txt" + NAME_SEPARATOR + table_text(name, rows, columns[name])
+               for name, rows in sorted(world["tables"].items())]
+    text = DATE_SEPARATOR.join(entries).encode("utf-8")
+    return struct.pack("<I", len(text)) + zlib.compress(text, 9)
+
+
+def read_pack(data):
+    """{file name: content} of a pack as base_data_pack writes it."""
+    (length,) = struct.unpack_from("<I", data)
+    text = zlib.decompress(data[4:]).decode("utf-8")
+    if len(text.encode("utf-8")) != length:
+        raise WorldError("the pack's length does not match its text")
+    entries = {}
+    for entry in text.split(DATE_SEPARATOR) if text else []:
+        name, content = entry.split(NAME_SEPARATOR, 1)
+        entries[name] = content
+    return entries
+
+
+# ---- configuration files ---------------------------------------------------------------------
+
+def _numbers(entry):
+    if isinstance(entry, int) and not isinstance(entry, bool):
+        return [entry]
+    if isinstance(entry, str) and entry.isdigit():
+        return [int(entry)]
+    match = re.fullmatch(r"(\d+)-(\d+)", str(entry))
+    if not match or int(match.group(1)) > int(match.group(2)):
+        raise WorldError("reminders.plain: %r is neither a number nor a range a-b" % (entry,))
+    return list(range(int(match.group(1)), int(match.group(2)) + 1))
+
+
+def reminder_texts(world):
+    """{number: marker text}: "R" + number, then " " + each conversion of its format."""
+    reminders = world["reminders"]
+    _keys("reminders", reminders, ("plain", "formats"))
+    texts = {}
+    for entry in reminders["plain"]:
+        for number in _numbers(entry):
+            if number in texts:
+                raise WorldError("reminders: %d stands twice" % number)
+            texts[number] = "R%d" % number
+    for key, conversions in reminders["formats"].items():
+        if not key.isdigit() or int(key) in texts:
+            raise WorldError("reminders.formats: %s is not a new number" % key)
+        if not conversions or not all(CONVERSION.match(c) for c in conversions):
+            raise WorldError("reminders.formats.%s: a list of printf conversions" % key)
+        texts[int(key)] = "R" + key + "".join(" " + c for c in conversions)
+    return dict(sorted(texts.items()))
+
+
+def remindstring_xml(world):
+    entries = "".join("    <string id=\"%d\" detail=%s/>\n" % (n, quoteattr(text))
+                      for n, text in reminder_texts(world).items())
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<remindstring>\n'
+            '  <map var="string" key="id">\n' + entries + '  </map>\n</remindstring>\n')
+
+
+def globalset_xml(world):
+    """A value is a child element holding its text; a nested record (an object) is a child
+    element with its values as attributes."""
+    lines = []
+    for name, value in sorted(world["globalset"].items()):
+        if isinstance(value, dict):
+            attributes = "".join(" %s=%s" % (k, quoteattr(str(v))) for k, v in sorted(value.items()))
+            lines.append("  <%s%s/>\n" % (name, attributes))
+        else:
+            lines.append("  <%s>%s</%s>\n" % (name, escape(str(value)), name))
+    return '<?xml version="1.0" encoding="UTF-8"?>\n<globalset>\n' + "".join(lines) + "</globalset>\n"
+
+
+def zonelist_xml(world):
+    zones = "".join(
+        "    <zone" + "".join(" %s=%s" % (key, quoteattr(str(zone.get(key, ""))))
+                          for key in ZONE_KEYS) + "/>\n"
+        for zone in world["zones"])
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<zonelist>\n  <list var="zone">\n' + zones +
+            '  </list>\n</zonelist>\n')
+
+
+def qar_xml(world, login_port, urls=()):
+    """The server configuration: the login server on 127.0.0.1, the installation's published
+    version and zone limit, and the named addresses given as (name, link)."""
+    install = world["installation"]
+    channel, version = install["channel"], install["system_version"]
+    links = "".join("    <u name=%s link=%s/>\n" % (quoteattr(name), quoteattr(link))
+                    for name, link in urls)
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<qar>
+  <list var="plat_server">
+    <server ip="127.0.0.1" port="{login_port}"/>
+  </list>
+  <reconn interval="0" maxcount="3" disconn_interval="0"/>
+  <list var="version">
+    <v channel={quoteattr(channel)} system_version={quoteattr(version)} show_version={quoteattr(install["show_version"])}/>
+  </list>
+  <list var="zone_limit">
+    <z chan_sys_ver={quoteattr(channel + "_" + version)} v_limit={quoteattr(install["zone_limit"])}/>
+  </list>
+  <list var="url">
+{links}  </list>
+</qar>
+"""
+
+
+def system_version_file(world):
+    return "%s_%s" % (world["installation"]["channel"], world["installation"]["system_version"])
+
+
+# ---- replies ---------------------------------------------------------------------------------
+
+def encode_message(type_name, text):
+    """The message `type_name` of the repository's proto/ files, serialized by protoc from its
+    text format."""
+    files = sorted(os.path.join(PROTO_DIR, f) for f in os.listdir(PROTO_DIR) if f.endswith(".proto"))
+    try:
+        done = subprocess.run(["protoc", "--encode=" + type_name, "-I", PROTO_DIR] + files,
+                              input=text.encode("utf-8"), capture_output=True, check=False)
+    except OSError as e:
+        raise WorldError("protoc cannot run: %s" % e)
+    if done.returncode != 0:
+        raise WorldError("protoc --encode=%s: %s" % (type_name, done.stderr.decode().strip()))
+    return done.stdout
+
+
+_INTEGERS = {"u8": "<B", "u16": "<H", "u32": "<I", "u64": "<Q",
+             "i8": "<b", "i16": "<h", "i32": "<i", "i64": "<q"}
+
+
+def layout_bytes(name, values, encode=True, layouts=None):
+    """(command id, the bytes after the id and the time stamp) of a fixed-layout reply."""
+    layouts = LAYOUTS if layouts is None else layouts
+    if name not in layouts:
+        raise WorldError("layout %s: not in the layout table" % name)
+    command, fields = layouts[name]
+    _keys("layout " + name, values, [field for _, field in fields])
+    out = bytearray()
+    for kind, field in fields:
+        value = values.get(field)
+        if kind in _INTEGERS:
+            out += struct.pack(_INTEGERS[kind], value or 0)
+        elif kind.startswith("text:"):
+            size = int(kind[5:])
+            out += (value or "").encode("utf-8")[:size].ljust(size, b"\0")
+        elif kind.startswith(("message16:", "message32:")):
+            body = encode_message(kind.split(":", 1)[1], value or "") if encode else b""
+            out += struct.pack("<H" if kind.startswith("message16:") else "<I", len(body)) + body
+        else:
+            raise WorldError("layout %s: unknown field kind %s" % (name, kind))
+    return command, bytes(out)
+
+
+def reply_command(where, reply, encode=True, layouts=None):
+    """One command of the peers' scenario for a reply of the world."""
+    if "layout" in reply:
+        _keys(where, reply, ("layout", "values"))
+        command, data = layout_bytes(reply["layout"], reply.get("values", {}), encode, layouts)
+        return {"id": command, "hex": data.hex()}
+    if "carrier" in reply:
+        _keys(where, reply, ("carrier", "message"))
+        body = encode_message(reply["carrier"], reply.get("message", "")) if encode else b""
+        return {"carrier": reply["carrier"], "body": body.hex()}
+    raise WorldError("%s: a reply is a layout or a carrier" % where)
+
+
+def _actions(where, entry, encode, layouts):
+    actions = []
+    if entry.get("delay_ms"):
+        actions.append({"delay_ms": entry["delay_ms"]})
+    actions.append({"send": [reply_command("%s.send[%d]" % (where, i), reply, encode, layouts)
+                             for i, reply in enumerate(entry["send"])]})
+    return actions
+
+
+def scenario(world, encode=True, layouts=None):
+    """The peers' scenario: the login reply values, the user data, the world's rules (a reply
+    to a command id or to a carried message's type name) and its pushes after the login."""
+    rules = []
+    for i, reply in enumerate(world["replies"]):
+        where = "replies[%d]" % i
+        _keys(where, reply, ("on", "times", "delay_ms", "send"))
+        rule = {"on": str(reply["on"]), "actions": _actions(where, reply, encode, layouts)}
+        if reply.get("times") is not None:
+            rule["times"] = reply["times"]
+        rules.append(rule)
+    pushes = []
+    for i, push in enumerate(world["pushes"]):
+        where = "pushes[%d]" % i
+        _keys(where, push, ("delay_ms", "send"))
+        pushes.append({"after": "login", "delay_ms": push.get("delay_ms", 0),
+                       "actions": _actions(where, dict(push, delay_ms=0), encode, layouts)})
+    return {
+        "login": dict(world["login"]),
+        "gateway": {"user_data": dict(world["user_data"]), "rules": rules, "pushes": pushes},
+    }
+
+
+def apply_setting(values, setting):
+    """Sets PATH=JSON (dotted path into the scenario) in place."""
+    path, _, text = setting.partition("=")
+    if not path or not _:
+        raise WorldError("--set %s: PATH=JSON is expected" % setting)
+    try:
+        value = json.loads(text)
+    except ValueError:
+        raise WorldError("--set %s: the value is not JSON" % setting)
+    keys = path.split(".")
+    here = values
+    for key in keys[:-1]:
+        here = here.setdefault(key, {})
+        if not isinstance(here, dict):
+            raise WorldError("--set %s: %s is not an object" % (setting, key))
+    here[keys[-1]] = value
+
+
+# ---- writing ---------------------------------------------------------------------------------
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data.encode("utf-8") if isinstance(data, str) else data)
+
+
+def write_pack(world, folder, login_port=None):
+    """The client's files of the world under `folder`."""
+    write(os.path.join(folder, "settings", "orv_base_data.orvdata"), base_data_pack(world))
+    write(os.path.join(folder, "dataconfig", "globalset.xml"), globalset_xml(world))
+    write(os.path.join(folder, "dataconfig", "remindstring.xml"), remindstring_xml(world))
+    write(os.path.join(folder, "config", "zonelist.xml"), zonelist_xml(world))
+    write(os.path.join(folder, "kesra_sysm", "systemVersion.kesra"), system_version_file(world))
+    if login_port is not None:
+        write(os.path.join(folder, "config", "qar.xml"), qar_xml(world, login_port))
+
+
+def main(argv):
+    args = argv[1:]
+    out = None
+    world_path = DEFAULT_WORLD
+    login_port = None
+    settings = []
+    try:
+        while args:
+            arg = args.pop(0)
+            if arg in ("--world", "--login-port", "--set") and not args:
+                raise WorldError("%s needs a value" % arg)
+            if arg == "--world":
+                world_path = args.pop(0)
+            elif arg == "--login-port":
+                login_port = int(args.pop(0))
+            elif arg == "--set":
+                settings.append(args.pop(0))
+            elif arg.startswith("-") or out is not None:
+                raise WorldError("unknown argument %s" % arg)
+            else:
+                out = arg
+        if out is None:
+            sys.stderr.write(__doc__)
+            return 2
+        world = load_world(world_path)
+        values = scenario(world)
+        for setting in settings:
+            apply_setting(values, setting)
+        pack = os.path.join(out, "pack")
+        shutil.rmtree(pack, ignore_errors=True)
+        write_pack(world, pack, login_port)
+        write(os.path.join(out, "scenario.json"), json.dumps(values, indent=2, sort_keys=True) + "\n")
+    except (WorldError, ValueError, OSError) as e:
+        sys.stderr.write("make_world: %s\n" % e)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
