@@ -1,0 +1,167 @@
+// The fixture of the screens' tests: the game's own wiring (installApplicationHooks: the
+// screen framework, the overlays' layouts, the player data's and the handlers' hooks; the
+// screens installed themselves when the program loaded), a running scene with the screen
+// manager and the overlays on it, the widget timers at 60 ticks a second stepped frame by
+// frame on the test's clock, and the placeholder layout files of the build folder as the
+// resource root, at 640 x 960 or 640 x 1136. Touches go by widget path through the engine's
+// touch dispatcher; texts are read as the probe's dump; a screenshot is the frame drawn
+// through the offscreen GL view, written beside the test program.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/appstartup.h"
+#include "engine/drawing_fixture.h"
+#include "engine/font_fixture.h"
+#include "engine/io/fileutils.h"
+#include "engine/scene/scene.h"
+#include "engine/text/labelttf.h"
+#include "layouts/catalog.h"
+#include "nak2000/nak_animationassetscache.h"
+#include "nak2000/nak_timermanager.h"
+#include "nak2000/nak_uiassets.h"
+#include "ui/globalanimationmanager.h"
+#include "ui/globaltimercountermanager.h"
+#include "ui/scrolldownnotifymanager.h"
+#include "ui/scrollmessagemanager.h"
+#include "ui/scrollnotifymanager.h"
+#include "ui/scrollupnotifymanager.h"
+#include "ui/uicompoment.h"
+#include "ui/uicomponentpara.h"
+#include "ui/uimanager.h"
+#include "ui/uiprobe.h"
+#include "ui/uistartup.h"
+
+namespace screenstest {
+
+inline const std::string kSamples = std::string(KESRA_LAYOUT_SAMPLES) + "/";
+
+class ScreenRig : public enginetest::DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        installApplicationHooks();
+        engine::LabelTTF::setDefaultFontFile(enginetest::kCJKFont);
+        searchPaths_ = {kSamples};
+        engine::FileUtils::getInstance()->setSearchPaths(searchPaths_);
+        useHeight(960);
+        nak2000::NAK_TimerManager::initTimer(60);
+        // The director's end() in the base fixture dropped the manager's schedule.
+        nak2000::NAK_TimerManager::getInstance()->startTimer();
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        attachOverlays(scene);
+    }
+
+    void TearDown() override {
+        UIManager::sharedDirector()->detach();
+        ScrollNotifyManager::sharedDirector()->replay();
+        GlobalTimerCounterManager::sharedDirector()->detach();
+        GlobalAnimationManager::sharedDirector()->detach();
+        ScrollDownNotifyManager::sharedDirector()->detach();
+        ScrollUpNotifyManager::sharedDirector()->detach();
+        ScrollMessageManager::sharedDirector()->detach();
+        // The screens released four widget-timer ticks after they were removed.
+        runFrames(10);
+        dropLayoutFiles();
+        nak2000::NAK_AnimationAssetsCache::sharedDirector()->removeAllAssets();
+        engine::FileUtils::getInstance()->setSearchPaths({});
+        engine::LabelTTF::setDefaultFontFile("");
+        DrawingTest::TearDown();
+    }
+
+    // The window and design size 640 x `height` (960 or 1136); the layouts built after it
+    // take the files of that height.
+    void useHeight(int height) {
+        height_ = height;
+        useFrame(640, height, 640, static_cast<float>(height));
+        dropLayoutFiles();
+    }
+    int height() const { return height_; }
+
+    // A folder searched before the layout samples (a test's own files, the world's pack).
+    void addSearchPathFirst(const std::string& folder) {
+        searchPaths_.insert(searchPaths_.begin(), folder.back() == '/' ? folder : folder + "/");
+        engine::FileUtils::getInstance()->setSearchPaths(searchPaths_);
+    }
+
+    void runSeconds(float seconds) { runFrames(static_cast<int>(seconds * 60 + 0.5f)); }
+
+    // Shows the screen on its layer (UIManager::kComponentLayer, kAlertLayer, kModuleLayer)
+    // and lets its show effect end.
+    void showScreen(const std::string& name, int zOrder, UIComponentPara* block = nullptr,
+                    int layer = UIManager::kComponentLayer, bool recordCurrent = false) {
+        UIManager* manager = UIManager::sharedDirector();
+        if (layer == UIManager::kAlertLayer)
+            manager->showAlert(name, zOrder, block, nullptr);
+        else if (layer == UIManager::kModuleLayer)
+            manager->showModule(name, zOrder, block);
+        else
+            manager->show(name, zOrder, block, recordCurrent);
+        runSeconds(1);
+    }
+
+    template <class Screen>
+    Screen* screenOf(const std::string& name) {
+        return dynamic_cast<Screen*>(UIManager::sharedDirector()->getUICompomentPtrByName(name));
+    }
+
+    // A tap on the widget at `path` (ui/uiprobe.h), then one frame; false when there is no
+    // visible widget there.
+    bool tap(const std::string& path) {
+        const bool tapped = uiprobe::tapWidget(path);
+        runFrames(1);
+        return tapped;
+    }
+    static engine::Node* widget(const std::string& path) { return uiprobe::findWidget(path); }
+    static std::string dump(const std::string& screenName = "") {
+        return uiprobe::dumpTexts(screenName);
+    }
+    // The text of the text widget at `path` as the dump shows it; empty when it is not shown.
+    static std::string textAt(const std::string& path) {
+        const std::string screen = path.substr(0, path.find('/'));
+        const std::string all = dump(screen);
+        const std::string key = path + "\t";
+        for (size_t at = 0; at < all.size();) {
+            const size_t end = all.find('\n', at);
+            const std::string line = all.substr(at, end - at);
+            if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        return {};
+    }
+
+    // Draws one frame and writes it beside the test program as `fileName` (".png").
+    void screenshot(const std::string& fileName) {
+        drawFrame(scene);
+        const std::string path = enginetest::programFolder() + fileName;
+        ASSERT_TRUE(renderer()->saveScreenshot(path)) << path;
+        std::cout << "screenshot written to " << path << std::endl;
+        RecordProperty("screenshot", path);
+    }
+
+    engine::Scene* scene = nullptr;
+
+private:
+    // Every layout file but the common ones, whose shared instances live for the process.
+    static void dropLayoutFiles() {
+        auto* cache = nak2000::NAK_UIAssetsCache::sharedDirector();
+        for (const char* ending : {"_640x960.xml", "_640x1136.xml", ".xml"}) {
+            for (const auto& entry : layouts::catalog()) {
+                const std::string name = entry.className;
+                if (name.rfind("UI_commonUI_", 0) == 0) continue;
+                cache->removeUIAssets(name + ending);
+            }
+        }
+    }
+
+    std::vector<std::string> searchPaths_;
+    int height_ = 960;
+};
+
+}  // namespace screenstest

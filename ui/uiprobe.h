@@ -1,0 +1,31 @@
+// Finding, touching and reading the widgets of the shown screens by path, for the desktop
+// host's scripts and screen fixtures and for the screens' tests. A path is a screen name,
+// then widget names separated by "/", each found among the named widgets below the previous
+// one; nodes without a widget name and the layout nodes themselves are looked through, and
+// "name[N]" picks the N-th widget of that name there (from 0) where names repeat:
+// "ui_login/mc_zone/txt_area". Game thread only.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace uiprobe {
+
+// Null when the screen is not built or a step of the path is missing.
+engine::Node* findWidget(const std::string& path);
+
+// A finger down and up at the centre of the widget's box, through the engine's touch
+// dispatcher, as a player's tap. False (nothing touched) when the widget is missing or it or
+// one of its parents is hidden.
+bool tapWidget(const std::string& path);
+
+// One line per visible text widget (labels, image-font labels, text inputs) of the named
+// screen, or with no name of every shown screen, lowest layer and z-order first:
+// "path<TAB>text<LF>", the text UTF-8 with its line breaks written as the two characters
+// "\n". Empty when the screen is not shown.
+std::string dumpTexts(const std::string& screenName = "");
+
+}  // namespace uiprobe
