@@ -1,0 +1,207 @@
+// The fixture world of the screens' tests (tests/world/world.json, docs/screens.md): its files
+// written by tools/make_world.py into a fresh folder, the loopback login server and gateway
+// playing its scenario, and the pack loaded into the client as the game loads it: the
+// installation's channel and version, the server configuration (the login server is the
+// world's), the zone list, the base-data tables and the configuration records, so that
+// reminder N reads as the world's marker ("R470"). A login goes through the game's own
+// connection, pumped once per frame, and lands the world's user data in MainCharacter.
+//
+// WorldRig is the screen rig with the world: `takeWorld()` in a test (or its SetUp) is the one
+// call that writes, starts and loads it; `logInToWorld()` logs in.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "config/configinit.h"
+#include "config/orvconfig.h"
+#include "config/table_manager.h"
+#include "manager/player/gameconfig.h"
+#include "manager/player/gamedata.h"
+#include "manager/player/maincharacter.h"
+#include "net/clientsettings.h"
+#include "net/cmdhandler.h"
+#include "net/gamestate.h"
+#include "net/updatenode.h"
+#include "qar/base/workerthread.h"
+#include "support/loopback_peers.h"
+#include "support/screen_rig.h"
+#include "support/temp_folder.h"
+
+namespace screenstest {
+
+class World {
+public:
+    // The world as committed; each of `settings` ("login.silent=true",
+    // "gateway.user_data.gold=7") changes one value of its scenario (make_world.py --set).
+    explicit World(std::vector<std::string> settings = {}) : settings_(std::move(settings)) {
+        if (!folder_.ok() || !make({})) return;
+        std::ifstream in(folder_.path() + "scenario.json");
+        std::stringstream scenario;
+        scenario << in.rdbuf();
+        peers_ = std::make_unique<testsupport::LoopbackPeers>(scenario.str());
+        if (!peers_->ok()) return;
+        // Written again with the server configuration naming the peers' login port.
+        ok_ = make({"--login-port", std::to_string(peers_->loginPort())});
+    }
+    ~World() { leave(); }
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    bool ok() const { return ok_; }
+    // The client's files of the world, a folder ending in '/': put it on the search paths
+    // before load().
+    std::string pack() const { return folder_.path() + "pack/"; }
+    testsupport::LoopbackPeers& peers() { return *peers_; }
+
+    // Loads the pack, found through the search paths, into the client. The tables belong to
+    // this world: a later world loads its own.
+    bool load() {
+        ORVConfig* config = ORVConfig::instance();
+        config->loadSystemFile();
+        config->getQarConfigData().clear();
+        if (!config->loadLocalQarXml()) return fail("config/qar.xml does not load");
+        config->loadZoneListXML();
+        if (config->getZoneListData().zones.empty()) return fail("config/zonelist.xml is empty");
+        tables_ = fresh<Table_Manager>();
+        if (!Table_Manager::sharedDirector()->loadTxt("settings"))
+            return fail("settings/orv_base_data.orvdata does not load");
+        config::globalset() = config::globalset_t();
+        config::remindstring() = config::remindstring_t();
+        config::init(&gameconfig::load_xml);
+        if (config::remindstring().string.empty())
+            return fail("dataconfig/remindstring.xml gives no reminder");
+        return true;
+    }
+
+    // The zone a login picks: the first the installation may see.
+    int firstZone() const {
+        ORVConfig* config = ORVConfig::instance();
+        const std::vector<int32_t> zones =
+            config->getServerIdList(config->getChannelId() + "_" + config->getSystemVersionlId());
+        return zones.empty() ? 0 : zones.front();
+    }
+
+    // Logs in to the world's peers as the player's typed account does (the world's account,
+    // password and first zone), through a connection of this world pumped once per `frame`,
+    // until the gateway's user data has put the game in game. False when it never did.
+    bool login(const std::function<void()>& frame) {
+        if (!ok_) return false;
+        saves_ = fresh<gamedata>();
+        saves_->setpath(folder_.path());
+        worker_ = fresh<Qar::WorkerThread>();
+        connection_ = fresh<CmdHandler>();
+        ClientSettings settings;
+        if (!settings.loadFile(std::string(KESRA_SOURCE_DIR) + "/assets/settings/client.cfg"))
+            return fail("the client settings do not load");
+        connection_->set_client_settings(settings);
+        pump_ = new UpdateNode();
+        GameState::getInstance()->setState(GameState::Idle);
+        MainCharacter* player = MainCharacter::getInstance();
+        // The world's account; the login by installation identifier does not check it.
+        player->set_input_username("demo");
+        player->set_input_password("demo-password");
+        player->set_loginZone(firstZone());
+        player->login();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (GameState::getInstance()->getState() != GameState::InGame) {
+            if (std::chrono::steady_clock::now() > end)
+                return fail("no user data; the peers' record:\n" + peers_->recordText());
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+private:
+    // The instance of T owned here, made afresh when another one exists.
+    template <class T>
+    static std::unique_ptr<T> fresh() {
+        auto mine = std::make_unique<T>();
+        if (T::getInstance() != mine.get()) {
+            delete T::getInstance();
+            mine = std::make_unique<T>();
+        }
+        return mine;
+    }
+
+    bool make(const std::vector<std::string>& extra) {
+        std::string command = "python3 -B '" + std::string(KESRA_SOURCE_DIR) +
+                              "/tools/make_world.py' '" + folder_.path() + "'";
+        for (const std::string& argument : extra) command += " '" + argument + "'";
+        for (const std::string& setting : settings_) {
+            std::string quoted;
+            for (char c : setting) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+            command += " --set '" + quoted + "'";
+        }
+        if (std::system(command.c_str()) != 0) return fail("make_world.py failed: " + command);
+        return true;
+    }
+
+    bool fail(const std::string& what) {
+        ADD_FAILURE() << "the fixture world: " << what;
+        return false;
+    }
+
+    void leave() {
+        // The pump goes before the connection it pumps; the worker's jobs use the
+        // connection, so the worker goes before it too.
+        if (pump_) pump_->release();
+        pump_ = nullptr;
+        worker_.reset();
+        if (connection_) connection_->stop_threads();
+        connection_.reset();
+        if (GameState* state = GameState::getInstance()) state->setState(GameState::Idle);
+        tables_.reset();
+        saves_.reset();
+        ORVConfig::instance()->getQarConfigData().clear();
+        ORVConfig::instance()->getZoneListData().clear();
+        peers_.reset();
+    }
+
+    std::vector<std::string> settings_;
+    testsupport::TempFolder folder_;
+    std::unique_ptr<testsupport::LoopbackPeers> peers_;
+    std::unique_ptr<Table_Manager> tables_;
+    std::unique_ptr<gamedata> saves_;
+    std::unique_ptr<Qar::WorkerThread> worker_;
+    std::unique_ptr<CmdHandler> connection_;
+    UpdateNode* pump_ = nullptr;
+    bool ok_ = false;
+};
+
+// The screen rig on the fixture world.
+class WorldRig : public ScreenRig {
+protected:
+    void TearDown() override {
+        world.reset();
+        ScreenRig::TearDown();
+    }
+
+    // Writes the world, starts its peers, puts its pack first on the search paths and loads
+    // it; `settings` as World takes them.
+    void takeWorld(std::vector<std::string> settings = {}) {
+        world = std::make_unique<World>(std::move(settings));
+        ASSERT_TRUE(world->ok());
+        addSearchPathFirst(world->pack());
+        ASSERT_TRUE(world->load());
+    }
+
+    // Logs in to the world's gateway, the frames stepped as the rig steps them.
+    void logInToWorld() {
+        ASSERT_TRUE(world && world->login([this] { runFrames(1); }));
+    }
+
+    std::unique_ptr<World> world;
+};
+
+}  // namespace screenstest
