@@ -206,11 +206,13 @@ def globalset_xml(world):
     lines = []
     for name, value in sorted(world["globalset"].items()):
         if isinstance(value, dict):
-            attributes = "".join(" %s=%s" % (k, quoteattr(str(v))) for k, v in sorted(value.items()))
+            attributes = "".join(" %s=%s" % (k, quoteattr(str(v)))
+                                 for k, v in sorted(value.items()))
             lines.append("  <%s%s/>\n" % (name, attributes))
         else:
             lines.append("  <%s>%s</%s>\n" % (name, escape(str(value)), name))
-    return '<?xml version="1.0" encoding="UTF-8"?>\n<globalset>\n' + "".join(lines) + "</globalset>\n"
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<globalset>\n' + "".join(lines) +
+            "</globalset>\n")
 
 
 def zonelist_xml(world):
@@ -227,6 +229,10 @@ def qar_xml(world, login_port, urls=()):
     version and zone limit, and the named addresses given as (name, link)."""
     install = world["installation"]
     channel, version = install["channel"], install["system_version"]
+    published = "channel=%s system_version=%s show_version=%s" % (
+        quoteattr(channel), quoteattr(version), quoteattr(install["show_version"]))
+    limit = "chan_sys_ver=%s v_limit=%s" % (quoteattr(channel + "_" + version),
+                                           quoteattr(install["zone_limit"]))
     links = "".join("    <u name=%s link=%s/>\n" % (quoteattr(name), quoteattr(link))
                     for name, link in urls)
     return f"""<?xml version="1.0" encoding="UTF-8"?>
@@ -236,10 +242,10 @@ def qar_xml(world, login_port, urls=()):
   </list>
   <reconn interval="0" maxcount="3" disconn_interval="0"/>
   <list var="version">
-    <v channel={quoteattr(channel)} system_version={quoteattr(version)} show_version={quoteattr(install["show_version"])}/>
+    <v {published}/>
   </list>
   <list var="zone_limit">
-    <z chan_sys_ver={quoteattr(channel + "_" + version)} v_limit={quoteattr(install["zone_limit"])}/>
+    <z {limit}/>
   </list>
   <list var="url">
 {links}  </list>
@@ -256,7 +262,8 @@ def system_version_file(world):
 def encode_message(type_name, text):
     """The message `type_name` of the repository's proto/ files, serialized by protoc from its
     text format."""
-    files = sorted(os.path.join(PROTO_DIR, f) for f in os.listdir(PROTO_DIR) if f.endswith(".proto"))
+    files = sorted(os.path.join(PROTO_DIR, f) for f in os.listdir(PROTO_DIR)
+                   if f.endswith(".proto"))
     try:
         done = subprocess.run(["protoc", "--encode=" + type_name, "-I", PROTO_DIR] + files,
                               input=text.encode("utf-8"), capture_output=True, check=False)
@@ -407,7 +414,8 @@ def main(argv):
         pack = os.path.join(out, "pack")
         shutil.rmtree(pack, ignore_errors=True)
         write_pack(world, pack, login_port)
-        write(os.path.join(out, "scenario.json"), json.dumps(values, indent=2, sort_keys=True) + "\n")
+        write(os.path.join(out, "scenario.json"),
+              json.dumps(values, indent=2, sort_keys=True) + "\n")
     except (WorldError, ValueError, OSError) as e:
         sys.stderr.write("make_world: %s\n" % e)
         return 2
