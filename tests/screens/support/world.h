@@ -4,7 +4,8 @@
 // installation's channel and version, the server configuration (the login server is the
 // world's), the zone list, the base-data tables and the configuration records, so that
 // reminder N reads as the world's marker ("R470"). A login goes through the game's own
-// connection, pumped once per frame, and lands the world's user data in MainCharacter.
+// connection, pumped once per frame, and lands the world's user data in a MainCharacter of the
+// world's own. What the world loaded or made goes with it.
 //
 // WorldRig is the screen rig with the world: `takeWorld()` in a test (or its SetUp) is the one
 // call that writes, starts and loads it; `logInToWorld()` logs in.
@@ -96,6 +97,7 @@ public:
     // until the gateway's user data has put the game in game. False when it never did.
     bool login(const std::function<void()>& frame) {
         if (!ok_) return false;
+        player_ = fresh<MainCharacter>();
         saves_ = fresh<gamedata>();
         saves_->setpath(folder_.path());
         worker_ = fresh<Qar::WorkerThread>();
@@ -163,6 +165,9 @@ private:
         if (GameState* state = GameState::getInstance()) state->setState(GameState::Idle);
         tables_.reset();
         saves_.reset();
+        player_.reset();
+        config::globalset() = config::globalset_t();
+        config::remindstring() = config::remindstring_t();
         ORVConfig::instance()->getQarConfigData().clear();
         ORVConfig::instance()->getZoneListData().clear();
         peers_.reset();
@@ -173,6 +178,7 @@ private:
     std::unique_ptr<testsupport::LoopbackPeers> peers_;
     std::unique_ptr<Table_Manager> tables_;
     std::unique_ptr<gamedata> saves_;
+    std::unique_ptr<MainCharacter> player_;
     std::unique_ptr<Qar::WorkerThread> worker_;
     std::unique_ptr<CmdHandler> connection_;
     UpdateNode* pump_ = nullptr;
