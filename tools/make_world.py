@@ -3,6 +3,7 @@
 game, from its committed description (tests/world/world.json).
 
     make_world.py OUT [--world FILE] [--login-port N] [--set PATH=JSON ...]
+                      [--hostile-reminders]
 
 OUT receives:
 
@@ -20,7 +21,9 @@ OUT receives:
 
 --set changes one value of the scenario after it is built (`--set login.silent=true`,
 `--set gateway.user_data.gold=7`); the value is JSON. Reminder N reads "R" + N, then each
-conversion its callers pass after a space ("R347 %d %s %d"). Game replies are encoded here,
+conversion its callers pass after a space ("R347 %d %s %d"); --hostile-reminders gives every
+formatted reminder conversions that do not match: each of the other kind (a text for a
+number, a number for a text), then "%s %n" ("R347 %s %d %s %s %n"). Game replies are encoded here,
 never by the peer: fixed layouts by the table LAYOUTS below, protobuf messages by
 `protoc --encode` over the repository's proto/ files. Python's standard library only (and
 protoc for worlds with message replies); the output is the same on every run.
@@ -174,8 +177,15 @@ def _numbers(entry):
     return list(range(int(match.group(1)), int(match.group(2)) + 1))
 
 
-def reminder_texts(world):
-    """{number: marker text}: "R" + number, then " " + each conversion of its format."""
+def hostile(conversion):
+    """A conversion of the other kind: a text for a number, a number for a text."""
+    return "%d" if conversion[-1] == "s" else "%s"
+
+
+def reminder_texts(world, hostile_formats=False):
+    """{number: marker text}: "R" + number, then " " + each conversion of its format. With
+    `hostile_formats` the formats do not match their callers: each conversion of the other
+    kind, then a conversion with no value left and one that writes ("%s %n")."""
     reminders = world["reminders"]
     _keys("reminders", reminders, ("plain", "formats"))
     texts = {}
@@ -189,13 +199,15 @@ def reminder_texts(world):
             raise WorldError("reminders.formats: %s is not a new number" % key)
         if not conversions or not all(CONVERSION.match(c) for c in conversions):
             raise WorldError("reminders.formats.%s: a list of printf conversions" % key)
+        if hostile_formats:
+            conversions = [hostile(c) for c in conversions] + ["%s", "%n"]
         texts[int(key)] = "R" + key + "".join(" " + c for c in conversions)
     return dict(sorted(texts.items()))
 
 
-def remindstring_xml(world):
+def remindstring_xml(world, hostile_formats=False):
     entries = "".join("    <string id=\"%d\" detail=%s/>\n" % (n, quoteattr(text))
-                      for n, text in reminder_texts(world).items())
+                      for n, text in reminder_texts(world, hostile_formats).items())
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<remindstring>\n'
             '  <map var="string" key="id">\n' + entries + '  </map>\n</remindstring>\n')
 
@@ -372,11 +384,12 @@ def write(path, data):
         f.write(data.encode("utf-8") if isinstance(data, str) else data)
 
 
-def write_pack(world, folder, login_port=None):
+def write_pack(world, folder, login_port=None, hostile_formats=False):
     """The client's files of the world under `folder`."""
     write(os.path.join(folder, "settings", "orv_base_data.orvdata"), base_data_pack(world))
     write(os.path.join(folder, "dataconfig", "globalset.xml"), globalset_xml(world))
-    write(os.path.join(folder, "dataconfig", "remindstring.xml"), remindstring_xml(world))
+    write(os.path.join(folder, "dataconfig", "remindstring.xml"),
+          remindstring_xml(world, hostile_formats))
     write(os.path.join(folder, "config", "zonelist.xml"), zonelist_xml(world))
     write(os.path.join(folder, "kesra_sysm", "systemVersion.kesra"), system_version_file(world))
     if login_port is not None:
@@ -389,6 +402,7 @@ def main(argv):
     world_path = DEFAULT_WORLD
     login_port = None
     settings = []
+    hostile_formats = False
     try:
         while args:
             arg = args.pop(0)
@@ -400,6 +414,8 @@ def main(argv):
                 login_port = int(args.pop(0))
             elif arg == "--set":
                 settings.append(args.pop(0))
+            elif arg == "--hostile-reminders":
+                hostile_formats = True
             elif arg.startswith("-") or out is not None:
                 raise WorldError("unknown argument %s" % arg)
             else:
@@ -413,7 +429,7 @@ def main(argv):
             apply_setting(values, setting)
         pack = os.path.join(out, "pack")
         shutil.rmtree(pack, ignore_errors=True)
-        write_pack(world, pack, login_port)
+        write_pack(world, pack, login_port, hostile_formats)
         write(os.path.join(out, "scenario.json"),
               json.dumps(values, indent=2, sort_keys=True) + "\n")
     except (WorldError, ValueError, OSError) as e:

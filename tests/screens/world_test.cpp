@@ -58,6 +58,17 @@ TEST_F(WorldTest, PackGivesTheMarkersTablesSettingsAndZones) {
     EXPECT_EQ(closed->statusDisc, "Back at noon");
 }
 
+TEST_F(WorldTest, HostileRemindersShowTheirValuesAndTheRestAsWritten) {
+    takeWorld({}, screenstest::World::Reminders::Hostile);
+    ScrollMessageManager* reminders = ScrollMessageManager::sharedDirector();
+    // "R347 %s %d %s %s %n": each value in its own form where the kind does not match, the
+    // conversion without a value and the writing one copied as written.
+    EXPECT_EQ(reminders->getReminderStringByIndex(347, {799, "Sword", 1}),
+              "R347 799 Sword 1 %s %n");
+    EXPECT_EQ(reminders->getReminderStringByIndex(398, {"Rival"}), "R398 Rival %s %n");
+    EXPECT_EQ(reminders->getReminderStringByIndex(470), "R470");
+}
+
 TEST_F(WorldTest, LoginReachesTheWorldsUserData) {
     takeWorld();
     logInToWorld();

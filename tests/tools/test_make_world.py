@@ -126,6 +126,17 @@ class ConfigurationTest(Written):
         for number, values in cases.items():
             self.assertEqual(texts[number] % values, expected[number])
 
+    def test_hostile_formats_do_not_match_their_callers(self):
+        with tempfile.TemporaryDirectory() as out:
+            self.assertEqual(run(out, "--hostile-reminders")[0], 0)
+            with open(os.path.join(out, "pack", "dataconfig", "remindstring.xml")) as f:
+                root = ElementTree.fromstring(f.read())
+        texts = {int(e.get("id")): e.get("detail") for e in root.find("map").findall("string")}
+        self.assertEqual(texts[347], "R347 %s %d %s %s %n")
+        self.assertEqual(texts[342], "R342 %s %s %n")
+        self.assertEqual(texts[398], "R398 %d %s %n")
+        self.assertEqual(texts[470], "R470")
+
     def test_every_reminder_of_the_box_from_334_to_403(self):
         self.assertTrue(set(range(334, 404)) <= set(self.reminders()))
 

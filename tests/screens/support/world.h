@@ -42,9 +42,15 @@ namespace screenstest {
 
 class World {
 public:
+    // The reminder record: the markers, or the hostile one whose formatted reminders do not
+    // match their callers ("R347 %s %d %s %s %n", make_world.py --hostile-reminders).
+    enum class Reminders { Markers, Hostile };
+
     // The world as committed; each of `settings` ("login.silent=true",
     // "gateway.user_data.gold=7") changes one value of its scenario (make_world.py --set).
-    explicit World(std::vector<std::string> settings = {}) : settings_(std::move(settings)) {
+    explicit World(std::vector<std::string> settings = {}, Reminders reminders = Reminders::Markers)
+        : settings_(std::move(settings)) {
+        if (reminders == Reminders::Hostile) options_.push_back("--hostile-reminders");
         if (!folder_.ok() || !make({})) return;
         std::ifstream in(folder_.path() + "scenario.json");
         std::stringstream scenario;
@@ -140,6 +146,7 @@ private:
         std::string command = "python3 -B '" + std::string(KESRA_SOURCE_DIR) +
                               "/tools/make_world.py' '" + folder_.path() + "'";
         for (const std::string& argument : extra) command += " '" + argument + "'";
+        for (const std::string& option : options_) command += " " + option;
         for (const std::string& setting : settings_) {
             std::string quoted;
             for (char c : setting) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -174,6 +181,7 @@ private:
     }
 
     std::vector<std::string> settings_;
+    std::vector<std::string> options_;
     testsupport::TempFolder folder_;
     std::unique_ptr<testsupport::LoopbackPeers> peers_;
     std::unique_ptr<Table_Manager> tables_;
@@ -194,9 +202,10 @@ protected:
     }
 
     // Writes the world, starts its peers, puts its pack first on the search paths and loads
-    // it; `settings` as World takes them.
-    void takeWorld(std::vector<std::string> settings = {}) {
-        world = std::make_unique<World>(std::move(settings));
+    // it; `settings` and `reminders` as World takes them.
+    void takeWorld(std::vector<std::string> settings = {},
+                   World::Reminders reminders = World::Reminders::Markers) {
+        world = std::make_unique<World>(std::move(settings), reminders);
         ASSERT_TRUE(world->ok());
         addSearchPathFirst(world->pack());
         ASSERT_TRUE(world->load());
