@@ -1,0 +1,22 @@
+#include "screens/common/rewardicon.h"
+
+#include "nak2000/nak_uicontainer.h"
+#include "ui/uidatamanager.h"
+
+namespace rewardicon {
+
+void fill(nak2000::NAK_UIContainer* holder, int kind, uint32_t id, int count, int size) {
+    if (!holder) return;
+    holder->setUIIntData(kind);
+    holder->setUIUInt32Data(id);
+    UIDataManager::getInstance()->fillLoadContainer(holder, kind, id, count, size);
+}
+
+bool showTips(nak2000::NAK_UISprite* holder) {
+    if (!holder || holder->getUIUInt32Data() == 0) return false;
+    UIDataManager::getInstance()->showIconTips(holder->getUIIntData(),
+                                               static_cast<int>(holder->getUIUInt32Data()));
+    return true;
+}
+
+}  // namespace rewardicon
