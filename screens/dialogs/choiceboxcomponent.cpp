@@ -16,7 +16,6 @@
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_label.h"
-#include "net/cmdhandler.h"
 #include "proto/boss.pb.h"
 #include "proto/corps.pb.h"
 #include "proto/massive.pb.h"
@@ -136,11 +135,10 @@ void ChoiceBoxComponent::onTouchEndCompoment(nak2000::NAK_UISprite* widget, engi
     if (name == "mc_cancel") {
         cancel();
     } else if (name == "mc_ok") {
-        // The callback of this showing: an OK action that asks again puts the next
-        // question's callback in its place, and that one is not this answer's.
-        std::function<void()> callback = callback_;
         clickOkButton();
-        if (callback) callback();
+        // Still stored while the hide effect runs; an OK action that hides every screen at
+        // once (mode 1) has emptied it.
+        if (callback_) callback_();
     }
 }
 
@@ -532,7 +530,7 @@ void ChoiceBoxComponent::okSelectHouse() {
     corps::ReqChooseHouse request;
     request.set_corpsid(para->getUInt64Param());
     request.set_pos(para->getUInt32Param());
-    CmdHandler::getInstance()->send_protomsg(request);
+    MsgSender::sendMessage(request);
 }
 
 void ChoiceBoxComponent::okAngleActiveCall() {
@@ -559,14 +557,14 @@ void ChoiceBoxComponent::okArmyExchange() {
     if (!para) return;
     corps::ReqGetCorpsGood request;
     request.set_id(low32(para->getUInt64Param()));
-    CmdHandler::getInstance()->send_protomsg(request);
+    MsgSender::sendMessage(request);
 }
 
 void ChoiceBoxComponent::okBuyEnergyForBoss() {
     if (!block()) return;
     boss::ReqSpeedUpOrBuy request;
     request.set_type(1);
-    CmdHandler::getInstance()->send_protomsg(request);
+    MsgSender::sendMessage(request);
 }
 
 void ChoiceBoxComponent::okTurnplateAlert() {
@@ -586,7 +584,7 @@ void ChoiceBoxComponent::okTuijian() {
     if (!para) return;
     massive::ReqGetTuiJianReward request;
     request.set_num(para->getUInt32Param());
-    CmdHandler::getInstance()->send_protomsg(request);
+    MsgSender::sendMessage(request);
 }
 
 void ChoiceBoxComponent::callOkHandler(const char* operation) {
