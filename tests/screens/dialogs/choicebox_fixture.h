@@ -23,6 +23,7 @@
 #include "net/recordingsender.h"
 #include "platform/desktop/calllog.h"
 #include "proto/wirebytes.h"
+#include "screens/common/confirmask.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/selectnotifydata.h"
 #include "screens/startup/screensstartup.h"
@@ -203,16 +204,15 @@ protected:
         ScreenRig::TearDown();
     }
 
-    // A block of the mode with the opener's OK handler.
+    // A block of the mode with the opener's OK handler, as the screens build it.
     UIComponentPara* block(int mode, uint32_t u32 = 0, uint64_t u64 = 0,
                            const std::string& text = "") {
-        auto* para = new UIComponentPara();
-        para->setIntParam(mode);
-        para->setUInt32Param(u32);
-        para->setUInt64Param(u64);
-        para->setStringparam(text);
-        para->setMessageBoxOnOkHandler(opener, static_cast<engine::SelCallFunc>(&Opener::onOk));
-        return para;
+        return ConfirmAsk(mode)
+            .uint32Value(u32)
+            .uint64Value(u64)
+            .text(text)
+            .onOk(opener, static_cast<engine::SelCallFunc>(&Opener::onOk))
+            .makeBlock();
     }
 
     // Asks as every opener does, with a callback that writes "callback" (or none), and lets
@@ -220,7 +220,7 @@ protected:
     void ask(UIComponentPara* para, bool withCallback = true) {
         std::function<void()> callback;
         if (withCallback) callback = [this] { journal.push_back("callback"); };
-        UIManager::sharedDirector()->showAlert(kBox, 1000, para, callback);
+        ConfirmAsk::showBlock(para, callback);
         runSeconds(1);
     }
 
