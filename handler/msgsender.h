@@ -144,6 +144,7 @@ public:
     // A paid guild-house speed-up of type 2 or 3; any other type reports nothing.
     void recordGangHouseSpeedData(uint32_t type);
 
-private:
+    // Any protobuf request in the carrier 10001, for the callers that fill a message of their
+    // own (the confirm box); not sent, with a log line, when it does not fit a carrier.
     static void sendMessage(const google::protobuf::Message& message);
 };

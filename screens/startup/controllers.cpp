@@ -3,6 +3,7 @@
 // built once its line is here.
 #include <vector>
 
+#include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -23,6 +24,7 @@ const std::vector<ControllerRow>& controllerTable() {
         // --- login/: the login road ---
         // --- main/: the main scene ---
         // --- dialogs/: the shared dialogs and overlays ---
+        row<ChoiceBoxComponent>("ChoiceBoxComponent"),
     };
     return table;
 }
