@@ -4,9 +4,11 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: the sound engine, a function-local static made before the first backend
+// (and so destroyed after this journal would be), records the backend's shut-down at exit.
 std::vector<RecordingSoundBackend::Entry>& entries() {
-    static std::vector<RecordingSoundBackend::Entry> recorded;
-    return recorded;
+    static auto* recorded = new std::vector<RecordingSoundBackend::Entry>;
+    return *recorded;
 }
 
 }  // namespace

@@ -119,4 +119,15 @@ TEST_F(SoundEngineTest, ABackendThatRefusesGivesHandleZero) {
     SoundEngine::getInstance()->stopAllEffects();
 }
 
+// The engine outlives the statics made after it: a program that ends with a sound engine
+// still up shuts its backend down at exit without writing into a destroyed journal.
+TEST_F(SoundEngineTest, AProgramEndsCleanlyWithTheEngineStillUp) {
+    EXPECT_EXIT(
+        {
+            SoundEngine::getInstance()->playEffect(file("beep.mp3"));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

@@ -198,8 +198,7 @@ protected:
               "PVPAllianceBattleComponent"})
             UICompomentCreater::unregisterController(screenClass);
         registerScreenControllers(true);
-        // The box's sound started the sound engine; it ends with the test, not at the exit of
-        // the program, where its backend's journal may already be gone.
+        // The box's sound started the sound engine; it ends with the test.
         engine::SoundEngine::end();
         ScreenRig::TearDown();
     }
