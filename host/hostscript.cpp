@@ -24,11 +24,21 @@ bool atEnd(std::istringstream& in) {
     return !(in >> rest);
 }
 
+// Whether the next word reads as a number; the stream is left where it was.
+bool startsWithNumber(std::istringstream& in) {
+    const std::streampos at = in.tellg();
+    float value = 0;
+    const bool number = readNumber(in, value);
+    in.clear();
+    in.seekg(at);
+    return number;
+}
+
 }  // namespace
 
-bool isPlainPngName(const std::string& name) {
-    const std::string suffix = ".png";
-    if (name.size() <= suffix.size() || name.compare(name.size() - 4, 4, suffix) != 0) {
+bool isPlainFileName(const std::string& name, const std::string& suffix) {
+    if (name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
         return false;
     }
     if (name[0] == '.') return false;
@@ -69,6 +79,9 @@ bool parseScript(const std::string& source, const std::string& fileName,
             }
             step.kind = ScriptStep::Kind::Wait;
             step.frames = static_cast<int>(frames);
+        } else if (word == "tap" && !startsWithNumber(in)) {
+            if (!(in >> step.text) || !atEnd(in)) return fail("tap needs X Y or a widget path");
+            step.kind = ScriptStep::Kind::TapWidget;
         } else if (word == "tap" || word == "drag") {
             int count = word == "tap" ? 2 : 4;
             for (int i = 0; i < count; ++i) {
@@ -89,6 +102,11 @@ bool parseScript(const std::string& source, const std::string& fileName,
                 return fail("screenshot needs a plain file name ending in .png");
             }
             step.kind = ScriptStep::Kind::Screenshot;
+        } else if (word == "dump") {
+            if (!(in >> step.text) || !atEnd(in) || !isPlainFileName(step.text, ".txt")) {
+                return fail("dump needs a plain file name ending in .txt");
+            }
+            step.kind = ScriptStep::Kind::Dump;
         } else if (word == "return" || word == "background" || word == "foreground" ||
                    word == "quit") {
             if (!atEnd(in)) return fail(word + " takes nothing");
@@ -111,6 +129,17 @@ bool parseScript(const std::string& source, const std::string& fileName,
             if (what == "screen") {
                 step.condition = ScriptStep::Condition::Screen;
                 if (!(in >> step.text)) return fail("until screen needs a screen name");
+            } else if (what == "shown") {
+                step.condition = ScriptStep::Condition::Shown;
+                if (!(in >> step.text)) return fail("until shown needs a screen name");
+            } else if (what == "sent" || what == "received") {
+                float id = 0;
+                step.condition =
+                    what == "sent" ? ScriptStep::Condition::Sent : ScriptStep::Condition::Received;
+                if (!readNumber(in, id) || !isWhole(id) || id < 1 || id > 65535) {
+                    return fail("until " + what + " needs a command id from 1 to 65535");
+                }
+                step.number = static_cast<int>(id);
             } else if (what == "state") {
                 float state = 0;
                 step.condition = ScriptStep::Condition::State;
@@ -121,7 +150,7 @@ bool parseScript(const std::string& source, const std::string& fileName,
             } else if (what == "ingame") {
                 step.condition = ScriptStep::Condition::InGame;
             } else {
-                return fail("until needs screen, state or ingame");
+                return fail("until needs screen, shown, state, ingame, sent or received");
             }
             std::string limit;
             if (in >> limit) {

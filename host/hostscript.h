@@ -3,18 +3,28 @@
 //
 //   wait <frames>              let that many frames pass
 //   tap <x> <y>                a finger down and up at (x, y) in design points
+//   tap <path>                 a finger down and up at the centre of the widget at that path
+//                              (ui/uiprobe.h: "ui_login/mc_login"; a first word that is not
+//                              a number is a path)
 //   drag <x1> <y1> <x2> <y2>   down at the first point, moved to the second, up there
 //   type <text>                the rest of the line typed into the focused text box
 //   return                     the return key in the focused text box
 //   screenshot <name.png>      the next drawn frame saved under the output folder
+//   dump <name.txt>            the texts of every shown screen (uiprobe::dumpTexts) saved
+//                              under the output folder
 //   background / foreground    the app goes to the background / comes back
 //   quit                       end the run
 //   login <user> <password> <zone>
 //                              what the login screen's login button does: the account,
 //                              its password and the zone number handed to the player's login
 //   until screen <name> [<s>]  wait until the running screen is <name>
+//   until shown <name> [<s>]   wait until the screen <name> is shown (on any layer)
 //   until state <n> [<s>]      wait until the start-up preloader has reached state <n>
 //   until ingame [<s>]         wait until the gateway's user data ended the login
+//   until sent <id> [<s>]      wait until a gateway command of that id has been handed to
+//                              the socket since the run started
+//   until received <id> [<s>]  wait until a received gateway command of that id has been
+//                              dispatched since the run started
 //                              (each gives up after <s> seconds, 60 by default, and the run
 //                              then ends with a failure)
 #pragma once
@@ -28,10 +38,12 @@ struct ScriptStep {
     enum class Kind {
         Wait,
         Tap,
+        TapWidget,
         Drag,
         Type,
         Return,
         Screenshot,
+        Dump,
         Background,
         Foreground,
         Quit,
@@ -39,13 +51,14 @@ struct ScriptStep {
         Until
     };
     // What an `until` step waits for.
-    enum class Condition { Screen, State, InGame };
+    enum class Condition { Screen, Shown, State, InGame, Sent, Received };
     Kind kind = Kind::Wait;
     int frames = 0;
     float points[4] = {0, 0, 0, 0};
-    std::string text;  // typed text, screenshot name, screen name, or the login's account
+    // Typed text, screenshot or dump name, widget path, screen name, or the login's account.
+    std::string text;
     std::string password;
-    int number = 0;  // the zone of a login, the state of `until state`
+    int number = 0;  // the zone of a login, the state of `until state`, a command id
     Condition condition = Condition::Screen;
     float seconds = 60;  // the limit of an `until` step
     int line = 0;
@@ -56,9 +69,13 @@ struct ScriptStep {
 bool parseScript(const std::string& source, const std::string& fileName,
                  std::vector<ScriptStep>& steps, std::string& error);
 
-// A screenshot name the host accepts: a plain file name ending in ".png", made of letters,
-// digits, '.', '_' and '-', without a folder part, so that a script writes only inside the
+// A file name the host writes under its output folder: a plain name ending in `suffix`
+// (".png" for screenshots, ".txt" for dumps), made of letters, digits, '.', '_' and '-',
+// not starting with '.', without a folder part, so that a script writes only inside the
 // output folder.
-bool isPlainPngName(const std::string& name);
+bool isPlainFileName(const std::string& name, const std::string& suffix);
+inline bool isPlainPngName(const std::string& name) {
+    return isPlainFileName(name, ".png");
+}
 
 }  // namespace host

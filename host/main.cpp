@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -30,7 +32,9 @@
 #include "host/sdlwindow.h"
 #include "manager/player/maincharacter.h"
 #include "net/gamestate.h"
+#include "net/traffichooks.h"
 #include "ui/uimanager.h"
+#include "ui/uiprobe.h"
 
 namespace {
 
@@ -45,11 +49,14 @@ const char kUsage[] =
     "  --frames N         stop after N frames (default: run until the script quits,\n"
     "                     or for ever without a script)\n"
     "  --script FILE      scripted input, one step a line:\n"
-    "                       wait N | tap X Y | drag X1 Y1 X2 Y2 | type TEXT | return |\n"
-    "                       screenshot NAME.png | background | foreground | quit |\n"
-    "                       login ACCOUNT PASSWORD ZONE |\n"
-    "                       until screen NAME [S] | until state N [S] | until ingame [S]\n"
-    "                     (points in design coordinates, '#' starts a comment)\n"
+    "                       wait N | tap X Y | tap PATH | drag X1 Y1 X2 Y2 | type TEXT |\n"
+    "                       return | screenshot NAME.png | dump NAME.txt | background |\n"
+    "                       foreground | quit | login ACCOUNT PASSWORD ZONE |\n"
+    "                       until screen NAME [S] | until shown NAME [S] |\n"
+    "                       until state N [S] | until ingame [S] | until sent ID [S] |\n"
+    "                       until received ID [S]\n"
+    "                     (points in design coordinates, PATH a widget path such as\n"
+    "                     ui_login/mc_login, '#' starts a comment)\n"
     "  --out DIR          folder of the screenshots (default: the current folder); given,\n"
     "                     each new screen is also saved there as screen-NN-NAME.png\n"
     "  --server-config URL  the server-configuration service the start asks\n"
@@ -170,6 +177,33 @@ const char* stateName(uint32_t state) {
     return state < 18 ? kNames[state] : "unknown";
 }
 
+// The gateway commands the connection handed to the socket and dispatched, counted by id since
+// the start, for the script's `until sent` and `until received`. Sends come from the game
+// thread and the worker.
+class TrafficWatch : public TrafficHooks {
+public:
+    void commandSent(uint16_t id) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++sent_[id];
+    }
+    void commandDispatched(uint16_t id) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++received_[id];
+    }
+    bool sent(int id) const { return count(sent_, id) > 0; }
+    bool received(int id) const { return count(received_, id) > 0; }
+
+private:
+    unsigned long count(const std::map<int, unsigned long>& counts, int id) const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto found = counts.find(id);
+        return found == counts.end() ? 0 : found->second;
+    }
+    mutable std::mutex mutex_;
+    std::map<int, unsigned long> sent_;      // guarded by mutex_
+    std::map<int, unsigned long> received_;  // guarded by mutex_
+};
+
 // What the game shows: the screen recorded as current, else the start-up screen while the
 // preloader exists.
 std::string runningScreen() {
@@ -183,7 +217,8 @@ std::string runningScreen() {
 // phase, and a screenshot of the first frame of each new screen.
 class StartWatch {
 public:
-    explicit StartWatch(std::string shots) : shots_(std::move(shots)) {}
+    StartWatch(std::string shots, const TrafficWatch& traffic)
+        : shots_(std::move(shots)), traffic_(traffic) {}
 
     void afterFrame(engine::GLView& view) {
         if (GamePreloader* preloader = SingletonProbe<GamePreloader>::peek()) {
@@ -226,10 +261,16 @@ public:
         switch (step.condition) {
             case host::ScriptStep::Condition::Screen:
                 return screen_ == step.text;
+            case host::ScriptStep::Condition::Shown:
+                return UIManager::sharedDirector()->isShow(step.text);
             case host::ScriptStep::Condition::State:
                 return bestRank_ >= stateRank(static_cast<uint32_t>(step.number));
             case host::ScriptStep::Condition::InGame:
                 return phase_ == GameState::InGame;
+            case host::ScriptStep::Condition::Sent:
+                return traffic_.sent(step.number);
+            case host::ScriptStep::Condition::Received:
+                return traffic_.received(step.number);
         }
         return false;
     }
@@ -255,6 +296,7 @@ private:
     }
 
     std::string shots_;
+    const TrafficWatch& traffic_;
     uint32_t state_ = 0xFFFFFFFF;
     int bestRank_ = -1;
     bool seenPreloader_ = false;
@@ -263,6 +305,16 @@ private:
     int screens_ = 0;
     GameState::State phase_ = GameState::Idle;
 };
+
+// The texts of every shown screen (uiprobe::dumpTexts) written to `path`.
+bool writeDump(const std::string& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << uiprobe::dumpTexts();
+    file.close();
+    if (!file) return false;
+    engine::log("[kesra] dump %s", path.c_str());
+    return true;
+}
 
 // Runs the script's steps that are due; false once it quits.
 class ScriptRunner {
@@ -313,6 +365,14 @@ public:
                     touches->injectTouch(1, 0, p[0], p[1]);
                     touches->injectTouch(2, 0, p[0], p[1]);
                     break;
+                case host::ScriptStep::Kind::TapWidget:
+                    if (!uiprobe::tapWidget(step.text)) {
+                        std::fprintf(stderr, "kesra: script line %d: no visible widget at %s\n",
+                                     step.line, step.text.c_str());
+                        failed_ = quit_ = true;
+                        return;
+                    }
+                    break;
                 case host::ScriptStep::Kind::Drag:
                     touches->injectTouch(1, 0, p[0], p[1]);
                     touches->injectTouch(3, 0, p[2], p[3]);
@@ -334,6 +394,14 @@ public:
                     // Taken from the frame drawn next, before any later step.
                     pendingShots_.push_back(out_ + "/" + step.text);
                     return;
+                case host::ScriptStep::Kind::Dump:
+                    if (!writeDump(out_ + "/" + step.text)) {
+                        std::fprintf(stderr, "kesra: script line %d: cannot write %s\n", step.line,
+                                     (out_ + "/" + step.text).c_str());
+                        failed_ = quit_ = true;
+                        return;
+                    }
+                    break;
                 case host::ScriptStep::Kind::Background:
                     app.applicationDidEnterBackground();
                     break;
@@ -439,6 +507,9 @@ int main(int argc, char** argv) {
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(view.get());
 
+    // Installed before the connection exists, so that its first command is counted.
+    static TrafficWatch traffic;
+    TrafficHooks::install(&traffic);
     AppDelegate app;
     if (!director->deliverApplicationNotice(engine::ApplicationNotice::LaunchFinished)) {
         std::fprintf(stderr, "kesra: the game did not start\n");
@@ -446,7 +517,7 @@ int main(int argc, char** argv) {
     }
 
     ScriptRunner runner(std::move(steps), options.out);
-    StartWatch watch(options.outGiven ? options.out : std::string());
+    StartWatch watch(options.outGiven ? options.out : std::string(), traffic);
     const auto frameTime = std::chrono::microseconds(1000000 / 60);
     auto due = std::chrono::steady_clock::now();
     bool closed = false;

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "net/cmdreader.h"
 #include "net/nullcmd.h"
+#include "net/traffichooks.h"
 #include "qar/base/trace.h"
 
 namespace {
@@ -56,6 +57,7 @@ int CmdDispatch::dispatch(const Qar::DispatcherBase<Qar::NullType>& commands, co
         if (Qar::MessageCallback<Qar::NullType>* callback = commands.find(id))
             handled = callback->exec(nullptr, static_cast<const Cmd::NullCmd*>(cmd), size);
     }
+    TrafficHooks::get().commandDispatched(id);
     if (handled) {
         engine::log("end msgParese: : server message: %u,%s cmd:%d,para:%d", id, label.c_str(),
                     byCmd, byParam);

@@ -14,6 +14,7 @@
 #include "net/gatewaylogincommands.h"
 #include "net/playerdatahooks.h"
 #include "net/protocarrier.h"
+#include "net/traffichooks.h"
 #include "net/uihooks.h"
 #include "qar/base/bytes.h"
 #include "qar/base/workerthread.h"
@@ -72,7 +73,10 @@ int CmdHandler::sendcmd(const void* cmd, uint32_t size) {
     show_waiting();
     if (linkUp) {
         Qar::writeU32(copy.data() + Cmd::NullCmd::kTimestampAt, serverClock_->getTimestamp());
-        if (Qar::TCPSocket::sendcmd(copy.data(), static_cast<int>(size)) != 0) return 1;
+        if (Qar::TCPSocket::sendcmd(copy.data(), static_cast<int>(size)) != 0) {
+            TrafficHooks::get().commandSent(id);
+            return 1;
+        }
         engine::log("CmdHandler::sendcmd: the socket refused command %u", id);
         reduceCmdCount();
         return 0;
@@ -254,7 +258,10 @@ bool CmdHandler::login_gateway(const std::string&, const std::string&) {
     GameTime& clock = *serverClock_;
     std::vector<uint8_t> version =
         GatewayLoginCommands::version(clock.getTimestamp(), settings.protocol_version());
-    Qar::TCPSocket::sendcmd(version.data(), static_cast<int>(version.size()));
+    if (Qar::TCPSocket::sendcmd(version.data(), static_cast<int>(version.size())) != 0)
+        TrafficHooks::get().commandSent(
+            Qar::CmdReader(version.data(), static_cast<uint32_t>(version.size()))
+                .u16(Cmd::NullCmd::kIdAt));
     reduceCmdCount();
 
     PlayerDataHooks& player = PlayerDataHooks::get();
@@ -277,6 +284,8 @@ bool CmdHandler::login_gateway(const std::string&, const std::string&) {
         engine::log("login_gateway: the link went before the login command could be sent");
         return false;
     }
+    TrafficHooks::get().commandSent(
+        Qar::CmdReader(cmd.data(), static_cast<uint32_t>(cmd.size())).u16(Cmd::NullCmd::kIdAt));
     return true;
 }
 

@@ -65,8 +65,21 @@ TEST(HostScript, RefusesBadLinesWithTheirPlace) {
         {"login demo pw\n", "s.txt:1: login needs an account, a password and a zone number"},
         {"login demo pw 0\n", "s.txt:1: login needs an account, a password and a zone number"},
         {"login demo pw 7 8\n", "s.txt:1: login needs an account, a password and a zone number"},
-        {"until\n", "s.txt:1: until needs screen, state or ingame"},
-        {"until dawn\n", "s.txt:1: until needs screen, state or ingame"},
+        {"until\n", "s.txt:1: until needs screen, shown, state, ingame, sent or received"},
+        {"until dawn\n", "s.txt:1: until needs screen, shown, state, ingame, sent or received"},
+        {"tap\n", "s.txt:1: tap needs X Y or a widget path"},
+        {"tap ui_login/mc_login 3\n", "s.txt:1: tap needs X Y or a widget path"},
+        {"dump\n", "s.txt:1: dump needs a plain file name ending in .txt"},
+        {"dump texts.png\n", "s.txt:1: dump needs a plain file name ending in .txt"},
+        {"dump ../texts.txt\n", "s.txt:1: dump needs a plain file name ending in .txt"},
+        {"dump a.txt b.txt\n", "s.txt:1: dump needs a plain file name ending in .txt"},
+        {"until shown\n", "s.txt:1: until shown needs a screen name"},
+        {"until sent\n", "s.txt:1: until sent needs a command id from 1 to 65535"},
+        {"until sent 0\n", "s.txt:1: until sent needs a command id from 1 to 65535"},
+        {"until sent 65536\n", "s.txt:1: until sent needs a command id from 1 to 65535"},
+        {"until received 10009.5\n", "s.txt:1: until received needs a command id from 1 to 65535"},
+        {"until received login\n", "s.txt:1: until received needs a command id from 1 to 65535"},
+        {"until sent 10006 5 6\n", "s.txt:1: until takes a limit of 0 to 3600 seconds last"},
         {"until screen\n", "s.txt:1: until screen needs a screen name"},
         {"until state 18\n", "s.txt:1: until state needs a state number from 0 to 17"},
         {"until state x\n", "s.txt:1: until state needs a state number from 0 to 17"},
@@ -106,6 +119,49 @@ TEST(HostScript, ReadsTheLoginAndTheWaitsForTheStart) {
     EXPECT_EQ(7, steps[2].number);
     EXPECT_EQ(ScriptStep::Condition::InGame, steps[3].condition);
     EXPECT_FLOAT_EQ(30, steps[3].seconds);
+}
+
+TEST(HostScript, ReadsTheWidgetStepsAndTheWaitsForScreensAndCommands) {
+    const char* source =
+        "until shown ui_login 20\n"
+        "tap ui_login/mc_login\n"
+        "tap ui_list/cell[2]/btn_ok\n"
+        "tap -5 7\n"
+        "until sent 10006\n"
+        "until received 10009 15\n"
+        "dump login-texts.txt\n";
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(host::parseScript(source, "s.txt", steps, error)) << error;
+    ASSERT_EQ(7u, steps.size());
+    EXPECT_EQ(ScriptStep::Kind::Until, steps[0].kind);
+    EXPECT_EQ(ScriptStep::Condition::Shown, steps[0].condition);
+    EXPECT_EQ("ui_login", steps[0].text);
+    EXPECT_FLOAT_EQ(20, steps[0].seconds);
+    EXPECT_EQ(ScriptStep::Kind::TapWidget, steps[1].kind);
+    EXPECT_EQ("ui_login/mc_login", steps[1].text);
+    EXPECT_EQ(2, steps[1].line);
+    EXPECT_EQ(ScriptStep::Kind::TapWidget, steps[2].kind);
+    EXPECT_EQ("ui_list/cell[2]/btn_ok", steps[2].text);
+    // A first word that reads as a number keeps the tap at a point.
+    EXPECT_EQ(ScriptStep::Kind::Tap, steps[3].kind);
+    EXPECT_FLOAT_EQ(-5, steps[3].points[0]);
+    EXPECT_FLOAT_EQ(7, steps[3].points[1]);
+    EXPECT_EQ(ScriptStep::Condition::Sent, steps[4].condition);
+    EXPECT_EQ(10006, steps[4].number);
+    EXPECT_FLOAT_EQ(60, steps[4].seconds);
+    EXPECT_EQ(ScriptStep::Condition::Received, steps[5].condition);
+    EXPECT_EQ(10009, steps[5].number);
+    EXPECT_FLOAT_EQ(15, steps[5].seconds);
+    EXPECT_EQ(ScriptStep::Kind::Dump, steps[6].kind);
+    EXPECT_EQ("login-texts.txt", steps[6].text);
+}
+
+TEST(HostScript, PlainFileNames) {
+    EXPECT_TRUE(host::isPlainFileName("texts.txt", ".txt"));
+    EXPECT_FALSE(host::isPlainFileName("texts.png", ".txt"));
+    EXPECT_FALSE(host::isPlainFileName(".txt", ".txt"));
+    EXPECT_FALSE(host::isPlainFileName("a/b.txt", ".txt"));
 }
 
 TEST(HostScript, PlainPngNames) {

@@ -18,6 +18,7 @@
 #include "net/cmdid.h"
 #include "net/cmdwriter.h"
 #include "net/featurehandlerhooks.h"
+#include "net/traffichooks.h"
 #include "net/updatenode.h"
 #include "proto/message.pb.h"
 #include "support/loopback_peers.h"
@@ -69,6 +70,38 @@ bool contains(const std::vector<std::string>& lines, const std::string& text) {
     for (const std::string& line : lines)
         if (line.find(text) != std::string::npos) return true;
     return false;
+}
+
+// The ids the connection reports through TrafficHooks, in order. Sends come from the game
+// thread and the worker.
+class TrafficRecorder : public TrafficHooks {
+public:
+    void commandSent(uint16_t id) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        sent.push_back(id);
+    }
+    void commandDispatched(uint16_t id) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        dispatched.push_back(id);
+    }
+    std::vector<uint16_t> sentIds() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return sent;
+    }
+    std::mutex mutex;
+    std::vector<uint16_t> sent;        // guarded by mutex
+    std::vector<uint16_t> dispatched;  // game thread
+};
+
+// The command id of each record line with that prefix, read from its bytes (little-endian).
+std::vector<uint16_t> idsOf(const std::vector<std::string>& lines) {
+    std::vector<uint16_t> ids;
+    for (const std::string& line : lines) {
+        const std::string hex = hexOf(line);
+        ids.push_back(
+            static_cast<uint16_t>(std::stoul(hex.substr(2, 2) + hex.substr(0, 2), nullptr, 16)));
+    }
+    return ids;
 }
 
 class LoginTest : public testsupport::LoopbackLoginFixture {
@@ -140,6 +173,32 @@ TEST_F(LoginTest, AWholeLoginReachesTheGamePhaseAndARequestsRepliesAreDispatched
               "00f15365"
               "0000");
     EXPECT_EQ(handler->getCmdCount(), 0);
+}
+
+TEST_F(LoginTest, TheTrafficHooksSeeEveryGatewayCommandSentAndEveryReplyDispatched) {
+    TrafficRecorder traffic;
+    TrafficHooks::install(&traffic);
+    start(scenario("[{\"on\": \"10121\", \"actions\": [" + sunshineAnswer() + "]}]"));
+    ASSERT_TRUE(login()) << peer->recordText();
+    ASSERT_TRUE(awaitRecords("RECV gateway 2/1", 1)) << peer->recordText();
+    // The user data has been handled by the time the login is in game.
+    EXPECT_EQ(traffic.dispatched, std::vector<uint16_t>{Cmd::Id::stReturnUserInfoUserCmd});
+    sendSunshineRequest();
+    ASSERT_TRUE(pumpUntil([this] { return highTimeEnd != 0; })) << peer->recordText();
+    TrafficHooks::install(nullptr);
+
+    // What the gateway received, in order: the version, the login, the server-time answer
+    // and the request, each reported once when it was handed to the socket.
+    const std::vector<uint16_t> received = idsOf(peer->recordsStartingWith("RECV gateway "));
+    ASSERT_EQ(received.size(), 4u) << peer->recordText();
+    EXPECT_EQ(received[0], Cmd::Id::stUserVerifyVerCmd);
+    EXPECT_EQ(received[1], Cmd::Id::stIphoneLoginUserCmd);
+    EXPECT_EQ(received[3], Cmd::Id::stReqOpenSunShine);
+    EXPECT_EQ(traffic.sentIds(), received);
+    // The two replies, the carrier by its own id; the server-time push is no gateway command.
+    EXPECT_EQ(traffic.dispatched,
+              (std::vector<uint16_t>{Cmd::Id::stReturnUserInfoUserCmd, Cmd::Id::stRetSunShineItem,
+                                     Cmd::Id::stProtoMessage}));
 }
 
 TEST_F(LoginTest, ThePlatformLoginSendsTheAccountAndTokenAndTheGatewayGetsTheAccountId) {
