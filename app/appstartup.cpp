@@ -2,6 +2,7 @@
 
 #include <google/protobuf/stubs/common.h>
 
+#include "app/androidcmds.h"
 #include "app/bgmmanager.h"
 #include "app/bridgeimpl.h"
 #include "app/gamepreloader.h"
@@ -23,6 +24,8 @@
 #include "nak2000/nak_soundhooks.h"
 #include "net/cmdhandler.h"
 #include "net/confighooks.h"
+#include "net/mainthreadcmdmanager.h"
+#include "platform/androidnatives.h"
 #include "qar/base/trace.h"
 #include "qar/base/workerthread.h"
 #include "ui/globaltimercountermanager.h"
@@ -109,6 +112,15 @@ public:
     engine::Node* createAnnounceCell2() override { return UI_systemannounce_cell2::create(); }
 };
 
+// The natives as a stand-in of the Android side calls them: as the JNI exports do, the login
+// answer is queued for the game thread.
+class ShellAndroidNatives : public platform::AndroidNatives {
+public:
+    void loginPlatformOK(const LoginTexts& texts) override {
+        MainThreadCmdManager::sharedDirector()->addCmd(new AndroidLoginPlatformOKCmd(texts));
+    }
+};
+
 class ShellSoundHooks : public nak2000::NAK_SoundHooks {
 public:
     int playEffectMusicBySoundID(int soundId) override {
@@ -129,12 +141,14 @@ void installApplicationHooks() {
     static ShellPayCalls payCalls;
     static ShellSoundHooks soundHooks;
     static ShellOverlayLayouts overlayLayouts;
+    static ShellAndroidNatives androidNatives;
     ConfigHooks::install(&configHooks);
     LoginCalls::install(&loginCalls);
     ShellCalls::install(&shellCalls);
     PayCalls::install(&payCalls);
     nak2000::NAK_SoundHooks::install(&soundHooks);
     OverlayLayouts::install(&overlayLayouts);
+    platform::AndroidNatives::install(&androidNatives);
 
     ORVConfig* config = ORVConfig::instance();
     config->setQarConfigUrl(getQarConfigUrl());

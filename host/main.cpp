@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,6 +34,7 @@
 #include "manager/player/maincharacter.h"
 #include "net/gamestate.h"
 #include "net/traffichooks.h"
+#include "platform/desktop/desktopandroidbridge.h"
 #include "ui/uimanager.h"
 #include "ui/uiprobe.h"
 
@@ -60,6 +62,10 @@ const char kUsage[] =
     "  --out DIR          folder of the screenshots (default: the current folder); given,\n"
     "                     each new screen is also saved there as screen-NN-NAME.png\n"
     "  --server-config URL  the server-configuration service the start asks\n"
+    "  --platform-account NAME:ID:TOKEN\n"
+    "                     the account the platform login view logs in with (its name,\n"
+    "                     account id and login token; the token may hold ':'); without\n"
+    "                     it the view answers nothing\n"
     "  --window           draw into a window on the display (mouse as touch, keyboard\n"
     "                     as typed text) instead of offscreen\n"
     "  --resources DIR    the game's resource folder (default: the current folder)\n"
@@ -77,6 +83,7 @@ struct Options {
     std::string resources;
     std::string writable;
     std::string serverConfig;
+    std::optional<platform::desktop::DesktopAndroidBridge::PlatformAccount> platformAccount;
     bool fast = false;
     bool window = false;
 };
@@ -90,6 +97,19 @@ bool parseSize(const std::string& text, int& width, int& height) {
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
+}
+
+// NAME:ID:TOKEN, each part non-empty; the token is the rest of the text after the second ':'.
+bool parsePlatformAccount(const std::string& text,
+                          platform::desktop::DesktopAndroidBridge::PlatformAccount& account) {
+    const size_t first = text.find(':');
+    if (first == std::string::npos) return false;
+    const size_t second = text.find(':', first + 1);
+    if (second == std::string::npos) return false;
+    account.name = text.substr(0, first);
+    account.id = text.substr(first + 1, second - first - 1);
+    account.token = text.substr(second + 1);
+    return !account.name.empty() && !account.id.empty() && !account.token.empty();
 }
 
 // 0 to run, 1 after --help, 2 on a bad command line.
@@ -131,6 +151,14 @@ int parseOptions(int argc, char** argv, Options& options) {
             if (!value(options.serverConfig)) {
                 return std::fprintf(stderr, "kesra: --server-config URL\n"), 2;
             }
+        } else if (arg == "--platform-account") {
+            platform::desktop::DesktopAndroidBridge::PlatformAccount account;
+            // The value holds a credential: the message never repeats it.
+            if (!value(text) || !parsePlatformAccount(text, account)) {
+                std::fprintf(stderr, "kesra: --platform-account needs NAME:ID:TOKEN\n");
+                return 2;
+            }
+            options.platformAccount = account;
         } else if (arg == "--resources") {
             if (!value(options.resources)) {
                 return std::fprintf(stderr, "kesra: --resources DIR\n"), 2;
@@ -486,6 +514,7 @@ int main(int argc, char** argv) {
     files->setWritablePath(absolute(options.writable));
     files->setResourceRoot(absolute(options.resources));
     if (!options.serverConfig.empty()) setQarConfigUrlSetting(options.serverConfig);
+    platform::desktop::DesktopAndroidBridge::shared().setPlatformAccount(options.platformAccount);
 
     std::unique_ptr<host::SdlWindow> window;
     std::unique_ptr<engine::GLView> view;

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/io/fileutils.h"
 #include "engine/io/keyvaluefile.h"
+#include "platform/androidnatives.h"
 #include "platform/desktop/calllog.h"
 #include "platform/jni/jnibridge.h"
 
@@ -113,6 +114,11 @@ void DesktopAndroidBridge::restoreDefaultMethods() {
     // No translations on this machine: a key stands for itself.
     methods[Key(kMainActivity, "getLocallizedString", "(Ljava/lang/String;)Ljava/lang/String;")] =
         [](const std::vector<JniValue>& arguments) { return arguments.at(0); };
+    methods[Key(kMainActivity, "openPlatformLoginView",
+                "(Ljava/lang/String;Ljava/lang/String;)V")] = [this](const std::vector<JniValue>&) {
+        answerPlatformLogin();
+        return JniValue(false);
+    };
     std::lock_guard<std::mutex> lock(mutex_);
     methods_.swap(methods);
 }
@@ -152,6 +158,32 @@ std::string DesktopAndroidBridge::installationId() {
     return id;
 }
 
+void DesktopAndroidBridge::setPlatformAccount(std::optional<PlatformAccount> account) {
+    std::lock_guard<std::mutex> lock(accountMutex_);
+    account_ = std::move(account);
+}
+
+void DesktopAndroidBridge::answerPlatformLogin() {
+    std::optional<PlatformAccount> account;
+    {
+        std::lock_guard<std::mutex> lock(accountMutex_);
+        account = account_;
+    }
+    if (!account) return;
+    AndroidNatives* natives = AndroidNatives::installed();
+    if (natives == nullptr) {
+        engine::log("[DesktopAndroidBridge] the platform login view has nobody to answer");
+        return;
+    }
+    // As the platform's login reports it: the account, its id, the token sixth; the texts
+    // this platform does not fill stay empty.
+    AndroidNatives::LoginTexts texts;
+    texts[0] = account->name;
+    texts[1] = account->id;
+    texts[5] = account->token;
+    natives->loginPlatformOK(texts);
+}
+
 bool DesktopAndroidBridge::invoke(const std::string& classPath, const std::string& method,
                                   const std::string& signature, const JniSignature& parsed,
                                   const std::vector<JniValue>& arguments, JniValue& result) {
@@ -170,7 +202,9 @@ bool DesktopAndroidBridge::invoke(const std::string& classPath, const std::strin
     }
     CallLog::bridge().add(record);
     if (!record.found) return false;
-    if (parsed.result() != JniSignature::Result::Void) {
+    if (parsed.result() == JniSignature::Result::Void) {
+        if (answer) answer(arguments);
+    } else {
         if (answer) {
             result = answer(arguments);
         } else if (parsed.result() == JniSignature::Result::String) {

@@ -1,13 +1,17 @@
 // The Android side as it stands in on this machine: it knows the static methods of the app's
 // classes that the game calls, records every call in `CallLog::bridge()`, and answers the
 // value-returning ones. "com/vandor/kesra/Installation" "id" returns an identifier made once
-// and kept under the writable path, so it is the same in every run. Tests may define or remove
+// and kept under the writable path, so it is the same in every run. Given a fixture account,
+// its platform login view ("openPlatformLoginView") logs that account in at once, through
+// the library's native Platform.loginPlatformOK (platform/androidnatives.h); without one it
+// answers nothing, as a login view the player never finishes. Tests may define or remove
 // methods to stand for another Android side. Callable from any thread.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,8 +23,17 @@ namespace desktop {
 
 class DesktopAndroidBridge : public AndroidBridge {
 public:
-    // Computes a method's result from its arguments; ignored for void methods.
+    // What the Android side does when the method is called; its result is the method's (and
+    // is ignored for void methods).
     using Answer = std::function<JniValue(const std::vector<JniValue>& arguments)>;
+
+    // The platform account the login view answers with: the account name, its account id and
+    // its login token (a credential: never logged or recorded).
+    struct PlatformAccount {
+        std::string name;
+        std::string id;
+        std::string token;
+    };
 
     // The file under the writable path that keeps the installation identifier.
     static const char kInstallationIdFile[];
@@ -40,6 +53,10 @@ public:
     // The installation identifier (made and stored on first use).
     std::string installationId();
 
+    // The account a later "openPlatformLoginView" logs in with; none (the start) answers
+    // nothing.
+    void setPlatformAccount(std::optional<PlatformAccount> account);
+
 protected:
     bool invoke(const std::string& classPath, const std::string& method,
                 const std::string& signature, const JniSignature& parsed,
@@ -48,9 +65,14 @@ protected:
 private:
     using Key = std::tuple<std::string, std::string, std::string>;
 
+    // The login view's answer: the fixture account's login handed to the library's native.
+    void answerPlatformLogin();
+
     std::mutex mutex_;
     std::map<Key, Answer> methods_;  // guarded by mutex_
     std::mutex installationMutex_;   // serialises making and storing the identifier
+    std::mutex accountMutex_;
+    std::optional<PlatformAccount> account_;  // guarded by accountMutex_
 };
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -9,6 +10,7 @@
 
 #include "engine/io/fileutils.h"
 #include "platform/androidbridge.h"
+#include "platform/androidnatives.h"
 #include "platform/desktop/calllog.h"
 #include "writable_folder.h"
 
@@ -138,6 +140,69 @@ TEST_F(DesktopBridge, CallsFromSeveralThreadsAreAllRecorded) {
     }
     for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(CallLog::bridge().total(), 400u);
+}
+
+}  // namespace
+
+namespace {
+
+// The library's natives as the stand-in calls them: each login answer's texts.
+class RecordingNatives : public platform::AndroidNatives {
+public:
+    void loginPlatformOK(const LoginTexts& texts) override { logins.push_back(texts); }
+    std::vector<LoginTexts> logins;
+};
+
+class PlatformLoginView : public DesktopBridge {
+protected:
+    void TearDown() override {
+        DesktopAndroidBridge::shared().setPlatformAccount(std::nullopt);
+        platform::AndroidNatives::install(nullptr);
+        DesktopBridge::TearDown();
+    }
+    bool openLoginView() {
+        return bridge_.callVoid(kMainActivity, "openPlatformLoginView",
+                                "(Ljava/lang/String;Ljava/lang/String;)V", {"3", "Loopback"});
+    }
+    RecordingNatives natives_;
+};
+
+TEST_F(PlatformLoginView, AnswersWithTheFixtureAccountAsThePlatformsLoginReportsIt) {
+    platform::AndroidNatives::install(&natives_);
+    DesktopAndroidBridge::shared().setPlatformAccount(
+        DesktopAndroidBridge::PlatformAccount{"demo", "90001", "tok:en-1"});
+    EXPECT_TRUE(openLoginView());
+    // The account first, its id second, the token sixth (the order of Platform.loginPlatformOK).
+    const platform::AndroidNatives::LoginTexts expected = {"demo", "90001",    "", "",
+                                                           "",     "tok:en-1", "", ""};
+    ASSERT_EQ(natives_.logins.size(), 1u);
+    EXPECT_EQ(natives_.logins[0], expected);
+    // The call is recorded with its own arguments; the token is in no record.
+    std::vector<CallRecord> calls = CallLog::bridge().records();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"3", "Loopback"}));
+    EXPECT_TRUE(calls[0].found);
+}
+
+TEST_F(PlatformLoginView, AnswersNothingWithoutAnAccountOrSomebodyToAnswer) {
+    struct Case {
+        bool account;
+        bool natives;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}, Case{false, false}}) {
+        natives_.logins.clear();
+        platform::AndroidNatives::install(c.natives ? &natives_ : nullptr);
+        if (c.account) {
+            DesktopAndroidBridge::shared().setPlatformAccount(
+                DesktopAndroidBridge::PlatformAccount{"demo", "90001", "token"});
+        } else {
+            DesktopAndroidBridge::shared().setPlatformAccount(std::nullopt);
+        }
+        // Found and recorded either way, as a login view the player never finishes.
+        EXPECT_TRUE(openLoginView());
+        EXPECT_TRUE(natives_.logins.empty()) << c.account << c.natives;
+    }
+    EXPECT_EQ(CallLog::bridge().total(), 3u);
 }
 
 }  // namespace
