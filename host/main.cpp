@@ -3,12 +3,14 @@
 // from a script (or the mouse and keyboard), prints a line per start-up state, screen and
 // connection phase, and saves screenshots on request and at each new screen. See
 // `kesra --help`.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -19,22 +21,32 @@
 #include "app/appdelegate.h"
 #include "app/appstartup.h"
 #include "app/gamepreloader.h"
+#include "app/globlesession.h"
 #include "app/singletonprobe.h"
 #include "app/statistics.h"
+#include "config/table_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
+#include "engine/io/userdefault.h"
 #include "engine/render/glrenderer.h"
 #include "engine/render/glview.h"
 #include "engine/scene/director.h"
 #include "engine/scene/touchdispatcher.h"
 #include "engine/ui/editbox.h"
 #include "host/hostscript.h"
+#include "host/screenfixture.h"
 #include "host/sdlwindow.h"
+#include "manager/dungeon/fubenmanager.h"
+#include "manager/features/guidemanager.h"
+#include "manager/features/othersmanager.h"
+#include "manager/player/gameconfig.h"
 #include "manager/player/maincharacter.h"
 #include "net/gamestate.h"
 #include "net/traffichooks.h"
 #include "platform/desktop/desktopandroidbridge.h"
+#include "ui/uicompomentcreater.h"
+#include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 #include "ui/uiprobe.h"
 
@@ -59,6 +71,12 @@ const char kUsage[] =
     "                       until received ID [S]\n"
     "                     (points in design coordinates, PATH a widget path such as\n"
     "                     ui_login/mc_login, '#' starts a comment)\n"
+    "  --screen-fixture FILE\n"
+    "                     after the start (and a login, when the fixture's world logs\n"
+    "                     in) show the fixture's screen, write DIR/SCREEN_WxH.png and\n"
+    "                     DIR/SCREEN_WxH.txt (its texts) under --out, and end\n"
+    "  --login ACCOUNT:PASSWORD:ZONE\n"
+    "                     the login of a screen fixture whose world logs in\n"
     "  --out DIR          folder of the screenshots (default: the current folder); given,\n"
     "                     each new screen is also saved there as screen-NN-NAME.png\n"
     "  --server-config URL  the server-configuration service the start asks\n"
@@ -78,6 +96,11 @@ struct Options {
     int height = 960;
     long frames = -1;
     std::string script;
+    std::string screenFixture;
+    bool hasLogin = false;
+    std::string loginAccount;
+    std::string loginPassword;
+    int loginZone = 0;
     std::string out = ".";
     bool outGiven = false;
     std::string resources;
@@ -112,6 +135,23 @@ bool parsePlatformAccount(const std::string& text,
     return !account.name.empty() && !account.id.empty() && !account.token.empty();
 }
 
+// ACCOUNT:PASSWORD:ZONE, the account and password non-empty, the zone a number from 1; the
+// password may hold ':' (the zone follows the last one).
+bool parseLogin(const std::string& text, Options& options) {
+    const size_t first = text.find(':');
+    const size_t last = text.rfind(':');
+    if (first == std::string::npos || last == first) return false;
+    options.loginAccount = text.substr(0, first);
+    options.loginPassword = text.substr(first + 1, last - first - 1);
+    const std::string zone = text.substr(last + 1);
+    char* end = nullptr;
+    const long number = std::strtol(zone.c_str(), &end, 10);
+    if (zone.empty() || *end != '\0' || number < 1 || number > 1000000) return false;
+    options.loginZone = static_cast<int>(number);
+    options.hasLogin = true;
+    return !options.loginAccount.empty() && !options.loginPassword.empty();
+}
+
 // 0 to run, 1 after --help, 2 on a bad command line.
 int parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -142,6 +182,16 @@ int parseOptions(int argc, char** argv, Options& options) {
             }
         } else if (arg == "--script") {
             if (!value(options.script)) return std::fprintf(stderr, "kesra: --script FILE\n"), 2;
+        } else if (arg == "--screen-fixture") {
+            if (!value(options.screenFixture)) {
+                return std::fprintf(stderr, "kesra: --screen-fixture FILE\n"), 2;
+            }
+        } else if (arg == "--login") {
+            // The value holds a password: the message never repeats it.
+            if (!value(text) || !parseLogin(text, options)) {
+                std::fprintf(stderr, "kesra: --login needs ACCOUNT:PASSWORD:ZONE\n");
+                return 2;
+            }
         } else if (arg == "--window") {
             options.window = true;
         } else if (arg == "--out") {
@@ -271,7 +321,7 @@ public:
                 if (!shots_.empty()) {
                     char name[32];
                     std::snprintf(name, sizeof name, "screen-%02d-", screens_);
-                    std::string path = shots_ + "/" + name + safeName(screen) + ".png";
+                    std::string path = shots_ + "/" + name + host::screenFileName(screen) + ".png";
                     if (view.getRenderer()->saveScreenshot(path))
                         say("screenshot %s", path.c_str());
                 }
@@ -284,6 +334,10 @@ public:
             if (phase == GameState::InGame) say("in game: the gateway's user data has arrived");
         }
     }
+
+    // The start-up preloader has finished and gone.
+    bool startFinished() const { return preloaderGone_; }
+    bool inGame() const { return phase_ == GameState::InGame; }
 
     bool reached(const host::ScriptStep& step) const {
         switch (step.condition) {
@@ -304,15 +358,6 @@ public:
     }
 
 private:
-    // A screen name as a file name: anything but letters, digits, '_' and '-' becomes '_'.
-    static std::string safeName(std::string name) {
-        for (char& c : name) {
-            bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                         (c >= '0' && c <= '9') || c == '_' || c == '-';
-            if (!plain) c = '_';
-        }
-        return name;
-    }
     // A line on stdout, ending with the time since the process started.
     template <typename... Args>
     static void say(const char* format, Args... args) {
@@ -476,6 +521,202 @@ private:
     std::vector<std::string> pendingShots_;
 };
 
+// Reads and checks a screen fixture before the start: status 0 when it can run, else 1 with a
+// line saying why.
+int loadScreenFixture(const std::string& path, host::ScreenFixture& fixture) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "kesra: cannot read the screen fixture %s\n", path.c_str());
+        return 1;
+    }
+    std::stringstream source;
+    source << file.rdbuf();
+    std::string error;
+    if (!host::parseScreenFixture(source.str(), path, fixture, error)) {
+        std::fprintf(stderr, "kesra: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string controller = UICompomentCreater::controllerClassOf(fixture.screen);
+    if (controller.empty()) {
+        std::fprintf(stderr, "kesra: %s: there is no screen named \"%s\"\n", path.c_str(),
+                     fixture.screen.c_str());
+        return 1;
+    }
+    const std::vector<std::string> built = UICompomentCreater::builtScreens();
+    if (std::find(built.begin(), built.end(), fixture.screen) == built.end()) {
+        std::fprintf(stderr, "kesra: %s: the screen \"%s\" is not built yet (no controller %s)\n",
+                     path.c_str(), fixture.screen.c_str(), controller.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// The stored settings of the fixture's world, written before the start.
+void writeFixtureSettings(const host::ScreenFixture& fixture) {
+    if (fixture.settings.empty()) return;
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    for (const host::ScreenFixture::Setting& setting : fixture.settings) {
+        switch (setting.kind) {
+            case host::ScreenFixture::Setting::Kind::Text:
+                settings->setString(setting.key, setting.text);
+                break;
+            case host::ScreenFixture::Setting::Kind::Number:
+                settings->setInt(setting.key, setting.number);
+                break;
+            case host::ScreenFixture::Setting::Kind::Flag:
+                settings->setBool(setting.key, setting.flag);
+                break;
+        }
+    }
+    settings->flush();
+}
+
+// What the login button loads on the first login of a process: the base-data tables and what
+// is read from them, and the game configuration made anew (the downloads may have changed its
+// files). Every screen but the login road's is shown after it, so a fixture's screen finds the
+// world's rows as in play.
+void loadFirstLoginData() {
+    GlobleSession* session = GlobleSession::instance();
+    if (!session->isTablesLoaded) {
+        Table_Manager::sharedDirector()->loadTxt("settings");
+        FubenManager::getInstance()->loadData();
+        GuideManager::getInstance()->loadTable();
+        OthersManager::getInstance()->loadDailyTaskList();
+        session->isTablesLoaded = true;
+    }
+    if (!session->isGameConfigCreated) {
+        delete gameconfig::getInstance();
+        new gameconfig;
+        session->isGameConfigCreated = true;
+    }
+}
+
+// A screen fixture's run from frame to frame: the start to its end, the first login's loads,
+// the login when the world logs in, the screen shown with its block, z-order and layer, a second
+// for its show effect, then the picture of that frame and the dump of the shown screens' texts.
+class FixtureRunner {
+public:
+    // Wall-clock limits of the start (the update fetches hundreds of files) and of the login.
+    static constexpr int kStartSeconds = 180;
+    static constexpr int kLoginSeconds = 60;
+    // One second of frames: every show effect of the screens ends within it.
+    static constexpr int kSettleFrames = 60;
+
+    FixtureRunner(host::ScreenFixture fixture, const Options& options)
+        : fixture_(std::move(fixture)), options_(options) {
+        const std::string base = options.out + "/" + host::screenFileName(fixture_.screen) + "_" +
+                                 std::to_string(options.width) + "x" +
+                                 std::to_string(options.height);
+        shotPath_ = base + ".png";
+        dumpPath_ = base + ".txt";
+        restartClock(kStartSeconds);
+    }
+
+    bool done() const { return phase_ == Phase::Done; }
+    bool failed() const { return failed_; }
+
+    void beforeFrame(const StartWatch& watch) {
+        switch (phase_) {
+            case Phase::Start:
+                if (!watch.startFinished()) return expire("the start did not finish");
+                loadFirstLoginData();
+                if (fixture_.login) {
+                    MainCharacter* player = MainCharacter::getInstance();
+                    player->set_input_username(options_.loginAccount);
+                    player->set_input_password(options_.loginPassword);
+                    player->set_loginZone(options_.loginZone);
+                    player->login();
+                    restartClock(kLoginSeconds);
+                    phase_ = Phase::Login;
+                    return;
+                }
+                show();
+                return;
+            case Phase::Login:
+                if (!watch.inGame()) return expire("the login did not reach the game");
+                show();
+                return;
+            case Phase::Settle:
+            case Phase::Done:
+                return;
+        }
+    }
+
+    void afterFrame(engine::GLView& view) {
+        if (phase_ != Phase::Settle || --settleFrames_ > 0) return;
+        phase_ = Phase::Done;
+        if (!UIManager::sharedDirector()->isShow(fixture_.screen)) {
+            std::fprintf(stderr, "kesra: screen fixture: the screen \"%s\" did not show\n",
+                         fixture_.screen.c_str());
+            failed_ = true;
+            return;
+        }
+        if (!view.getRenderer()->saveScreenshot(shotPath_)) {
+            std::fprintf(stderr, "kesra: screen fixture: cannot write %s\n", shotPath_.c_str());
+            failed_ = true;
+        }
+        if (!writeDump(dumpPath_)) {
+            std::fprintf(stderr, "kesra: screen fixture: cannot write %s\n", dumpPath_.c_str());
+            failed_ = true;
+        }
+        if (!failed_)
+            std::printf("kesra: screen fixture: %s and %s written\n", shotPath_.c_str(),
+                        dumpPath_.c_str());
+    }
+
+private:
+    enum class Phase { Start, Login, Settle, Done };
+
+    void show() {
+        UIComponentPara* block = nullptr;
+        if (fixture_.hasBlock) {
+            const host::ScreenFixture::Block& values = fixture_.block;
+            block = new UIComponentPara();
+            block->setIntParam(values.intValue);
+            block->setUInt32Param(values.uintValue);
+            block->setUInt64Param(values.uint64Value);
+            block->setStringparam(values.text);
+            block->setBoolParam(values.flag);
+            for (int i = 0; i < UIComponentPara::kUInt32ListSize; ++i)
+                block->set_uint32ParamVecValue(i, values.list[static_cast<size_t>(i)]);
+        }
+        UIManager* manager = UIManager::sharedDirector();
+        switch (fixture_.layer) {
+            case host::ScreenFixture::Layer::Component:
+                manager->show(fixture_.screen, fixture_.z, block, fixture_.record);
+                break;
+            case host::ScreenFixture::Layer::Alert:
+                manager->showAlert(fixture_.screen, fixture_.z, block, nullptr);
+                break;
+            case host::ScreenFixture::Layer::Module:
+                manager->showModule(fixture_.screen, fixture_.z, block);
+                break;
+        }
+        settleFrames_ = kSettleFrames;
+        phase_ = Phase::Settle;
+    }
+
+    void restartClock(int seconds) {
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    }
+    // Ends the run with `what` once the phase's time is up.
+    void expire(const char* what) {
+        if (std::chrono::steady_clock::now() <= deadline_) return;
+        std::fprintf(stderr, "kesra: screen fixture: %s in time\n", what);
+        failed_ = true;
+        phase_ = Phase::Done;
+    }
+
+    host::ScreenFixture fixture_;
+    const Options& options_;
+    std::string shotPath_;
+    std::string dumpPath_;
+    Phase phase_ = Phase::Start;
+    int settleFrames_ = 0;
+    bool failed_ = false;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -500,6 +741,20 @@ int main(int argc, char** argv) {
         }
     }
     const bool scripted = !options.script.empty();
+    std::unique_ptr<FixtureRunner> fixtureRunner;
+    host::ScreenFixture fixture;
+    if (!options.screenFixture.empty()) {
+        if (scripted) {
+            std::fprintf(stderr, "kesra: --screen-fixture runs without a --script\n");
+            return 2;
+        }
+        if (int status = loadScreenFixture(options.screenFixture, fixture)) return status;
+        if (fixture.login && !options.hasLogin) {
+            std::fprintf(stderr, "kesra: %s logs in: give --login ACCOUNT:PASSWORD:ZONE\n",
+                         options.screenFixture.c_str());
+            return 2;
+        }
+    }
 
     // The engine reads a relative search path as a folder under the resource root, so the
     // download folder (below the writable one) must be named from the root of the file system.
@@ -515,6 +770,10 @@ int main(int argc, char** argv) {
     files->setResourceRoot(absolute(options.resources));
     if (!options.serverConfig.empty()) setQarConfigUrlSetting(options.serverConfig);
     platform::desktop::DesktopAndroidBridge::shared().setPlatformAccount(options.platformAccount);
+    if (!options.screenFixture.empty()) {
+        writeFixtureSettings(fixture);
+        fixtureRunner = std::make_unique<FixtureRunner>(fixture, options);
+    }
 
     std::unique_ptr<host::SdlWindow> window;
     std::unique_ptr<engine::GLView> view;
@@ -546,7 +805,9 @@ int main(int argc, char** argv) {
     }
 
     ScriptRunner runner(std::move(steps), options.out);
-    StartWatch watch(options.outGiven ? options.out : std::string(), traffic);
+    // A screen fixture's run writes only its own picture and dump.
+    const bool shotPerScreen = options.outGiven && !fixtureRunner;
+    StartWatch watch(shotPerScreen ? options.out : std::string(), traffic);
     const auto frameTime = std::chrono::microseconds(1000000 / 60);
     auto due = std::chrono::steady_clock::now();
     bool closed = false;
@@ -554,9 +815,11 @@ int main(int argc, char** argv) {
         if (window && !window->pump(*view, closed)) break;
         if (closed) break;
         runner.beforeFrame(app, watch);
-        if (runner.quit()) break;
+        if (fixtureRunner) fixtureRunner->beforeFrame(watch);
+        if (runner.quit() || (fixtureRunner && fixtureRunner->done())) break;
         director->mainLoop(1.0f / 60.0f);
         runner.afterFrame(*view);
+        if (fixtureRunner) fixtureRunner->afterFrame(*view);
         watch.afterFrame(*view);
         // Offscreen, the frame still ends as a swap would end it (see GLView::swapBuffers).
         if (window) {
@@ -565,6 +828,7 @@ int main(int argc, char** argv) {
             view->swapBuffers();
         }
         if (scripted && options.frames < 0 && runner.finished()) break;
+        if (fixtureRunner && fixtureRunner->done()) break;
         if (!options.fast) {
             due += frameTime;
             std::this_thread::sleep_until(due);
@@ -579,5 +843,6 @@ int main(int argc, char** argv) {
     director->setOpenGLView(nullptr);
     view.reset();
     window.reset();
-    return runner.failed() ? 1 : 0;
+    TrafficHooks::install(nullptr);
+    return runner.failed() || (fixtureRunner && fixtureRunner->failed()) ? 1 : 0;
 }

@@ -17,7 +17,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
 build_dir=${KESRA_BUILD_DIR:-build}
-script=${1:-tests/host/data/demo.txt}
+# "--run COMMAND..." runs COMMAND against the servers and the sample data instead of the host
+# with a script (the screen fixtures' runner does), with KESRA_DEMO_HOST (the host program),
+# KESRA_DEMO_RESOURCES (its --resources), KESRA_DEMO_SERVER_CONFIG (its --server-config) and
+# KESRA_DEMO_RUN (the run's folder) in its environment; the exit status is the command's.
+command=()
+if [ "${1:-}" = "--run" ]; then
+  shift
+  command=("$@")
+  script=
+else
+  script=${1:-tests/host/data/demo.txt}
+fi
 host="$build_dir/host/kesra"
 samples="$build_dir/layouts/samples/uis"
 if [ ! -x "$host" ] || [ ! -d "$samples" ]; then
@@ -72,8 +83,17 @@ echo "demo: login server and gateway on 127.0.0.1 (login port $login_port), HTTP
 python3 "$source_dir/tools/make_demo_data.py" "$samples" "$run" "$http_port" "$login_port" |
   sed 's/^/demo: sample data: /'
 
-echo "demo: running $host with $script"
 status=0
+if [ ${#command[@]} -gt 0 ]; then
+  echo "demo: running ${command[*]}"
+  KESRA_DEMO_HOST="$host" KESRA_DEMO_RESOURCES="$run/packaged/" KESRA_DEMO_RUN="$run" \
+    KESRA_DEMO_SERVER_CONFIG="http://127.0.0.1:$http_port/files/qar.xml" "${command[@]}" ||
+    status=$?
+  echo "demo: ${command[0]} ended with $status"
+  exit "$status"
+fi
+
+echo "demo: running $host with $script"
 "$host" "${host_options[@]}" --script "$script" --resources "$run/packaged/" \
   --writable "$run/writable/" --out "$run/shots" \
   --server-config "http://127.0.0.1:$http_port/files/qar.xml" 2>"$run/host.log" || status=$?

@@ -1,0 +1,185 @@
+#include "host/screenfixture.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace host {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Thrown with the reason a fixture is refused; caught in parseScreenFixture.
+struct Refusal {
+    std::string what;
+};
+
+void onlyKeys(const Json& object, const std::string& where, const std::set<std::string>& keys) {
+    for (const auto& item : object.items()) {
+        if (keys.count(item.key()) == 0)
+            throw Refusal{where + " has an unknown key \"" + item.key() + "\""};
+    }
+}
+
+const Json* member(const Json& object, const char* key) {
+    auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+// A whole number within [low, high].
+template <typename T>
+T wholeNumber(const Json* value, const std::string& what, T low, T high) {
+    if (value == nullptr) return T{};
+    if (value->is_number_unsigned()) {
+        const uint64_t number = value->get<uint64_t>();
+        if (number <= static_cast<uint64_t>(high)) return static_cast<T>(number);
+    } else if (value->is_number_integer()) {
+        const int64_t number = value->get<int64_t>();
+        if (number >= static_cast<int64_t>(low) &&
+            (number < 0 || static_cast<uint64_t>(number) <= static_cast<uint64_t>(high)))
+            return static_cast<T>(number);
+    }
+    throw Refusal{what + " needs a whole number from " + std::to_string(low) + " to " +
+                  std::to_string(high)};
+}
+
+bool flag(const Json* value, const std::string& what) {
+    if (value == nullptr) return false;
+    if (!value->is_boolean()) throw Refusal{what + " needs true or false"};
+    return value->get<bool>();
+}
+
+std::string text(const Json* value, const std::string& what) {
+    if (value == nullptr) return std::string();
+    if (!value->is_string()) throw Refusal{what + " needs a text"};
+    return value->get<std::string>();
+}
+
+void readBlock(const Json& block, ScreenFixture::Block& into) {
+    if (!block.is_object()) throw Refusal{"\"block\" needs an object"};
+    onlyKeys(block, "\"block\"", {"int", "uint", "uint64", "string", "flag", "list"});
+    into.intValue =
+        wholeNumber<int>(member(block, "int"), "block \"int\"", std::numeric_limits<int>::min(),
+                         std::numeric_limits<int>::max());
+    into.uintValue = wholeNumber<uint32_t>(member(block, "uint"), "block \"uint\"", 0,
+                                           std::numeric_limits<uint32_t>::max());
+    into.uint64Value = wholeNumber<uint64_t>(member(block, "uint64"), "block \"uint64\"", 0,
+                                             std::numeric_limits<uint64_t>::max());
+    into.text = text(member(block, "string"), "block \"string\"");
+    into.flag = flag(member(block, "flag"), "block \"flag\"");
+    if (const Json* list = member(block, "list")) {
+        if (!list->is_array() || list->size() > into.list.size())
+            throw Refusal{"block \"list\" needs a list of at most 4 numbers"};
+        for (size_t i = 0; i < list->size(); ++i) {
+            into.list[i] = wholeNumber<uint32_t>(&(*list)[i], "block \"list\" entries", 0,
+                                                 std::numeric_limits<uint32_t>::max());
+        }
+    }
+}
+
+void readWorld(const Json& world, ScreenFixture& fixture) {
+    if (!world.is_object()) throw Refusal{"\"world\" needs an object"};
+    onlyKeys(world, "\"world\"", {"login", "settings"});
+    fixture.login = flag(member(world, "login"), "world \"login\"");
+    const Json* settings = member(world, "settings");
+    if (settings == nullptr) return;
+    if (!settings->is_object()) throw Refusal{"world \"settings\" needs an object"};
+    for (const auto& item : settings->items()) {
+        ScreenFixture::Setting setting;
+        setting.key = item.key();
+        const Json& value = item.value();
+        const std::string what = "setting \"" + item.key() + "\"";
+        if (value.is_string()) {
+            setting.kind = ScreenFixture::Setting::Kind::Text;
+            setting.text = value.get<std::string>();
+        } else if (value.is_boolean()) {
+            setting.kind = ScreenFixture::Setting::Kind::Flag;
+            setting.flag = value.get<bool>();
+        } else if (value.is_number_integer()) {
+            setting.kind = ScreenFixture::Setting::Kind::Number;
+            setting.number = wholeNumber<int>(&value, what, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max());
+        } else {
+            throw Refusal{what + " needs a text, a whole number or a flag"};
+        }
+        fixture.settings.push_back(setting);
+    }
+}
+
+void readFixture(const Json& root, ScreenFixture& fixture) {
+    if (!root.is_object()) throw Refusal{"the fixture needs an object"};
+    onlyKeys(root, "the fixture",
+             {"about", "screen", "layer", "z", "record", "block", "world", "golden"});
+    fixture.screen = text(member(root, "screen"), "\"screen\"");
+    if (fixture.screen.empty()) throw Refusal{"\"screen\" needs a screen name"};
+    const std::string layer =
+        member(root, "layer") ? text(member(root, "layer"), "\"layer\"") : std::string("component");
+    if (layer == "component") {
+        fixture.layer = ScreenFixture::Layer::Component;
+    } else if (layer == "alert") {
+        fixture.layer = ScreenFixture::Layer::Alert;
+    } else if (layer == "module") {
+        fixture.layer = ScreenFixture::Layer::Module;
+    } else {
+        throw Refusal{"\"layer\" needs \"component\", \"alert\" or \"module\""};
+    }
+    fixture.z = wholeNumber<int>(member(root, "z"), "\"z\"", -1000000, 1000000);
+    fixture.record = flag(member(root, "record"), "\"record\"");
+    if (fixture.record && fixture.layer != ScreenFixture::Layer::Component)
+        throw Refusal{"\"record\" is for the component layer only"};
+    if (const Json* block = member(root, "block")) {
+        fixture.hasBlock = true;
+        readBlock(*block, fixture.block);
+    }
+    if (const Json* world = member(root, "world")) readWorld(*world, fixture);
+    if (const Json* golden = member(root, "golden")) {
+        if (!golden->is_array()) throw Refusal{"\"golden\" needs a list of texts"};
+        for (const Json& line : *golden) {
+            if (!line.is_string()) throw Refusal{"\"golden\" needs a list of texts"};
+            // A dump line ends at its line feed; a break in a text is written "\\n".
+            if (line.get<std::string>().find('\n') != std::string::npos)
+                throw Refusal{"a golden line holds no line feed"};
+            fixture.golden.push_back(line.get<std::string>());
+        }
+    }
+    if (const Json* about = member(root, "about")) {
+        bool texts = about->is_string();
+        if (about->is_array()) {
+            texts = true;
+            for (const Json& line : *about) texts = texts && line.is_string();
+        }
+        if (!texts) throw Refusal{"\"about\" needs a text or a list of texts"};
+    }
+}
+
+}  // namespace
+
+bool parseScreenFixture(const std::string& source, const std::string& fileName,
+                        ScreenFixture& fixture, std::string& error) {
+    fixture = ScreenFixture();
+    const Json root = Json::parse(source, nullptr, false);
+    if (root.is_discarded()) {
+        error = fileName + ": not JSON";
+        return false;
+    }
+    try {
+        readFixture(root, fixture);
+    } catch (const Refusal& refusal) {
+        error = fileName + ": " + refusal.what;
+        fixture = ScreenFixture();
+        return false;
+    }
+    return true;
+}
+
+std::string screenFileName(std::string name) {
+    for (char& c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) c = '_';
+    }
+    return name;
+}
+
+}  // namespace host

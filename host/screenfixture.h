@@ -1,0 +1,63 @@
+// A screen fixture: one screen shown by name, with its parameter block, z-order and layer, in
+// a given state of the fixture world, and the texts its dump must hold. The host's
+// --screen-fixture run reads it (docs/host.md); the format is strict JSON:
+//
+//   {"screen": "ui_choisebox", "layer": "alert", "z": 1000, "record": false,
+//    "block": {"int": 3, "uint": 0, "uint64": 1001, "string": "", "flag": false,
+//              "list": [0, 0, 0, 0]},
+//    "world": {"login": true, "settings": {"account": "demo"}},
+//    "golden": ["ui_choisebox/txt_title\tR346"]}
+//
+// "layer" is "component" (UIManager::show, the default), "alert" (showAlert, no callback) or
+// "module" (showModule); "record" (component layer only) makes the screen the current one.
+// Without "block" the screen gets none; a block's fields default to 0, "" and false. "world"
+// says whether the run logs in to the gateway before showing the screen and which stored
+// settings (texts, whole numbers, flags) are written before the start. "about" may hold a
+// text or a list of texts for the reader. Any other key is refused.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct ScreenFixture {
+    enum class Layer { Component, Alert, Module };
+    struct Block {
+        int intValue = 0;
+        uint32_t uintValue = 0;
+        uint64_t uint64Value = 0;
+        std::string text;
+        bool flag = false;
+        std::array<uint32_t, 4> list{};
+    };
+    struct Setting {
+        enum class Kind { Text, Number, Flag };
+        std::string key;
+        Kind kind = Kind::Text;
+        std::string text;
+        int number = 0;
+        bool flag = false;
+    };
+
+    std::string screen;
+    Layer layer = Layer::Component;
+    int z = 0;
+    bool record = false;
+    bool hasBlock = false;
+    Block block;
+    bool login = false;
+    std::vector<Setting> settings;
+    std::vector<std::string> golden;
+};
+
+// Reads a fixture (named `fileName` in errors). False with "file: what is wrong" in `error`.
+bool parseScreenFixture(const std::string& source, const std::string& fileName,
+                        ScreenFixture& fixture, std::string& error);
+
+// A screen name as a file name: anything but letters, digits, '_' and '-' becomes '_'.
+std::string screenFileName(std::string name);
+
+}  // namespace host

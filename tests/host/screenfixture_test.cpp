@@ -1,0 +1,125 @@
+// The screen fixtures' reader: every field, the defaults, and the files it refuses.
+#include "host/screenfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::ScreenFixture;
+
+TEST(ScreenFixture, ReadsEveryField) {
+    const char* source = R"({
+      "about": ["The confirm box", "in mode 3."],
+      "screen": "ui_choisebox", "layer": "alert", "z": 1000, "record": false,
+      "block": {"int": -3, "uint": 4294967295, "uint64": 18446744073709551615,
+                "string": "林 a", "flag": true, "list": [1, 2, 3]},
+      "world": {"login": true, "settings": {"account": "demo", "zone": 7, "music": false}},
+      "golden": ["ui_choisebox/txt_title\tR346", "ui_choisebox/txt_info\tR347 799 Sword 1"]
+    })";
+    ScreenFixture fixture;
+    std::string error;
+    ASSERT_TRUE(host::parseScreenFixture(source, "f.json", fixture, error)) << error;
+    EXPECT_EQ(fixture.screen, "ui_choisebox");
+    EXPECT_EQ(fixture.layer, ScreenFixture::Layer::Alert);
+    EXPECT_EQ(fixture.z, 1000);
+    EXPECT_FALSE(fixture.record);
+    ASSERT_TRUE(fixture.hasBlock);
+    EXPECT_EQ(fixture.block.intValue, -3);
+    EXPECT_EQ(fixture.block.uintValue, 4294967295u);
+    EXPECT_EQ(fixture.block.uint64Value, 18446744073709551615ull);
+    EXPECT_EQ(fixture.block.text, "林 a");
+    EXPECT_TRUE(fixture.block.flag);
+    EXPECT_EQ(fixture.block.list, (std::array<uint32_t, 4>{1, 2, 3, 0}));
+    EXPECT_TRUE(fixture.login);
+    ASSERT_EQ(fixture.settings.size(), 3u);
+    // In the file's order of keys as the JSON reader keeps them: sorted.
+    EXPECT_EQ(fixture.settings[0].key, "account");
+    EXPECT_EQ(fixture.settings[0].kind, ScreenFixture::Setting::Kind::Text);
+    EXPECT_EQ(fixture.settings[0].text, "demo");
+    EXPECT_EQ(fixture.settings[1].key, "music");
+    EXPECT_EQ(fixture.settings[1].kind, ScreenFixture::Setting::Kind::Flag);
+    EXPECT_FALSE(fixture.settings[1].flag);
+    EXPECT_EQ(fixture.settings[2].key, "zone");
+    EXPECT_EQ(fixture.settings[2].kind, ScreenFixture::Setting::Kind::Number);
+    EXPECT_EQ(fixture.settings[2].number, 7);
+    EXPECT_EQ(fixture.golden,
+              (std::vector<std::string>{"ui_choisebox/txt_title\tR346",
+                                        "ui_choisebox/txt_info\tR347 799 Sword 1"}));
+}
+
+TEST(ScreenFixture, DefaultsToTheComponentLayerWithoutBlockOrLogin) {
+    ScreenFixture fixture;
+    std::string error;
+    ASSERT_TRUE(host::parseScreenFixture(R"({"screen": "ui_login"})", "f.json", fixture, error))
+        << error;
+    EXPECT_EQ(fixture.layer, ScreenFixture::Layer::Component);
+    EXPECT_EQ(fixture.z, 0);
+    EXPECT_FALSE(fixture.record);
+    EXPECT_FALSE(fixture.hasBlock);
+    EXPECT_FALSE(fixture.login);
+    EXPECT_TRUE(fixture.settings.empty());
+    EXPECT_TRUE(fixture.golden.empty());
+    ASSERT_TRUE(host::parseScreenFixture(R"({"screen": "ui_a", "block": {}, "record": true})",
+                                         "f.json", fixture, error))
+        << error;
+    EXPECT_TRUE(fixture.hasBlock);
+    EXPECT_TRUE(fixture.record);
+    EXPECT_EQ(fixture.block.intValue, 0);
+    EXPECT_EQ(fixture.block.text, "");
+}
+
+TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
+    struct Case {
+        const char* source;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{\"screen\": \"ui_a\",}", "f.json: not JSON"},
+        {"// a comment\n{\"screen\": \"ui_a\"}", "f.json: not JSON"},
+        {"[]", "f.json: the fixture needs an object"},
+        {"{}", "f.json: \"screen\" needs a screen name"},
+        {"{\"screen\": 3}", "f.json: \"screen\" needs a text"},
+        {"{\"screen\": \"ui_a\", \"zorder\": 3}",
+         "f.json: the fixture has an unknown key \"zorder\""},
+        {"{\"screen\": \"ui_a\", \"layer\": \"top\"}",
+         "f.json: \"layer\" needs \"component\", \"alert\" or \"module\""},
+        {"{\"screen\": \"ui_a\", \"z\": 1.5}",
+         "f.json: \"z\" needs a whole number from -1000000 to 1000000"},
+        {"{\"screen\": \"ui_a\", \"layer\": \"alert\", \"record\": true}",
+         "f.json: \"record\" is for the component layer only"},
+        {"{\"screen\": \"ui_a\", \"record\": 1}", "f.json: \"record\" needs true or false"},
+        {"{\"screen\": \"ui_a\", \"block\": []}", "f.json: \"block\" needs an object"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"text\": \"x\"}}",
+         "f.json: \"block\" has an unknown key \"text\""},
+        {"{\"screen\": \"ui_a\", \"block\": {\"uint\": -1}}",
+         "f.json: block \"uint\" needs a whole number from 0 to 4294967295"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"int\": 2147483648}}",
+         "f.json: block \"int\" needs a whole number from -2147483648 to 2147483647"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"list\": [1, 2, 3, 4, 5]}}",
+         "f.json: block \"list\" needs a list of at most 4 numbers"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": \"yes\"}}",
+         "f.json: world \"login\" needs true or false"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"settings\": {\"a\": [1]}}}",
+         "f.json: setting \"a\" needs a text, a whole number or a flag"},
+        {"{\"screen\": \"ui_a\", \"golden\": \"x\"}", "f.json: \"golden\" needs a list of texts"},
+        {"{\"screen\": \"ui_a\", \"golden\": [\"a\\nb\"]}",
+         "f.json: a golden line holds no line feed"},
+        {"{\"screen\": \"ui_a\", \"about\": 3}",
+         "f.json: \"about\" needs a text or a list of texts"},
+    };
+    for (const Case& c : cases) {
+        ScreenFixture fixture;
+        std::string error;
+        EXPECT_FALSE(host::parseScreenFixture(c.source, "f.json", fixture, error)) << c.source;
+        EXPECT_EQ(error, c.error) << c.source;
+        EXPECT_TRUE(fixture.screen.empty()) << c.source;
+    }
+}
+
+TEST(ScreenFixture, ScreenNamesAsFileNames) {
+    EXPECT_EQ(host::screenFileName("ui_choisebox"), "ui_choisebox");
+    EXPECT_EQ(host::screenFileName("ui_gang_exchange "), "ui_gang_exchange_");
+    EXPECT_EQ(host::screenFileName("../x/y"), "___x_y");
+}
+
+}  // namespace
