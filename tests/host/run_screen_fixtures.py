@@ -9,7 +9,9 @@ and names them in the environment (KESRA_DEMO_HOST, KESRA_DEMO_RESOURCES,
 KESRA_DEMO_SERVER_CONFIG). For every FIXTURES/*.json (tests/screens/fixtures/, the format of
 host/screenfixture.h) and every size (640x960 and 640x1136 unless --sizes), the host runs
 `kesra --screen-fixture FILE --size WxH` with an empty writable folder of its own, so each
-run makes the whole start and, when the fixture's world logs in, the login; then OUT holds
+run makes the whole start and, when the fixture's world logs in, the login (by default with
+the fixture world's account, its password and its first zone, tests/world/world.json); then
+OUT holds
 <screen>_WxH.png (checked to be a PNG file), <screen>_WxH.txt (the dump) and the run's log
 <fixture>_WxH.log. Each golden line of the fixture must be a whole line of the dump, byte for
 byte. The last line counts the runs: "N passed, M failed"; the status is 1 when any failed.
@@ -25,6 +27,15 @@ import sys
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 RUN_SECONDS = 300
+WORLD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "world", "world.json")
+
+
+def world_login():
+    """ACCOUNT:PASSWORD:ZONE of the fixture world: its account and its first zone."""
+    with open(WORLD, encoding="utf-8") as f:
+        world = json.load(f)
+    return "%s:%s:%d" % (world["account"]["name"], world["account"]["password"],
+                         world["zones"][0]["disc"])
 
 
 def screen_file_name(name):
@@ -90,10 +101,11 @@ def main(argv):
     parser.add_argument("fixtures")
     parser.add_argument("out")
     parser.add_argument("--sizes", default="640x960,640x1136")
-    parser.add_argument("--login", default="demo:demo-password:7")
+    parser.add_argument("--login", help="default: the fixture world's account and first zone")
     parser.add_argument("--only", help="run only the fixture of this file name (no .json)")
     args = parser.parse_args(argv)
     host, resources, server_config = environment()
+    login = args.login or world_login()
     os.makedirs(args.out, exist_ok=True)
 
     files = sorted(f for f in os.listdir(args.fixtures) if f.endswith(".json")) \
@@ -115,7 +127,7 @@ def main(argv):
             failed += 1
             continue
         for size in args.sizes.split(","):
-            problems = run_one(path, fixture, size, args.out, args.login, host, resources,
+            problems = run_one(path, fixture, size, args.out, login, host, resources,
                                server_config)
             if problems:
                 failed += 1
