@@ -93,9 +93,16 @@ if [ ${#command[@]} -gt 0 ]; then
   exit "$status"
 fi
 
+# The platform login view that the login screen opens answers with the fixture world's
+# account: its name, account id and token.
+platform_account=$(python3 -c 'import json, sys
+account = json.load(open(sys.argv[1], encoding="utf-8"))["account"]
+print("%s:%s:%s" % (account["name"], account["accid"], account["token"]))' \
+  "$source_dir/tests/world/world.json")
+
 echo "demo: running $host with $script"
 "$host" "${host_options[@]}" --script "$script" --resources "$run/packaged/" \
-  --writable "$run/writable/" --out "$run/shots" \
+  --writable "$run/writable/" --out "$run/shots" --platform-account "$platform_account" \
   --server-config "http://127.0.0.1:$http_port/files/qar.xml" 2>"$run/host.log" || status=$?
 echo "demo: the host ended with $status (its log: $run/host.log)"
 if grep -q "^RECV gateway 10006" "$run/peers.log" 2>/dev/null; then
