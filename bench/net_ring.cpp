@@ -3,8 +3,8 @@
 // msg_parse and socket_proc; with small commands only, which all fit a slot, and with the
 // size mix of the packet pipeline benchmark (40% over 100 bytes), in turns within each
 // iteration. The goal is over 5 M commands/s for both mixes; the small-command case is the
-// baseline the mixed one is read against, and a bare hand-over of the mix between the same two
-// threads (one copy, no ring), run in the same iterations, is the floor it is read against.
+// baseline the mixed one is read against, and a bare hand-over of each between the same two
+// threads (one copy, no ring), run in the same iterations, is the floor each is read against.
 // Two rows on one thread show what the mix costs without a hand-over: reading the bodies alone,
 // and one copy then the read.
 //
@@ -214,27 +214,29 @@ bool barePass(const CommandSet& commands) {
 }
 
 // Each iteration runs one pass of the small commands and one of the mix, and, when a baseline
-// is given, one of the mix through it; timed apart, in turns (the pass that goes first
-// rotates), so a change in the machine's load moves them alike. Counters: "small_Mps" and
-// "mixed_Mps", millions of commands a second (goal: over 5 for both), and "ratio", the mix's
-// rate over the small commands'; with a baseline, "bare_Mps", its rate on the mix, and
-// "over_bare", the mix's rate over it.
+// is given, one of each through it; timed apart, in turns (the pass that goes first rotates),
+// so a change in the machine's load moves them alike. Counters: "small_Mps" and "mixed_Mps",
+// millions of commands a second (goal: over 5 for both), and "ratio", the mix's rate over the
+// small commands'; with a baseline, "bare_Mps" and "bare_small_Mps", its rates on the mix and
+// on the small commands, and "over_bare" and "small_over_bare", the pass's rates over them.
+// The bare hand-over of the small commands is little more than two threads exchanging a
+// position per command: the floor of the hand-over itself, with almost nothing to move.
 template <class Pass>
 void smallAgainstMixed(benchmark::State& state, Pass pass,
                        bool (*bare)(const CommandSet&) = nullptr) {
     using Clock = std::chrono::steady_clock;
     const CommandSet small(smallSize);
     const CommandSet mixed(mixedSize);
-    Clock::duration time[3]{};
+    Clock::duration time[4]{};
     bool allRead = true;
-    const int turns = bare != nullptr ? 3 : 2;
+    const int turns = bare != nullptr ? 4 : 2;
     int first = 0;
     for (auto _ : state) {
         for (int turn = 0; turn < turns; ++turn) {
             const int which = (first + turn) % turns;
             const Clock::time_point start = Clock::now();
-            if (which == 2) {
-                allRead = bare(mixed) && allRead;
+            if (which >= 2) {
+                allRead = bare(which == 2 ? mixed : small) && allRead;
             } else {
                 allRead = pass(which == 0 ? small : mixed) && allRead;
             }
@@ -253,6 +255,8 @@ void smallAgainstMixed(benchmark::State& state, Pass pass,
     if (bare != nullptr) {
         state.counters["bare_Mps"] = rate(time[2]);
         state.counters["over_bare"] = rate(time[1]) / rate(time[2]);
+        state.counters["bare_small_Mps"] = rate(time[3]);
+        state.counters["small_over_bare"] = rate(time[0]) / rate(time[3]);
     }
 }
 

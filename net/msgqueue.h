@@ -10,12 +10,13 @@
 //
 // Storage: a command of up to kInlineBytes is copied into its slot. A longer one is copied
 // into the command area, a circular block of kAreaBytes that the producer fills in ring order
-// and the consumer gives back in the same order by publishing how far it has released
-// (release ordering, read by the producer with acquire ordering before it reuses the space);
-// so handing a command over allocates nothing on either side. Only a command that finds the
-// area full (or is over a quarter of it) gets a block of its own from the general allocator,
-// which the consumer frees. Commands in the overflow list are blocks of the producer's, which
-// it frees itself once it has copied them into the ring.
+// and the consumer gives back in the same order by publishing how far it has released, every
+// few commands and at the end of each drain (release ordering, read by the producer with
+// acquire ordering before it reuses the space); so handing a command over allocates nothing
+// on either side. Only a command that finds the area full (or is over a quarter of it) gets a
+// block of its own from the general allocator, which the consumer frees. Commands in the
+// overflow list are blocks of the producer's, which it frees itself once it has copied them
+// into the ring.
 #pragma once
 
 #include <atomic>
@@ -53,7 +54,7 @@ public:
     // list. False (log line, nothing kept) when no memory can be had or the list is full.
     bool put(const void* data, uint32_t size) {
         flush();
-        if (overflow_.empty() && !slots_[write_].occupied.load(std::memory_order_acquire)) {
+        if (overflow_.empty() && writeSlotFree()) {
             uint8_t kind = kInline;
             uint8_t* copy = space(size, kind);
             if (copy == nullptr) return false;
@@ -83,7 +84,7 @@ public:
 
     // Producer: moves waiting commands from the overflow list into free slots, in order.
     void flush() {
-        while (!overflow_.empty() && !slots_[write_].occupied.load(std::memory_order_acquire)) {
+        while (!overflow_.empty() && writeSlotFree()) {
             const auto waiting = overflow_.front();
             // The waiting block is the producer's: copied into the slot or the area and freed
             // here when there is room, else handed over as a block of its own.
@@ -122,18 +123,8 @@ public:
     void pop() {
         Slot& slot = slots_[read_];
         if (!slot.occupied.load(std::memory_order_acquire)) return;
-        if (slot.kind == kHeap) {
-            std::free(slot.data);
-        } else if (slot.kind == kArea) {
-            // The command starts where the released part ends, or at the area's start when it
-            // did not fit before the area's end; either way it ends its rounded size later.
-            const uint32_t at = static_cast<uint32_t>(slot.data - area_);
-            areaRead_ += ((at - areaRead_) & (kAreaBytes - 1)) + rounded(slot.size);
-            areaReleased_.store(areaRead_, std::memory_order_release);
-        }
-        slot.data = nullptr;
-        slot.occupied.store(0, std::memory_order_release);
-        read_ = (read_ + 1) & (N - 1);
+        release(slot);
+        publishAreaReleased();
     }
 
     // Consumer: hands the commands in the ring, oldest first, to handle(data, size), releasing
@@ -142,13 +133,17 @@ public:
     template <class Handle>
     size_t drain(Handle&& handle, size_t limit = N) {
         size_t handled = 0;
-        const uint8_t* data = nullptr;
-        uint32_t size = 0;
-        while (handled < limit && front(data, size)) {
-            handle(data, size);
-            pop();
+        while (handled < limit) {
+            Slot& slot = slots_[read_];
+            if (!slot.occupied.load(std::memory_order_acquire)) break;
+            handle(static_cast<const uint8_t*>(slot.data), slot.size);
+            release(slot);
             ++handled;
+            // The area's room goes back to the producer in batches: each publication moves
+            // the line to the producer's core and back.
+            if (handled % kReleaseBatch == 0) publishAreaReleased();
         }
+        publishAreaReleased();
         return handled;
     }
 
@@ -160,6 +155,8 @@ public:
         overflowBytes_ = 0;
         overflowCount_.store(0, std::memory_order_release);
         read_ = write_ = 0;
+        writeFree_ = 0;
+        areaPublished_ = 0;
         areaWrite_ = areaSeen_ = areaRead_ = 0;
         areaReleased_.store(0, std::memory_order_release);
     }
@@ -173,6 +170,11 @@ private:
     static constexpr uint32_t kAreaBytes = uint32_t{1} << 20;
     static constexpr uint32_t kAreaLargest = kAreaBytes / 4;
     static constexpr uint32_t kRestartAfter = 128 << 10;
+    // The producer looks this many slots ahead for free ones; the consumer gives the area's
+    // room back after this many commands (and at the end of each drain).
+    static constexpr uint32_t kLookAhead = 64;
+    static constexpr uint32_t kReleaseBatch = 32;
+    static_assert(kLookAhead <= N, "the producer looks ahead within the ring");
     static_assert((kAreaBytes & (kAreaBytes - 1)) == 0, "the area size is a power of two");
 
     // Where a slot's command is.
@@ -243,7 +245,44 @@ private:
         return area_ + (skip != 0 ? 0 : at);
     }
 
-    // Producer: the slot at the write index is free.
+    // Producer: whether the slot at the write index is free. The consumer empties slots in
+    // ring order and publishes each with release ordering, so when the slot kLookAhead - 1
+    // past the write index is seen free (acquire), every slot up to it is free as well: one
+    // flag read then covers kLookAhead commands, and the producer does not pull the line of
+    // each slot from the consumer's core before it writes it. When that slot is still
+    // occupied, the slot at the write index itself decides.
+    bool writeSlotFree() {
+        if (writeFree_ != 0) return true;
+        if (!slots_[(write_ + kLookAhead - 1) & (N - 1)].occupied.load(std::memory_order_acquire))
+            writeFree_ = kLookAhead;
+        else if (!slots_[write_].occupied.load(std::memory_order_acquire))
+            writeFree_ = 1;
+        return writeFree_ != 0;
+    }
+
+    // Consumer: releases the command in the slot at the read index (its block freed, its part
+    // of the area counted as released but not yet published) and frees the slot.
+    void release(Slot& slot) {
+        if (slot.kind == kHeap) {
+            std::free(slot.data);
+        } else if (slot.kind == kArea) {
+            // The command starts where the released part ends, or at the area's start when it
+            // did not fit before the area's end; either way it ends its rounded size later.
+            const uint32_t at = static_cast<uint32_t>(slot.data - area_);
+            areaRead_ += ((at - areaRead_) & (kAreaBytes - 1)) + rounded(slot.size);
+        }
+        slot.occupied.store(0, std::memory_order_release);
+        read_ = (read_ + 1) & (N - 1);
+    }
+
+    // Consumer: tells the producer how far the area is released, when that moved.
+    void publishAreaReleased() {
+        if (areaPublished_ == areaRead_) return;
+        areaPublished_ = areaRead_;
+        areaReleased_.store(areaRead_, std::memory_order_release);
+    }
+
+    // Producer: the slot at the write index is free (writeSlotFree() said so).
     void store(uint8_t* data, uint32_t size, uint8_t kind) {
         Slot& slot = slots_[write_];
         slot.kind = kind;
@@ -251,6 +290,7 @@ private:
         slot.data = data;
         slot.occupied.store(1, std::memory_order_release);
         write_ = (write_ + 1) & (N - 1);
+        --writeFree_;
     }
 
     Slot slots_[N];
@@ -258,6 +298,7 @@ private:
     alignas(64) std::deque<std::pair<uint32_t, uint8_t*>> overflow_;  // producer only
     size_t overflowBytes_ = 0;                                        // producer only
     uint32_t write_ = 0;                                              // producer only
+    uint32_t writeFree_ = 0;    // producer only: slots from the write index known to be free
     uint8_t* area_ = nullptr;   // set once by the producer, before a slot points into it
     uint32_t areaWrite_ = 0;    // producer only: positions count up and wrap with the mask
     uint32_t areaSeen_ = 0;     // producer only: the consumer's released position, last read
@@ -266,6 +307,7 @@ private:
     alignas(64) std::atomic<uint32_t> areaReleased_{0};  // written by the consumer
     alignas(64) uint32_t read_ = 0;                      // consumer only
     uint32_t areaRead_ = 0;                              // consumer only
+    uint32_t areaPublished_ = 0;                         // consumer only: areaReleased_'s value
 };
 
 }  // namespace Qar

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -70,6 +71,39 @@ TEST(MsgQueue, ANewCommandJoinsTheEndOfTheListWhileCommandsStillWait) {
     std::vector<uint32_t> rest = drained(ring);
     all.insert(all.end(), rest.begin(), rest.end());
     EXPECT_EQ(all, range(2, 1027));
+}
+
+// With the ring full and 300 commands waiting, the consumer frees `freed` slots: a flush
+// moves exactly that many waiting commands into the ring, never one into a slot still
+// occupied, whether the freed slots end before, at or past a run of free slots the producer
+// can take at once, and whether the ring's indices start at 0 or wrap on the way; the ring
+// keeps the order throughout.
+TEST(MsgQueue, WaitingCommandsTakeExactlyTheSlotsTheConsumerFreed) {
+    const uint32_t kFreed[] = {1, 2, 63, 64, 65, 127, 128, 129, 500, 1023, 1024};
+    for (const uint32_t start : {0u, 1000u}) {
+        for (const uint32_t freed : kFreed) {
+            SCOPED_TRACE(testing::Message() << "indices at " << start << ", " << freed << " freed");
+            Ring ring;
+            for (uint32_t n = 1; n <= start; ++n) putNumbered(ring, n);
+            ASSERT_EQ(drained(ring), range(1, start));
+            for (uint32_t n = start + 1; n <= start + 1324; ++n) putNumbered(ring, n);
+            std::vector<uint32_t> seen;
+            ring.drain(
+                [&](const uint8_t* data, uint32_t) {
+                    uint32_t number = 0;
+                    std::memcpy(&number, data, 4);
+                    seen.push_back(number);
+                },
+                freed);
+            ASSERT_EQ(seen, range(start + 1, start + freed));
+            const size_t waiting = 300 - std::min(freed, 300u);
+            ring.flush();
+            EXPECT_EQ(ring.overflow_count(), waiting);
+            ring.flush();  // finds no more free slots
+            EXPECT_EQ(ring.overflow_count(), waiting);
+            EXPECT_EQ(drained(ring), range(start + freed + 1, start + 1324 - waiting));
+        }
+    }
 }
 
 TEST(MsgQueue, TheOverflowListIsBoundedByCountAndBytes) {
