@@ -55,6 +55,24 @@ std::u32string decodeUTF8(const std::string& text) {
     return out;
 }
 
+std::string utf8Prefix(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    const auto continuation = [&](std::size_t at) {
+        return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    // Back over at most three continuation bytes to the lead of the character the cut would
+    // split; more than that is no well-formed character, and the cut stays where it was.
+    std::size_t cut = maxBytes;
+    while (cut > 0 && maxBytes - cut < 3 && continuation(cut)) --cut;
+    if (continuation(cut)) return text.substr(0, maxBytes);
+    const unsigned char lead = static_cast<unsigned char>(text[cut]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    // A lead whose sequence the cut does not actually split (a stray continuation run shorter
+    // than its lead claims) keeps the bytes up to the limit.
+    if (cut + length <= maxBytes) return text.substr(0, maxBytes);
+    return text.substr(0, cut);
+}
+
 void appendUTF8(std::string& out, char32_t codePoint) {
     if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
         codePoint = kReplacementCharacter;
