@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "screens/dialogs/choiceboxcomponent.h"
+#include "screens/dialogs/messagebox2component.h"
+#include "screens/dialogs/messageboxcomponent.h"
+#include "screens/dialogs/movebackcomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -25,6 +28,9 @@ const std::vector<ControllerRow>& controllerTable() {
         // --- main/: the main scene ---
         // --- dialogs/: the shared dialogs and overlays ---
         row<ChoiceBoxComponent>("ChoiceBoxComponent"),
+        row<MessageBoxComponent>("MessageBoxComponent"),
+        row<MessageBox2Component>("MessageBox2Component"),
+        row<MoveBackComponent>("MoveBackComponent"),
     };
     return table;
 }

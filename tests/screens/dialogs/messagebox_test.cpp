@@ -1,0 +1,227 @@
+// The message boxes: "ui_messagebox" fills its labels from one "_"-joined string and calls
+// its opener's handler after hiding; "ui_messagebox2" by mode; "ui_moveback" is a backdrop.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/configrecords.h"
+#include "config/table_manager.h"
+#include "manager/dungeon/fubenmanager.h"
+#include "screens/dialogs/messagebox2component.h"
+#include "screens/dialogs/messageboxcomponent.h"
+#include "screens/dialogs/movebackcomponent.h"
+#include "screens/startup/screensstartup.h"
+#include "support/screen_rig.h"
+#include "ui/uicompomentcreater.h"
+
+namespace {
+
+constexpr const char* kTitle = "ui_messagebox/txt_title";
+constexpr const char* kDetail = "ui_messagebox/txt_detail";
+constexpr const char* kCaption = "ui_messagebox/mc_ok/txt_ok";
+
+UIComponentPara* textBlock(const std::string& text) {
+    auto* block = new UIComponentPara;
+    block->setStringparam(text);
+    return block;
+}
+
+class MessageBoxTest : public screenstest::ScreenRig {
+protected:
+    void showBox(UIComponentPara* block) { showScreen("ui_messagebox", 1000, block); }
+    static bool shown(const std::string& name) { return UIManager::sharedDirector()->isShow(name); }
+};
+
+TEST_F(MessageBoxTest, TheStringSplitsIntoTitleDetailAndCaption) {
+    struct Case {
+        const char* text;
+        const char* title;
+        const char* detail;
+        const char* caption;
+    } cases[] = {
+        // The sample layout's labels show their own names until a showing sets them.
+        {"网络异常_请检测网络是否正常！", "网络异常", "请检测网络是否正常！", "txt_ok"},
+        {"注销_请重新登陆游戏_确定", "注销", "请重新登陆游戏", "确定"},
+        {"只有一段", "txt_title", "txt_detail", "txt_ok"},
+        {"一_二_三_四", "txt_title", "txt_detail", "txt_ok"},
+        {"", "txt_title", "txt_detail", "txt_ok"},
+        {"_", "", "", "txt_ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        // A fresh box each time: a box kept between showings keeps the texts of the last.
+        UIManager::sharedDirector()->remove("ui_messagebox");
+        runFrames(6);
+        showBox(textBlock(c.text));
+        EXPECT_EQ(textAt(kTitle), c.title);
+        EXPECT_EQ(textAt(kDetail), c.detail);
+        EXPECT_EQ(textAt(kCaption), c.caption);
+    }
+}
+
+TEST_F(MessageBoxTest, ASplitThatDoesNotFitKeepsThePreviousShowingsTexts) {
+    showBox(textBlock("版本错误_是否下载最新版本?"));
+    showBox(textBlock("一_二_三_四"));
+    EXPECT_EQ(textAt(kTitle), "版本错误");
+    EXPECT_EQ(textAt(kDetail), "是否下载最新版本?");
+}
+
+// An opener whose OK handler counts its calls and may show the box again.
+class Opener : public engine::Ref {
+public:
+    const char* getClassName() const override { return "Opener"; }
+    void onOk() {
+        ++calls;
+        sawBoxShown = UIManager::sharedDirector()->isShow("ui_messagebox");
+        if (reopenWith.empty()) return;
+        auto* block = textBlock(reopenWith);
+        block->setMessageBoxOnOkHandler(this, static_cast<engine::SelCallFunc>(&Opener::onOk));
+        reopenWith.clear();
+        UIManager::sharedDirector()->show("ui_messagebox", 1000, block, false);
+    }
+    int calls = 0;
+    bool sawBoxShown = true;
+    std::string reopenWith;
+};
+
+TEST_F(MessageBoxTest, OkHidesTheBoxBeforeItsHandlerSoTheHandlerMayShowAnother) {
+    Opener opener;
+    opener.reopenWith = "第二个_新的内容";
+    auto* block = textBlock("第一个_内容");
+    block->setMessageBoxOnOkHandler(&opener, static_cast<engine::SelCallFunc>(&Opener::onOk));
+    showBox(block);
+    ASSERT_TRUE(tap("ui_messagebox/mc_ok"));
+    EXPECT_EQ(opener.calls, 1);
+    EXPECT_FALSE(opener.sawBoxShown);
+    runSeconds(0.1f);
+    EXPECT_TRUE(shown("ui_messagebox"));
+    EXPECT_EQ(textAt(kTitle), "第二个");
+    EXPECT_EQ(textAt(kDetail), "新的内容");
+
+    // The second box's OK runs the handler of its own block.
+    ASSERT_TRUE(tap("ui_messagebox/mc_ok"));
+    EXPECT_EQ(opener.calls, 2);
+    EXPECT_FALSE(shown("ui_messagebox"));
+}
+
+TEST_F(MessageBoxTest, WithoutABlockTheTextsStayAndOkOnlyHides) {
+    showBox(nullptr);
+    EXPECT_EQ(textAt(kTitle), "txt_title");
+    ASSERT_TRUE(tap("ui_messagebox/mc_ok"));
+    EXPECT_FALSE(shown("ui_messagebox"));
+    showBox(textBlock("无人接收_确定"));
+    ASSERT_TRUE(tap("ui_messagebox/mc_ok"));
+    EXPECT_FALSE(shown("ui_messagebox"));
+}
+
+// The section screen is not built yet: a stand-in over its row records that it was shown.
+class SectionScreen : public UICompoment {};
+
+class MessageBox2Test : public MessageBoxTest {
+protected:
+    void SetUp() override {
+        MessageBoxTest::SetUp();
+        UICompomentCreater::registerController("FubenNormalComponent",
+                                               [] { return new SectionScreen; });
+        config::remindstring().string[Qar::VarType(521)].detail = Qar::VarType("R521");
+        // Tables and dungeons of the test's own, with one section (id 3).
+        delete Table_Manager::getInstance();
+        tables_.reset(new Table_Manager);
+        delete FubenManager::getInstance();
+        dungeons_.reset(new FubenManager);
+        std::string row = "3";
+        for (int column = 2; column <= 13; ++column) row += "\t" + std::to_string(column == 13);
+        tables_->parseTXTData("questSectionConfig.txt", "h\nh\nh\n" + row + "\n");
+        dungeons_->loadData();
+        ASSERT_NE(dungeons_->getSectionInfo(3), nullptr);
+    }
+    void TearDown() override {
+        UICompomentCreater::unregisterController("FubenNormalComponent");
+        registerScreenControllers(true);
+        MessageBoxTest::TearDown();
+        dungeons_.reset();
+        tables_.reset();
+    }
+    UIComponentPara* modeBlock(int mode, uint64_t section) {
+        auto* block = new UIComponentPara;
+        block->setIntParam(mode);
+        block->setUInt64Param(section);
+        return block;
+    }
+    std::unique_ptr<Table_Manager> tables_;
+    std::unique_ptr<FubenManager> dungeons_;
+};
+
+TEST_F(MessageBox2Test, ModeZeroShowsTheLayoutsTextAndOkOnlyHides) {
+    showScreen("ui_messagebox2", 1000, modeBlock(0, 3));
+    EXPECT_EQ(screenOf<MessageBox2Component>("ui_messagebox2")->getMode(), 0);
+    EXPECT_EQ(textAt("ui_messagebox2/txt_info"), "txt_info");
+    ASSERT_TRUE(tap("ui_messagebox2/mc_ok"));
+    EXPECT_FALSE(shown("ui_messagebox2"));
+    EXPECT_FALSE(shown("ui_fuben_normal"));
+    EXPECT_EQ(dungeons_->currentSection, nullptr);
+}
+
+TEST_F(MessageBox2Test, ModeOneGoesToTheSection) {
+    showScreen("ui_messagebox2", 1000, modeBlock(1, 3));
+    EXPECT_EQ(textAt("ui_messagebox2/txt_info"), "R521");
+    ASSERT_TRUE(tap("ui_messagebox2/mc_ok"));
+    EXPECT_FALSE(shown("ui_messagebox2"));
+    EXPECT_TRUE(shown("ui_fuben_normal"));
+    EXPECT_EQ(dungeons_->currentSection, dungeons_->getSectionInfo(3));
+}
+
+TEST_F(MessageBox2Test, ModeOneWithoutSuchASectionStillOpensTheSectionScreen) {
+    SectionInfo* before = dungeons_->getSectionInfo(3);
+    dungeons_->currentSection = before;
+    for (uint64_t id : {uint64_t{4}, uint64_t{0x100000003}}) {
+        showScreen("ui_messagebox2", 1000, modeBlock(1, id));
+        ASSERT_TRUE(tap("ui_messagebox2/mc_ok"));
+        EXPECT_TRUE(shown("ui_fuben_normal")) << id;
+        EXPECT_EQ(dungeons_->currentSection, before) << id;
+        UIManager::sharedDirector()->hide("ui_fuben_normal");
+        runSeconds(1);
+    }
+}
+
+TEST_F(MessageBox2Test, CancelOnlyHides) {
+    showScreen("ui_messagebox2", 1000, modeBlock(1, 3));
+    ASSERT_TRUE(tap("ui_messagebox2/mc_cancel"));
+    EXPECT_FALSE(shown("ui_messagebox2"));
+    EXPECT_FALSE(shown("ui_fuben_normal"));
+}
+
+TEST_F(MessageBoxTest, TheBackdropHidesItsButton) {
+    showScreen("ui_moveback", 1000);
+    auto* backdrop = screenOf<MoveBackComponent>("ui_moveback");
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_NE(backdrop->getLayout(), nullptr);
+    ASSERT_NE(widget("ui_moveback/mc_movieback"), nullptr);
+    ASSERT_NE(widget("ui_moveback/mc_button"), nullptr);
+    EXPECT_TRUE(widget("ui_moveback/mc_movieback")->isVisible());
+    EXPECT_FALSE(widget("ui_moveback/mc_button")->isVisible());
+}
+
+TEST_F(MessageBoxTest, ScreenshotsAtBothHeights) {
+    for (int height : {960, 1136}) {
+        useHeight(height);
+        for (const char* name : {"ui_messagebox", "ui_messagebox2", "ui_moveback"})
+            UIManager::sharedDirector()->remove(name);
+        runFrames(6);
+        showBox(textBlock("网络异常_请检测网络是否正常！_确定"));
+        screenshot("ui_messagebox_640x" + std::to_string(height) + ".png");
+        UIManager::sharedDirector()->hide("ui_messagebox");
+        auto* block = new UIComponentPara;
+        block->setIntParam(0);
+        showScreen("ui_messagebox2", 1000, block);
+        screenshot("ui_messagebox2_640x" + std::to_string(height) + ".png");
+        UIManager::sharedDirector()->hide("ui_messagebox2");
+        showScreen("ui_moveback", 1000);
+        screenshot("ui_moveback_640x" + std::to_string(height) + ".png");
+        UIManager::sharedDirector()->hide("ui_moveback");
+    }
+}
+
+}  // namespace
