@@ -7,6 +7,7 @@
 #include "screens/dialogs/messagebox2component.h"
 #include "screens/dialogs/messageboxcomponent.h"
 #include "screens/dialogs/movebackcomponent.h"
+#include "screens/login/loadingcomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -25,6 +26,7 @@ ControllerRow row(const char* className) {
 const std::vector<ControllerRow>& controllerTable() {
     static const std::vector<ControllerRow> table = {
         // --- login/: the login road ---
+        row<LoadingComponent>("LoadingComponent"),
         // --- main/: the main scene ---
         // --- dialogs/: the shared dialogs and overlays ---
         row<ChoiceBoxComponent>("ChoiceBoxComponent"),
