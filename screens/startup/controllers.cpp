@@ -8,6 +8,7 @@
 #include "screens/dialogs/messageboxcomponent.h"
 #include "screens/dialogs/movebackcomponent.h"
 #include "screens/login/loadingcomponent.h"
+#include "screens/login/logincompoment.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -26,6 +27,7 @@ ControllerRow row(const char* className) {
 const std::vector<ControllerRow>& controllerTable() {
     static const std::vector<ControllerRow> table = {
         // --- login/: the login road ---
+        row<LoginCompoment>("LoginCompoment"),
         row<LoadingComponent>("LoadingComponent"),
         // --- main/: the main scene ---
         // --- dialogs/: the shared dialogs and overlays ---

@@ -1,11 +1,18 @@
 // What the connection's replies ask of the login, main-scene, mail, hero and event screens.
 #include "net/screenhooks.h"
+#include "screens/login/logincompoment.h"
 #include "screens/startup/installedcalls.h"
+#include "ui/uimanager.h"
 
 namespace {
 
 class InstalledScreenHooks : public ScreenHooks {
 public:
+    void enterLoginView() override {
+        auto* login = dynamic_cast<LoginCompoment*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(LoginCompoment::kScreenName));
+        if (login) login->enterLoginView();
+    }
 };
 
 }  // namespace

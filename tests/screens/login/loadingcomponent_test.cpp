@@ -14,7 +14,6 @@
 #include "layouts/UI_loading.h"
 #include "login/login_rig.h"
 #include "nak2000/nak_animation.h"
-#include "support/loopback_peers.h"
 
 namespace {
 
@@ -30,29 +29,6 @@ protected:
         addSearchPathFirst(std::string(KESRA_SOURCE_DIR) + "/tests/screens/login/data");
     }
 
-    // Starts the peers and the login to zone 5 as the login button does.
-    void startLogin(const std::string& scenario) {
-        peers = std::make_unique<testsupport::LoopbackPeers>(scenario);
-        ASSERT_TRUE(peers->ok());
-        install({{5, 105, "五区", "a", 0, "", ""}}, peers->loginPort());
-        MainCharacter::getInstance()->set_loginZone(5);
-        connection->setLoginKind(1);
-        connection->forward = true;
-        connection->thirdPlatConnect();
-    }
-
-    // Frames of the game with the connection's pump, until `done` or about 30 s have passed.
-    template <class Done>
-    bool pumpUntil(Done done) {
-        for (int i = 0; i < 15000; ++i) {
-            if (done()) return true;
-            connection->socket_proc();
-            connection->update();
-            runFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
     bool timedOut() { return GameState::getInstance()->getTimeout(); }
     int jobs(const std::string& name) {
         const std::vector<std::string> posted = connection->posted();
@@ -63,8 +39,6 @@ protected:
         return retry && retry->isVisible();
     }
     LoadingComponent* overlay() { return screenOf<LoadingComponent>("ui_loading"); }
-
-    std::unique_ptr<testsupport::LoopbackPeers> peers;
 };
 
 TEST_F(LoadingOverlay, ASilentLoginServerTimesOutAndTheRetryStartsTheLoginAgain) {

@@ -8,10 +8,12 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "platform/protectedstorage.h"
 #include "platform/writable_folder.h"
 #include "qar/base/workerthread.h"
+#include "support/loopback_peers.h"
 #include "support/screen_rig.h"
 #include "support/temp_folder.h"
 
@@ -149,11 +152,35 @@ protected:
         return calls;
     }
 
+    // Starts the peers and the login to zone 5 as the login button does.
+    void startLogin(const std::string& scenario) {
+        peers = std::make_unique<testsupport::LoopbackPeers>(scenario);
+        ASSERT_TRUE(peers->ok());
+        install({{5, 105, "五区", "a", 0, "", ""}}, peers->loginPort());
+        MainCharacter::getInstance()->set_loginZone(5);
+        connection->setLoginKind(1);
+        connection->forward = true;
+        connection->thirdPlatConnect();
+    }
+
+    // Frames of the game with the connection's pump, until `done` or about 30 s have passed.
+    template <class Done>
+    bool pumpUntil(Done done) {
+        for (int i = 0; i < 15000; ++i) {
+            if (done()) return true;
+            connection->socket_proc();
+            connection->update();
+            runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
     static std::string stored(const char* key) {
         return engine::UserDefault::getInstance()->getString(key);
     }
 
     std::unique_ptr<testsupport::TestCmdHandler> connection;
+    std::unique_ptr<testsupport::LoopbackPeers> peers;
 
 private:
     // An object of the test's own as the process's instance of `Base`; one that an earlier

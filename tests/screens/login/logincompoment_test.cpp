@@ -1,0 +1,510 @@
+// The login screen: its labels, the platform login view it opens, the checks and steps of its
+// login button, the recent zones it records, and the loads it runs once per process.
+#include "screens/login/logincompoment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "login/login_rig.h"
+#include "manager/player/gameconfig.h"
+#include "net/screenhooks.h"
+#include "ui/scrollmessage.h"
+
+namespace {
+
+using screenstest::TestZone;
+
+constexpr const char* kArea = "ui_login/mc_zone/txt_area";
+constexpr const char* kAccount = "ui_login/mc_name/txt_id";
+
+// 23 bytes: "ab" and seven three-byte characters; the 15-byte cut falls inside the fifth.
+const std::string kLongChinese = "ab玩家一二三四五";
+
+class LoginScreen : public screenstest::LoginRig {
+protected:
+    // Shows the login screen as the root scene does and lets its show effect end.
+    void showLogin() { showScreen("ui_login", 100); }
+    LoginCompoment* login() { return screenOf<LoginCompoment>("ui_login"); }
+    bool connectionStarted() {
+        const std::vector<std::string> jobs = connection->posted();
+        return std::count(jobs.begin(), jobs.end(), "connect_to_flserver") > 0 &&
+               UIManager::sharedDirector()->isShow("ui_loading");
+    }
+};
+
+// Zones 5 and 7 are this installation's (7 first: its order is larger); zone 9 is another
+// version's; zone 6 is under maintenance.
+const std::vector<TestZone> kZones = {
+    {5, 105, "五区", "a", 1, "", ""},
+    {7, 107, "七区", "a", 2, "new", ""},
+    {9, 109, "九区", "b", 3, "", ""},
+    {6, 106, "六区", "a", 0, "maintain", "维护中"},
+    {8, 108, "八区", "a", 0, "maintain", "停服_今晚十点开服"},
+};
+
+struct LoginCase {
+    const char* name;
+    std::vector<TestZone> zones;
+    int storedZone;
+    std::string selectedZones;
+    std::string account;
+    std::string token;
+    // Expected after the platform login's refresh (and the login touch when `tapLogin`).
+    bool tapLogin;
+    std::string area;
+    std::string accountLabel;
+    int chosenZone;
+    int loginZone;
+    std::string selectedAfter;
+    bool connects;
+    std::vector<std::string> messageBox;  // title and detail of "ui_messagebox", when shown
+};
+
+TEST_F(LoginScreen, LabelsChecksAndSteps) {
+    const LoginCase cases[] = {
+        {"stored zone allowed",
+         kZones,
+         5,
+         "",
+         "player",
+         "tok",
+         false,
+         "五区",
+         "player",
+         5,
+         5,
+         "",
+         false,
+         {}},
+        {"stored zone of another version: the first allowed zone is chosen",
+         kZones,
+         9,
+         "",
+         "player",
+         "tok",
+         false,
+         "R470",
+         "player",
+         7,
+         0,
+         "",
+         false,
+         {}},
+        {"no zone stored",
+         kZones,
+         0,
+         "",
+         "player",
+         "tok",
+         false,
+         "R470",
+         "player",
+         7,
+         0,
+         "",
+         false,
+         {}},
+        {"no allowed zone at all: the stored zone stays",
+         {{3, 103, "三区", "b", 0, "", ""}},
+         3,
+         "",
+         "player",
+         "tok",
+         false,
+         "R470",
+         "player",
+         3,
+         0,
+         "",
+         false,
+         {}},
+        {"a 16-byte account shows 15 bytes",
+         kZones,
+         5,
+         "",
+         "abcdefghijklmnop",
+         "tok",
+         false,
+         "五区",
+         "abcdefghijklmno",
+         5,
+         5,
+         "",
+         false,
+         {}},
+        {"the cut keeps whole characters",
+         kZones,
+         5,
+         "",
+         kLongChinese,
+         "tok",
+         false,
+         "五区",
+         "ab玩家一二",
+         5,
+         5,
+         "",
+         false,
+         {}},
+        {"an empty account shows reminder 471",
+         kZones,
+         5,
+         "",
+         "",
+         "tok",
+         false,
+         "五区",
+         "R471",
+         5,
+         5,
+         "",
+         false,
+         {}},
+        {"a login records its zone first",
+         kZones,
+         5,
+         "7:5",
+         "player",
+         "tok",
+         true,
+         "五区",
+         "player",
+         5,
+         5,
+         "5:7",
+         true,
+         {}},
+        {"a login to the only recorded zone",
+         kZones,
+         5,
+         "5",
+         "player",
+         "tok",
+         true,
+         "五区",
+         "player",
+         5,
+         5,
+         "5",
+         true,
+         {}},
+        {"the first login records the zone alone",
+         kZones,
+         7,
+         "",
+         "player",
+         "tok",
+         true,
+         "七区",
+         "player",
+         7,
+         7,
+         "7",
+         true,
+         {}},
+        {"an empty account opens the login view instead",
+         kZones,
+         5,
+         "",
+         "",
+         "tok",
+         true,
+         "五区",
+         "R471",
+         5,
+         5,
+         "",
+         false,
+         {}},
+        {"an empty token connects nothing",
+         kZones,
+         5,
+         "",
+         "player",
+         "",
+         true,
+         "五区",
+         "player",
+         5,
+         5,
+         "",
+         false,
+         {}},
+        {"a zone under maintenance: its name and notice",
+         kZones,
+         6,
+         "7",
+         "player",
+         "tok",
+         true,
+         "六区",
+         "player",
+         6,
+         6,
+         "7",
+         false,
+         {"六区", "维护中"}},
+        {"a notice already in two parts",
+         kZones,
+         8,
+         "",
+         "player",
+         "tok",
+         true,
+         "八区",
+         "player",
+         8,
+         8,
+         "",
+         false,
+         {"停服", "今晚十点开服"}},
+    };
+    for (const LoginCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        install(c.zones);
+        engine::UserDefault::getInstance()->setInt("zone", c.storedZone);
+        engine::UserDefault::getInstance()->setString("selectedzone", c.selectedZones);
+        // The platform's answer shows the screen: one refresh.
+        platformLogin(c.account, "acc-" + c.account, c.token);
+        runSeconds(1);
+        if (c.tapLogin) {
+            ASSERT_TRUE(tap("ui_login/mc_login"));
+        }
+        EXPECT_EQ(textAt(kArea), c.area);
+        EXPECT_EQ(textAt(kAccount), c.accountLabel);
+        EXPECT_EQ(ORVConfig::instance()->getzone(), c.chosenZone);
+        EXPECT_EQ(MainCharacter::getInstance()->get_loginZone(), c.loginZone);
+        EXPECT_EQ(stored("selectedzone"), c.selectedAfter);
+        EXPECT_EQ(connectionStarted(), c.connects);
+        EXPECT_EQ(UIManager::sharedDirector()->isShow("ui_messagebox"), !c.messageBox.empty());
+        if (!c.messageBox.empty()) {
+            EXPECT_EQ(textAt("ui_messagebox/txt_title"), c.messageBox[0]);
+            EXPECT_EQ(textAt("ui_messagebox/txt_detail"), c.messageBox[1]);
+        }
+        if (c.connects) {
+            EXPECT_EQ(MainCharacter::getInstance()->getAccount(), c.account);
+            EXPECT_EQ(MainCharacter::getInstance()->getAccid(), "acc-" + c.account);
+            EXPECT_EQ(MainCharacter::getInstance()->getToken(), c.token);
+            EXPECT_EQ(connection->getLoginKind(), 1);
+        }
+    }
+}
+
+TEST_F(LoginScreen, TheNextRefreshNamesTheZoneChosenForTheLogin) {
+    install(kZones);
+    engine::UserDefault::getInstance()->setInt("zone", 9);
+    showLogin();
+    EXPECT_EQ(textAt(kArea), "R470");
+    EXPECT_EQ(ORVConfig::instance()->getzone(), 7);
+    login()->updateComponent();
+    EXPECT_EQ(textAt(kArea), "七区");
+    EXPECT_EQ(MainCharacter::getInstance()->get_loginZone(), 7);
+}
+
+TEST_F(LoginScreen, BeforeThePlatformLoginTheButtonIsHiddenAndTouchesDoNothing) {
+    install(kZones);
+    engine::UserDefault::getInstance()->setInt("zone", 5);
+    showLogin();
+    EXPECT_EQ(textAt(kAccount), "点击输入");
+    EXPECT_EQ(textAt("ui_login/txt_copyright"), std::string("v: ") + kShowVersion);
+    EXPECT_FALSE(tap("ui_login/mc_login"));
+    EXPECT_TRUE(tap("ui_login/mc_zone"));
+    EXPECT_FALSE(UIManager::sharedDirector()->isShow("ui_login_server"));
+
+    platformLogin("player", "42", "tok");
+    runFrames(2);
+    EXPECT_EQ(textAt(kAccount), "player");
+    // The account was stored with its id; the token went to protected storage only.
+    EXPECT_EQ(stored("account"), "player");
+    EXPECT_EQ(stored("saccid"), "42");
+    std::string token;
+    EXPECT_TRUE(platform::ProtectedStorage::shared().get("token", token));
+    EXPECT_EQ(token, "tok");
+    EXPECT_NE(widget("ui_login/mc_login"), nullptr);
+    EXPECT_TRUE(widget("ui_login/mc_login")->isVisible());
+}
+
+TEST_F(LoginScreen, TheLoginViewOpensOneSecondAfterTheShowingWithTheZone) {
+    install(kZones);
+    engine::UserDefault::getInstance()->setInt("zone", 5);
+    UIManager::sharedDirector()->show("ui_login", 100, nullptr, false);
+    runSeconds(0.9f);
+    EXPECT_TRUE(loginViewCalls().empty());
+    runSeconds(0.2f);
+    EXPECT_EQ(loginViewCalls(), std::vector<std::string>{"105|五区"});
+    EXPECT_TRUE(GlobleSession::instance()->isOpenPlatformLoginView);
+    runSeconds(2);
+    EXPECT_EQ(loginViewCalls().size(), 1u);
+}
+
+TEST_F(LoginScreen, ShownByThePlatformAnswerItOpensNoLoginView) {
+    install(kZones);
+    auto* block = new UIComponentPara;
+    block->setBoolParam(false);
+    showScreen("ui_login", 100, block);
+    runSeconds(2);
+    EXPECT_TRUE(loginViewCalls().empty());
+}
+
+TEST_F(LoginScreen, WhileTheViewIsMarkedOpenOnlyALaterSecondClearsTheMark) {
+    install(kZones);
+    engine::UserDefault::getInstance()->setInt("zone", 7);
+    auto* block = new UIComponentPara;
+    block->setBoolParam(false);
+    showScreen("ui_login", 100, block);
+    LoginCompoment* screen = login();
+    ASSERT_NE(screen, nullptr);
+
+    screen->enterAndroidLoginView();
+    ASSERT_EQ(loginViewCalls(), std::vector<std::string>{"107|七区"});
+    // Two calls within one second while the view is marked open change nothing.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        screen->enterAndroidLoginView();
+        screen->enterAndroidLoginView();
+        if (std::time(nullptr) == before) break;
+        // The second turned between the calls: the guard may have cleared the mark.
+        GlobleSession::instance()->isOpenPlatformLoginView = true;
+    }
+    EXPECT_TRUE(GlobleSession::instance()->isOpenPlatformLoginView);
+    EXPECT_EQ(loginViewCalls().size(), 1u);
+
+    // A call in a later second clears the mark; the call after it opens the view again.
+    const std::time_t now = std::time(nullptr);
+    while (std::time(nullptr) == now) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    screen->enterAndroidLoginView();
+    EXPECT_FALSE(GlobleSession::instance()->isOpenPlatformLoginView);
+    EXPECT_EQ(loginViewCalls().size(), 1u);
+    screen->enterAndroidLoginView();
+    EXPECT_EQ(loginViewCalls().size(), 2u);
+}
+
+TEST_F(LoginScreen, ARefusalWithReasonFourOpensTheLoginViewAgain) {
+    auto* block = new UIComponentPara;
+    block->setBoolParam(false);
+    startLogin(R"({"login": {"reply": "failure", "failure_reason": 4}})");
+    showScreen("ui_login", 100, block);
+    ASSERT_TRUE(pumpUntil([] { return !loginViewCalls().empty(); })) << peers->recordText();
+    EXPECT_EQ(loginViewCalls(), std::vector<std::string>{"105|五区"});
+    EXPECT_FALSE(UIManager::sharedDirector()->isShow("ui_loading"));
+    // Without the login screen the hook opens nothing.
+    UIManager::sharedDirector()->remove("ui_login");
+    runFrames(6);
+    GlobleSession::instance()->isOpenPlatformLoginView = false;
+    ScreenHooks::get().enterLoginView();
+    EXPECT_EQ(loginViewCalls().size(), 1u);
+}
+
+// A configuration whose removal the test can see.
+class WatchedConfig : public gameconfig {
+public:
+    explicit WatchedConfig(int* deaths) : deaths_(deaths) {}
+    ~WatchedConfig() override { ++*deaths_; }
+
+private:
+    int* deaths_;
+};
+
+TEST_F(LoginScreen, OnlyTheFirstLoginOfTheProcessLoadsTheBaseDataAndTheConfiguration) {
+    install(kZones);
+    engine::UserDefault::getInstance()->setInt("zone", 5);
+    showLogin();
+    platformLogin("player", "42", "tok");
+    runFrames(2);
+    ASSERT_TRUE(tap("ui_login/mc_login"));
+    GlobleSession* session = GlobleSession::instance();
+    EXPECT_TRUE(session->isTablesLoaded);
+    EXPECT_TRUE(session->isGameConfigCreated);
+    EXPECT_TRUE(session->sentStat10);
+
+    // The configuration of the first login is replaced by one the test watches; a second
+    // login of the process would delete it.
+    int deaths = 0;
+    delete gameconfig::getInstance();
+    auto* watched = new WatchedConfig(&deaths);
+    ASSERT_EQ(gameconfig::getInstance(), watched);
+    UIManager::sharedDirector()->hide("ui_loading");
+    UIManager::sharedDirector()->hide("ui_login");
+    runFrames(10);
+    testing::internal::CaptureStderr();
+    showLogin();
+    platformLogin("player", "42", "tok");
+    runFrames(2);
+    ASSERT_TRUE(tap("ui_login/mc_login"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(gameconfig::getInstance(), watched);
+    EXPECT_EQ(log.find("Table_Manager"), std::string::npos) << log;
+    const std::vector<std::string> jobs = connection->posted();
+    EXPECT_EQ(std::count(jobs.begin(), jobs.end(), "connect_to_flserver"), 2);
+    delete watched;
+    new gameconfig;
+}
+
+TEST_F(LoginScreen, NoTokenReachesALogLine) {
+    const std::string token = "tok-5ecret-0123456789";
+    install(kZones);
+    engine::UserDefault::getInstance()->setInt("zone", 5);
+    testing::internal::CaptureStderr();
+    showLogin();
+    platformLogin("player", "42", token);
+    runFrames(2);
+    ASSERT_TRUE(tap("ui_login/mc_login"));
+    runFrames(2);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(connectionStarted());
+    EXPECT_NE(log.find("[LoginCompoment::login]account=player accid=42"), std::string::npos) << log;
+    EXPECT_EQ(log.find(token), std::string::npos) << log;
+}
+
+TEST_F(LoginScreen, AnEmptyTokenIsReminder78AsAToast) {
+    install(kZones);
+    engine::UserDefault::getInstance()->setInt("zone", 5);
+    showLogin();
+    platformLogin("player", "42", "");
+    runFrames(2);
+    ASSERT_TRUE(tap("ui_login/mc_login"));
+    std::vector<std::string> toasts;
+    for (engine::Node* node : ScrollMessageManager::sharedDirector()->getToastNode()->getChildren())
+        if (auto* toast = dynamic_cast<ScrollMessage*>(node)) toasts.push_back(toast->getText());
+    EXPECT_EQ(toasts, std::vector<std::string>{"R78"});
+    EXPECT_FALSE(connectionStarted());
+}
+
+TEST_F(LoginScreen, TheZoneOpensTheZoneListAndTheAccountTheLoginView) {
+    install(kZones);
+    engine::UserDefault::getInstance()->setInt("zone", 5);
+    auto* block = new UIComponentPara;
+    block->setBoolParam(false);
+    showScreen("ui_login", 100, block);
+    platformLogin("player", "42", "tok");
+    runFrames(2);
+    ASSERT_TRUE(tap("ui_login/mc_name"));
+    EXPECT_EQ(loginViewCalls(), std::vector<std::string>{"105|五区"});
+    ASSERT_TRUE(tap("ui_login/mc_zone"));
+    // The zone list is not built yet: the touch asked for it as the current screen.
+    EXPECT_EQ(UIManager::sharedDirector()->getCurrentComponentName(), "ui_login_server");
+}
+
+TEST(LoginZones, RecentZonesPutTheLoginFirst) {
+    struct Case {
+        const char* stored;
+        int zone;
+        const char* expected;
+    } cases[] = {
+        {"", 5, "5"},          {"5", 5, "5"},           {"7:5", 5, "5:7"},
+        {"7:5:3", 3, "3:7:5"}, {"7:5:3", 9, "9:7:5:3"}, {"5:7:5", 5, "5:7"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LoginCompoment::withZoneFirst(c.stored, c.zone), c.expected) << c.stored;
+}
+
+}  // namespace
