@@ -1,6 +1,7 @@
 // The login screen: its labels, the platform login view it opens, the checks and steps of its
 // login button, the recent zones it records, and the loads it runs once per process.
 #include "screens/login/logincompoment.h"
+#include "support/world.h"
 
 #include <gtest/gtest.h>
 
@@ -492,6 +493,60 @@ TEST_F(LoginScreen, TheZoneOpensTheZoneListAndTheAccountTheLoginView) {
     ASSERT_TRUE(tap("ui_login/mc_zone"));
     // The zone list is not built yet: the touch asked for it as the current screen.
     EXPECT_EQ(UIManager::sharedDirector()->getCurrentComponentName(), "ui_login_server");
+}
+
+TEST_F(LoginScreen, TheLoginButtonReachesTheWorldsUserData) {
+    screenstest::World world;
+    ASSERT_TRUE(world.ok());
+    addSearchPathFirst(world.pack());
+    ASSERT_TRUE(world.load());
+    connection->forward = true;
+    platformLogin("demo", "90001", "world-token-0001");
+    runSeconds(1);
+    // The world's first zone for this installation is zone 7; a zone 9 login would find it
+    // under maintenance.
+    EXPECT_EQ(textAt(kArea), "R470");
+    login()->updateComponent();
+    EXPECT_EQ(textAt(kArea), "Loopback Seven");
+    EXPECT_EQ(textAt("ui_login/txt_copyright"), "v: 1.0.0");
+    ASSERT_TRUE(tap("ui_login/mc_login"));
+    EXPECT_TRUE(UIManager::sharedDirector()->isShow("ui_loading"));
+    ASSERT_TRUE(pumpUntil([] { return GameState::getInstance()->getState() == GameState::InGame; }))
+        << world.peers().recordText();
+    EXPECT_EQ(stored("selectedzone"), "7");
+    EXPECT_FALSE(world.peers().recordsStartingWith("RECV login 104/2").empty());
+    EXPECT_FALSE(world.peers().recordsStartingWith("RECV gateway 10006").empty());
+    EXPECT_EQ(MainCharacter::getInstance()->getPlayerBaseInfo().getName(), "Kestrel");
+}
+
+TEST_F(LoginScreen, TheWorldsZoneUnderMaintenanceIsNamedInTheMessageBox) {
+    screenstest::World world;
+    ASSERT_TRUE(world.ok());
+    addSearchPathFirst(world.pack());
+    ASSERT_TRUE(world.load());
+    engine::UserDefault::getInstance()->setInt("zone", 9);
+    platformLogin("demo", "90001", "world-token-0001");
+    runSeconds(1);
+    ASSERT_TRUE(tap("ui_login/mc_login"));
+    EXPECT_EQ(textAt("ui_messagebox/txt_title"), "Closed Nine");
+    EXPECT_EQ(textAt("ui_messagebox/txt_detail"), "Back at noon");
+    EXPECT_TRUE(connection->posted().empty());
+}
+
+TEST_F(LoginScreen, ScreenshotsAtBothHeights) {
+    install(kZones);
+    engine::UserDefault::getInstance()->setInt("zone", 5);
+    for (int height : {960, 1136}) {
+        useHeight(height);
+        // The platform's answer shows the screen with the logged-in account.
+        platformLogin("player", "42", "tok");
+        runSeconds(1);
+        EXPECT_EQ(textAt(kAccount), "player");
+        EXPECT_EQ(textAt(kArea), "五区");
+        screenshot("ui_login_640x" + std::to_string(height) + ".png");
+        UIManager::sharedDirector()->hide("ui_login");
+        runFrames(6);
+    }
 }
 
 TEST(LoginZones, RecentZonesPutTheLoginFirst) {
