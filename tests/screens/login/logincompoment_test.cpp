@@ -1,20 +1,26 @@
 // The login screen: its labels, the platform login view it opens, the checks and steps of its
 // login button, the recent zones it records, and the loads it runs once per process.
 #include "screens/login/logincompoment.h"
-#include "support/world.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ccbext/animateactionmanager.h"
+#include "ccbext/effectnodes.h"
+#include "layouts/UI_login.h"
 #include "login/login_rig.h"
 #include "manager/player/gameconfig.h"
 #include "net/screenhooks.h"
+#include "support/world.h"
 #include "ui/scrollmessage.h"
 
 namespace {
@@ -531,6 +537,39 @@ TEST_F(LoginScreen, TheWorldsZoneUnderMaintenanceIsNamedInTheMessageBox) {
     EXPECT_EQ(textAt("ui_messagebox/txt_title"), "Closed Nine");
     EXPECT_EQ(textAt("ui_messagebox/txt_detail"), "Back at noon");
     EXPECT_TRUE(connection->posted().empty());
+}
+
+TEST_F(LoginScreen, TheEffectStandsAtTheGravityPointAndOutlivesItsTimeline) {
+    AnimateActionManager* effects = AnimateActionManager::getInstance();
+    if (!effects->isReady()) {
+        ASSERT_TRUE(effects->init());
+    }
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    ASSERT_EQ(mkdir((folder.path() + "ccb").c_str(), 0700), 0);
+    const std::string json = folder.path() + "effect.json";
+    std::ofstream(json)
+        << R"({"timelines": [{"id": 0, "name": "Default Timeline", "duration": 0.5}],
+                               "autoPlay": 0, "root": {"class": "SoulLevelUp"}})";
+    ASSERT_EQ(std::system(("python3 '" KESRA_SOURCE_DIR "/tools/make_ccbi.py' '" + json + "' '" +
+                           folder.path() + "ccb/newdenglu_2.ccbi'")
+                              .c_str()),
+              0);
+    addSearchPathFirst(folder.path());
+    install(kZones);
+    showLogin();
+    runSeconds(1);
+    UI_login* layout = login()->getLayout();
+    std::vector<SoulLevelUp*> found;
+    for (engine::Node* child : layout->getChildren())
+        if (auto* effect = dynamic_cast<SoulLevelUp*>(child)) found.push_back(effect);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->getPosition(), layout->getMc_gravityPoint()->getPosition());
+    EXPECT_FALSE(found[0]->isAutoRemove());
+    EXPECT_EQ(layout->getMc_back()->getZOrder(), -2);
+    EXPECT_FALSE(layout->getMc_loginbar()->isVisible());
+    EXPECT_FALSE(layout->getMc_login_qq()->isVisible());
+    EXPECT_FALSE(layout->getMc_login_wechat()->isVisible());
 }
 
 TEST_F(LoginScreen, ScreenshotsAtBothHeights) {
