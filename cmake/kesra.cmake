@@ -53,8 +53,19 @@ endfunction()
 
 # Puts every module into the one shared library the Android app loads (libkesra.so), and
 # gives the tests `kesra_static`, the same modules linked statically.
+#
+# The modules most of whose units read the generated message classes (through the managers'
+# headers) parse them once, on a precompiled header of their own: 3.5 to 4 CPU seconds of
+# each such unit at -O2 -g. A module where few units read them goes without, since every unit
+# of a module loads its precompiled header.
+set(KESRA_PROTO_PCH_MODULES manager handler)
 function(kesra_assemble_library)
   get_property(modules GLOBAL PROPERTY KESRA_MODULES)
+  foreach(module ${KESRA_PROTO_PCH_MODULES})
+    if(TARGET ${module})
+      target_precompile_headers(${module} PRIVATE ${KESRA_PCH_PROTO})
+    endif()
+  endforeach()
   add_library(kesra_static INTERFACE)
   add_library(kesra SHARED ${PROJECT_SOURCE_DIR}/cmake/kesra_so.cpp)
   target_link_libraries(kesra_static INTERFACE ${modules})
@@ -98,7 +109,7 @@ endfunction()
 # The headers every unit of test code starts from, parsed once for the whole tree
 # (kesra_test_pch_targets): the test framework and the standard library, and for the programs
 # that reach the protocol messages the generated message classes, which the manager headers
-# include (KESRA_PCH_PROTO).
+# include (KESRA_PCH_PROTO, also the precompiled header of KESRA_PROTO_PCH_MODULES).
 set(KESRA_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <algorithm> <cstdint> <cstring> <functional>
                    <map> <memory> <set> <sstream> <string> <thread> <vector>)
 set(KESRA_PCH_PROTO <google/protobuf/message.h> [["proto/message.pb.h"]]
