@@ -64,6 +64,7 @@ function(kesra_assemble_library)
   foreach(module ${KESRA_PROTO_PCH_MODULES})
     if(TARGET ${module})
       target_precompile_headers(${module} PRIVATE ${KESRA_PCH_PROTO})
+      kesra_pch_cached(${module})
     endif()
   endforeach()
   add_library(kesra_static INTERFACE)
@@ -116,16 +117,22 @@ set(KESRA_PCH_PROTO <google/protobuf/message.h> [["proto/message.pb.h"]]
                     [["proto/serialize.pb.h"]] [["proto/corps.pb.h"]] [["proto/boss.pb.h"]]
                     [["proto/massive.pb.h"]] [["proto/recharge.pb.h"]])
 
-# kesra_test_code(<target>): what every unit of test code is built with: the warnings, no
-# optimisation, the source and test folders on the include path, and under ccache the
-# sloppiness a precompiled header needs (ccache caches units built on one only when told to
-# leave the header's macros and time stamps out of its check).
-function(kesra_test_code target)
-  target_compile_options(${target} PRIVATE ${KESRA_WARNINGS} -O0)
+# kesra_pch_cached(<target>): under ccache, the sloppiness a precompiled header needs: ccache
+# caches units built on one only when told to leave the header's macros and time stamps out
+# of its check. Every target with a precompiled header of its own or reused calls it.
+function(kesra_pch_cached target)
   if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
       "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CMAKE_CXX_COMPILER_LAUNCHER}")
   endif()
+endfunction()
+
+# kesra_test_code(<target>): what every unit of test code is built with: the warnings, no
+# optimisation, the source and test folders on the include path, and the cached precompiled
+# header.
+function(kesra_test_code target)
+  target_compile_options(${target} PRIVATE ${KESRA_WARNINGS} -O0)
+  kesra_pch_cached(${target})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
 endfunction()
 
