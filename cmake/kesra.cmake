@@ -53,8 +53,20 @@ endfunction()
 
 # Puts every module into the one shared library the Android app loads (libkesra.so), and
 # gives the tests `kesra_static`, the same modules linked statically.
+#
+# The modules most of whose units read the generated message classes (through the managers'
+# headers) parse them once, on a precompiled header of their own: 3.5 to 4 CPU seconds of
+# each such unit at -O2 -g. A module where few units read them goes without, since every unit
+# of a module loads its precompiled header.
+set(KESRA_PROTO_PCH_MODULES manager handler)
 function(kesra_assemble_library)
   get_property(modules GLOBAL PROPERTY KESRA_MODULES)
+  foreach(module ${KESRA_PROTO_PCH_MODULES})
+    if(TARGET ${module})
+      target_precompile_headers(${module} PRIVATE ${KESRA_PCH_PROTO})
+      kesra_pch_cached(${module})
+    endif()
+  endforeach()
   add_library(kesra_static INTERFACE)
   add_library(kesra SHARED ${PROJECT_SOURCE_DIR}/cmake/kesra_so.cpp)
   target_link_libraries(kesra_static INTERFACE ${modules})
@@ -95,14 +107,51 @@ function(kesra_link_whole target)
   add_dependencies(${target} ${ARGN})
 endfunction()
 
-# The headers every test program's units start from, parsed once per program: the test
-# framework and the standard library, and for the programs that reach the protocol messages
-# the generated message classes, which the manager headers include.
+# The headers every unit of test code starts from, parsed once for the whole tree
+# (kesra_test_pch_targets): the test framework and the standard library, and for the programs
+# that reach the protocol messages the generated message classes, which the manager headers
+# include (KESRA_PCH_PROTO, also the precompiled header of KESRA_PROTO_PCH_MODULES).
 set(KESRA_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <algorithm> <cstdint> <cstring> <functional>
                    <map> <memory> <set> <sstream> <string> <thread> <vector>)
-set(KESRA_TEST_PCH_PROTO <google/protobuf/message.h> [["proto/message.pb.h"]]
-                         [["proto/serialize.pb.h"]] [["proto/corps.pb.h"]] [["proto/boss.pb.h"]]
-                         [["proto/massive.pb.h"]] [["proto/recharge.pb.h"]])
+set(KESRA_PCH_PROTO <google/protobuf/message.h> [["proto/message.pb.h"]]
+                    [["proto/serialize.pb.h"]] [["proto/corps.pb.h"]] [["proto/boss.pb.h"]]
+                    [["proto/massive.pb.h"]] [["proto/recharge.pb.h"]])
+
+# kesra_pch_cached(<target>): under ccache, the sloppiness a precompiled header needs: ccache
+# caches units built on one only when told to leave the header's macros and time stamps out
+# of its check. Every target with a precompiled header of its own or reused calls it.
+function(kesra_pch_cached target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
+endfunction()
+
+# kesra_test_code(<target>): what every unit of test code is built with: the warnings, no
+# optimisation, the source and test folders on the include path, and the cached precompiled
+# header.
+function(kesra_test_code target)
+  target_compile_options(${target} PRIVATE ${KESRA_WARNINGS} -O0)
+  kesra_pch_cached(${target})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+endfunction()
+
+# kesra_test_pch_targets(): the two precompiled headers every test program reuses, built once
+# for the whole tree rather than once per program (each took 8 s, or 16 s with the message
+# classes). Each belongs to an empty program built exactly like the test code, since GCC takes
+# a precompiled header only under the same code options (-O0, -fPIE) and with every macro it
+# was made with defined the same way: so the two programs define none of their own, and the
+# test programs' own macros (KESRA_TEST_DATA_DIR and the like) come on top, which GCC allows.
+function(kesra_test_pch_targets)
+  foreach(anchor kesra_test_pch kesra_test_pch_proto)
+    add_executable(${anchor} EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/kesra_test_pch.cpp)
+    kesra_test_code(${anchor})
+    target_link_libraries(${anchor} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  endforeach()
+  target_precompile_headers(kesra_test_pch PRIVATE ${KESRA_TEST_PCH})
+  target_link_libraries(kesra_test_pch_proto PRIVATE proto)
+  target_precompile_headers(kesra_test_pch_proto PRIVATE ${KESRA_TEST_PCH} ${KESRA_PCH_PROTO})
+endfunction()
 
 # kesra_links_to(<result> <wanted> <targets...>): whether <wanted> is among the targets or what
 # they link, at any depth (also through $<LINK_LIBRARY:...> and $<LINK_ONLY:...>).
@@ -129,28 +178,25 @@ function(kesra_links_to result wanted)
   set(${result} FALSE PARENT_SCOPE)
 endfunction()
 
-# kesra_test(<name> LIBS <targets...>)
+# kesra_test(<name> LIBS <targets...> [OWN_PCH])
 # One test program per tested folder, made of every .cpp of the calling folder. The code under
 # test is the modules' (built as the build type says); the test code itself is built without
 # optimisation, which takes half the time of -O2 to compile and is what a debugger wants.
+# OWN_PCH: the program's libraries define a macro the standard headers read (SDL's
+# _REENTRANT), so it cannot take the shared precompiled header and makes its own.
 function(kesra_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PCH" "" "LIBS;SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${KESRA_WARNINGS} -O0)
   kesra_links_to(with_proto proto ${ARG_LIBS})
-  if(with_proto)
-    target_precompile_headers(${name} PRIVATE ${KESRA_TEST_PCH} ${KESRA_TEST_PCH_PROTO})
-  else()
+  if(ARG_OWN_PCH)
     target_precompile_headers(${name} PRIVATE ${KESRA_TEST_PCH})
+  elseif(with_proto)
+    target_precompile_headers(${name} REUSE_FROM kesra_test_pch_proto)
+  else()
+    target_precompile_headers(${name} REUSE_FROM kesra_test_pch)
   endif()
-  # ccache caches units built on a precompiled header only when told to leave the header's
-  # macros and time stamps out of its check.
-  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
-    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
-      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CMAKE_CXX_COMPILER_LAUNCHER}")
-  endif()
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  kesra_test_code(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE
     KESRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -163,4 +209,72 @@ function(kesra_test name)
     list(APPEND properties ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/tsan.supp")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+endfunction()
+
+# kesra_unity(<target> BATCH <n> [ALONE <files...>])
+# Builds the target's sources n to a unit (a unity build): units of test code spend most of
+# their time on what they share (the headers of the code under test, and the templates of the
+# test framework and the standard library instantiated and emitted again in every unit), so a
+# unit of n files costs far less than n units. The files are grouped by folder, in name
+# order, so that a new file moves only the groups of its own folder. A file whose names at
+# file scope (anonymous namespace, statics, using-directives, macros) clash with a neighbour's
+# is named in ALONE and builds on its own.
+# GCC's warning on a class with a base from an anonymous namespace is meant for headers; it
+# takes the files of a unity unit for headers, so it is off in these targets. KESRA_UNITY=OFF
+# builds every file on its own (as before, and to tell which file a clash comes from).
+option(KESRA_UNITY "Build the targets that ask for it n files to a unit" ON)
+function(kesra_unity target)
+  cmake_parse_arguments(ARG "" "BATCH" "ALONE" ${ARGN})
+  if(NOT KESRA_UNITY)
+    return()
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  get_target_property(listed ${target} SOURCES)
+  set(sources "")
+  foreach(source ${listed})
+    get_filename_component(source ${source} ABSOLUTE)
+    list(APPEND sources ${source})
+  endforeach()
+  set(alone "")
+  foreach(file ${ARG_ALONE})
+    get_filename_component(file ${file} ABSOLUTE)
+    if(NOT file IN_LIST sources)
+      message(FATAL_ERROR "kesra_unity(${target}): ${file} is not one of its sources")
+    endif()
+    list(APPEND alone ${file})
+  endforeach()
+  set(folders "")
+  foreach(source ${sources})
+    if(NOT source MATCHES "\\.(cpp|cc)$")
+      continue()
+    endif()
+    if(source IN_LIST alone)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
+    endif()
+    get_filename_component(folder ${source} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT key IN_LIST folders)
+      list(APPEND folders ${key})
+      set(files_${key} "")
+    endif()
+    list(APPEND files_${key} ${source})
+  endforeach()
+  set(group 0)
+  foreach(key ${folders})
+    list(SORT files_${key})
+    set(count 0)
+    foreach(source ${files_${key}})
+      if(count EQUAL 0)
+        math(EXPR group "${group} + 1")
+      endif()
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                                  PROPERTIES UNITY_GROUP "${target}_${group}")
+      math(EXPR count "(${count} + 1) % ${ARG_BATCH}")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()

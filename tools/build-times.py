@@ -3,10 +3,12 @@
 step (the CPU time the build asked for, when the machine was not oversubscribed), the time of
 each test program and library (its objects summed), and the slowest single steps.
 
-    tools/build-times.py [BUILD_FOLDER] [--top N]
+    tools/build-times.py [BUILD_FOLDER] [--top N] [--cpu]
 
 Only the last run of each output counts, so run it after a cold build (a fresh folder, no
-ccache) for figures that compare.
+ccache) for figures that compare. With --cpu it reads instead the CPU time (user + system) of
+each compile from unit-cpu.log, which tools/unit-cpu.sh writes when it is the compiler
+launcher: unlike .ninja_log's wall times, these do not grow with the machine's load.
 """
 import argparse
 import collections
@@ -38,6 +40,44 @@ def read_log(path):
     return steps
 
 
+def read_cpu_log(path):
+    """The CPU seconds (user + system) and peak memory in MB of each compile of unit-cpu.log,
+    by its output (the last line of each output counts)."""
+    units = {}
+    with open(path, encoding="utf-8") as log:
+        for line in log:
+            fields = line.split(None, 3)
+            if len(fields) < 4:
+                continue  # "Command exited with non-zero status" and the like
+            try:
+                user, system, rss = float(fields[0]), float(fields[1]), int(fields[2])
+            except ValueError:
+                continue
+            units[fields[3].strip()] = (user + system, rss / 1024)
+    return units
+
+
+def print_cpu(build, top):
+    units = read_cpu_log(os.path.join(build, "unit-cpu.log"))
+    if not units:
+        sys.exit("unit-cpu.log is empty")
+    total = sum(cpu for cpu, _ in units.values())
+    print(f"{len(units)} compiles, {total:.0f} CPU s (user + system)")
+    tests = sum(cpu for output, (cpu, _) in units.items() if output.startswith("tests/"))
+    print(f"the test programs: {tests:.0f} s ({100 * tests / total:.0f} %)")
+    groups = collections.Counter()
+    counts = collections.Counter()
+    for output, (cpu, _) in units.items():
+        groups[group_of(output)] += cpu
+        counts[group_of(output)] += 1
+    print("\nby folder:")
+    for name, seconds in groups.most_common():
+        print(f"  {seconds:7.1f} s  {counts[name]:4d} units  {name}")
+    print(f"\nthe {top} dearest compiles:")
+    for output, (cpu, rss) in sorted(units.items(), key=lambda item: -item[1][0])[:top]:
+        print(f"  {cpu:7.1f} s  {rss:6.0f} MB  {output}")
+
+
 def group_of(output):
     """The target an object belongs to: "tests/battle" for tests/battle/CMakeFiles/..."""
     if "/CMakeFiles/" in output:
@@ -49,7 +89,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", nargs="?", default="build")
     parser.add_argument("--top", type=int, default=10)
+    parser.add_argument("--cpu", action="store_true",
+                        help="the CPU time of each compile, from unit-cpu.log")
     args = parser.parse_args()
+    if args.cpu:
+        print_cpu(args.build, args.top)
+        return
     steps = read_log(os.path.join(args.build, ".ninja_log"))
     if not steps:
         sys.exit("the ninja log is empty")
