@@ -58,7 +58,7 @@ endfunction()
 # headers) parse them once, on a precompiled header of their own: 3.5 to 4 CPU seconds of
 # each such unit at -O2 -g. A module where few units read them goes without, since every unit
 # of a module loads its precompiled header.
-set(KESRA_PROTO_PCH_MODULES manager handler)
+set(KESRA_PROTO_PCH_MODULES manager handler screens)
 function(kesra_assemble_library)
   get_property(modules GLOBAL PROPERTY KESRA_MODULES)
   foreach(module ${KESRA_PROTO_PCH_MODULES})

@@ -8,6 +8,7 @@
 #include "config/configrecords.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/utf8.h"
 #include "engine/scene/notificationcenter.h"
 #include "handler/msgsender.h"
 #include "layouts/UI_choisebox.h"
@@ -185,13 +186,8 @@ void ChoiceBoxComponent::clickOkButton() {
 // --- texts ---
 
 std::string ChoiceBoxComponent::fitTextBuffer(std::string text) {
-    const size_t room = kTextBufferSize - 1;
-    if (text.size() <= room) return text;
-    size_t cut = room;
-    // Back over continuation bytes, so that no character is split.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text;
+    // What the buffer holds besides its terminating zero, never half a character.
+    return engine::utf8Prefix(text, kTextBufferSize - 1);
 }
 
 std::string ChoiceBoxComponent::reminder(int number) {
