@@ -37,7 +37,7 @@ if [ ! -x "$host" ] || [ ! -d "$samples" ]; then
 fi
 run=${KESRA_DEMO_DIR:-$build_dir/demo}
 read -r -a host_options <<<"${KESRA_DEMO_HOST_OPTIONS:---fast}"
-rm -rf "$run/writable" "$run/shots" "$run/http"
+rm -rf "$run/writable" "$run/shots" "$run/http" "$run/peers.log"
 mkdir -p "$run/writable" "$run/shots" "$run/http" "$run/server"
 
 pids=()

@@ -18,6 +18,10 @@ OUT receives:
                    kesra_sysm/systemVersion.kesra   channel and system version
                    config/qar.xml                   the server configuration, with the login
                                                     server at 127.0.0.1:N (--login-port only)
+                   the placeholder assets the screens load by name (the world's "assets"):
+                   animation files (".ccbi", through tools/make_ccbi.py) with their root
+                   class and timelines, frame animations (one flat-coloured picture, the
+                   frames, the named point) and silent sounds
 
 --set changes one value of the scenario after it is built (`--set login.silent=true`,
 `--set gateway.user_data.gold=7`); the value is JSON. Reminder N reads "R" + N, then each
@@ -38,6 +42,9 @@ import sys
 import zlib
 from xml.sax.saxutils import escape, quoteattr
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_ccbi  # noqa: E402
+
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_WORLD = os.path.join(SOURCE, "tests", "world", "world.json")
 TABLES_DEF = os.path.join(SOURCE, "config", "tables.def")
@@ -54,7 +61,10 @@ NAME_SEPARATOR = "<txtNameSeparator>"
 LAYOUTS = {}
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
-              "globalset", "reminders", "replies", "pushes")
+              "globalset", "reminders", "replies", "pushes", "assets")
+ASSET_KEYS = ("ccbi", "animations", "sounds")
+CCBI_KEYS = ("file", "class", "timelines")
+ANIMATION_KEYS = ("file", "image", "name", "frames", "width", "height", "point", "color")
 ZONE_KEYS = ("disc", "id", "order", "name", "v_limit", "flag", "statusDisc")
 CONVERSION = re.compile(r"^%[-+ #0]*[0-9]*(\.[0-9]+)?(hh|h|ll|l|z)?[diuoxXcsfFeEgGaA]$")
 
@@ -92,6 +102,15 @@ def check_world(world):
         if name not in columns:
             raise WorldError("tables.%s: not a table of config/tables.def" % name)
         table_text(name, rows, columns[name])  # raises on a bad row
+    assets = world.get("assets", {})
+    _keys("assets", assets, ASSET_KEYS)
+    for i, ccbi in enumerate(assets.get("ccbi", [])):
+        _keys("assets.ccbi[%d]" % i, ccbi, CCBI_KEYS)
+    for i, animation in enumerate(assets.get("animations", [])):
+        _keys("assets.animations[%d]" % i, animation, ANIMATION_KEYS)
+    for path in _asset_paths(assets):
+        if os.path.isabs(path) or ".." in path.split("/"):
+            raise WorldError("assets: %s is not a path inside the pack" % path)
     reminder_texts(world)  # raises on a bad number or conversion
     scenario(world, encode=False)  # raises on a bad reply
 
@@ -378,6 +397,62 @@ def apply_setting(values, setting):
 
 # ---- writing ---------------------------------------------------------------------------------
 
+# ---- placeholder assets ----------------------------------------------------------------------
+
+def _asset_paths(assets):
+    paths = [ccbi["file"] for ccbi in assets.get("ccbi", [])]
+    for animation in assets.get("animations", []):
+        folder = os.path.dirname(animation["file"])
+        paths += [animation["file"], os.path.join(folder, animation["image"])]
+    return paths + list(assets.get("sounds", []))
+
+
+def png(width, height, rgba):
+    """A flat-coloured RGBA picture."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    rows = b"".join(b"\x00" + bytes(rgba) * width for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
+            + chunk(b"IEND", b""))
+
+
+def ccbi_bytes(ccbi):
+    """An animation file whose root node is of the asked class, with the asked timelines."""
+    timelines = [{"id": i, "name": t["name"], "duration": t.get("duration", 0.5)}
+                 for i, t in enumerate(ccbi["timelines"])]
+    return make_ccbi.encode({"timelines": timelines, "autoPlay": 0,
+                             "root": {"class": ccbi["class"]}})
+
+
+def animation_xml(animation):
+    """A frame animation of the widget library: one picture, its frames, its named point."""
+    x, y = animation["point"]
+    lines = ['<effect image=%s>' % quoteattr(animation["image"]),
+             '  <animation name=%s width="%d" height="%d" mc_gravityPoint="{%d,%d}">'
+             % (quoteattr(animation["name"]), animation["width"], animation["height"], x, y)]
+    for _ in range(animation["frames"]):
+        lines.append('    <frame isKeyFrame="true" textureID="1" x="0" y="0" width="16" '
+                     'height="16" originalWidth="16" originalHeight="16"/>')
+    return "\n".join(lines + ["  </animation>", "</effect>", ""])
+
+
+# One MPEG-1 layer III frame of silence (128 kbit/s, 44.1 kHz, 417 bytes).
+SILENT_MP3 = b"\xff\xfb\x90\x64" + bytes(413)
+
+
+def write_assets(assets, folder):
+    for ccbi in assets.get("ccbi", []):
+        write(os.path.join(folder, ccbi["file"]), ccbi_bytes(ccbi))
+    for animation in assets.get("animations", []):
+        write(os.path.join(folder, animation["file"]), animation_xml(animation))
+        image = os.path.join(os.path.dirname(animation["file"]), animation["image"])
+        write(os.path.join(folder, image), png(16, 16, animation.get("color", [0, 255, 255, 255])))
+    for sound in assets.get("sounds", []):
+        write(os.path.join(folder, sound), SILENT_MP3)
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -394,6 +469,7 @@ def write_pack(world, folder, login_port=None, hostile_formats=False):
     write(os.path.join(folder, "kesra_sysm", "systemVersion.kesra"), system_version_file(world))
     if login_port is not None:
         write(os.path.join(folder, "config", "qar.xml"), qar_xml(world, login_port))
+    write_assets(world.get("assets", {}), folder)
 
 
 def main(argv):

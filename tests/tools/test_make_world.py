@@ -157,6 +157,23 @@ class ConfigurationTest(Written):
         root = ElementTree.fromstring(self.read("pack/dataconfig/globalset.xml"))
         self.assertEqual(root.find("bestBattleArrayPrice").text, "30")
 
+    def test_placeholder_assets_the_screens_load_by_name(self):
+        # The login screen's effect (root class SoulLevelUp), the connecting overlay's
+        # animation "skill_t" with its named point, the confirm box's sound (sound row 6).
+        ccbi = self.read("pack/ccb/newdenglu_2.ccbi", "rb")
+        self.assertEqual(ccbi[:4], b"KANM")  # the animation file's magic (docs/engine.md)
+        self.assertIn(b"SoulLevelUp", ccbi)
+        self.assertIn(b"Default Timeline", ccbi)
+        animation = ElementTree.fromstring(self.read("pack/sceneObject/comic_loading.xml"))
+        self.assertEqual(animation.get("image"), "loading.png")
+        (skill,) = animation.findall("animation")
+        self.assertEqual(skill.get("name"), "skill_t")
+        self.assertEqual(skill.get("mc_gravityPoint"), "{30,20}")
+        self.assertEqual(len(skill.findall("frame")), 6)
+        self.assertEqual(self.read("pack/sceneObject/loading.png", "rb")[:8],
+                         b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(self.read("pack/sound/ui_dialog.mp3", "rb")[:2], b"\xff\xfb")
+
     def test_no_server_configuration_without_a_login_port(self):
         with tempfile.TemporaryDirectory() as out:
             self.assertEqual(run(out)[0], 0)
@@ -259,6 +276,10 @@ class RepliesTest(unittest.TestCase):
             ("reminders", {"plain": [], "formats": {"347": ["%n"]}}),
             ("replies", [{"on": 1, "send": [{"fields": []}]}]),
             ("replies", [{"on": 1, "send": [{"layout": "missing"}]}]),
+            ("assets", {"sounds": ["../outside.mp3"]}),
+            ("assets", {"sounds": ["/tmp/absolute.mp3"]}),
+            ("assets", {"ccbi": [{"file": "ccb/x.ccbi", "class": "Node", "timeline": []}]}),
+            ("assets", {"pictures": []}),
         ]
         for key, value in cases:
             world = self.world()
