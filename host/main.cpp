@@ -21,10 +21,8 @@
 #include "app/appdelegate.h"
 #include "app/appstartup.h"
 #include "app/gamepreloader.h"
-#include "app/globlesession.h"
 #include "app/singletonprobe.h"
 #include "app/statistics.h"
-#include "config/table_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
@@ -37,14 +35,11 @@
 #include "host/hostscript.h"
 #include "host/screenfixture.h"
 #include "host/sdlwindow.h"
-#include "manager/dungeon/fubenmanager.h"
-#include "manager/features/guidemanager.h"
-#include "manager/features/othersmanager.h"
-#include "manager/player/gameconfig.h"
 #include "manager/player/maincharacter.h"
 #include "net/gamestate.h"
 #include "net/traffichooks.h"
 #include "platform/desktop/desktopandroidbridge.h"
+#include "screens/login/logincompoment.h"
 #include "ui/uicompomentcreater.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -571,26 +566,6 @@ void writeFixtureSettings(const host::ScreenFixture& fixture) {
     settings->flush();
 }
 
-// What the login button loads on the first login of a process: the base-data tables and what
-// is read from them, and the game configuration made anew (the downloads may have changed its
-// files). Every screen but the login road's is shown after it, so a fixture's screen finds the
-// world's rows as in play.
-void loadFirstLoginData() {
-    GlobleSession* session = GlobleSession::instance();
-    if (!session->isTablesLoaded) {
-        Table_Manager::sharedDirector()->loadTxt("settings");
-        FubenManager::getInstance()->loadData();
-        GuideManager::getInstance()->loadTable();
-        OthersManager::getInstance()->loadDailyTaskList();
-        session->isTablesLoaded = true;
-    }
-    if (!session->isGameConfigCreated) {
-        delete gameconfig::getInstance();
-        new gameconfig;
-        session->isGameConfigCreated = true;
-    }
-}
-
 // A screen fixture's run from frame to frame: the start to its end, the first login's loads,
 // the login when the world logs in, the screen shown with its block, z-order and layer, a second
 // for its show effect, then the picture of that frame and the dump of the shown screens' texts.
@@ -619,7 +594,7 @@ public:
         switch (phase_) {
             case Phase::Start:
                 if (!watch.startFinished()) return expire("the start did not finish");
-                loadFirstLoginData();
+                LoginCompoment::loadFirstLoginData();
                 if (fixture_.login) {
                     MainCharacter* player = MainCharacter::getInstance();
                     player->set_input_username(options_.loginAccount);

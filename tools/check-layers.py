@@ -2,8 +2,8 @@
 """Checks the floor plan: a folder of the library includes only itself and the folders below it.
 
 What lies below a folder is read from the build files: the dependencies of the CMake targets
-that the folder's CMakeLists.txt makes (kesra_module's DEPS, target_link_libraries), followed
-through the other folders' targets. An include of another folder's header that this walk does
+that the folder's CMakeLists.txt makes (kesra_module's DEPS, target_link_libraries,
+kesra_link_whole), followed through the other folders' targets. An include of another folder's header that this walk does
 not reach is a fault; each is printed as "file:line: ..." and the exit status is 1.
 
 Usage: tools/check-layers.py [SOURCE_DIR]   (default: the checkout this script is in)
@@ -17,7 +17,8 @@ import sys
 SKIPPED = {"tests", "bench", "fuzz", "tools", "build", "cmake", "docs", "assets"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-COMMAND = re.compile(r"\b(kesra_module|add_library|add_executable|target_link_libraries)\s*\(",
+COMMAND = re.compile(r"\b(kesra_module|add_library|add_executable|target_link_libraries|"
+                     r"kesra_link_whole)\s*\(",
                      re.IGNORECASE)
 KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "STATIC", "SHARED", "OBJECT", "DEPS", "SOURCES",
             "IMPORTED", "ALIAS", "EXCLUDE_FROM_ALL"}
@@ -62,7 +63,7 @@ def read_targets(root):
                         if word == "SOURCES":
                             break
                         named.append(word)
-            elif command == "target_link_libraries":
+            elif command in ("target_link_libraries", "kesra_link_whole"):
                 named = rest
             else:
                 continue

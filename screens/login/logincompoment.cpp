@@ -274,19 +274,7 @@ void LoginCompoment::login() {
         return;
     }
 
-    if (!session->isTablesLoaded) {
-        Table_Manager::sharedDirector()->loadTxt(kBaseDataFolder);
-        FubenManager::getInstance()->loadData();
-        GuideManager::getInstance()->loadTable();
-        OthersManager::getInstance()->loadDailyTaskList();
-        session->isTablesLoaded = true;
-    }
-    if (!session->isGameConfigCreated) {
-        // The configuration files may have changed with the downloads since start-up.
-        delete gameconfig::getInstance();
-        new gameconfig;
-        session->isGameConfigCreated = true;
-    }
+    loadFirstLoginData();
 
     MainCharacter* player = MainCharacter::getInstance();
     player->setAccount(account);
@@ -307,6 +295,23 @@ std::string LoginCompoment::withZoneFirst(const std::string& stored, int zone) {
         if (number != zone) joined += ":" + std::to_string(number);
     }
     return joined;
+}
+
+void LoginCompoment::loadFirstLoginData() {
+    GlobleSession* session = GlobleSession::instance();
+    if (!session->isTablesLoaded) {
+        Table_Manager::sharedDirector()->loadTxt(kBaseDataFolder);
+        FubenManager::getInstance()->loadData();
+        GuideManager::getInstance()->loadTable();
+        OthersManager::getInstance()->loadDailyTaskList();
+        session->isTablesLoaded = true;
+    }
+    if (!session->isGameConfigCreated) {
+        // The configuration files may have changed with the downloads since start-up.
+        delete gameconfig::getInstance();
+        new gameconfig;
+        session->isGameConfigCreated = true;
+    }
 }
 
 void LoginCompoment::saveLoginZone(int zone) {

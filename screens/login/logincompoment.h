@@ -51,6 +51,11 @@ public:
     // The login button: checks account, token and zone, loads the base data and the game
     // configuration on the first login of the process, then starts the connection.
     void login();
+    // What the first login of the process loads, once each: the base-data tables and what is
+    // read from them (dungeons, guide, daily tasks), then the game configuration made anew
+    // (the downloads may have changed its files). The desktop host's screen fixtures load the
+    // same before the screens they show.
+    static void loadFirstLoginData();
     // Puts the zone first in "selectedzone" (decimal numbers joined by ":", each once).
     static void saveLoginZone(int zone);
     // The recent-zone list with `zone` put first: the same rule as saveLoginZone, on a text.
