@@ -11,9 +11,11 @@ namespace nak2000 {
 
 namespace {
 
+// Never destroyed, like the animation cache whose maps hold handles by id to the end of the
+// process: the list is what keeps those handles reachable then.
 std::vector<NAK_Texture2D*>& handles() {
-    static std::vector<NAK_Texture2D*> list;
-    return list;
+    static auto* list = new std::vector<NAK_Texture2D*>;
+    return *list;
 }
 
 uint64_t& lastID() {

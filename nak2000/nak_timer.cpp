@@ -9,16 +9,19 @@ namespace nak2000 {
 
 namespace {
 
-// Every registered timer in creation order, and the last id handed out.
+// Every registered timer in creation order, and the last id handed out. The registries are
+// never destroyed: timers still running when the process ends (an animation's, a screen's
+// delayed release) stay registered, and so reachable, to the end, and a timer destroyed
+// during the static destruction never unregisters from a destroyed container.
 std::vector<NAK_Timer*>& registry() {
-    static std::vector<NAK_Timer*> timers;
-    return timers;
+    static auto* timers = new std::vector<NAK_Timer*>;
+    return *timers;
 }
 
 // The same timers by id, for the lookups of every update.
 std::unordered_map<uint64_t, NAK_Timer*>& registryByID() {
-    static std::unordered_map<uint64_t, NAK_Timer*> timers;
-    return timers;
+    static auto* timers = new std::unordered_map<uint64_t, NAK_Timer*>;
+    return *timers;
 }
 
 uint64_t& lastTimerID() {

@@ -20,7 +20,9 @@ protected:
     void SetUp() override {
         BlockTest::SetUp();
         journalRow("ui_itemtips", "tips");
+        // On the scene, so that it outlives the frames the test runs.
         holder = nak2000::NAK_UIContainer::create();
+        scene->addChild(holder);
         count = nak2000::NAK_ImageLabel::create(
             "", std::string(KESRA_SOURCE_DIR) + "/tests/engine/data/fonts/digits.fnt", 40, 20, 0);
         ASSERT_NE(count->getLabel(), nullptr);
