@@ -21,7 +21,7 @@ OUT receives:
                    the placeholder assets the screens load by name (the world's "assets"):
                    animation files (".ccbi", through tools/make_ccbi.py) with their root
                    class and timelines, frame animations (one flat-coloured picture, the
-                   frames, the named point) and silent sounds
+                   frames, the named point), silent sounds and flat-coloured pictures
 
 --set changes one value of the scenario after it is built (`--set login.silent=true`,
 `--set gateway.user_data.gold=7`); the value is JSON. Reminder N reads "R" + N, then each
@@ -62,9 +62,10 @@ LAYOUTS = {}
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
               "globalset", "reminders", "replies", "pushes", "assets")
-ASSET_KEYS = ("ccbi", "animations", "sounds")
+ASSET_KEYS = ("ccbi", "animations", "sounds", "pictures")
 CCBI_KEYS = ("file", "class", "timelines")
 ANIMATION_KEYS = ("file", "image", "name", "frames", "width", "height", "point", "color")
+PICTURE_KEYS = ("file", "width", "height", "color")
 ZONE_KEYS = ("disc", "id", "order", "name", "v_limit", "flag", "statusDisc")
 CONVERSION = re.compile(r"^%[-+ #0]*[0-9]*(\.[0-9]+)?(hh|h|ll|l|z)?[diuoxXcsfFeEgGaA]$")
 
@@ -108,6 +109,8 @@ def check_world(world):
         _keys("assets.ccbi[%d]" % i, ccbi, CCBI_KEYS)
     for i, animation in enumerate(assets.get("animations", [])):
         _keys("assets.animations[%d]" % i, animation, ANIMATION_KEYS)
+    for i, picture in enumerate(assets.get("pictures", [])):
+        _keys("assets.pictures[%d]" % i, picture, PICTURE_KEYS)
     for path in _asset_paths(assets):
         if os.path.isabs(path) or ".." in path.split("/"):
             raise WorldError("assets: %s is not a path inside the pack" % path)
@@ -404,6 +407,7 @@ def _asset_paths(assets):
     for animation in assets.get("animations", []):
         folder = os.path.dirname(animation["file"])
         paths += [animation["file"], os.path.join(folder, animation["image"])]
+    paths += [picture["file"] for picture in assets.get("pictures", [])]
     return paths + list(assets.get("sounds", []))
 
 
@@ -451,6 +455,11 @@ def write_assets(assets, folder):
         write(os.path.join(folder, image), png(16, 16, animation.get("color", [0, 255, 255, 255])))
     for sound in assets.get("sounds", []):
         write(os.path.join(folder, sound), SILENT_MP3)
+    for picture in assets.get("pictures", []):
+        # A flat-coloured PNG under the name the game loads (".rgba.jpg" pictures are read by
+        # their content).
+        write(os.path.join(folder, picture["file"]),
+              png(picture["width"], picture["height"], picture.get("color", [255, 255, 255, 255])))
 
 
 def write(path, data):

@@ -173,6 +173,13 @@ class ConfigurationTest(Written):
         self.assertEqual(self.read("pack/sceneObject/loading.png", "rb")[:8],
                          b"\x89PNG\r\n\x1a\n")
         self.assertEqual(self.read("pack/sound/ui_dialog.mp3", "rb")[:2], b"\xff\xfb")
+        # The guide pictures of "ui_description": PNGs of the world's sizes under their names
+        # (the header's width and height, big-endian after the signature and "IHDR").
+        for name, size in (("function_3_1", (400, 600)), ("function_3_2", (200, 300))):
+            picture = self.read("pack/guide/%s.rgba.jpg" % name, "rb")
+            self.assertEqual(picture[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(picture[12:16], b"IHDR")
+            self.assertEqual(struct.unpack(">II", picture[16:24]), size)
 
     def test_no_server_configuration_without_a_login_port(self):
         with tempfile.TemporaryDirectory() as out:
@@ -279,7 +286,10 @@ class RepliesTest(unittest.TestCase):
             ("assets", {"sounds": ["../outside.mp3"]}),
             ("assets", {"sounds": ["/tmp/absolute.mp3"]}),
             ("assets", {"ccbi": [{"file": "ccb/x.ccbi", "class": "Node", "timeline": []}]}),
-            ("assets", {"pictures": []}),
+            ("assets", {"images": []}),
+            ("assets", {"pictures": [{"file": "../guide/x.rgba.jpg", "width": 1, "height": 1}]}),
+            ("assets", {"pictures": [{"file": "guide/x.rgba.jpg", "width": 1, "height": 1,
+                                      "colour": [0, 0, 0, 255]}]}),
         ]
         for key, value in cases:
             world = self.world()
