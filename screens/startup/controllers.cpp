@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "screens/dialogs/choiceboxcomponent.h"
+#include "screens/dialogs/descriptioncomponent.h"
+#include "screens/dialogs/infotipcomponent.h"
 #include "screens/dialogs/messagebox2component.h"
 #include "screens/dialogs/messageboxcomponent.h"
 #include "screens/dialogs/movebackcomponent.h"
+#include "screens/dialogs/tipscomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/startup/screensstartup.h"
@@ -35,6 +38,9 @@ const std::vector<ControllerRow>& controllerTable() {
         row<MessageBoxComponent>("MessageBoxComponent"),
         row<MessageBox2Component>("MessageBox2Component"),
         row<MoveBackComponent>("MoveBackComponent"),
+        row<TipsComponent>("TipsComponent"),
+        row<InfoTipComponent>("InfoTipComponent"),
+        row<DescriptionComponent>("DescriptionComponent"),
     };
     return table;
 }

@@ -4,10 +4,12 @@
 #include "handler/guildscreencalls.h"
 #include "handler/pvpscreencalls.h"
 #include "handler/replyscreencalls.h"
+#include "layouts/UI_itemtips.h"
 #include "manager/dungeon/mainscreencalls.h"
 #include "manager/features/featurescreencalls.h"
 #include "net/screenhooks.h"
 #include "screens/startup/installedcalls.h"
+#include "ui/uidatamanager.h"
 
 namespace {
 
@@ -28,6 +30,9 @@ void installScreens() {
     ActivityScreenCalls::install(&installedActivityScreenCalls());
     PvpScreenCalls::install(&installedPvpScreenCalls());
     GuildScreenCalls::install(&installedGuildScreenCalls());
+    // The tips panels that UIDataManager shows inside a screen are the tips layout's.
+    UIDataManager::getInstance()->setTipsPanelMaker(
+        []() -> nak2000::NAK_UIContainer* { return UI_itemtips::create(); });
 }
 
 void uninstallScreens() {
@@ -39,4 +44,5 @@ void uninstallScreens() {
     ActivityScreenCalls::install(nullptr);
     PvpScreenCalls::install(nullptr);
     GuildScreenCalls::install(nullptr);
+    UIDataManager::getInstance()->setTipsPanelMaker(nullptr);
 }
