@@ -157,6 +157,10 @@ protected:
         peers = std::make_unique<testsupport::LoopbackPeers>(scenario);
         ASSERT_TRUE(peers->ok());
         install({{5, 105, "五区", "a", 0, "", ""}}, peers->loginPort());
+        // Chosen as the login button finds it, so that a refresh of the login screen during
+        // the connection (its zone label gives the chosen zone to the player data, which the
+        // worker's job reads) keeps zone 5.
+        ORVConfig::instance()->setzone(5);
         MainCharacter::getInstance()->set_loginZone(5);
         connection->setLoginKind(1);
         connection->forward = true;
