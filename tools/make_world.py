@@ -19,6 +19,7 @@ OUT receives:
                    config/qar.xml                   the server configuration, with the login
                                                     server at 127.0.0.1:N (--login-port only)
                    the placeholder assets the screens load by name (the world's "assets"):
+                   flat-coloured pictures (PNG, whatever the file's ending) of a size,
                    animation files (".ccbi", through tools/make_ccbi.py) with their root
                    class and timelines, frame animations (one flat-coloured picture, the
                    frames, the named point) and silent sounds
@@ -62,7 +63,8 @@ LAYOUTS = {}
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
               "globalset", "reminders", "replies", "pushes", "assets")
-ASSET_KEYS = ("ccbi", "animations", "sounds")
+ASSET_KEYS = ("pictures", "ccbi", "animations", "sounds")
+PICTURE_KEYS = ("file", "width", "height", "color")
 CCBI_KEYS = ("file", "class", "timelines")
 ANIMATION_KEYS = ("file", "image", "name", "frames", "width", "height", "point", "color")
 ZONE_KEYS = ("disc", "id", "order", "name", "v_limit", "flag", "statusDisc")
@@ -104,6 +106,11 @@ def check_world(world):
         table_text(name, rows, columns[name])  # raises on a bad row
     assets = world.get("assets", {})
     _keys("assets", assets, ASSET_KEYS)
+    for i, picture in enumerate(assets.get("pictures", [])):
+        _keys("assets.pictures[%d]" % i, picture, PICTURE_KEYS)
+        if not all(isinstance(picture.get(k), int) and 0 < picture[k] <= 4096
+                   for k in ("width", "height")):
+            raise WorldError("assets.pictures[%d]: width and height from 1 to 4096" % i)
     for i, ccbi in enumerate(assets.get("ccbi", [])):
         _keys("assets.ccbi[%d]" % i, ccbi, CCBI_KEYS)
     for i, animation in enumerate(assets.get("animations", [])):
@@ -400,7 +407,8 @@ def apply_setting(values, setting):
 # ---- placeholder assets ----------------------------------------------------------------------
 
 def _asset_paths(assets):
-    paths = [ccbi["file"] for ccbi in assets.get("ccbi", [])]
+    paths = [picture["file"] for picture in assets.get("pictures", [])]
+    paths += [ccbi["file"] for ccbi in assets.get("ccbi", [])]
     for animation in assets.get("animations", []):
         folder = os.path.dirname(animation["file"])
         paths += [animation["file"], os.path.join(folder, animation["image"])]
@@ -443,6 +451,9 @@ SILENT_MP3 = b"\xff\xfb\x90\x64" + bytes(413)
 
 
 def write_assets(assets, folder):
+    for picture in assets.get("pictures", []):
+        write(os.path.join(folder, picture["file"]),
+              png(picture["width"], picture["height"], picture.get("color", [255, 0, 255, 255])))
     for ccbi in assets.get("ccbi", []):
         write(os.path.join(folder, ccbi["file"]), ccbi_bytes(ccbi))
     for animation in assets.get("animations", []):

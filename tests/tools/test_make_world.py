@@ -173,6 +173,15 @@ class ConfigurationTest(Written):
         self.assertEqual(self.read("pack/sceneObject/loading.png", "rb")[:8],
                          b"\x89PNG\r\n\x1a\n")
         self.assertEqual(self.read("pack/sound/ui_dialog.mp3", "rb")[:2], b"\xff\xfb")
+        # The tutorial overlay's picture (a PNG whatever its ending, 400 x 120 by its
+        # header) and its hand, the animation "hand" of comic_handeffect.xml.
+        picture = self.read("pack/guide/guide_tap.rgba.jpg", "rb")
+        self.assertEqual(picture[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(struct.unpack(">II", picture[16:24]), (400, 120))
+        hand = ElementTree.fromstring(self.read("pack/sceneObject/comic_handeffect.xml"))
+        self.assertEqual([a.get("name") for a in hand.findall("animation")], ["hand"])
+        self.assertEqual(self.read("pack/sceneObject/hand.png", "rb")[:8],
+                         b"\x89PNG\r\n\x1a\n")
 
     def test_no_server_configuration_without_a_login_port(self):
         with tempfile.TemporaryDirectory() as out:
@@ -279,7 +288,11 @@ class RepliesTest(unittest.TestCase):
             ("assets", {"sounds": ["../outside.mp3"]}),
             ("assets", {"sounds": ["/tmp/absolute.mp3"]}),
             ("assets", {"ccbi": [{"file": "ccb/x.ccbi", "class": "Node", "timeline": []}]}),
-            ("assets", {"pictures": []}),
+            ("assets", {"textures": []}),
+            ("assets", {"pictures": [{"file": "guide/x.png", "width": 0, "height": 8}]}),
+            ("assets", {"pictures": [{"file": "../x.png", "width": 8, "height": 8}]}),
+            ("assets", {"pictures": [{"file": "guide/x.png", "width": 8, "height": 8,
+                                      "colour": [0, 0, 0, 0]}]}),
         ]
         for key, value in cases:
             world = self.world()
