@@ -19,9 +19,10 @@ OUT receives:
                    config/qar.xml                   the server configuration, with the login
                                                     server at 127.0.0.1:N (--login-port only)
                    the placeholder assets the screens load by name (the world's "assets"):
+                   flat-coloured pictures (PNG, whatever the file's ending) of a size,
                    animation files (".ccbi", through tools/make_ccbi.py) with their root
                    class and timelines, frame animations (one flat-coloured picture, the
-                   frames, the named point), silent sounds and flat-coloured pictures
+                   frames, the named point) and silent sounds
 
 --set changes one value of the scenario after it is built (`--set login.silent=true`,
 `--set gateway.user_data.gold=7`); the value is JSON. Reminder N reads "R" + N, then each
@@ -62,10 +63,10 @@ LAYOUTS = {}
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
               "globalset", "reminders", "replies", "pushes", "assets")
-ASSET_KEYS = ("ccbi", "animations", "sounds", "pictures")
+ASSET_KEYS = ("pictures", "ccbi", "animations", "sounds")
+PICTURE_KEYS = ("file", "width", "height", "color")
 CCBI_KEYS = ("file", "class", "timelines")
 ANIMATION_KEYS = ("file", "image", "name", "frames", "width", "height", "point", "color")
-PICTURE_KEYS = ("file", "width", "height", "color")
 ZONE_KEYS = ("disc", "id", "order", "name", "v_limit", "flag", "statusDisc")
 CONVERSION = re.compile(r"^%[-+ #0]*[0-9]*(\.[0-9]+)?(hh|h|ll|l|z)?[diuoxXcsfFeEgGaA]$")
 
@@ -76,9 +77,20 @@ class WorldError(Exception):
 
 # ---- the description ------------------------------------------------------------------------
 
+def _no_repeated_keys(pairs):
+    """An object of the description; a key given twice (the later one would silently win) is
+    refused."""
+    seen = {}
+    for key, value in pairs:
+        if key in seen:
+            raise WorldError("the key %r stands twice in one object" % key)
+        seen[key] = value
+    return seen
+
+
 def load_world(path=DEFAULT_WORLD):
     with open(path, encoding="utf-8") as f:
-        world = json.load(f)
+        world = json.load(f, object_pairs_hook=_no_repeated_keys)
     check_world(world)
     return world
 
@@ -105,12 +117,15 @@ def check_world(world):
         table_text(name, rows, columns[name])  # raises on a bad row
     assets = world.get("assets", {})
     _keys("assets", assets, ASSET_KEYS)
+    for i, picture in enumerate(assets.get("pictures", [])):
+        _keys("assets.pictures[%d]" % i, picture, PICTURE_KEYS)
+        if not all(isinstance(picture.get(k), int) and 0 < picture[k] <= 4096
+                   for k in ("width", "height")):
+            raise WorldError("assets.pictures[%d]: width and height from 1 to 4096" % i)
     for i, ccbi in enumerate(assets.get("ccbi", [])):
         _keys("assets.ccbi[%d]" % i, ccbi, CCBI_KEYS)
     for i, animation in enumerate(assets.get("animations", [])):
         _keys("assets.animations[%d]" % i, animation, ANIMATION_KEYS)
-    for i, picture in enumerate(assets.get("pictures", [])):
-        _keys("assets.pictures[%d]" % i, picture, PICTURE_KEYS)
     for path in _asset_paths(assets):
         if os.path.isabs(path) or ".." in path.split("/"):
             raise WorldError("assets: %s is not a path inside the pack" % path)
@@ -403,11 +418,11 @@ def apply_setting(values, setting):
 # ---- placeholder assets ----------------------------------------------------------------------
 
 def _asset_paths(assets):
-    paths = [ccbi["file"] for ccbi in assets.get("ccbi", [])]
+    paths = [picture["file"] for picture in assets.get("pictures", [])]
+    paths += [ccbi["file"] for ccbi in assets.get("ccbi", [])]
     for animation in assets.get("animations", []):
         folder = os.path.dirname(animation["file"])
         paths += [animation["file"], os.path.join(folder, animation["image"])]
-    paths += [picture["file"] for picture in assets.get("pictures", [])]
     return paths + list(assets.get("sounds", []))
 
 
@@ -447,6 +462,11 @@ SILENT_MP3 = b"\xff\xfb\x90\x64" + bytes(413)
 
 
 def write_assets(assets, folder):
+    for picture in assets.get("pictures", []):
+        # A flat-coloured PNG under the name the game loads, whatever its ending (".rgba.jpg"
+        # pictures are read by their content).
+        write(os.path.join(folder, picture["file"]),
+              png(picture["width"], picture["height"], picture.get("color", [255, 0, 255, 255])))
     for ccbi in assets.get("ccbi", []):
         write(os.path.join(folder, ccbi["file"]), ccbi_bytes(ccbi))
     for animation in assets.get("animations", []):
@@ -455,11 +475,6 @@ def write_assets(assets, folder):
         write(os.path.join(folder, image), png(16, 16, animation.get("color", [0, 255, 255, 255])))
     for sound in assets.get("sounds", []):
         write(os.path.join(folder, sound), SILENT_MP3)
-    for picture in assets.get("pictures", []):
-        # A flat-coloured PNG under the name the game loads (".rgba.jpg" pictures are read by
-        # their content).
-        write(os.path.join(folder, picture["file"]),
-              png(picture["width"], picture["height"], picture.get("color", [255, 255, 255, 255])))
 
 
 def write(path, data):

@@ -70,9 +70,13 @@ engine::UserDefault& GuideManager::settings() {
     return settings_ != nullptr ? *settings_ : *engine::UserDefault::getInstance();
 }
 
-void GuideManager::loadTable() {
+int GuideManager::windowVariant() {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    resolutionVariant_ = window.height == float(kTallDesignHeight) ? 1 : 0;
+    return window.height == float(kTallDesignHeight) ? 1 : 0;
+}
+
+void GuideManager::loadTable() {
+    resolutionVariant_ = windowVariant();
     steps_.clear();
     for (const Table_newPlayerGuide* row :
          Table_Manager::getInstance()->getTable_newPlayerGuideList()) {

@@ -88,6 +88,9 @@ public:
     int getCurrentGuideId() const { return currentGuideId_; }
     void setGuideFinish(int n);
     int getResolutionVariant() const { return resolutionVariant_; }
+    // The guide rows' layout for the window now: 1 when it is kTallDesignHeight points
+    // high, else 0.
+    static int windowVariant();
     const std::vector<guideInfo>& steps() const { return steps_; }
 
     bool checkLevel() { return true; }

@@ -9,6 +9,7 @@
 #include "screens/dialogs/messagebox2component.h"
 #include "screens/dialogs/messageboxcomponent.h"
 #include "screens/dialogs/movebackcomponent.h"
+#include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/tipscomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
@@ -41,6 +42,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<TipsComponent>("TipsComponent"),
         row<InfoTipComponent>("InfoTipComponent"),
         row<DescriptionComponent>("DescriptionComponent"),
+        row<NewPlayerGuideComponent>("NewPlayerGuideComponent"),
     };
     return table;
 }

@@ -180,6 +180,15 @@ class ConfigurationTest(Written):
             self.assertEqual(picture[:8], b"\x89PNG\r\n\x1a\n")
             self.assertEqual(picture[12:16], b"IHDR")
             self.assertEqual(struct.unpack(">II", picture[16:24]), size)
+        # The tutorial overlay's picture (a PNG whatever its ending, 400 x 120 by its
+        # header) and its hand, the animation "hand" of comic_handeffect.xml.
+        picture = self.read("pack/guide/guide_tap.rgba.jpg", "rb")
+        self.assertEqual(picture[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(struct.unpack(">II", picture[16:24]), (400, 120))
+        hand = ElementTree.fromstring(self.read("pack/sceneObject/comic_handeffect.xml"))
+        self.assertEqual([a.get("name") for a in hand.findall("animation")], ["hand"])
+        self.assertEqual(self.read("pack/sceneObject/hand.png", "rb")[:8],
+                         b"\x89PNG\r\n\x1a\n")
 
     def test_no_server_configuration_without_a_login_port(self):
         with tempfile.TemporaryDirectory() as out:
@@ -290,6 +299,11 @@ class RepliesTest(unittest.TestCase):
             ("assets", {"pictures": [{"file": "../guide/x.rgba.jpg", "width": 1, "height": 1}]}),
             ("assets", {"pictures": [{"file": "guide/x.rgba.jpg", "width": 1, "height": 1,
                                       "colour": [0, 0, 0, 255]}]}),
+            ("assets", {"textures": []}),
+            ("assets", {"pictures": [{"file": "guide/x.png", "width": 0, "height": 8}]}),
+            ("assets", {"pictures": [{"file": "../x.png", "width": 8, "height": 8}]}),
+            ("assets", {"pictures": [{"file": "guide/x.png", "width": 8, "height": 8,
+                                      "colour": [0, 0, 0, 0]}]}),
         ]
         for key, value in cases:
             world = self.world()
@@ -297,6 +311,14 @@ class RepliesTest(unittest.TestCase):
             with self.subTest(key=key, value=value):
                 with self.assertRaises(make_world.WorldError):
                     make_world.check_world(world)
+
+    def test_a_key_given_twice_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "world.json")
+            with open(path, "w") as f:
+                f.write('{"assets": {"sounds": [], "sounds": []}}')
+            with self.assertRaises(make_world.WorldError):
+                make_world.load_world(path)
 
     def test_a_message_protoc_refuses_stops_the_script(self):
         with tempfile.TemporaryDirectory() as folder:
