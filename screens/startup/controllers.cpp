@@ -7,6 +7,7 @@
 #include "screens/dialogs/messagebox2component.h"
 #include "screens/dialogs/messageboxcomponent.h"
 #include "screens/dialogs/movebackcomponent.h"
+#include "screens/dialogs/needaltercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/startup/screensstartup.h"
@@ -35,6 +36,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<MessageBoxComponent>("MessageBoxComponent"),
         row<MessageBox2Component>("MessageBox2Component"),
         row<MoveBackComponent>("MoveBackComponent"),
+        row<NeedAlterComponent>("NeedAlterComponent"),
     };
     return table;
 }
