@@ -236,6 +236,13 @@ bool OthersManager::isDiscount(int goodsId) const {
     return found != discountInfo_.goods.end() && found->second.discount() != 100;
 }
 
+int64_t OthersManager::discountedPrice(int itemId, int64_t price) const {
+    if (!discountOpen || !isDiscount(itemId)) return price;
+    auto found = discountInfo_.goods.find(static_cast<uint32_t>(itemId));
+    const int64_t percent = found != discountInfo_.goods.end() ? found->second.discount() : 100;
+    return percent * price / 100;
+}
+
 // ---- daily tasks
 
 const Table_dailytask* OthersManager::getDailyTaskBase(int taskId) const {

@@ -113,6 +113,10 @@ public:
     static int totalPriceFor(int price, int step, int cap, int bought, int count);
     // The goods are in the discount list at a discount other than 100.
     bool isDiscount(int goodsId) const;
+    // A price of the item's goods as the shop charges it: while the discount runs and the
+    // item is discounted, the discount list's percentage of it (integer, truncated);
+    // otherwise the price itself.
+    int64_t discountedPrice(int itemId, int64_t price) const;
 
     // --- daily tasks ---
     const Table_dailytask* getDailyTaskBase(int taskId) const;

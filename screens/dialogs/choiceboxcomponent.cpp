@@ -249,13 +249,7 @@ void ChoiceBoxComponent::set_choiseShopbuyString() {
     OthersManager* others = OthersManager::getInstance();
     const int64_t total =
         static_cast<int64_t>(others->getShopTotalPricce(goods->id, 1)) * goods->pieces;
-    int64_t price = total;
-    if (others->discountOpen && others->isDiscount(item->itemId)) {
-        const auto& discounts = others->getDiscountInfo().goods;
-        auto found = discounts.find(static_cast<uint32_t>(item->itemId));
-        const int64_t percent = found != discounts.end() ? found->second.discount() : 100;
-        price = percent * total / 100;
-    }
+    const int64_t price = others->discountedPrice(item->itemId, total);
     setDetail(formatted(347, {static_cast<long long>(price), item->name, goods->pieces}));
 }
 

@@ -9,6 +9,7 @@
 #include "screens/dialogs/messagebox2component.h"
 #include "screens/dialogs/messageboxcomponent.h"
 #include "screens/dialogs/movebackcomponent.h"
+#include "screens/dialogs/needaltercomponent.h"
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/tipscomponent.h"
 #include "screens/login/loadingcomponent.h"
@@ -43,6 +44,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<InfoTipComponent>("InfoTipComponent"),
         row<DescriptionComponent>("DescriptionComponent"),
         row<NewPlayerGuideComponent>("NewPlayerGuideComponent"),
+        row<NeedAlterComponent>("NeedAlterComponent"),
     };
     return table;
 }

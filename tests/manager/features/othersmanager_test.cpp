@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -143,16 +144,33 @@ TEST_F(OthersManagerTest, TheShopsTotalCountsWhatWasBoughtBefore) {
     MainCharacter::getInstance()->setShopBuyLimit(msg::shop_buy_limit());
 }
 
-TEST_F(OthersManagerTest, ADiscountOf100IsNoDiscount) {
+// The discount list of goods 1 at 100 percent and goods 2 at 80.
+std::map<uint32_t, massive::disc_goods_data> fullAndCut() {
     massive::disc_goods_data full, cut;
     full.set_id(1);
     full.set_discount(100);
     cut.set_id(2);
     cut.set_discount(80);
-    manager.getDiscountInfo().goods = {{1, full}, {2, cut}};
+    return {{1, full}, {2, cut}};
+}
+
+TEST_F(OthersManagerTest, ADiscountOf100IsNoDiscount) {
+    manager.getDiscountInfo().goods = fullAndCut();
     EXPECT_FALSE(manager.isDiscount(1));
     EXPECT_TRUE(manager.isDiscount(2));
     EXPECT_FALSE(manager.isDiscount(3));
+}
+
+TEST_F(OthersManagerTest, TheDiscountedPriceTruncatesOnlyWhileTheDiscountRuns) {
+    manager.getDiscountInfo().goods = fullAndCut();
+    manager.discountOpen = false;
+    EXPECT_EQ(manager.discountedPrice(2, 999), 999);
+    manager.discountOpen = true;
+    // 80 x 999 / 100 = 799.2, truncated.
+    EXPECT_EQ(manager.discountedPrice(2, 999), 799);
+    EXPECT_EQ(manager.discountedPrice(1, 999), 999);
+    EXPECT_EQ(manager.discountedPrice(3, 999), 999);
+    manager.discountOpen = false;
 }
 
 TEST_F(OthersManagerTest, HotBuyCountDownsBecomeEndTimesAndZeroStaysZero) {
