@@ -9,6 +9,8 @@
 #include "screens/dialogs/movebackcomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
+#include "screens/rewards/rewardboxbigcomponent.h"
+#include "screens/rewards/rewardboxcomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -35,6 +37,9 @@ const std::vector<ControllerRow>& controllerTable() {
         row<MessageBoxComponent>("MessageBoxComponent"),
         row<MessageBox2Component>("MessageBox2Component"),
         row<MoveBackComponent>("MoveBackComponent"),
+        // --- rewards/: the reward boxes ---
+        row<RewardBoxComponent>("RewardBoxComponent"),
+        row<RewardBoxBigComponent>("RewardBoxBigComponent"),
     };
     return table;
 }
