@@ -7,6 +7,7 @@
 #include "screens/dialogs/messagebox2component.h"
 #include "screens/dialogs/messageboxcomponent.h"
 #include "screens/dialogs/movebackcomponent.h"
+#include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
@@ -37,6 +38,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<MessageBoxComponent>("MessageBoxComponent"),
         row<MessageBox2Component>("MessageBox2Component"),
         row<MoveBackComponent>("MoveBackComponent"),
+        row<RoleLevelupComponent>("RoleLevelupComponent"),
         // --- rewards/: the reward boxes ---
         row<RewardBoxComponent>("RewardBoxComponent"),
         row<RewardBoxBigComponent>("RewardBoxBigComponent"),

@@ -20,11 +20,9 @@
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
 #include "screens/rewards/rewardboxparam.h"
-#include "screens/startup/screensstartup.h"
+#include "support/borrowed_rows.h"
 #include "support/world.h"
 #include "ui/screenparamspara.h"
-#include "ui/ui_fixture.h"
-#include "ui/uicompomentcreater.h"
 
 namespace {
 
@@ -83,18 +81,13 @@ protected:
         takeWorld();
     }
     void TearDown() override {
-        for (const std::string& name : borrowed_) UICompomentCreater::unregisterController(name);
-        registerScreenControllers(true);
+        rows_.restore();
         WorldRig::TearDown();
     }
 
     // The screen of that factory row writes "<tag>.<hook>" into `journal` during this test.
     void journalRow(const std::string& screenName, const std::string& tag) {
-        const std::string className = UICompomentCreater::controllerClassOf(screenName);
-        ASSERT_FALSE(className.empty()) << screenName;
-        borrowed_.push_back(className);
-        UICompomentCreater::registerController(
-            className, [this, tag] { return new uitest::JournalScreen(tag, &journal); });
+        rows_.journalRow(screenName, tag);
     }
 
     void showSmall(UIComponentPara* block) { showScreen(kSmall, 369, block); }
@@ -122,7 +115,7 @@ protected:
     std::vector<std::string> journal;
 
 private:
-    std::vector<std::string> borrowed_;
+    screenstest::BorrowedRows rows_{&journal};
 };
 
 TEST_F(RewardBoxTest, TheSmallBoxShowsOnlyWhatItCanDrawAtMostFourCentred) {
