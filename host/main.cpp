@@ -37,9 +37,12 @@
 #include "host/sdlwindow.h"
 #include "manager/player/maincharacter.h"
 #include "net/gamestate.h"
+#include "net/screenparams.h"
 #include "net/traffichooks.h"
 #include "platform/desktop/desktopandroidbridge.h"
+#include "proto/message.pb.h"
 #include "screens/login/logincompoment.h"
+#include "ui/screenparamspara.h"
 #include "ui/uicompomentcreater.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -642,11 +645,34 @@ public:
 private:
     enum class Phase { Start, Login, Settle, Done };
 
+    // The connection's block with the fixture's reward record, as the reward boxes get it.
+    static UIComponentPara* rewardBlock(const host::ScreenFixture::Block& values) {
+        auto reward = std::make_shared<msg::reward_data>();
+        for (const auto& [id, count] : values.heroes) {
+            msg::reward_hero* entry = reward->add_hero_list();
+            entry->set_baseid(id);
+            entry->set_num(count);
+        }
+        for (const auto& [id, count] : values.equipment) {
+            msg::reward_equip* entry = reward->add_equip_list();
+            entry->set_baseid(id);
+            entry->set_num(count);
+        }
+        for (const auto& [id, count] : values.materials) {
+            msg::reward_material* entry = reward->add_material_list();
+            entry->set_baseid(id);
+            entry->set_num(count);
+        }
+        ScreenParams params;
+        params.reward = reward;
+        return ScreenParamsPara::create(params);
+    }
+
     void show() {
         UIComponentPara* block = nullptr;
         if (fixture_.hasBlock) {
             const host::ScreenFixture::Block& values = fixture_.block;
-            block = new UIComponentPara();
+            block = values.hasReward ? rewardBlock(values) : new UIComponentPara();
             block->setIntParam(values.intValue);
             block->setUInt32Param(values.uintValue);
             block->setUInt64Param(values.uint64Value);

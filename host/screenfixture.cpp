@@ -56,9 +56,31 @@ std::string text(const Json* value, const std::string& what) {
     return value->get<std::string>();
 }
 
+// A reward list: pairs of base id and count.
+void readEntries(const Json* list, const std::string& what, ScreenFixture::Block::Entries& into) {
+    if (list == nullptr) return;
+    if (!list->is_array()) throw Refusal{what + " needs a list of [id, count] pairs"};
+    for (const Json& entry : *list) {
+        if (!entry.is_array() || entry.size() != 2)
+            throw Refusal{what + " needs a list of [id, count] pairs"};
+        const uint32_t high = std::numeric_limits<uint32_t>::max();
+        into.emplace_back(wholeNumber<uint32_t>(&entry[0], what + " ids", 0, high),
+                          wholeNumber<uint32_t>(&entry[1], what + " counts", 0, high));
+    }
+}
+
+void readReward(const Json& reward, ScreenFixture::Block& into) {
+    if (!reward.is_object()) throw Refusal{"block \"reward\" needs an object"};
+    onlyKeys(reward, "block \"reward\"", {"heroes", "equipment", "materials"});
+    into.hasReward = true;
+    readEntries(member(reward, "heroes"), "reward \"heroes\"", into.heroes);
+    readEntries(member(reward, "equipment"), "reward \"equipment\"", into.equipment);
+    readEntries(member(reward, "materials"), "reward \"materials\"", into.materials);
+}
+
 void readBlock(const Json& block, ScreenFixture::Block& into) {
     if (!block.is_object()) throw Refusal{"\"block\" needs an object"};
-    onlyKeys(block, "\"block\"", {"int", "uint", "uint64", "string", "flag", "list"});
+    onlyKeys(block, "\"block\"", {"int", "uint", "uint64", "string", "flag", "list", "reward"});
     into.intValue =
         wholeNumber<int>(member(block, "int"), "block \"int\"", std::numeric_limits<int>::min(),
                          std::numeric_limits<int>::max());
@@ -76,6 +98,7 @@ void readBlock(const Json& block, ScreenFixture::Block& into) {
                                                  std::numeric_limits<uint32_t>::max());
         }
     }
+    if (const Json* reward = member(block, "reward")) readReward(*reward, into);
 }
 
 void readWorld(const Json& world, ScreenFixture& fixture) {

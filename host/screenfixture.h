@@ -10,7 +10,10 @@
 //
 // "layer" is "component" (UIManager::show, the default), "alert" (showAlert, no callback) or
 // "module" (showModule); "record" (component layer only) makes the screen the current one.
-// Without "block" the screen gets none; a block's fields default to 0, "" and false. "world"
+// Without "block" the screen gets none; a block's fields default to 0, "" and false. A block
+// may carry a reward record as the connection hands it to the reward boxes: "reward":
+// {"heroes": [[id, count], ...], "equipment": [...], "materials": [...]} (each list may be left
+// out); the screen then gets the connection's block (ScreenParamsPara) with it. "world"
 // says whether the run logs in to the gateway before showing the screen and which stored
 // settings (texts, whole numbers, flags) are written before the start. "about" may hold a
 // text or a list of texts for the reader. Any other key is refused.
@@ -19,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -32,6 +36,10 @@ struct ScreenFixture {
         std::string text;
         bool flag = false;
         std::array<uint32_t, 4> list{};
+        // The reward record's entries: base id and count.
+        using Entries = std::vector<std::pair<uint32_t, uint32_t>>;
+        bool hasReward = false;
+        Entries heroes, equipment, materials;
     };
     struct Setting {
         enum class Kind { Text, Number, Flag };

@@ -11,9 +11,12 @@
 #include "screens/dialogs/movebackcomponent.h"
 #include "screens/dialogs/needaltercomponent.h"
 #include "screens/dialogs/newplayerguidecomponent.h"
+#include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
+#include "screens/rewards/rewardboxbigcomponent.h"
+#include "screens/rewards/rewardboxcomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -45,6 +48,10 @@ const std::vector<ControllerRow>& controllerTable() {
         row<DescriptionComponent>("DescriptionComponent"),
         row<NewPlayerGuideComponent>("NewPlayerGuideComponent"),
         row<NeedAlterComponent>("NeedAlterComponent"),
+        row<RoleLevelupComponent>("RoleLevelupComponent"),
+        // --- rewards/: the reward boxes ---
+        row<RewardBoxComponent>("RewardBoxComponent"),
+        row<RewardBoxBigComponent>("RewardBoxBigComponent"),
     };
     return table;
 }

@@ -47,6 +47,26 @@ TEST(ScreenFixture, ReadsEveryField) {
                                         "ui_choisebox/txt_info\tR347 799 Sword 1"}));
 }
 
+TEST(ScreenFixture, ABlockMayCarryARewardRecord) {
+    const char* source = R"({"screen": "ui_rewardbox", "block": {"int": 2, "reward": {
+      "heroes": [[1101, 1]], "materials": [[2101, 5], [4294967295, 0]]}}})";
+    ScreenFixture fixture;
+    std::string error;
+    ASSERT_TRUE(host::parseScreenFixture(source, "f.json", fixture, error)) << error;
+    ASSERT_TRUE(fixture.hasBlock);
+    EXPECT_EQ(fixture.block.intValue, 2);
+    EXPECT_TRUE(fixture.block.hasReward);
+    using Entries = ScreenFixture::Block::Entries;
+    EXPECT_EQ(fixture.block.heroes, (Entries{{1101, 1}}));
+    EXPECT_TRUE(fixture.block.equipment.empty());
+    EXPECT_EQ(fixture.block.materials, (Entries{{2101, 5}, {4294967295u, 0}}));
+
+    // A block without "reward" has none.
+    ASSERT_TRUE(
+        host::parseScreenFixture(R"({"screen": "a", "block": {}})", "f.json", fixture, error));
+    EXPECT_FALSE(fixture.block.hasReward);
+}
+
 TEST(ScreenFixture, DefaultsToTheComponentLayerWithoutBlockOrLogin) {
     ScreenFixture fixture;
     std::string error;
@@ -104,6 +124,14 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
         {"{\"screen\": \"ui_a\", \"golden\": \"x\"}", "f.json: \"golden\" needs a list of texts"},
         {"{\"screen\": \"ui_a\", \"golden\": [\"a\\nb\"]}",
          "f.json: a golden line holds no line feed"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"reward\": []}}",
+         "f.json: block \"reward\" needs an object"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"reward\": {\"gold\": 3}}}",
+         "f.json: block \"reward\" has an unknown key \"gold\""},
+        {"{\"screen\": \"ui_a\", \"block\": {\"reward\": {\"heroes\": [[1]]}}}",
+         "f.json: reward \"heroes\" needs a list of [id, count] pairs"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"reward\": {\"materials\": [[1, -2]]}}}",
+         "f.json: reward \"materials\" counts needs a whole number from 0 to 4294967295"},
         {"{\"screen\": \"ui_a\", \"about\": 3}",
          "f.json: \"about\" needs a text or a list of texts"},
     };
