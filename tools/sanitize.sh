@@ -21,10 +21,11 @@ tsan_programs=(test_qar test_engine test_net test_nak2000 test_config)
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 if [ "$which" = all ] || [ "$which" = asan ]; then
-  # The whole-battle tests (drawn on GL, with the battle timers) now and then crash the leak
-  # check's own tracer at their end when CTest runs them side by side (never when run by
-  # hand): they run again on their own with every check but the leak check.
-  no_leak_check='^BattleRun'
+  # The whole-battle tests (drawn on GL, with the battle timers) and the world's whole login
+  # (GL and the connection's threads) now and then crash the leak check's own tracer at their
+  # end when CTest runs them side by side (never when run by hand): they run again on their
+  # own with every check but the leak check.
+  no_leak_check='^(BattleRun|WorldTest.LoginReachesTheWorldsUserData)'
   KESRA_BUILD_DIR=build-asan KESRA_CMAKE_ARGS="$args -DKESRA_SANITIZE=ON -DKESRA_BENCH=OFF" \
     KESRA_CTEST_ARGS="-E $no_leak_check" tools/test.sh
   (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -R "$no_leak_check")

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/ref.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -32,6 +33,8 @@ TEST(CenterAnchor, TheAnchorGoesToTheCentreAndTheNodeStays) {
         node->release();
     }
     centeranchor::centerUIAnchorPoint(nullptr);  // nothing happens
+    // The nodes were made autoreleased; nothing else drains the pool in this test.
+    engine::AutoreleasePool::shared().drain();
 }
 
 }  // namespace
