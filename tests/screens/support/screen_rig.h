@@ -20,7 +20,7 @@
 #include "engine/io/fileutils.h"
 #include "engine/scene/scene.h"
 #include "engine/text/labelttf.h"
-#include "layouts/catalog.h"
+#include "layouts/layouts_fixture.h"
 #include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_timermanager.h"
 #include "nak2000/nak_uiassets.h"
@@ -67,7 +67,7 @@ protected:
         ScrollMessageManager::sharedDirector()->detach();
         // The screens released four widget-timer ticks after they were removed.
         runFrames(10);
-        dropLayoutFiles();
+        layoutstest::dropLayoutFiles();
         nak2000::NAK_AnimationAssetsCache::sharedDirector()->removeAllAssets();
         engine::FileUtils::getInstance()->setSearchPaths({});
         engine::LabelTTF::setDefaultFontFile("");
@@ -79,7 +79,7 @@ protected:
     void useHeight(int height) {
         height_ = height;
         useFrame(640, height, 640, static_cast<float>(height));
-        dropLayoutFiles();
+        layoutstest::dropLayoutFiles();
     }
     int height() const { return height_; }
 
@@ -148,18 +148,6 @@ protected:
     engine::Scene* scene = nullptr;
 
 private:
-    // Every layout file but the common ones, whose shared instances live for the process.
-    static void dropLayoutFiles() {
-        auto* cache = nak2000::NAK_UIAssetsCache::sharedDirector();
-        for (const char* ending : {"_640x960.xml", "_640x1136.xml", ".xml"}) {
-            for (const auto& entry : layouts::catalog()) {
-                const std::string name = entry.className;
-                if (name.rfind("UI_commonUI_", 0) == 0) continue;
-                cache->removeUIAssets(name + ending);
-            }
-        }
-    }
-
     std::vector<std::string> searchPaths_;
     int height_ = 960;
 };
