@@ -15,6 +15,7 @@
 #include "screens/dialogs/tipscomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
+#include "screens/login/mainserverlistcomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
 #include "screens/startup/screensstartup.h"
@@ -37,6 +38,7 @@ const std::vector<ControllerRow>& controllerTable() {
         // --- login/: the login road ---
         row<LoginCompoment>("LoginCompoment"),
         row<LoadingComponent>("LoadingComponent"),
+        row<MainServerListComponent>("MainServerListComponent"),
         // --- main/: the main scene ---
         // --- dialogs/: the shared dialogs and overlays ---
         row<ChoiceBoxComponent>("ChoiceBoxComponent"),
