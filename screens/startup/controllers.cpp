@@ -15,6 +15,8 @@
 #include "screens/dialogs/tipscomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
+#include "screens/login/mainlogincomponent.h"
+#include "screens/login/mainregistercomponent.h"
 #include "screens/login/mainserverlistcomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
@@ -39,6 +41,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<LoginCompoment>("LoginCompoment"),
         row<LoadingComponent>("LoadingComponent"),
         row<MainServerListComponent>("MainServerListComponent"),
+        row<MainLoginComponent>("MainLoginComponent"),
+        row<MainRegisterComponent>("MainRegisterComponent"),
         // --- main/: the main scene ---
         // --- dialogs/: the shared dialogs and overlays ---
         row<ChoiceBoxComponent>("ChoiceBoxComponent"),
