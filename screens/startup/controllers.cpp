@@ -13,6 +13,7 @@
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/login/mainlogincomponent.h"
@@ -43,6 +44,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<MainServerListComponent>("MainServerListComponent"),
         row<MainLoginComponent>("MainLoginComponent"),
         row<MainRegisterComponent>("MainRegisterComponent"),
+        row<CreateUserComponent>("CreateUserComponent"),
         // --- main/: the main scene ---
         // --- dialogs/: the shared dialogs and overlays ---
         row<ChoiceBoxComponent>("ChoiceBoxComponent"),
