@@ -25,6 +25,7 @@ constexpr int kReminderRoleExists = 76;
 constexpr int kReminderRoleNameRefused = 77;
 constexpr int kReminderRoleNameWrong = 148;
 constexpr int kStatFirstGatewayLogin = 11;
+constexpr const char* kCreateRoleScreen = "ui_3to1";
 }  // namespace
 
 void LoginCmdHandler::init() {
@@ -42,11 +43,14 @@ bool LoginCmdHandler::on_stCreateNewRoleFailedUserCmd(const Cmd::stCreateNewRole
     if (!reply.read(cmd, size)) return true;
     if (reply.reason == 1) UiHooks::get().showReminder(kReminderRoleExists);
     if (reply.reason == 2) UiHooks::get().showReminder(kReminderRoleNameRefused);
+    // The create-role screen takes its OK touch again for another try.
+    UiHooks::get().update(kCreateRoleScreen);
     return true;
 }
 
 bool LoginCmdHandler::on_stRetRoleNameWrong(const Cmd::stRetRoleNameWrong*, unsigned) {
     UiHooks::get().showReminder(kReminderRoleNameWrong);
+    UiHooks::get().update(kCreateRoleScreen);
     return true;
 }
 

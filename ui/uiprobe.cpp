@@ -69,7 +69,9 @@ bool textOf(engine::Node* node, std::string& text) {
         return true;
     }
     if (auto* input = dynamic_cast<nak2000::NAK_TextInput*>(node)) {
-        text = input->getText();
+        // A typed password stays out of dumps (they are written to files).
+        const bool masked = input->getInputFlag() == engine::EditBox::InputFlag::Password;
+        text = masked && !input->getText().empty() ? input->getDisplayedText() : input->getText();
         return true;
     }
     return false;

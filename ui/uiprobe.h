@@ -25,7 +25,8 @@ bool tapWidget(const std::string& path);
 // One line per visible text widget (labels, image-font labels, text inputs) of the named
 // screen, or with no name of every shown screen, lowest layer and z-order first:
 // "path<TAB>text<LF>", the text UTF-8 with its line breaks written as the two characters
-// "\n". Empty when the screen is not shown.
+// "\n". A password field gives its masks as the screen draws them, never the typed text.
+// Empty when the screen is not shown.
 std::string dumpTexts(const std::string& screenName = "");
 
 }  // namespace uiprobe

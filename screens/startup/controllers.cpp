@@ -13,8 +13,12 @@
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
+#include "screens/login/mainlogincomponent.h"
+#include "screens/login/mainregistercomponent.h"
+#include "screens/login/mainserverlistcomponent.h"
 #include "screens/main/mainbuttoncomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
@@ -38,6 +42,10 @@ const std::vector<ControllerRow>& controllerTable() {
         // --- login/: the login road ---
         row<LoginCompoment>("LoginCompoment"),
         row<LoadingComponent>("LoadingComponent"),
+        row<MainServerListComponent>("MainServerListComponent"),
+        row<MainLoginComponent>("MainLoginComponent"),
+        row<MainRegisterComponent>("MainRegisterComponent"),
+        row<CreateUserComponent>("CreateUserComponent"),
         // --- main/: the main scene ---
         row<MainButtonComponent>("MainButtonComponent"),
         // --- dialogs/: the shared dialogs and overlays ---

@@ -224,23 +224,29 @@ CmdBytes userData(const char* name) {
     return CmdBytes(10009, 110).u64(6, 42).text(14, name).u32(46, 5).u16(108, 0xFFFF);
 }
 
-TEST_F(LoginRepliesTest, RoleFailuresShowTheirReminder) {
+TEST_F(LoginRepliesTest, RoleFailuresShowTheirReminderAndRefreshTheCreateRoleScreen) {
+    // A refusal that is read also refreshes the create-role screen, which takes its OK touch
+    // again.
+    const std::vector<std::string> refreshed = {"ui_3to1"};
     struct Case {
         CmdBytes cmd;
         std::vector<int> reminders;
+        std::vector<std::string> updates;
     };
     const std::vector<Case> cases = {
-        {CmdBytes(10008, 10).u32(6, 1), {76}},
-        {CmdBytes(10008, 10).u32(6, 2), {77}},
-        {CmdBytes(10008, 10).u32(6, 3), {}},
-        {CmdBytes(10008, 9), {}},  // shorter than its reason: dropped
-        {CmdBytes(10211, 6), {148}},
+        {CmdBytes(10008, 10).u32(6, 1), {76}, refreshed},
+        {CmdBytes(10008, 10).u32(6, 2), {77}, refreshed},
+        {CmdBytes(10008, 10).u32(6, 3), {}, refreshed},
+        {CmdBytes(10008, 9), {}, {}},  // shorter than its reason: dropped
+        {CmdBytes(10211, 6), {148}, refreshed},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         fakes.ui.reminders.clear();
+        fakes.ui.updates.clear();
         receive(cases[i].cmd);
         EXPECT_EQ(fakes.ui.reminders, cases[i].reminders);
+        EXPECT_EQ(fakes.ui.updates, cases[i].updates);
     }
     EXPECT_TRUE(sender.sent.empty());
 }

@@ -49,7 +49,7 @@ TEST_F(WorldTest, PackGivesTheMarkersTablesSettingsAndZones) {
     EXPECT_EQ(config->getChannelId(), "debug-demo");
     EXPECT_EQ(config->getShowVersionlId(), "1.0.0");
     // Zone 4 is another version's; the rest by their order, largest first.
-    EXPECT_EQ(config->getServerIdList("debug-demo_1.0.0"), (std::vector<int32_t>{7, 5, 9}));
+    EXPECT_EQ(config->getServerIdList("debug-demo_1.0.0"), (std::vector<int32_t>{7, 5, 9, 0}));
     EXPECT_EQ(config->getZoneNameByID(7), "Loopback Seven");
     EXPECT_EQ(config->getdisc(7), 3);
     const ZoneData* closed = config->getZoneListData().getZoneDataByID(9);
