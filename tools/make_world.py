@@ -66,6 +66,16 @@ LAYOUTS = {
                           ("message32:msg.mail_info_list", "mails")]),
     # 10132: the u32 length and the serialized VIP record (the amount charged).
     "stRetChargeInfoCmd": (10132, [("message32:msg.vip_get_step", "record")]),
+    # 10173, the general activity: its start time, length in seconds, a sum, the player's
+    # progress, then the u32 length and the serialized gift list.
+    "stClickActivityButton": (10173, [("u32", "start"), ("u32", "length"), ("u32", "sum"),
+                                      ("u32", "progress"),
+                                      ("message32:msg.generalActivityGiftList", "gifts")]),
+    # 10179, the server-opening event: start time, duration in seconds, the amount charged,
+    # today's paid flag, the current day, then the u32 length and the serialized days.
+    "stClickServerOpen": (10179, [("u32", "start"), ("u32", "duration"), ("u32", "charged"),
+                                  ("u32", "paid"), ("u32", "day"),
+                                  ("message32:msg.server_open_charge", "charge")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",

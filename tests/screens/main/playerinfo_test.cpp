@@ -9,8 +9,10 @@
 // are the chord formula worked out by hand in each case.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "layouts/UI_info.h"
 #include "manager/features/featurescreencalls.h"
 #include "manager/features/othersmanager.h"
+#include "manager/features/rewardmanager.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
 #include "manager/social/mailmanager.h"
@@ -81,6 +84,10 @@ protected:
         others->anyActivityOpen = false;
         others->newUserRewardFlag = false;
         others->hotBuyState = 0;
+        others->serverOpenValues = {};
+        others->getServerOpenCharge().Clear();
+        others->getAngleDiamondData() = AngelDiamondRecord();
+        others->getChargeRewardData() = ChargeRewardRecord();
         MailManager::getInstance()->clear_data();
         MainCharacter::getInstance()->set_charge_info(msg::vip_get_step());
         GatewaySender::install(nullptr);
@@ -640,6 +647,45 @@ TEST_F(PlayerInfoTest, AfterTheLoginTheBarShowsTheWorldsPlayer) {
         EXPECT_NEAR(bar()->getOrb()->getPercentage(), 340.0f / 1200.0f * 100, 1e-4);
         screenshot("playerinfo_640x" + std::to_string(height) + ".png");
     }
+}
+
+TEST_F(PlayerInfoTest, TheWorldsGatewayAnswersTheShortcutsRequests) {
+    logInToWorld();
+    // The requests go to the world's gateway over the connection, not to the recorder.
+    GatewaySender::install(nullptr);
+    showBar();
+    OthersManager* others = OthersManager::getInstance();
+    RewardManager* rewards = RewardManager::getInstance();
+    const auto waitFor = [this](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    };
+    // Tasks 501 (type 8) and 503 (type 11): the general activity's values, and the
+    // server-opening event's five values with its days (the world's replies).
+    ASSERT_TRUE(tap(at("btn_active_1")));
+    EXPECT_TRUE(waitFor([&] { return rewards->getStartTime() == 1000; }));
+    EXPECT_EQ(rewards->getTimelast(), 3600u);
+    ASSERT_TRUE(tap(at("btn_active_2")));
+    EXPECT_TRUE(waitFor([&] { return others->serverOpenValues[0] == 2000; }));
+    EXPECT_EQ(others->serverOpenValues, (std::array<uint32_t, 5>{2000, 604800, 30, 1, 2}));
+    ASSERT_EQ(others->getServerOpenCharge().chargedata_size(), 2);
+    EXPECT_EQ(others->getServerOpenCharge().chargedata(0).money(), 60u);
+    // Tasks 504 (type 14) and 505 (type 18): the angel event and the phone-credit event.
+    for (uint32_t task : {501u, 503u, 504u, 505u}) setTaskShown(task, task >= 504);
+    bar()->update();
+    ASSERT_TRUE(tap(at("btn_active_1")));
+    EXPECT_TRUE(waitFor([&] { return others->getAngleDiamondData().starttime == 3000; }));
+    EXPECT_EQ(others->getAngleDiamondData().leftnum, 4u);
+    ASSERT_TRUE(tap(at("btn_active_2")));
+    EXPECT_TRUE(waitFor([&] { return others->getChargeRewardData().starttime == 4000; }));
+    EXPECT_EQ(others->getChargeRewardData().timelast, 1200u);
+    // Each request went out once.
+    for (const char* request : {"RECV gateway 10173 ", "RECV gateway 10179 "})
+        EXPECT_NE(world->peers().recordText().find(request), std::string::npos) << request;
 }
 
 }  // namespace
