@@ -313,6 +313,10 @@ void MsgSender::sendReqClickActivityButton() {
     send(Req::stClickActivityButton());
 }
 
+void MsgSender::sendReqClickServerOpen() {
+    send(Req::stClickServerOpen());
+}
+
 void MsgSender::sendReqGainActivityAward(uint16_t type, uint32_t condition) {
     send(Req::stGainActivityAward().set_type(type).set_condition(condition));
 }

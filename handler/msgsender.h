@@ -94,6 +94,7 @@ public:
     void sendReqClickCardDrawing();
     void sendReqClickQuestionMark();
     void sendReqClickActivityButton();
+    void sendReqClickServerOpen();
     void sendReqGainActivityAward(uint16_t type, uint32_t condition);
     void sendReqTaskInfo();
     void sendGetTaskRewardCmd(uint32_t task);

@@ -59,7 +59,24 @@ NAME_SEPARATOR = "<txtNameSeparator>"
 # "u8" ... "u64", "i8" ... "i64", "text:N" (zero-padded to N bytes), or "message16:<type>" /
 # "message32:<type>" (a u16 / u32 length, then the message <type> that protoc encodes from the
 # value's text format). A value the reply leaves out is 0, "" or the empty message.
-LAYOUTS = {}
+LAYOUTS = {
+    # 10058 as the gateway sends a whole mail box: kind 0, the box (1 system, 2 private, 3
+    # battle reports), then the u32 length and the serialized list of its mails.
+    "stAddMail": (10058, [("u8", "kind"), ("u8", "box"),
+                          ("message32:msg.mail_info_list", "mails")]),
+    # 10132: the u32 length and the serialized VIP record (the amount charged).
+    "stRetChargeInfoCmd": (10132, [("message32:msg.vip_get_step", "record")]),
+    # 10173, the general activity: its start time, length in seconds, a sum, the player's
+    # progress, then the u32 length and the serialized gift list.
+    "stClickActivityButton": (10173, [("u32", "start"), ("u32", "length"), ("u32", "sum"),
+                                      ("u32", "progress"),
+                                      ("message32:msg.generalActivityGiftList", "gifts")]),
+    # 10179, the server-opening event: start time, duration in seconds, the amount charged,
+    # today's paid flag, the current day, then the u32 length and the serialized days.
+    "stClickServerOpen": (10179, [("u32", "start"), ("u32", "duration"), ("u32", "charged"),
+                                  ("u32", "paid"), ("u32", "day"),
+                                  ("message32:msg.server_open_charge", "charge")]),
+}
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
               "globalset", "reminders", "replies", "pushes", "assets")

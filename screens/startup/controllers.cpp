@@ -20,6 +20,7 @@
 #include "screens/login/mainregistercomponent.h"
 #include "screens/login/mainserverlistcomponent.h"
 #include "screens/main/mainbuttoncomponent.h"
+#include "screens/main/playerinfocomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
 #include "screens/startup/screensstartup.h"
@@ -48,6 +49,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<CreateUserComponent>("CreateUserComponent"),
         // --- main/: the main scene ---
         row<MainButtonComponent>("MainButtonComponent"),
+        row<PlayerInfoComponent>("PlayerInfoComponent"),
         // --- dialogs/: the shared dialogs and overlays ---
         row<ChoiceBoxComponent>("ChoiceBoxComponent"),
         row<MessageBoxComponent>("MessageBoxComponent"),

@@ -1,11 +1,24 @@
 // What the feature managers ask of their screens.
 #include "manager/features/featurescreencalls.h"
+#include "screens/main/playerinfocomponent.h"
 #include "screens/startup/installedcalls.h"
 
 namespace {
 
 class InstalledFeatureScreenCalls : public FeatureScreenCalls {
 public:
+    void updateMailNum() override {
+        if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updateMailNum();
+    }
+    void showActivityBtn() override {
+        if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->showActivityBtn();
+    }
+    void updateOthersNum(int count) override {
+        if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updateOthersNum(count);
+    }
+    void updateOthersNum1(int badge) override {
+        if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updateOthersNum1(badge);
+    }
 };
 
 }  // namespace

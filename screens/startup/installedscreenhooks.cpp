@@ -1,6 +1,7 @@
 // What the connection's replies ask of the login, main-scene, mail, hero and event screens.
 #include "net/screenhooks.h"
 #include "screens/login/logincompoment.h"
+#include "screens/main/playerinfocomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/uimanager.h"
 
@@ -12,6 +13,12 @@ public:
         auto* login = dynamic_cast<LoginCompoment*>(
             UIManager::sharedDirector()->getUICompomentPtrByName(LoginCompoment::kScreenName));
         if (login) login->enterLoginView();
+    }
+    void updateFightValue() override {
+        if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updateFightValue();
+    }
+    void updatePlayInfo() override {
+        if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updatePlayInfo();
     }
 };
 

@@ -181,6 +181,7 @@ const std::map<std::string, std::function<void(MsgSender&, const Args&)>>& opera
          [](MsgSender& s, const Args&) { s.sendReqClickQuestionMark(); }},
         {"sendReqClickActivityButton",
          [](MsgSender& s, const Args&) { s.sendReqClickActivityButton(); }},
+        {"sendReqClickServerOpen", [](MsgSender& s, const Args&) { s.sendReqClickServerOpen(); }},
         {"sendReqGainActivityAward",
          [](MsgSender& s,
             const Args&

@@ -117,6 +117,7 @@ case("sendReqFreeCardDrawing", [], cmd(10170, 11))
 case("sendReqClickCardDrawing", [], cmd(10168, 10))
 case("sendReqClickQuestionMark", [], cmd(10169, 10))
 case("sendReqClickActivityButton", [], cmd(10173, 26))
+case("sendReqClickServerOpen", [], cmd(10179, 30))
 case("sendReqGainActivityAward", [0x0203, 0x0A0B0C0D],
      cmd(10174, 13, (6, "H", 0x0203), (8, "I", 0x0A0B0C0D)))
 case("sendReqTaskInfo", [], cmd(10182, 6))
