@@ -59,7 +59,13 @@ NAME_SEPARATOR = "<txtNameSeparator>"
 # "u8" ... "u64", "i8" ... "i64", "text:N" (zero-padded to N bytes), or "message16:<type>" /
 # "message32:<type>" (a u16 / u32 length, then the message <type> that protoc encodes from the
 # value's text format). A value the reply leaves out is 0, "" or the empty message.
-LAYOUTS = {}
+LAYOUTS = {
+    # The hero bag: the 16-bit value the bag keeps as base value 1, then the cards
+    # (msg.pack_hero).
+    "stRetuenHeroInfoUserCmd": (10036, [("u16", "value"), ("message32:msg.pack_hero", "heroes")]),
+    # The compendium's got list, the reply to the record request 10186.
+    "stRetHeroRecordInfo": (10187, [("message16:msg.comm_dword_vec", "heroes")]),
+}
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
               "globalset", "reminders", "replies", "pushes", "assets")
