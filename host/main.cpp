@@ -579,6 +579,9 @@ public:
     static constexpr int kLoginSeconds = 60;
     // One second of frames: every show effect of the screens ends within it.
     static constexpr int kSettleFrames = 60;
+    // Half a second of frames after the user data, for the world's pushes that follow it (the
+    // hero bag) to be handled before the screen shows.
+    static constexpr int kPushFrames = 30;
 
     FixtureRunner(host::ScreenFixture fixture, const Options& options)
         : fixture_(std::move(fixture)), options_(options) {
@@ -612,6 +615,7 @@ public:
                 return;
             case Phase::Login:
                 if (!watch.inGame()) return expire("the login did not reach the game");
+                if (++inGameFrames_ < kPushFrames) return;
                 show();
                 return;
             case Phase::Settle:
@@ -714,6 +718,7 @@ private:
     std::string dumpPath_;
     Phase phase_ = Phase::Start;
     int settleFrames_ = 0;
+    int inGameFrames_ = 0;
     bool failed_ = false;
     std::chrono::steady_clock::time_point deadline_;
 };

@@ -76,6 +76,11 @@ LAYOUTS = {
     "stClickServerOpen": (10179, [("u32", "start"), ("u32", "duration"), ("u32", "charged"),
                                   ("u32", "paid"), ("u32", "day"),
                                   ("message32:msg.server_open_charge", "charge")]),
+    # The hero bag: the 16-bit value the bag keeps as base value 1, then the cards
+    # (msg.pack_hero).
+    "stRetuenHeroInfoUserCmd": (10036, [("u16", "value"), ("message32:msg.pack_hero", "heroes")]),
+    # The compendium's got list, the reply to the record request 10186.
+    "stRetHeroRecordInfo": (10187, [("message16:msg.comm_dword_vec", "heroes")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",

@@ -13,6 +13,8 @@
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/hero/herodetailcomponent.h"
+#include "screens/hero/herolistcomponent.h"
 #include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
@@ -64,6 +66,9 @@ const std::vector<ControllerRow>& controllerTable() {
         // --- rewards/: the reward boxes ---
         row<RewardBoxComponent>("RewardBoxComponent"),
         row<RewardBoxBigComponent>("RewardBoxBigComponent"),
+        // --- hero/: the hero screens ---
+        row<HeroDetailComponent>("HeroDetailComponent"),
+        row<HeroListComponent>("HeroListComponent"),
     };
     return table;
 }
