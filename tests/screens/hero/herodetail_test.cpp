@@ -53,6 +53,7 @@ protected:
         // hidden.
         CmdHandler::getInstance()->setCmdCount(0);
         UIManager::sharedDirector()->hide("ui_loading");
+        hideMainMenu();
         runSeconds(0.5f);
     }
 

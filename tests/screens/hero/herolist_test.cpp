@@ -194,6 +194,7 @@ TEST_F(HeroListTest, RecordReplyMarksTheHeroesGot) {
     // The login's unanswered requests would keep the connecting overlay over the list.
     CmdHandler::getInstance()->setCmdCount(0);
     UIManager::sharedDirector()->hide("ui_loading");
+    hideMainMenu();
     showList();
     EXPECT_FALSE(gotMark(1, 0));
     MsgSender::getInstance()->sendReqHeroRecordInfo();

@@ -653,9 +653,7 @@ TEST_F(PlayerInfoTest, TheWorldsGatewayAnswersTheShortcutsRequests) {
     logInToWorld();
     // The requests go to the world's gateway over the connection, not to the recorder.
     GatewaySender::install(nullptr);
-    // The main scene of the login shows the main menu over the bar, and the sample layouts lay
-    // the menu's buttons across the whole window: the menu goes, so the taps reach the bar.
-    UIManager::sharedDirector()->hide("ui_mainbutton");
+    hideMainMenu();
     showBar();
     OthersManager* others = OthersManager::getInstance();
     RewardManager* rewards = RewardManager::getInstance();

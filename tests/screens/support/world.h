@@ -37,6 +37,7 @@
 #include "support/loopback_peers.h"
 #include "support/screen_rig.h"
 #include "support/temp_folder.h"
+#include "ui/uimanager.h"
 
 namespace screenstest {
 
@@ -215,6 +216,11 @@ protected:
     void logInToWorld() {
         ASSERT_TRUE(world && world->login([this] { runFrames(1); }));
     }
+
+    // The login's main scene shows the main menu on top of every screen (z-order 99), and the
+    // sample layouts lay its buttons across the whole window, where they take the taps meant
+    // for the screen under test: a test that taps a screen after the login hides the menu.
+    static void hideMainMenu() { UIManager::sharedDirector()->hide("ui_mainbutton"); }
 
     std::unique_ptr<World> world;
 };
