@@ -59,7 +59,16 @@ NAME_SEPARATOR = "<txtNameSeparator>"
 # "u8" ... "u64", "i8" ... "i64", "text:N" (zero-padded to N bytes), or "message16:<type>" /
 # "message32:<type>" (a u16 / u32 length, then the message <type> that protoc encodes from the
 # value's text format). A value the reply leaves out is 0, "" or the empty message.
-LAYOUTS = {}
+LAYOUTS = {
+    # The sections' discovery state after the login: section_data from offset 6.
+    "stReturnSectionResult": (10085, [("message32:msg.section_data", "sections")]),
+    # The levels' status after the login: fuben_data from offset 6.
+    "stReturnFubenResult": (10087, [("message32:msg.fuben_data", "levels")]),
+    # The new tower's state (answers 10155): new_fuwen_data from offset 6.
+    "stRetNewFuwenInfo": (10156, [("message32:msg.new_fuwen_data", "data")]),
+    # The quest board (answers 10182): the show flag, then user_task_info_list from offset 7.
+    "stRetTaskInfo": (10183, [("u8", "open"), ("message32:msg.user_task_info_list", "tasks")]),
+}
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
               "globalset", "reminders", "replies", "pushes", "assets")

@@ -15,6 +15,7 @@
 #include "screens/dialogs/tipscomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
+#include "screens/main/maincomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
 #include "screens/startup/screensstartup.h"
@@ -38,6 +39,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<LoginCompoment>("LoginCompoment"),
         row<LoadingComponent>("LoadingComponent"),
         // --- main/: the main scene ---
+        row<MainComponent>("MainComponent"),
         // --- dialogs/: the shared dialogs and overlays ---
         row<ChoiceBoxComponent>("ChoiceBoxComponent"),
         row<MessageBoxComponent>("MessageBoxComponent"),
