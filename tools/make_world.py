@@ -60,6 +60,14 @@ NAME_SEPARATOR = "<txtNameSeparator>"
 # "message32:<type>" (a u16 / u32 length, then the message <type> that protoc encodes from the
 # value's text format). A value the reply leaves out is 0, "" or the empty message.
 LAYOUTS = {
+    # The bags after the login: the capacity, then the pack from offset 8.
+    "stRetuenHeroInfoUserCmd": (10036, [("u16", "capacity"), ("message32:msg.pack_hero", "pack")]),
+    "stReturnItemInfoUserCmd": (10051, [("u16", "capacity"), ("message32:msg.pack_item", "pack")]),
+    "stReturnPropInfoUserCmd": (10053, [("u16", "capacity"), ("message32:msg.pack_item", "pack")]),
+    # The line-up: six card ids.
+    "stReturnBattleMemberUserCmd": (10038, [("u64", "card%d" % i) for i in range(1, 7)]),
+    # The announcement board's check answers with the same command, without fields.
+    "stCheckAnnounceShowCmd": (10205, []),
     # The sections' discovery state after the login: section_data from offset 6.
     "stReturnSectionResult": (10085, [("message32:msg.section_data", "sections")]),
     # The levels' status after the login: fuben_data from offset 6.
