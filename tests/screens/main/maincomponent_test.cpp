@@ -9,10 +9,12 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/touchdispatcher.h"
+#include "handler/replyscreencalls.h"
 #include "layouts/bigmap_pieces.h"
 #include "main_rig.h"
 #include "manager/dungeon/mainscreencalls.h"
 #include "manager/dungeon/overlaycalls.h"
+#include "manager/features/taskmanager.h"
 #include "nak2000/nak_animation.h"
 #include "nak2000/nak_scrollview.h"
 #include "net/gametime.h"
@@ -362,7 +364,7 @@ TEST_F(MainMapTest, TheSpecialSectionsSendTheirRequests) {
     row->kind = kind;
 }
 
-TEST_F(MainMapTest, TheUpwardCallsReachThePointsAndTheTaskAnimation) {
+TEST_F(MainMapTest, TheUpwardCallsReachThePointsAndTheEffectLandsOnTheMap) {
     showMap(960);
     setLevels({{1011, 1}, {1012, 1}});
     MainScreenCalls& calls = MainScreenCalls::get();
@@ -380,6 +382,58 @@ TEST_F(MainMapTest, TheUpwardCallsReachThePointsAndTheTaskAnimation) {
     const size_t children = map()->getChildrenCount();
     OverlayCalls::get().addMainScreenEffect("ccb/dituqizi_b.ccbi", "SoulLevelUp", 100, 200);
     EXPECT_EQ(map()->getChildrenCount(), children + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMapTest, AFinishedCommonTaskPlaysOnTheQuestBoardTwoSecondsLater) {
+    // Section 103 made a quest board after 102, which is passed.
+    MainCharacter::getInstance()->getBaseInfo().level = 20;
+    showMap(1136);
+    setLevels({{1011, 1}, {1012, 1}, {1021, 1}, {1022, 1}});
+    auto* row = const_cast<Table_questSectionConfig*>(
+        FubenManager::getInstance()->getSectionInfo(103)->row);
+    const int kind = row->kind;
+    row->kind = MainComponent::kQuestBoardKind;
+    msg::user_task_info_list tasks;
+    msg::user_task_info* task = tasks.add_tasklist();
+    task->set_taskid(1);
+    task->set_type(1);
+    task->set_finished(1);
+    TaskManager::getInstance()->setTaskInfo(tasks);
+
+    ReplyScreenCalls::get().delayPlayCommTaskAnimation();
+    runSeconds(1.8f);
+    EXPECT_EQ(map()->getTaskAnimation(), nullptr);
+    for (int frame = 0; frame < 30 && map()->getTaskAnimation() == nullptr; ++frame) runFrames(1);
+    nak2000::NAK_Animation* first = map()->getTaskAnimation();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isPlaying());
+    nak2000::NAK_UIContainer* marker = point("mc_point_58")->getMc_discovery();
+    EXPECT_EQ(first->getParent(), marker);
+    EXPECT_TRUE(marker->isVisible());
+    EXPECT_FALSE(point("mc_point_58")->getMc_discovery()->getMc_discoverytimer()->isVisible());
+    const size_t markerChildren = marker->getChildrenCount();
+
+    // Played out, then asked again: a new animation takes the finished one's place.
+    runSeconds(1);
+    ASSERT_FALSE(first->isPlaying());
+    ReplyScreenCalls::get().delayPlayCommTaskAnimation();
+    runSeconds(2.1f);
+    ASSERT_NE(map()->getTaskAnimation(), nullptr);
+    EXPECT_EQ(marker->getChildrenCount(), markerChildren);
+
+    // No finished task: nothing new is made.
+    runSeconds(1);
+    nak2000::NAK_Animation* last = map()->getTaskAnimation();
+    TaskManager::getInstance()->setTaskInfo(msg::user_task_info_list());
+    ReplyScreenCalls::get().delayPlayCommTaskAnimation();
+    runSeconds(2.1f);
+    EXPECT_EQ(map()->getTaskAnimation(), last);
+    EXPECT_FALSE(last->isPlaying());
+    row->kind = kind;
 }
 
 }  // namespace
