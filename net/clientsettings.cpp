@@ -54,6 +54,15 @@ bool isSixDigits(const std::string& text) {
     return true;
 }
 
+// 32 lower-case hexadecimal digits.
+bool isLowerHex32(const std::string& text) {
+    if (text.size() != 32) return false;
+    for (char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
 bool parseTable(const std::string& text, CEncrypt::SPTable& out) {
     if (text == "standard") {
         out = CEncrypt::standardSPTable();
@@ -78,6 +87,7 @@ ClientSettings::ClientSettings()
       initialKey_{0x3a, 0x1f, 0x5c, 0x7e, 0x9b, 0x2d, 0x40, 0x68},
       sessionKeyFiller_{0x7c, 0x2e, 0x91, 0x4a, 0xb3, 0x5d, 0x06, 0xf8},
       placeholderPassword_("271828"),
+      migrationSalt_("5d2f8a61c09e47b3a8f1e6d25c7b9043"),
       desSpTable_(CEncrypt::standardSPTable()) {}
 
 bool ClientSettings::loadFile(const std::string& path) {
@@ -131,6 +141,9 @@ bool ClientSettings::assign(const std::string& key, const std::string& value,
     } else if (key == "placeholder_password") {
         good = isSixDigits(value);
         if (good) placeholderPassword_ = value;
+    } else if (key == "migration_salt") {
+        good = isLowerHex32(value);
+        if (good) migrationSalt_ = value;
     } else if (key == "des_sp_table") {
         good = parseTable(value, desSpTable_);
     } else {

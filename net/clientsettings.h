@@ -1,8 +1,9 @@
 // The client settings of the game connection: the values shared with the login servers and
-// gateways (protocol version, initial key, cipher table) and the client's own fixed values
-// (session key filler, placeholder password). They come from the settings file shipped with
-// the game's data ("settings/client.cfg"); the host may load a second file or set keys, and
-// what it sets wins. Values are secrets: no operation ever writes one to the log.
+// gateways (protocol version, initial key, cipher table), the client's own fixed values
+// (session key filler, placeholder password) and the salt the migration-gift requests share
+// with the activity service. They come from the settings file shipped with the game's data
+// ("settings/client.cfg"); the host may load a second file or set keys, and what it sets
+// wins. Values are secrets: no operation ever writes one to the log.
 //
 // Format: one "key = value" per line; blank lines and lines starting with '#' are ignored;
 // spaces around key and value are dropped. An unknown key is logged and ignored; a malformed
@@ -39,6 +40,9 @@ public:
     // Six decimal digits.
     const std::string& placeholder_password() const { return placeholderPassword_; }
     const CEncrypt::SPTable& des_sp_table() const { return desSpTable_; }
+    // The salt of the migration-gift requests' token, shared with the activity service: 32
+    // lower-case hexadecimal digits.
+    const std::string& migration_salt() const { return migrationSalt_; }
 
 private:
     // Applies one line; false (log line naming `origin` and `line`) when it is faulty.
@@ -50,5 +54,6 @@ private:
     std::array<uint8_t, 8> initialKey_;
     std::array<uint8_t, 8> sessionKeyFiller_;
     std::string placeholderPassword_;
+    std::string migrationSalt_;
     CEncrypt::SPTable desSpTable_;
 };

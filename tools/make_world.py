@@ -76,11 +76,24 @@ LAYOUTS = {
     "stClickServerOpen": (10179, [("u32", "start"), ("u32", "duration"), ("u32", "charged"),
                                   ("u32", "paid"), ("u32", "day"),
                                   ("message32:msg.server_open_charge", "charge")]),
-    # The hero bag: the 16-bit value the bag keeps as base value 1, then the cards
-    # (msg.pack_hero).
-    "stRetuenHeroInfoUserCmd": (10036, [("u16", "value"), ("message32:msg.pack_hero", "heroes")]),
     # The compendium's got list, the reply to the record request 10186.
     "stRetHeroRecordInfo": (10187, [("message16:msg.comm_dword_vec", "heroes")]),
+    # The bags after the login: the capacity, then the pack from offset 8.
+    "stRetuenHeroInfoUserCmd": (10036, [("u16", "capacity"), ("message32:msg.pack_hero", "pack")]),
+    "stReturnItemInfoUserCmd": (10051, [("u16", "capacity"), ("message32:msg.pack_item", "pack")]),
+    "stReturnPropInfoUserCmd": (10053, [("u16", "capacity"), ("message32:msg.pack_item", "pack")]),
+    # The line-up: six card ids.
+    "stReturnBattleMemberUserCmd": (10038, [("u64", "card%d" % i) for i in range(1, 7)]),
+    # The announcement board's check answers with the same command, without fields.
+    "stCheckAnnounceShowCmd": (10205, []),
+    # The sections' discovery state after the login: section_data from offset 6.
+    "stReturnSectionResult": (10085, [("message32:msg.section_data", "sections")]),
+    # The levels' status after the login: fuben_data from offset 6.
+    "stReturnFubenResult": (10087, [("message32:msg.fuben_data", "levels")]),
+    # The new tower's state (answers 10155): new_fuwen_data from offset 6.
+    "stRetNewFuwenInfo": (10156, [("message32:msg.new_fuwen_data", "data")]),
+    # The quest board (answers 10182): the show flag, then user_task_info_list from offset 7.
+    "stRetTaskInfo": (10183, [("u8", "open"), ("message32:msg.user_task_info_list", "tasks")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",

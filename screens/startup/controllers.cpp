@@ -22,6 +22,7 @@
 #include "screens/login/mainregistercomponent.h"
 #include "screens/login/mainserverlistcomponent.h"
 #include "screens/main/mainbuttoncomponent.h"
+#include "screens/main/maincomponent.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
@@ -50,6 +51,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<MainRegisterComponent>("MainRegisterComponent"),
         row<CreateUserComponent>("CreateUserComponent"),
         // --- main/: the main scene ---
+        row<MainComponent>("MainComponent"),
         row<MainButtonComponent>("MainButtonComponent"),
         row<PlayerInfoComponent>("PlayerInfoComponent"),
         // --- dialogs/: the shared dialogs and overlays ---

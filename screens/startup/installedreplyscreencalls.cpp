@@ -1,5 +1,6 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
 #include "handler/replyscreencalls.h"
+#include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/screenparamspara.h"
 #include "ui/scrollnotifymanager.h"
@@ -22,6 +23,12 @@ public:
 
     void addNotifyToQueue(uint32_t kind, const std::string& text) override {
         ScrollNotifyManager::sharedDirector()->addNotifyToQueue(static_cast<int32_t>(kind), text);
+    }
+
+    void delayPlayCommTaskAnimation() override {
+        auto* map = dynamic_cast<MainComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(MainComponent::kScreenName));
+        if (map != nullptr) map->delayPlayCommTaskAnimation();
     }
 };
 

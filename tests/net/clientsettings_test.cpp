@@ -33,12 +33,14 @@ TEST(ClientSettings, TheShippedFileHoldsTheDocumentedDefaults) {
     EXPECT_EQ(settings.session_key_filler(), (Key{0x7c, 0x2e, 0x91, 0x4a, 0xb3, 0x5d, 0x06, 0xf8}));
     EXPECT_EQ(settings.placeholder_password(), "271828");
     EXPECT_EQ(settings.des_sp_table(), CEncrypt::standardSPTable());
+    EXPECT_EQ(settings.migration_salt(), "5d2f8a61c09e47b3a8f1e6d25c7b9043");
 
     ClientSettings defaults;
     EXPECT_EQ(defaults.protocol_version(), settings.protocol_version());
     EXPECT_EQ(defaults.initial_key(), settings.initial_key());
     EXPECT_EQ(defaults.session_key_filler(), settings.session_key_filler());
     EXPECT_EQ(defaults.placeholder_password(), settings.placeholder_password());
+    EXPECT_EQ(defaults.migration_salt(), settings.migration_salt());
 }
 
 TEST(ClientSettings, WhatTheHostSetsWinsAndTheRestStays) {
@@ -58,6 +60,8 @@ TEST(ClientSettings, WhatTheHostSetsWinsAndTheRestStays) {
     EXPECT_EQ(settings.placeholder_password(), "271828");
     EXPECT_TRUE(settings.set("placeholder_password", "314159"));
     EXPECT_EQ(settings.placeholder_password(), "314159");
+    EXPECT_TRUE(settings.set("migration_salt", "0123456789abcdef0123456789abcdef"));
+    EXPECT_EQ(settings.migration_salt(), "0123456789abcdef0123456789abcdef");
     std::remove(path.c_str());
 }
 
@@ -81,11 +85,18 @@ TEST(ClientSettings, MalformedValuesAndUnknownKeysAreRefusedAndNeverLogged) {
         const char* key;
         const char* value;
     } faults[] = {
-        {"protocol_version", "4294967296"},  {"protocol_version", "+7"},
-        {"protocol_version", "12ab"},        {"initial_key", "0011223344556677ff"},
-        {"initial_key", "00112233445566zz"}, {"session_key_filler", "abc"},
-        {"placeholder_password", "27182"},   {"placeholder_password", "27182a"},
-        {"des_sp_table", "standardx"},       {"des_sp_table", "0123456789abcdef"},
+        {"protocol_version", "4294967296"},
+        {"protocol_version", "+7"},
+        {"protocol_version", "12ab"},
+        {"initial_key", "0011223344556677ff"},
+        {"initial_key", "00112233445566zz"},
+        {"session_key_filler", "abc"},
+        {"placeholder_password", "27182"},
+        {"placeholder_password", "27182a"},
+        {"des_sp_table", "standardx"},
+        {"des_sp_table", "0123456789abcdef"},
+        {"migration_salt", "0123456789ABCDEF0123456789abcdef"},
+        {"migration_salt", "0123456789abcdef0123456789abcde"},
         {"initial_kee", "9988776655443322"},
     };
     ClientSettings settings;
@@ -101,6 +112,7 @@ TEST(ClientSettings, MalformedValuesAndUnknownKeysAreRefusedAndNeverLogged) {
     EXPECT_EQ(settings.session_key_filler(), defaults.session_key_filler());
     EXPECT_EQ(settings.placeholder_password(), defaults.placeholder_password());
     EXPECT_EQ(settings.des_sp_table(), defaults.des_sp_table());
+    EXPECT_EQ(settings.migration_salt(), defaults.migration_salt());
     // The good line of the faulty text was applied.
     EXPECT_EQ(settings.initial_key(), (Key{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}));
 
@@ -108,7 +120,8 @@ TEST(ClientSettings, MalformedValuesAndUnknownKeysAreRefusedAndNeverLogged) {
     for (const auto& fault : faults) {
         EXPECT_EQ(log.find(fault.value), std::string::npos) << fault.value << " logged";
     }
-    for (const char* secret : {"999999", "1122334455667788", "271828", "3a1f5c7e9b2d4068"}) {
+    for (const char* secret : {"999999", "1122334455667788", "271828", "3a1f5c7e9b2d4068",
+                               "5d2f8a61c09e47b3a8f1e6d25c7b9043"}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret << " logged";
     }
 }

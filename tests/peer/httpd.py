@@ -13,6 +13,9 @@ It picks a free port, prints "PORT <n>" on its first line of output and serves u
   GET  /reply/<code>/<path>   that status with the bytes of <root>/<path> as body (empty when
                               missing) and no Location header, e.g. a 302 carrying a page
   POST /reply/<code>/<path>   the same; the request body is kept in <root>/last_post
+  GET  /activity/<path>?command=<c>&...
+                              the file <root>/activity/<path>.<c> (404 when missing): the
+                              activity service's answer to that command
   GET  /big/<n>               <n> digits "7" with their Content-Length, in 64 KiB writes; with
                               "?nolength" without it (the close ends the body). When the
                               client stops reading first, "BIG <n> stopped after <k>" is
@@ -109,6 +112,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.canned(path[len("/reply/"):])
         if parts[0] == "big" and len(parts) > 1:
             return self.big(int(parts[1]), "nolength" not in self.path)
+        if parts[0] == "activity" and len(parts) > 1:
+            query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)
+            return self.serve_file(path.lstrip("/") + "." + query.get("command", [""])[0])
         if parts[0] == "headers":
             return self.reply(200, b"ok", {"X-Test": "1", "X-Other": "two"})
         return self.reply(404, b"not found")
