@@ -107,6 +107,9 @@ bool parseScript(const std::string& source, const std::string& fileName,
                 return fail("dump needs a plain file name ending in .txt");
             }
             step.kind = ScriptStep::Kind::Dump;
+        } else if (word == "hide") {
+            if (!(in >> step.text) || !atEnd(in)) return fail("hide needs one screen name");
+            step.kind = ScriptStep::Kind::Hide;
         } else if (word == "return" || word == "background" || word == "foreground" ||
                    word == "quit") {
             if (!atEnd(in)) return fail(word + " takes nothing");

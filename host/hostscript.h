@@ -44,6 +44,7 @@ struct ScriptStep {
         Return,
         Screenshot,
         Dump,
+        Hide,
         Background,
         Foreground,
         Quit,

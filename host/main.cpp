@@ -473,6 +473,9 @@ public:
                         return;
                     }
                     break;
+                case host::ScriptStep::Kind::Hide:
+                    UIManager::sharedDirector()->hide(step.text);
+                    break;
                 case host::ScriptStep::Kind::Background:
                     app.applicationDidEnterBackground();
                     break;

@@ -70,6 +70,8 @@ TEST(HostScript, RefusesBadLinesWithTheirPlace) {
         {"tap\n", "s.txt:1: tap needs X Y or a widget path"},
         {"tap ui_login/mc_login 3\n", "s.txt:1: tap needs X Y or a widget path"},
         {"dump\n", "s.txt:1: dump needs a plain file name ending in .txt"},
+        {"hide\n", "s.txt:1: hide needs one screen name"},
+        {"hide ui_a ui_b\n", "s.txt:1: hide needs one screen name"},
         {"dump texts.png\n", "s.txt:1: dump needs a plain file name ending in .txt"},
         {"dump ../texts.txt\n", "s.txt:1: dump needs a plain file name ending in .txt"},
         {"dump a.txt b.txt\n", "s.txt:1: dump needs a plain file name ending in .txt"},
@@ -129,11 +131,12 @@ TEST(HostScript, ReadsTheWidgetStepsAndTheWaitsForScreensAndCommands) {
         "tap -5 7\n"
         "until sent 10006\n"
         "until received 10009 15\n"
-        "dump login-texts.txt\n";
+        "dump login-texts.txt\n"
+        "hide ui_mainbutton\n";
     std::vector<ScriptStep> steps;
     std::string error;
     ASSERT_TRUE(host::parseScript(source, "s.txt", steps, error)) << error;
-    ASSERT_EQ(7u, steps.size());
+    ASSERT_EQ(8u, steps.size());
     EXPECT_EQ(ScriptStep::Kind::Until, steps[0].kind);
     EXPECT_EQ(ScriptStep::Condition::Shown, steps[0].condition);
     EXPECT_EQ("ui_login", steps[0].text);
@@ -155,6 +158,8 @@ TEST(HostScript, ReadsTheWidgetStepsAndTheWaitsForScreensAndCommands) {
     EXPECT_FLOAT_EQ(15, steps[5].seconds);
     EXPECT_EQ(ScriptStep::Kind::Dump, steps[6].kind);
     EXPECT_EQ("login-texts.txt", steps[6].text);
+    EXPECT_EQ(ScriptStep::Kind::Hide, steps[7].kind);
+    EXPECT_EQ("ui_mainbutton", steps[7].text);
 }
 
 TEST(HostScript, PlainFileNames) {
