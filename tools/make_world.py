@@ -59,7 +59,14 @@ NAME_SEPARATOR = "<txtNameSeparator>"
 # "u8" ... "u64", "i8" ... "i64", "text:N" (zero-padded to N bytes), or "message16:<type>" /
 # "message32:<type>" (a u16 / u32 length, then the message <type> that protoc encodes from the
 # value's text format). A value the reply leaves out is 0, "" or the empty message.
-LAYOUTS = {}
+LAYOUTS = {
+    # The bags: a u16 (the hero bag's count value), then the u32-sized bag message.
+    "hero_bag": (10036, [("u16", "value"), ("message32:msg.pack_hero", "pack")]),
+    "item_bag": (10051, [("u16", "value"), ("message32:msg.pack_item", "pack")]),
+    "prop_bag": (10053, [("u16", "value"), ("message32:msg.pack_item", "pack")]),
+    # The line-up: the six places' 64-bit hero ids, 0 for an empty place.
+    "line_up": (10038, [("u64", "place%d" % i) for i in range(6)]),
+}
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
               "globalset", "reminders", "replies", "pushes", "assets")

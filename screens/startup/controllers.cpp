@@ -13,6 +13,7 @@
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/hero/herocomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
@@ -49,6 +50,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<NewPlayerGuideComponent>("NewPlayerGuideComponent"),
         row<NeedAlterComponent>("NeedAlterComponent"),
         row<RoleLevelupComponent>("RoleLevelupComponent"),
+        // --- hero/: the hero screens ---
+        row<HeroComponent>("HeroComponent"),
         // --- rewards/: the reward boxes ---
         row<RewardBoxComponent>("RewardBoxComponent"),
         row<RewardBoxBigComponent>("RewardBoxBigComponent"),

@@ -1,5 +1,6 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
 #include "handler/replyscreencalls.h"
+#include "screens/hero/herocomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/screenparamspara.h"
 #include "ui/scrollnotifymanager.h"
@@ -22,6 +23,14 @@ public:
 
     void addNotifyToQueue(uint32_t kind, const std::string& text) override {
         ScrollNotifyManager::sharedDirector()->addNotifyToQueue(static_cast<int32_t>(kind), text);
+    }
+
+    bool refreshHeroTips() override {
+        auto* hero = dynamic_cast<HeroComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(HeroComponent::kScreenName));
+        if (hero == nullptr) return false;
+        hero->refreshTips();
+        return true;
     }
 };
 
