@@ -1,5 +1,6 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
 #include "handler/replyscreencalls.h"
+#include "screens/hero/herocomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/screenparamspara.h"
@@ -29,6 +30,14 @@ public:
         auto* map = dynamic_cast<MainComponent*>(
             UIManager::sharedDirector()->getUICompomentPtrByName(MainComponent::kScreenName));
         if (map != nullptr) map->delayPlayCommTaskAnimation();
+    }
+
+    bool refreshHeroTips() override {
+        auto* hero = dynamic_cast<HeroComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(HeroComponent::kScreenName));
+        if (hero == nullptr) return false;
+        hero->refreshTips();
+        return true;
     }
 };
 

@@ -29,13 +29,13 @@ namespace {
 // The world's rows (tests/world/world.json): hero 1101 "Archer" (quality 3, icon 111);
 // items 2002 "Potion" (type 3, quality 1), 2003 "Helm" (type 1, quality 3, icon 203), 2101
 // "Archer Piece" (type 100, quality 2, icon 211), 2102 "Helm Piece" (type 101, quality 4,
-// icon 212). 9999 has no row anywhere.
+// icon 212). 8999 has no row anywhere (the hero rows 9990 to 9999 belong to the hero bag).
 constexpr uint32_t kArcher = 1101;
 constexpr uint32_t kPotion = 2002;
 constexpr uint32_t kHelm = 2003;
 constexpr uint32_t kArcherPiece = 2101;
 constexpr uint32_t kHelmPiece = 2102;
-constexpr uint32_t kNoRow = 9999;
+constexpr uint32_t kNoRow = 8999;
 
 struct Entries {
     std::vector<std::pair<uint32_t, uint32_t>> heroes, equipment, materials;
