@@ -149,6 +149,9 @@ void RelationCmdHandler::on_RetTuiJianInfo(const massive::RetTuiJianInfo& messag
 
 void RelationCmdHandler::on_RetFacebookFriendsInfo(const massive::RetFacebookFriendsInfo& message) {
     FacebookManager::getInstance()->getFriendProgressInSection().CopyFrom(message);
+    // Shown again so that it redraws, at the z-order the main scene gives it: at 0 the map
+    // would come up over the player bar and over any screen open at 0.
+    constexpr int kMapZOrder = -100;
     if (UiHooks::get().isShow("ui_mainUI"))
-        OverlayCalls::get().showScreen("ui_mainUI", 0, nullptr, true);
+        OverlayCalls::get().showScreen("ui_mainUI", kMapZOrder, nullptr, true);
 }

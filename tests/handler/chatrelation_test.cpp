@@ -238,7 +238,8 @@ TEST_F(FriendReplies, StrengthRecommendAndProgressMessages) {
     EXPECT_TRUE(takeLog().empty());
     ui.shown = {"ui_mainUI"};
     EXPECT_EQ(receive(progress), 1);
-    EXPECT_EQ(takeLog(), (Log{"show ui_mainUI 0 recorded"}));
+    // Below the player bar and the open screens, where the main scene put it.
+    EXPECT_EQ(takeLog(), (Log{"show ui_mainUI -100 recorded"}));
 }
 
 }  // namespace

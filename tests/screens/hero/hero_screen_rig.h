@@ -1,8 +1,8 @@
-// The hero screen on the fixture world, logged in: the world's hero bag of twelve heroes
-// (tests/world/world.json, the gateway's bag replies) with the line-up 5001 (Talon, base 9990,
-// quality 3, 7 stars, six pieces worn, four union skills), 5002 (Ember, 9991, quality 6, 10
-// stars, five pieces of a five-piece set), 5003 (Brine, 9992, quality 4, no star, two union
-// skills, four entries of which one names another slot), 5004 (Moss, 9993) and 5005 (Frost,
+// The hero screen on the fixture world, logged in: the world's hero bag of twelve heroes and the
+// hero detail's Warden (tests/world/world.json, the gateway's bag replies) with the line-up 5001
+// (Talon, base 9990, quality 3, 7 stars, six pieces worn, four union skills), 5002 (Ember, 9991,
+// quality 6, 10 stars, five pieces of a five-piece set), 5003 (Brine, 9992, quality 4, no star, two
+// union skills, four entries of which one names another slot), 5004 (Moss, 9993) and 5005 (Frost,
 // 9994, union id 50); level 12 opens five positions, level 30 the sixth. The screens the hero
 // screen opens are journalled stand-ins (their blocks kept), the toasts read back.
 #pragma once
@@ -60,6 +60,7 @@ protected:
         MainCharacter* player = MainCharacter::getInstance();
         for (int frame = 0; frame < 600 && !bagsArrived(); ++frame) runFrames(1);
         ASSERT_TRUE(bagsArrived()) << world->peers().recordText();
+        hideMainMenu();
         // The stand-ins of the screens the hero screen opens.
         for (const char* name : {"ui_select", "ui_hero_detail", "ui_heroList", "ui_equip_new",
                                  "ui_fuwen", "ui_fuwenEquipSelect", "ui_equip_option", "ui_soulup",
@@ -70,7 +71,7 @@ protected:
 
     static bool bagsArrived() {
         MainCharacter* player = MainCharacter::getInstance();
-        return player->bagcards().size() == 12 && player->prop_bag().size() == 3 &&
+        return player->bagcards().size() == 13 && player->prop_bag().size() == 3 &&
                player->item_bag().size() == 16 && player->battlecards().size() == 6 &&
                player->battlecards()[0] == 5001;
     }
