@@ -13,6 +13,7 @@
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/hero/heroselectcomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
@@ -52,6 +53,8 @@ const std::vector<ControllerRow>& controllerTable() {
         // --- rewards/: the reward boxes ---
         row<RewardBoxComponent>("RewardBoxComponent"),
         row<RewardBoxBigComponent>("RewardBoxBigComponent"),
+        // --- hero/: the hero screens ---
+        row<HeroSelectComponent>("HeroSelectComponent"),
     };
     return table;
 }
