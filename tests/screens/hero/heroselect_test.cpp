@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "layouts/UI_select.h"
@@ -435,6 +438,48 @@ TEST_F(HeroSelectTest, OkSendsTheLineUpInTheOrderChosen) {
     // Stored at once; the screen waits for the gateway's confirmation.
     EXPECT_EQ(MainCharacter::getInstance()->battlecards(), expected);
     EXPECT_TRUE(UIManager::sharedDirector()->isShow(kSelect));
+}
+
+TEST_F(HeroSelectTest, TheGatewaysConfirmationClosesTheLineUpAndShowsTheHeroScreen) {
+    // The world's gateway answers the line-up with the same command (its echo reply).
+    GatewaySender::install(nullptr);
+    logInToWorld();
+    MainCharacter* player = MainCharacter::getInstance();
+    player->getBaseInfo().level = kLevel;
+    fillBag(kLineUpBag);
+    player->set_battlecards({13, 11});
+    journalRow("ui_hero", "hero");
+    open(HeroSelectComponent::kModeLineUp);
+    EXPECT_TRUE(touch(15).empty());
+    // The connecting overlay is up over the screens while the login's own requests wait for
+    // answers the world does not give, so OK is pressed through the screen's action.
+    chooser()->onTouchBtnOkDownAction();
+    // The connection is pumped once a frame: the request leaves, the echo comes back and the
+    // handler closes the chooser.
+    UIManager* screens = UIManager::sharedDirector();
+    for (int frame = 0; frame < 2000 && screens->isShow(kSelect); ++frame) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(world->peers().recordsStartingWith("SEND gateway 10032 ").empty())
+        << world->peers().recordText();
+    EXPECT_FALSE(screens->isShow(kSelect));
+    EXPECT_TRUE(screens->isShow("ui_hero"));
+    EXPECT_EQ(player->battlecards(), (std::vector<uint64_t>{13, 11, 15}));
+    // The request as the gateway read it: after the id and the time stamp, the count 3 and
+    // the ids 13, 11 and 15 (8 bytes each, little-endian).
+    const std::vector<std::string> received =
+        world->peers().recordsStartingWith("RECV gateway 10032 ");
+    ASSERT_EQ(received.size(), 1u);
+    std::istringstream fields(received[0]);
+    std::string word, hex;
+    for (int i = 0; i < 5 && fields >> word; ++i) hex = word;
+    EXPECT_EQ(hex.substr(0, 4), "3027");
+    EXPECT_EQ(hex.substr(12, 2 + 3 * 16),
+              "03"
+              "0d00000000000000"
+              "0b00000000000000"
+              "0f00000000000000");
 }
 
 }  // namespace
