@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <sstream>
@@ -438,6 +439,33 @@ TEST_F(HeroSelectTest, OkSendsTheLineUpInTheOrderChosen) {
     // Stored at once; the screen waits for the gateway's confirmation.
     EXPECT_EQ(MainCharacter::getInstance()->battlecards(), expected);
     EXPECT_TRUE(UIManager::sharedDirector()->isShow(kSelect));
+}
+
+TEST_F(HeroSelectTest, ScrollingReusesTheRowsAndFillsThemAgain) {
+    // 40 cards of one kind (the Monk, quality 1) with levels 1 to 40: sorted by level, the
+    // highest first, so card 100 + level stands at position 40 - level.
+    std::vector<Hero> bag;
+    for (uint32_t level = 1; level <= 40; ++level) bag.push_back({100 + level, 5401, level});
+    fillBag(bag);
+    open(HeroSelectComponent::kModeLineUp);
+    HeroSelectComponent* screen = chooser();
+    nak2000::NAK_TableView* table = screen->getTableView();
+    ASSERT_EQ(screen->numberOfCellsInTableView(table), 11u);
+    for (float y = table->minContainerOffset().y; y < 0; y += 25) {
+        table->setContentOffset(engine::Point(0, y), false);
+        runFrames(1);
+    }
+    table->setContentOffset(engine::Point(0, 0), false);
+    runFrames(1);
+    // The rows seen at once, plus the one that enters as another leaves.
+    const float view = table->getViewSize().height;
+    EXPECT_LE(screen->getRowCellsMade(), static_cast<int>(std::ceil(view / 145)) + 2);
+    // At the bottom: positions 36 to 39 (levels 4 to 1), then the empty last row.
+    const Rows rows = shownRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[rows.size() - 2], (std::vector<uint64_t>{104, 103, 102, 101}));
+    EXPECT_EQ(rows.back(), (std::vector<uint64_t>{0, 0, 0, 0}));
+    EXPECT_EQ(cellOf(101)->getUIName(), "hero_cell_9");
 }
 
 TEST_F(HeroSelectTest, TheGatewaysConfirmationClosesTheLineUpAndShowsTheHeroScreen) {
