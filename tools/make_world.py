@@ -24,6 +24,9 @@ OUT receives:
                    class and timelines, frame animations (one flat-coloured picture, the
                    frames, the named point) and silent sounds
 
+A reply of the world sends commands ("send") or, with "echo": true, sends the request that
+triggered it back as its confirmation (the peers' echo action).
+
 --set changes one value of the scenario after it is built (`--set login.silent=true`,
 `--set gateway.user_data.gold=7`); the value is JSON. Reminder N reads "R" + N, then each
 conversion its callers pass after a space ("R347 %d %s %d"); --hostile-reminders gives every
@@ -402,6 +405,14 @@ def _actions(where, entry, encode, layouts):
     actions = []
     if entry.get("delay_ms"):
         actions.append({"delay_ms": entry["delay_ms"]})
+    if entry.get("echo"):
+        # The request sent back as its confirmation (the peer's echo action).
+        if entry["echo"] is not True or "send" in entry:
+            raise WorldError("%s: echo is true, and a reply echoes or sends" % where)
+        actions.append({"echo": True})
+        return actions
+    if "send" not in entry:
+        raise WorldError("%s: a reply sends or echoes" % where)
     actions.append({"send": [reply_command("%s.send[%d]" % (where, i), reply, encode, layouts)
                              for i, reply in enumerate(entry["send"])]})
     return actions
@@ -413,7 +424,7 @@ def scenario(world, encode=True, layouts=None):
     rules = []
     for i, reply in enumerate(world["replies"]):
         where = "replies[%d]" % i
-        _keys(where, reply, ("on", "times", "delay_ms", "send"))
+        _keys(where, reply, ("on", "times", "delay_ms", "send", "echo"))
         rule = {"on": str(reply["on"]), "actions": _actions(where, reply, encode, layouts)}
         if reply.get("times") is not None:
             rule["times"] = reply["times"]

@@ -88,6 +88,15 @@ std::string escapeBreaks(const std::string& text) {
     return out;
 }
 
+// Whether every node from `child` up to (not including) `top` is visible: a hidden node the
+// path looks through (a hidden layout node, a hidden table cell) hides what it holds.
+bool visibleUpTo(engine::Node* child, engine::Node* top) {
+    for (engine::Node* at = child; at != nullptr && at != top; at = at->getParent()) {
+        if (!at->isVisible()) return false;
+    }
+    return true;
+}
+
 void dumpBelow(engine::Node* node, const std::string& path, std::string& out) {
     std::vector<engine::Node*> named;
     namedBelow(node, named);
@@ -97,7 +106,7 @@ void dumpBelow(engine::Node* node, const std::string& path, std::string& out) {
     for (engine::Node* child : named) {
         const std::string name = stepName(child);
         const int index = seen[name]++;
-        if (!child->isVisible()) continue;
+        if (!visibleUpTo(child, node)) continue;
         std::string childPath = path + "/" + name;
         if (total[name] > 1) childPath += "[" + std::to_string(index) + "]";
         std::string text;

@@ -23,7 +23,8 @@ engine::Node* findWidget(const std::string& path);
 bool tapWidget(const std::string& path);
 
 // One line per visible text widget (labels, image-font labels, text inputs) of the named
-// screen, or with no name of every shown screen, lowest layer and z-order first:
+// screen (a widget under a hidden node counts as hidden, also where the path looks through
+// that node), or with no name of every shown screen, lowest layer and z-order first:
 // "path<TAB>text<LF>", the text UTF-8 with its line breaks written as the two characters
 // "\n". A password field gives its masks as the screen draws them, never the typed text.
 // Empty when the screen is not shown.

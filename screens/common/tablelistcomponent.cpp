@@ -49,15 +49,23 @@ void TableListComponent::updateCellAt(engine::TableViewCell* cell, unsigned int 
 
 nak2000::NAK_TableView* TableListComponent::createTableView(engine::Node* area,
                                                             const engine::Point& position) {
+    return createTableViewFor(this, area, position);
+}
+
+nak2000::NAK_TableView* TableListComponent::createTableViewFor(UITableViewComponent* screen,
+                                                               engine::Node* area,
+                                                               const engine::Point& position) {
+    if (!screen) return nullptr;
     if (!area) {
-        engine::log("[TableListComponent::createTableView] %s: no list area", getUIName().c_str());
+        engine::log("[TableListComponent::createTableView] %s: no list area",
+                    screen->getUIName().c_str());
         return nullptr;
     }
-    nak2000::NAK_TableView* table = nak2000::NAK_TableView::create(this, area->getContentSize());
+    nak2000::NAK_TableView* table = nak2000::NAK_TableView::create(screen, area->getContentSize());
     if (!table) return nullptr;
     table->setDirection(engine::ScrollView::Direction::Vertical);
     table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
-    table->setDelegate(this);
+    table->setDelegate(screen);
     table->setAnchorPoint(engine::Point(0, 0));
     table->setPosition(position);
     area->addChild(table);

@@ -36,6 +36,12 @@ public:
     // Reloads the table and puts its content offset back as it was, without animation, so a
     // refresh of the rows does not move the list under the reader. Nothing for a null table.
     static void reloadKeepingOffset(nak2000::NAK_TableView* table);
+    // A table view of the area's size, vertical, filled top-down, `screen` its data source and
+    // delegate, anchored at (0, 0) at `position` in the area and added to it; no cell is made
+    // before reloadData. Null (logged) for a null area. The grid screens use it too.
+    static nak2000::NAK_TableView* createTableViewFor(UITableViewComponent* screen,
+                                                      engine::Node* area,
+                                                      const engine::Point& position);
 
 protected:
     // --- What each list supplies, with the count and sizes of UITableViewComponent ---
@@ -48,9 +54,7 @@ protected:
     // the other kind); yes by default.
     virtual bool rowFits(engine::Node* /*row*/, unsigned int /*idx*/) const { return true; }
 
-    // A table view of the area's size, vertical, filled top-down, this screen its data source
-    // and delegate, anchored at (0, 0) at `position` in the area and added to it; no cell is
-    // made before reloadData. Null (logged) for a null area.
+    // createTableViewFor with this screen.
     nak2000::NAK_TableView* createTableView(engine::Node* area,
                                             const engine::Point& position = engine::Point());
 

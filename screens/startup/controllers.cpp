@@ -16,6 +16,7 @@
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
 #include "screens/hero/herolistcomponent.h"
+#include "screens/hero/heroselectcomponent.h"
 #include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
@@ -73,6 +74,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroComponent>("HeroComponent"),
         row<HeroDetailComponent>("HeroDetailComponent"),
         row<HeroListComponent>("HeroListComponent"),
+        row<HeroSelectComponent>("HeroSelectComponent"),
     };
     return table;
 }

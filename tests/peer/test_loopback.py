@@ -278,6 +278,21 @@ class MisbehaviourTest(PeerCase):
         self.assertEqual(struct.unpack_from("<H", client.command())[0], 10087)
         self.line("RECV gateway 10084 6 ")
 
+    def test_echo_sends_the_command_back_under_the_peers_time(self):
+        self.start({"command_sizes": {"10032": 23}, "gateway": {"time_push": False, "rules": [
+            {"on": 10032, "actions": [{"echo": True}]}]}})
+        client = self.gateway_step(self.login_server_step())
+        self.assertEqual(struct.unpack_from("<H", client.command())[0], 10009)
+        lineup = struct.pack("<HIBQQ", 10032, 12345, 2, 0x1122334455667788, 7)
+        client.send(lineup)
+        echoed = client.command()
+        self.assertEqual(echoed[:2], lineup[:2])
+        self.assertGreaterEqual(struct.unpack_from("<I", echoed, 2)[0], SERVER_TIME)
+        # The batch's pad (to whole blocks) counts in the last packet's length.
+        self.assertEqual(echoed[6:len(lineup)], lineup[6:])
+        self.assertEqual(echoed[len(lineup):], bytes(len(echoed) - len(lineup)))
+        self.line("SEND gateway 10032 23 ")
+
     def test_carrier_rules_by_type_name(self):
         client = self.logged_in({"rules": [
             {"on": "corps.ReqChooseHouse", "actions": [{"send": {"id": 10087, "hex": "02"}}]},

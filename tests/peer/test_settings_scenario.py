@@ -73,6 +73,7 @@ class ScenarioTest(unittest.TestCase):
                 {"send": {"id": 1, "fields": [["u8", 300]]}}]}]}},
             {"gateway": {"rules": [{"on": 1, "actions": [
                 {"send": {"carrier": "x" * 33, "body": ""}}]}]}},
+            {"gateway": {"rules": [{"on": 1, "actions": [{"echo": 1}]}]}},
         ]
         for case in cases:
             with self.subTest(case=case):

@@ -71,7 +71,7 @@ TEST_F(RigTest, WidgetsByPathTouchAndDump) {
     screen->layout_->getMc_ok()->setVisible(true);
 
     // The sample labels show their own names; a break is written as "\n"; a hidden label
-    // and what lies below a hidden container are left out.
+    // and what lies below a hidden container or a hidden looked-through node are left out.
     screen->layout_->getTxt_detail()->setString("第一行\n第二行");
     EXPECT_EQ(textAt("ui_stargift/txt_title"), "txt_title");
     EXPECT_EQ(textAt("ui_stargift/mc_ok/txt_ok"), "txt_ok");
@@ -80,6 +80,10 @@ TEST_F(RigTest, WidgetsByPathTouchAndDump) {
     screen->layout_->getTxt_title()->setVisible(false);
     screen->layout_->getMc_ok()->setVisible(false);
     EXPECT_EQ(dump("ui_stargift"), "ui_stargift/txt_detail\t第一行\\n第二行\n");
+    // A hidden node that the path looks through (here the layout node) hides its widgets.
+    screen->layout_->setVisible(false);
+    EXPECT_EQ(dump("ui_stargift"), "");
+    screen->layout_->setVisible(true);
     UIManager::sharedDirector()->hide("ui_stargift");
     runSeconds(1);
     EXPECT_EQ(dump(), "");

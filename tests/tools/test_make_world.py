@@ -270,6 +270,12 @@ class RepliesTest(unittest.TestCase):
         self.assertEqual(rule, {"on": "corps.ReqChooseHouse", "times": 1, "actions": [
             {"send": [{"carrier": "corps.ReqChooseHouse", "body": "08051002"}]}]})
 
+    def test_an_echo_reply_sends_the_request_back(self):
+        world = self.world(replies=[{"on": 10032, "delay_ms": 5, "echo": True}])
+        rule = make_world.scenario(world)["gateway"]["rules"][0]
+        self.assertEqual(rule, {"on": "10032", "actions": [{"delay_ms": 5}, {"echo": True}]})
+        scenario_file.load(json.dumps(make_world.scenario(world)))
+
     def test_a_layout_reply_packs_its_fields(self):
         layouts = {"sample": (10122, [("u32", "time"), ("text:4", "name"),
                                       ("message16:corps.ReqChooseHouse", "house")])}
@@ -292,6 +298,9 @@ class RepliesTest(unittest.TestCase):
             ("reminders", {"plain": [], "formats": {"347": ["%n"]}}),
             ("replies", [{"on": 1, "send": [{"fields": []}]}]),
             ("replies", [{"on": 1, "send": [{"layout": "missing"}]}]),
+            ("replies", [{"on": 1}]),
+            ("replies", [{"on": 1, "echo": 1}]),
+            ("replies", [{"on": 1, "echo": True, "send": []}]),
             ("assets", {"sounds": ["../outside.mp3"]}),
             ("assets", {"sounds": ["/tmp/absolute.mp3"]}),
             ("assets", {"ccbi": [{"file": "ccb/x.ccbi", "class": "Node", "timeline": []}]}),

@@ -6,6 +6,7 @@ are serialised by `send_lock`, which also guards the encipher state.
 """
 import random
 import socket
+import struct
 import threading
 
 from . import commands
@@ -213,6 +214,8 @@ class Connection:
                 self.error("builtin action outside a rule")
             else:
                 self.role.builtin(self, key, command)
+        elif "echo" in action:
+            self._echo(command)
         elif "garbage" in action:
             data = self.random.randbytes(action["garbage"])
             self.send_raw(data, "garbage")
@@ -232,6 +235,19 @@ class Connection:
             self.close("server")
         elif "hold" in action:
             self.hold()
+
+    def _echo(self, command):
+        # The received gateway command goes back as it came, under the peer's time stamp: a
+        # confirmation that repeats the request (the line-up the client set). Pad bytes that
+        # the record could not tell apart go back with it.
+        if command is None:
+            self.error("echo action outside a rule")
+        elif len(command) < 6 or self.role.name != "gateway":
+            self.error("echo action on a command that is no gateway command")
+        else:
+            cmd_id = struct.unpack_from("<H", command)[0]
+            self.send([(commands.gateway_command(cmd_id, self.role.peer.clock.now(), command[6:]),
+                        True)])
 
     def _truncated(self, action):
         # The header keeps the full length; the body is cut short and the batch padded, so

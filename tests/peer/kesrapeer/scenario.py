@@ -48,7 +48,7 @@ COMMAND_KINDS = ("id", "raw", "carrier", "time", "login_failed", "user_data",
                  "login_success", "login_failure")
 COMMAND_OPTIONS = ("hex", "fields", "body", "length", "compress", "timestamp")
 ACTION_KINDS = ("send", "delay_ms", "garbage", "garbage_hex", "truncated", "close_mid_packet",
-                "oversized", "close", "hold", "builtin")
+                "oversized", "close", "hold", "builtin", "echo")
 ACTION_OPTIONS = ("cut", "keep", "then", "body", "zlib")
 
 
@@ -139,6 +139,8 @@ def check_actions(where, actions):
             _check_hex(here, action[kind])
         elif kind == "oversized":
             _check_int(here + ".oversized", action[kind], 0, 0xFFFF)
+        elif kind == "echo" and action[kind] is not True:
+            raise ScenarioError(here + ".echo: true is expected")
         for option in ("cut", "keep"):
             _check_int("%s.%s" % (here, option), action.get(option), 0, allow_none=True)
         if action.get("then", "continue") not in ("continue", "hold", "close"):

@@ -1,0 +1,170 @@
+// The hero chooser's card grid ("ui_select" in mode 1) scrolled from its top to its bottom,
+// one frame drawn through the director on the offscreen GL view for every 25 points of
+// scroll, with 500 cards against the same with 50 cards. A frame moves the table's content
+// offset (the table view then reuses the row cells that left the view for the rows that
+// enter it and fills them again) and draws the scene. The two grids are timed in turns, a
+// whole pass of each per iteration. Counters: "frame_us_50" and "frame_us_500" (per frame,
+// each waiting for the GPU to finish), "ratio" the second over the first (goal: within 1.1),
+// and "rows_made_500" against "rows_limit", the rows that can be seen at once plus two (goal:
+// the long list makes no more row cells than that; rows are reused, never one per row).
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle_bench_rows.h"
+#include "config/table_manager.h"
+#include "engine/base/ref.h"
+#include "engine/io/fileutils.h"
+#include "engine/render/glview.h"
+#include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/text/labelttf.h"
+#include "layouts/UI_commonUI_960.h"
+#include "manager/player/maincharacter.h"
+#include "nak2000/nak_tableview.h"
+#include "proto/message.pb.h"
+#include "screens/hero/heroselectcomponent.h"
+#include "ui/uicomponentpara.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+constexpr float kFrame = 1.0f / 60;
+constexpr float kStep = 25;  // points of scroll per frame
+constexpr int kKinds = 20;   // hero rows the cards are spread over
+constexpr uint32_t kFirstHero = 6001;
+
+void loadHeroRows() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    std::string text = "header\nheader\nheader\n";
+    // Each kind its own union, qualities 1 to 5, a middle icon of its id.
+    for (int k = 0; k < kKinds; ++k) {
+        const std::string id = std::to_string(kFirstHero + static_cast<uint32_t>(k));
+        text += battlebench::tableRow(
+            41, {{0, id}, {1, "Hero " + id}, {3, id}, {5, std::to_string(1 + k % 5)}, {39, id}});
+    }
+    Table_Manager::getInstance()->parseTXTData("heroInfo.txt", text);
+}
+
+// Cards first + 1 .. last into the bag (ids 1000 + i).
+void addCards(size_t first, size_t last) {
+    MainCharacter* player = MainCharacter::getInstance();
+    for (size_t i = first; i < last; ++i) {
+        msg::heroinfo info;
+        info.set_qwthisid(1000 + i);
+        info.set_dwbaseid(kFirstHero + static_cast<uint32_t>(i % kKinds));
+        info.set_level(1 + static_cast<uint32_t>(i % 40));
+        player->add_card(info);
+    }
+}
+
+// A chooser in mode 1 over the bag as it is now, its table reloaded, hidden.
+HeroSelectComponent* makeChooser(engine::Node* scene) {
+    auto* screen = new HeroSelectComponent();
+    screen->setUIName("ui_select");
+    screen->creationComplete();
+    auto* block = new UIComponentPara;
+    block->setIntParam(HeroSelectComponent::kModeLineUp);
+    screen->setComponentParam(block);
+    screen->onShow();
+    screen->update();
+    screen->onDelayUpdate();
+    screen->setVisible(false);
+    scene->addChild(screen);
+    screen->release();
+    return screen;
+}
+
+// One pass from the top of the list to its bottom; the frames drawn and the seconds they
+// took.
+struct Pass {
+    int frames = 0;
+    double seconds = 0;
+};
+Pass scrollThrough(HeroSelectComponent* screen) {
+    engine::Director* director = engine::Director::getInstance();
+    nak2000::NAK_TableView* table = screen->getTableView();
+    screen->setVisible(true);
+    const float top = table->minContainerOffset().y;
+    const float bottom = table->maxContainerOffset().y;
+    table->setContentOffset(engine::Point(0, top), false);
+    director->mainLoop(kFrame);
+    glFinish();
+    Pass pass;
+    const auto start = std::chrono::steady_clock::now();
+    for (float y = top + kStep; y < bottom + kStep; y += kStep) {
+        table->setContentOffset(engine::Point(0, y < bottom ? y : bottom), false);
+        director->mainLoop(kFrame);
+        glFinish();
+        ++pass.frames;
+    }
+    pass.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    screen->setVisible(false);
+    return pass;
+}
+
+void BM_HeroSelectGridScroll(benchmark::State& state) {
+    std::unique_ptr<engine::GLView> view = engine::GLView::createOffscreen(kWidth, kHeight);
+    if (!view) {
+        state.SkipWithError("no offscreen GL ES 2.0 context");
+        return;
+    }
+    engine::FileUtils::getInstance()->setSearchPaths({KESRA_BENCH_RESOURCES});
+    engine::LabelTTF::setDefaultFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    director->setOpenGLView(view.get());
+    director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ShowAll);
+    UI_commonUI_960::instence();
+    loadHeroRows();
+
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->mainLoop(kFrame);
+    MainCharacter::getInstance()->bagcards().clear();
+    addCards(0, 50);
+    HeroSelectComponent* small = makeChooser(scene);
+    addCards(50, 500);
+    HeroSelectComponent* large = makeChooser(scene);
+    engine::AutoreleasePool::shared().drain();
+
+    Pass few, many;
+    for (auto _ : state) {
+        const Pass a = scrollThrough(small);
+        const Pass b = scrollThrough(large);
+        few.frames += a.frames;
+        few.seconds += a.seconds;
+        many.frames += b.frames;
+        many.seconds += b.seconds;
+    }
+    const double perFew = few.seconds / few.frames;
+    const double perMany = many.seconds / many.frames;
+    state.counters["frame_us_50"] = perFew * 1e6;
+    state.counters["frame_us_500"] = perMany * 1e6;
+    state.counters["ratio"] = perMany / perFew;
+    const float viewHeight = large->getTableView()->getViewSize().height;
+    const int seen = static_cast<int>(std::ceil(viewHeight / CardGridComponent::kCellSize)) + 1;
+    state.counters["rows_limit"] = seen + 2;
+    state.counters["rows_made_50"] = small->getRowCellsMade();
+    state.counters["rows_made_500"] = large->getRowCellsMade();
+    state.counters["frames_500"] = many.frames / static_cast<double>(state.iterations());
+    if (large->getRowCellsMade() > seen + 2) state.SkipWithError("more row cells than seen + 2");
+
+    director->end();
+    director->setOpenGLView(nullptr);
+    engine::AutoreleasePool::shared().drain();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    MainCharacter::getInstance()->bagcards().clear();
+}
+BENCHMARK(BM_HeroSelectGridScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
