@@ -9,7 +9,10 @@
   version;
 - the peers' record shows the account login on the login server carrying the account id, the
   gateway's login and the user data it sent;
-- the platform token reaches no line of the host's log.
+- the platform token reaches no line of the host's log;
+- the login went on into the main scene (shots/main_scene.txt): the player bar with the
+  world's player (name, level) and the VIP of the pushed charge record, and the world map with
+  the world's first section, and both of its pictures were written.
 """
 import json
 import os
@@ -46,6 +49,20 @@ def main(argv):
     if not any(r[:3] == ["SEND", "gateway", "10009"] for r in records):
         failures.append("the gateway never sent the user data 10009")
 
+    with open(os.path.join(run, "shots", "main_scene.txt"), encoding="utf-8") as f:
+        main_scene = f.read().splitlines()
+    player = world["user_data"]
+    section = world["tables"]["questSectionConfig"][0]
+    for line in ("ui_playerInfo/txt_name\t" + player["name"],
+                 "ui_playerInfo/txt_level\t%d" % player["level"],
+                 "ui_playerInfo/mc_vip/txt_vip\tVIP2",
+                 "ui_mainUI/%s/txt_sectionname\t%s" % (section["mapPointName"], section["name"])):
+        if line not in main_scene:
+            failures.append("the main scene's dump lacks %r" % line)
+    for picture in ("main_scene.png", "main_map.png"):
+        if not os.path.isfile(os.path.join(run, "shots", picture)):
+            failures.append("no picture %s of the main scene" % picture)
+
     with open(os.path.join(run, "host.log"), encoding="utf-8", errors="replace") as f:
         if account["token"] in f.read():
             failures.append("the platform token stands in the host's log")
@@ -53,7 +70,8 @@ def main(argv):
     for failure in failures:
         print("check_demo_login: " + failure)
     if not failures:
-        print("check_demo_login: the demo logged in through the login screen as %s" % account["name"])
+        print("check_demo_login: the demo logged in through the login screen as %s and reached "
+              "the main scene" % account["name"])
     return 1 if failures else 0
 
 
