@@ -26,8 +26,17 @@ if [ "$which" = all ] || [ "$which" = asan ]; then
   # end when CTest runs them side by side (never when run by hand): they run again on their
   # own with every check but the leak check.
   no_leak_check='^(BattleRun|WorldTest.LoginReachesTheWorldsUserData)'
-  KESRA_BUILD_DIR=build-asan KESRA_CMAKE_ARGS="$args -DKESRA_SANITIZE=ON -DKESRA_BENCH=OFF" \
-    KESRA_CTEST_ARGS="-E $no_leak_check" tools/test.sh
+  # Other tests of the world's login meet the same tracer crash now and then: a failure whose
+  # only fault is that crash, after all of the program's tests passed, is run again alone
+  # (tools/tracer_crashes.py); any other failure, a leak report among them, fails the run.
+  if ! KESRA_BUILD_DIR=build-asan KESRA_CMAKE_ARGS="$args -DKESRA_SANITIZE=ON -DKESRA_BENCH=OFF" \
+    KESRA_CTEST_ARGS="-E $no_leak_check" tools/test.sh; then
+    crashed=$(python3 tools/tracer_crashes.py build-asan) || exit 1
+    echo "sanitize: the leak check's tracer crashed at the end of: $crashed; once more alone"
+    for name in $crashed; do
+      (cd build-asan && ctest --output-on-failure -R "^${name}\$")
+    done
+  fi
   (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -R "$no_leak_check")
 fi
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "nak2000/nak_uicontainer.h"
 
 namespace {
@@ -64,6 +65,8 @@ TEST(StarBar, ShowsTheFacesInTheBarsSlots) {
     }
     starbar::show(nullptr, 3);
     bar->release();
+    // The nodes were made autoreleased; nothing else drains the pool in this test.
+    engine::AutoreleasePool::shared().drain();
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Sorts the failures of the last sanitized CTest run in a build folder:
+
+    tracer_crashes.py BUILD_DIR
+
+prints, one a line, the failed tests whose only fault is LeakSanitizer's own tracer crashing
+at the program's end ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal
+error") after every test of the program had passed, and exits 0 when every failure is such a
+crash; any other failure (a failed test, a leak report, an ASan or UBSan report, a timeout)
+makes it print nothing and exit 1. tools/sanitize.sh runs the crashed ones again on their own.
+"""
+import os
+import re
+import sys
+
+TRACER = "LeakSanitizer has encountered a fatal error"
+REPORTS = ("ERROR: LeakSanitizer: detected memory leaks", "ERROR: AddressSanitizer",
+           "runtime error:", "[  FAILED  ]")
+
+
+def outputs(log_text):
+    """The output of each test in CTest's LastTest.log, by test name."""
+    found = {}
+    for match in re.finditer(r"^\d+/\d+ Testing: (.+?)\n(.*?)^\"\1\" end time", log_text,
+                             re.S | re.M):
+        found[match.group(1)] = match.group(2)
+    return found
+
+
+def main(argv):
+    temporary = os.path.join(argv[1], "Testing", "Temporary")
+    try:
+        with open(os.path.join(temporary, "LastTestsFailed.log"), encoding="utf-8") as f:
+            failed = [line.strip().split(":", 1)[1] for line in f if ":" in line]
+        with open(os.path.join(temporary, "LastTest.log"), encoding="utf-8",
+                  errors="replace") as f:
+            by_name = outputs(f.read())
+    except OSError as error:
+        print("tracer_crashes: %s" % error, file=sys.stderr)
+        return 1
+    crashed = []
+    for name in failed:
+        text = by_name.get(name, "")
+        if TRACER not in text or "[  PASSED  ]" not in text or \
+                any(report in text for report in REPORTS) or "Test Passed." in text:
+            print("tracer_crashes: %s failed for another reason" % name, file=sys.stderr)
+            return 1
+        crashed.append(name)
+    for name in crashed:
+        print(name)
+    return 0 if crashed else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
