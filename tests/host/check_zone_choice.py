@@ -21,10 +21,9 @@ def read_lines(path):
         return f.read().decode("utf-8").split("\n")
 
 
-def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
+def dump_failures(run, golden):
+    """The failures of the dumps under RUN/shots against the golden's "present" lines and
+    "absent_prefixes" (also read by check_hero_flow.py)."""
     failures = []
     for name, lines in golden.get("present", {}).items():
         dump = read_lines(os.path.join(run, "shots", name))
@@ -36,6 +35,14 @@ def main(argv):
         for line in dump:
             if any(line.startswith(p) for p in prefixes):
                 failures.append("%s holds the line %r" % (name, line))
+    return failures
+
+
+def main(argv):
+    run, golden_path = argv[1], argv[2]
+    with open(golden_path, encoding="utf-8") as f:
+        golden = json.load(f)
+    failures = dump_failures(run, golden)
     settings_path = os.path.join(run, "writable", "stored_settings.txt")
     stored = read_lines(settings_path) if os.path.exists(settings_path) else []
     for key, value in golden.get("settings", {}).items():
