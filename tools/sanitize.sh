@@ -32,7 +32,7 @@ if [ "$which" = all ] || [ "$which" = asan ]; then
   if ! KESRA_BUILD_DIR=build-asan KESRA_CMAKE_ARGS="$args -DKESRA_SANITIZE=ON -DKESRA_BENCH=OFF" \
     KESRA_CTEST_ARGS="-E $no_leak_check" tools/test.sh; then
     crashed=$(python3 tools/tracer_crashes.py build-asan) || exit 1
-    echo "sanitize: the leak check's tracer crashed at the end of: $crashed; once more alone"
+    echo "sanitize: the leak check's tracer crashed at the end of: ${crashed//$'\n'/, }; once more alone"
     for name in $crashed; do
       (cd build-asan && ctest --output-on-failure -R "^${name}\$")
     done
