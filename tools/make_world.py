@@ -126,9 +126,74 @@ def _no_repeated_keys(pairs):
     return seen
 
 
-def load_world(path=DEFAULT_WORLD):
+def _read_json(path):
     with open(path, encoding="utf-8") as f:
-        world = json.load(f, object_pairs_hook=_no_repeated_keys)
+        return json.load(f, object_pairs_hook=_no_repeated_keys)
+
+
+# What a part of the world (a file of the folder beside the description) may add.
+PART_KEYS = ("user_data", "tables", "globalset", "reminders", "replies", "pushes", "assets")
+
+
+def _merge_part(world, part, where):
+    """Adds one part to the world: table rows, replies, pushes and assets are appended,
+    settings, user data and reminder formats joined key by key, plain reminders joined. A
+    table row whose key already stands, or a setting given two different values, is refused:
+    two parts must not describe one thing twice."""
+    _keys(where, part, PART_KEYS)
+    columns = table_columns()
+    for name, rows in part.get("tables", {}).items():
+        table = world.setdefault("tables", {}).setdefault(name, [])
+        key = columns[name][0][0] if name in columns else None
+        have = {row.get(key) for row in table}
+        for row in rows:
+            if key is not None and row.get(key) in have:
+                raise WorldError("%s: tables.%s: the row %r stands twice"
+                                 % (where, name, row.get(key)))
+            have.add(row.get(key))
+            table.append(row)
+    for name in ("user_data", "globalset"):
+        target = world.setdefault(name, {})
+        for key, value in part.get(name, {}).items():
+            if key in target and target[key] != value:
+                raise WorldError("%s: %s.%s is given two values" % (where, name, key))
+            target[key] = value
+    reminders = part.get("reminders", {})
+    _keys(where + ": reminders", reminders, ("plain", "formats"))
+    target = world.setdefault("reminders", {})
+    plain = target.setdefault("plain", [])
+    have = {n for entry in plain for n in _numbers(entry)}
+    for entry in reminders.get("plain", []):
+        # Two features may need one reminder: its marker is the same, it stands once.
+        plain.extend(n for n in _numbers(entry) if n not in have)
+        have.update(_numbers(entry))
+    formats = target.setdefault("formats", {})
+    for key, value in reminders.get("formats", {}).items():
+        if key in formats and formats[key] != value:
+            raise WorldError("%s: reminders.formats.%s is given two values" % (where, key))
+        formats[key] = value
+    replies = world.setdefault("replies", [])
+    for reply in part.get("replies", []):
+        if any(str(r.get("on")) == str(reply.get("on")) for r in replies):
+            raise WorldError("%s: a reply on %s stands already" % (where, reply.get("on")))
+        replies.append(reply)
+    world.setdefault("pushes", []).extend(part.get("pushes", []))
+    assets = world.setdefault("assets", {})
+    for key, value in part.get("assets", {}).items():
+        # One asset may serve two features: the same entry stands once.
+        target = assets.setdefault(key, [])
+        target.extend(entry for entry in value if entry not in target)
+
+
+def load_world(path=DEFAULT_WORLD):
+    """The description and its parts: each "*.json" of the folder named like the description
+    and ".d" (tests/world/world.d/), in name order, adds what its feature needs."""
+    world = _read_json(path)
+    parts = os.path.splitext(path)[0] + ".d"
+    if os.path.isdir(parts):
+        for name in sorted(os.listdir(parts)):
+            if name.endswith(".json"):
+                _merge_part(world, _read_json(os.path.join(parts, name)), name)
     check_world(world)
     return world
 

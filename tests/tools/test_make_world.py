@@ -341,5 +341,56 @@ class RepliesTest(unittest.TestCase):
         self.assertIn("protoc", error)
 
 
+class WorldParts(unittest.TestCase):
+    """The parts beside a description (world.d/*.json) join it: rows, replies and assets are
+    added, a reminder two parts need stands once, and a thing described twice is refused."""
+
+    def write(self, folder, parts):
+        base = make_world._read_json(make_world.DEFAULT_WORLD)
+        path = os.path.join(folder, "world.json")
+        with open(path, "w") as f:
+            json.dump(base, f)
+        os.mkdir(os.path.join(folder, "world.d"))
+        for name, part in parts.items():
+            with open(os.path.join(folder, "world.d", name), "w") as f:
+                json.dump(part, f)
+        return path
+
+    def test_parts_join_in_name_order(self):
+        parts = {
+            "b.json": {"tables": {"questMapConfig": [{"questId": 9002, "name": "B"}]},
+                       "reminders": {"plain": [52, "123-124"]},
+                       "replies": [{"on": 10098, "echo": True}],
+                       "assets": {"sounds": ["sound/b.mp3"]}},
+            "a.json": {"tables": {"questMapConfig": [{"questId": 9001, "name": "A"}]},
+                       "reminders": {"plain": [52], "formats": {"9314": ["%d"]}},
+                       "assets": {"sounds": ["sound/b.mp3"]}},
+        }
+        with tempfile.TemporaryDirectory() as folder:
+            world = make_world.load_world(self.write(folder, parts))
+        ids = [row["questId"] for row in world["tables"]["questMapConfig"]]
+        self.assertEqual(ids[-2:], [9001, 9002])
+        texts = make_world.reminder_texts(world)
+        self.assertEqual((texts[52], texts[123], texts[124], texts[9314]),
+                         ("R52", "R123", "R124", "R9314 %d"))
+        self.assertEqual(world["replies"][-1], {"on": 10098, "echo": True})
+        self.assertEqual(world["assets"]["sounds"].count("sound/b.mp3"), 1)
+
+    def test_a_thing_described_twice_is_refused(self):
+        base = make_world.load_world()
+        row = dict(base["tables"]["questMapConfig"][0])
+        cases = [
+            {"tables": {"questMapConfig": [row]}},
+            {"globalset": {"fengbao": "not the same"}},
+            {"replies": [{"on": base["replies"][0]["on"], "echo": True}]},
+            {"reminders": {"formats": {"347": ["%d"]}}},
+            {"about": []},
+        ]
+        for part in cases:
+            with self.subTest(part=part), tempfile.TemporaryDirectory() as folder:
+                with self.assertRaises(make_world.WorldError):
+                    make_world.load_world(self.write(folder, {"x.json": part}))
+
+
 if __name__ == "__main__":
     unittest.main()
