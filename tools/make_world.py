@@ -132,7 +132,8 @@ def _read_json(path):
 
 
 # What a part of the world (a file of the folder beside the description) may add.
-PART_KEYS = ("user_data", "tables", "globalset", "reminders", "replies", "pushes", "assets")
+PART_KEYS = ("user_data", "tables", "globalset", "reminders", "replies", "pushes", "assets",
+             "append")
 
 
 def _merge_part(world, part, where):
@@ -177,6 +178,21 @@ def _merge_part(world, part, where):
         if any(str(r.get("on")) == str(reply.get("on")) for r in replies):
             raise WorldError("%s: a reply on %s stands already" % (where, reply.get("on")))
         replies.append(reply)
+    for i, more in enumerate(part.get("append", [])):
+        # {"on": 10035, "layout": "stRetuenHeroInfoUserCmd", "values": {"pack": "card {...}"}}:
+        # text added to a message value of a reply that stands already, such as one more card
+        # in the bag the gateway sends, so features share one reply without editing it.
+        _keys("%s: append[%d]" % (where, i), more, ("on", "layout", "values"))
+        sends = [send for reply in replies if str(reply.get("on")) == str(more.get("on"))
+                 for send in reply.get("send", []) if send.get("layout") == more.get("layout")]
+        if len(sends) != 1:
+            raise WorldError("%s: append[%d]: no single %s in a reply on %s"
+                             % (where, i, more.get("layout"), more.get("on")))
+        values = sends[0].setdefault("values", {})
+        for key, text in more.get("values", {}).items():
+            if not isinstance(text, str) or not isinstance(values.get(key, ""), str):
+                raise WorldError("%s: append[%d].%s: texts only" % (where, i, key))
+            values[key] = (values.get(key, "") + " " + text).strip()
     world.setdefault("pushes", []).extend(part.get("pushes", []))
     assets = world.setdefault("assets", {})
     for key, value in part.get("assets", {}).items():

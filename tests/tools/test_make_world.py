@@ -376,6 +376,19 @@ class WorldParts(unittest.TestCase):
         self.assertEqual(world["replies"][-1], {"on": 10098, "echo": True})
         self.assertEqual(world["assets"]["sounds"].count("sound/b.mp3"), 1)
 
+    def test_a_part_adds_to_a_reply_that_stands(self):
+        more = {"on": 10035, "layout": "stRetuenHeroInfoUserCmd",
+                "values": {"pack": "card { dwbaseid: 9990 qwthisid: 6101 level: 1 }"}}
+        with tempfile.TemporaryDirectory() as folder:
+            world = make_world.load_world(self.write(folder, {"a.json": {"append": [more]}}))
+        with tempfile.TemporaryDirectory() as folder:
+            bad = {"append": [dict(more, on=10036)]}
+            with self.assertRaises(make_world.WorldError):
+                make_world.load_world(self.write(folder, {"b.json": bad}))
+        pack = next(r for r in world["replies"] if r["on"] == 10035)["send"][0]["values"]["pack"]
+        self.assertTrue(pack.endswith("} card { dwbaseid: 9990 qwthisid: 6101 level: 1 }"))
+        self.assertTrue(pack.startswith("card { dwbaseid: 9990 qwthisid: 5001 "))
+
     def test_a_thing_described_twice_is_refused(self):
         base = make_world.load_world()
         row = dict(base["tables"]["questMapConfig"][0])
