@@ -1,5 +1,6 @@
 // What the connection's replies ask of the login, main-scene, mail, hero and event screens.
 #include "net/screenhooks.h"
+#include "screens/hero/herostarcomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/startup/installedcalls.h"
@@ -19,6 +20,11 @@ public:
     }
     void updatePlayInfo() override {
         if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updatePlayInfo();
+    }
+    void addStarUpEffect() override {
+        auto* star = dynamic_cast<HeroStarComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(HeroStarComponent::kScreenName));
+        if (star) star->addStarUpEffect();
     }
 };
 
