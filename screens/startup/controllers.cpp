@@ -19,6 +19,8 @@
 #include "screens/hero/heroselectcomponent.h"
 #include "screens/hero/herostarcomponent.h"
 #include "screens/hero/herostardetailcomponent.h"
+#include "screens/hero/heroupgradecomponent.h"
+#include "screens/hero/heroupgradeeffectcomponent.h"
 #include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
@@ -79,6 +81,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroSelectComponent>("HeroSelectComponent"),
         row<HeroStarComponent>("HeroStarComponent"),
         row<HeroStarDetailComponent>("HeroStarDetailComponent"),
+        row<HeroUpgradeComponent>("HeroUpgradeComponent"),
+        row<HeroUpgradeEffectComponent>("HeroUpgradeEffectComponent"),
     };
     return table;
 }
