@@ -97,6 +97,10 @@ LAYOUTS = {
     "stRetNewFuwenInfo": (10156, [("message32:msg.new_fuwen_data", "data")]),
     # The quest board (answers 10182): the show flag, then user_task_info_list from offset 7.
     "stRetTaskInfo": (10183, [("u8", "open"), ("message32:msg.user_task_info_list", "tasks")]),
+    # The star-up's result (answers 10188): one byte at offset 6, 0 for success.
+    "stRetHeroUpgradeStarResult": (10189, [("u8", "result")]),
+    # The quality upgrade's confirmation (answers 10110): the upgraded hero's id at offset 6.
+    "stRetHeroUpgradeQuality": (10111, [("u64", "hero")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",

@@ -17,6 +17,10 @@
 #include "screens/hero/herodetailcomponent.h"
 #include "screens/hero/herolistcomponent.h"
 #include "screens/hero/heroselectcomponent.h"
+#include "screens/hero/herostarcomponent.h"
+#include "screens/hero/herostardetailcomponent.h"
+#include "screens/hero/heroupgradecomponent.h"
+#include "screens/hero/heroupgradeeffectcomponent.h"
 #include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
@@ -75,6 +79,10 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroDetailComponent>("HeroDetailComponent"),
         row<HeroListComponent>("HeroListComponent"),
         row<HeroSelectComponent>("HeroSelectComponent"),
+        row<HeroStarComponent>("HeroStarComponent"),
+        row<HeroStarDetailComponent>("HeroStarDetailComponent"),
+        row<HeroUpgradeComponent>("HeroUpgradeComponent"),
+        row<HeroUpgradeEffectComponent>("HeroUpgradeEffectComponent"),
     };
     return table;
 }
