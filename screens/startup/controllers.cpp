@@ -3,6 +3,7 @@
 // built once its line is here.
 #include <vector>
 
+#include "screens/battleflow/battleresultcomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -75,6 +76,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroDetailComponent>("HeroDetailComponent"),
         row<HeroListComponent>("HeroListComponent"),
         row<HeroSelectComponent>("HeroSelectComponent"),
+        // --- battleflow/: the battle's result, round banner and start guide ---
+        row<BattleResultComponent>("BattleResultComponent"),
     };
     return table;
 }
