@@ -278,8 +278,13 @@ TEST_F(BattleReportGateway, TheReportIsAnsweredWithTheLevelsAndTheLossWithAdvice
     logInToWorld();
     hideMainMenu();
     FubenManager* fuben = FubenManager::getInstance();
-    // The world's gateway answers any report with level 1011 passed with three stars.
-    ASSERT_NE(fuben->getFubenInfo(1011), nullptr);
+    // The world's gateway answers any report with level 1011 passed with three stars. The
+    // new item of a level's first clear is read from its row's column 18 (rewardPreview):
+    // this test gives level 1011 one.
+    FubenInfo* level = fuben->getFubenInfo(1011);
+    ASSERT_TRUE(level && level->row);
+    const_cast<Table_questMapConfig*>(level->row)->rewardPreview = "1_1101_1";
+    journalRow("ui_newitem_shine");
     BattleResultComponentParam* block = result(4, true, 3, 1011);
     showResult(block, 5);
     ASSERT_TRUE(screen()->isTouchEnabled());
@@ -297,6 +302,12 @@ TEST_F(BattleReportGateway, TheReportIsAnsweredWithTheLevelsAndTheLossWithAdvice
               "03000000"
               "00");
     EXPECT_TRUE(world->peers().waitForRecord("SEND gateway 10091"));
+    // The first clear queued the new item, shown at once at 399 with the row's text.
+    UICompoment* shine = UIManager::sharedDirector()->getUICompomentPtrByName("ui_newitem_shine");
+    ASSERT_TRUE(shine && shine->getComponentParam()) << world->peers().recordText();
+    EXPECT_EQ(shine->getComponentParam()->getStringParam(), "1_1101_1");
+    EXPECT_TRUE(UIManager::sharedDirector()->isShow("ui_newitem_shine"));
+    UIManager::sharedDirector()->hide("ui_newitem_shine");
 
     runSeconds(1);
     showResult(result(4, false, 0, 1011), 3);

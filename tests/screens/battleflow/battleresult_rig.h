@@ -114,6 +114,9 @@ protected:
         runSeconds(seconds);
     }
 
+    // One more screen lent to a journalling screen for this test.
+    void journalRow(const std::string& name) { rows_.journalRow(name, name); }
+
     BattleResultComponent* screen() { return screenOf<BattleResultComponent>(kResult); }
 
     static std::string path(const std::string& below) { return std::string(kResult) + "/" + below; }

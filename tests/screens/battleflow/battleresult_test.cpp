@@ -15,6 +15,7 @@
 #include "ccbext/effectnodes.h"
 #include "engine/audio/recordingsoundbackend.h"
 #include "layouts/UI_battle_result.h"
+#include "nak2000/nak_animation.h"
 #include "proto/corps.pb.h"
 
 namespace battleresulttest {
@@ -368,6 +369,26 @@ TEST_F(StarFlight, EveryGiftClaimedFillsTheBarWithoutDividingByZero) {
     engine::Node* bar = widget(path("mc_stargift_button/mc_starbar_bar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->getScaleX(), 1);
+}
+
+TEST_F(StarFlight, TheButtonGlowsWhileTheNextGiftIsReached) {
+    winUntilFlight(4, kLevel, 3);
+    nak2000::NAK_UIContainer* button = screen()->getLayout()->getMc_stargift_button();
+    auto glows = [button] {
+        int n = 0;
+        for (engine::Node* child : button->getChildren())
+            if (dynamic_cast<nak2000::NAK_Animation*>(child)) ++n;
+        return n;
+    };
+    const int total = FubenManager::getInstance()->getTotalStar();
+    // Added and held stars reach the target: the glow plays, made once.
+    screen()->addAllStarEffect(3, total + 3);
+    EXPECT_EQ(glows(), 1);
+    screen()->addAllStarEffect(3, total + 2);
+    EXPECT_EQ(glows(), 1);
+    // Below it the glow goes.
+    screen()->addAllStarEffect(3, total + 4);
+    EXPECT_EQ(glows(), 0);
 }
 
 TEST_F(StarFlight, ATaskLevelNeverFliesAndHidesTheButton) {
