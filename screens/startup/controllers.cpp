@@ -3,6 +3,7 @@
 // built once its line is here.
 #include <vector>
 
+#include "screens/battleflow/battleresultcomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -83,6 +84,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroStarDetailComponent>("HeroStarDetailComponent"),
         row<HeroUpgradeComponent>("HeroUpgradeComponent"),
         row<HeroUpgradeEffectComponent>("HeroUpgradeEffectComponent"),
+        // --- battleflow/: the battle's result, round banner and start guide ---
+        row<BattleResultComponent>("BattleResultComponent"),
     };
     return table;
 }
