@@ -1,6 +1,7 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
 #include "handler/replyscreencalls.h"
 #include "screens/hero/herocomponent.h"
+#include "screens/hero/herosoulupcomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/screenparamspara.h"
@@ -38,6 +39,12 @@ public:
         if (hero == nullptr) return false;
         hero->refreshTips();
         return true;
+    }
+
+    void updateSoulupMoney() override {
+        auto* screen = dynamic_cast<HeroSoulupComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(HeroSoulupComponent::kScreenName));
+        if (screen != nullptr) screen->updateSoulupMoney();
     }
 };
 

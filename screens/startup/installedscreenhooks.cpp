@@ -1,5 +1,6 @@
 // What the connection's replies ask of the login, main-scene, mail, hero and event screens.
 #include "net/screenhooks.h"
+#include "screens/hero/herosoulupcomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/startup/installedcalls.h"
@@ -19,6 +20,11 @@ public:
     }
     void updatePlayInfo() override {
         if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updatePlayInfo();
+    }
+    void addEffectByType(int effectType) override {
+        auto* screen = dynamic_cast<HeroSoulupComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(HeroSoulupComponent::kScreenName));
+        if (screen) screen->addEffectByType(effectType);
     }
 };
 
