@@ -16,6 +16,7 @@
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
 #include "screens/hero/herolistcomponent.h"
+#include "screens/hero/herorebirthcomponent.h"
 #include "screens/hero/heroselectcomponent.h"
 #include "screens/hero/herosoulupcomponent.h"
 #include "screens/login/createusercomponent.h"
@@ -76,6 +77,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroDetailComponent>("HeroDetailComponent"),
         row<HeroListComponent>("HeroListComponent"),
         row<HeroSelectComponent>("HeroSelectComponent"),
+        row<HeroRebirthComponent>("HeroRebirthComponent"),
         row<HeroSoulupComponent>("HeroSoulupComponent"),
     };
     return table;

@@ -1,6 +1,7 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
 #include "handler/replyscreencalls.h"
 #include "screens/hero/herocomponent.h"
+#include "screens/hero/herorebirthcomponent.h"
 #include "screens/hero/herosoulupcomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
@@ -45,6 +46,13 @@ public:
         auto* screen = dynamic_cast<HeroSoulupComponent*>(
             UIManager::sharedDirector()->getUICompomentPtrByName(HeroSoulupComponent::kScreenName));
         if (screen != nullptr) screen->updateSoulupMoney();
+    }
+
+    void addRebirthEffectByType(int type) override {
+        auto* screen = dynamic_cast<HeroRebirthComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                HeroRebirthComponent::kScreenName));
+        if (screen != nullptr) screen->addRebirthEffectByType(type);
     }
 };
 
