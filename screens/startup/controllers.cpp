@@ -13,6 +13,7 @@
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/hero/buytempestcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
 #include "screens/hero/herolistcomponent.h"
@@ -78,6 +79,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroListComponent>("HeroListComponent"),
         row<HeroSelectComponent>("HeroSelectComponent"),
         row<HeroRebirthComponent>("HeroRebirthComponent"),
+        row<BuyTempestComponent>("BuyTempestComponent"),
         row<HeroSoulupComponent>("HeroSoulupComponent"),
     };
     return table;
