@@ -13,6 +13,7 @@
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/dungeon/fubennormalcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
 #include "screens/hero/herolistcomponent.h"
@@ -75,6 +76,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroDetailComponent>("HeroDetailComponent"),
         row<HeroListComponent>("HeroListComponent"),
         row<HeroSelectComponent>("HeroSelectComponent"),
+        // --- dungeon/: the dungeon screens ---
+        row<FubenNormalComponent>("FubenNormalComponent"),
     };
     return table;
 }
