@@ -124,6 +124,13 @@ TEST_F(FubenListTest, FourVisibleLevelsStandNewestOnTopEachShiftedRight) {
         EXPECT_EQ(textAt("ui_fuben_normal/txt_name"), "Forest");
         screenshot(height == 960 ? "fuben_normal_list_640x960.png"
                                  : "fuben_normal_list_640x1136.png");
+        // The sample list area (211 points wide) shows each cell's left part, its gravity point;
+        // the level bar, stars and badges stand right of it: a second picture without the
+        // view's clipping shows the whole cells.
+        view->setClippingToBounds(false);
+        screenshot(height == 960 ? "fuben_normal_cells_640x960.png"
+                                 : "fuben_normal_cells_640x1136.png");
+        view->setClippingToBounds(true);
     }
 }
 
