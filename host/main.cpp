@@ -35,6 +35,7 @@
 #include "host/hostscript.h"
 #include "host/screenfixture.h"
 #include "host/sdlwindow.h"
+#include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
 #include "net/gamestate.h"
 #include "net/screenparams.h"
@@ -676,6 +677,18 @@ private:
     }
 
     void show() {
+        if (fixture_.section != 0) {
+            FubenManager* dungeons = FubenManager::getInstance();
+            SectionInfo* section = dungeons->getSectionInfo(fixture_.section);
+            if (section == nullptr) {
+                std::fprintf(stderr, "kesra: screen fixture: the world has no section %d\n",
+                             fixture_.section);
+                failed_ = true;
+                phase_ = Phase::Done;
+                return;
+            }
+            dungeons->currentSection = section;
+        }
         UIComponentPara* block = nullptr;
         if (fixture_.hasBlock) {
             const host::ScreenFixture::Block& values = fixture_.block;
