@@ -17,6 +17,8 @@
 #include "screens/hero/herodetailcomponent.h"
 #include "screens/hero/herolistcomponent.h"
 #include "screens/hero/heroselectcomponent.h"
+#include "screens/items/fuwencomponent.h"
+#include "screens/items/fuwenselectcomponent.h"
 #include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
@@ -75,6 +77,9 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroDetailComponent>("HeroDetailComponent"),
         row<HeroListComponent>("HeroListComponent"),
         row<HeroSelectComponent>("HeroSelectComponent"),
+        // --- items/: the bag, equipment compose, runes, the card option screen ---
+        row<FuWenComponent>("FuWenComponent"),
+        row<FuWenSelectComponent>("FuWenSelectComponent"),
     };
     return table;
 }
