@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr uint32_t kPropKind = 3;
 constexpr int kTitle = 446;
 
 }  // namespace
@@ -67,15 +66,7 @@ void FuWenSelectComponent::setUIData() {
 }
 
 void FuWenSelectComponent::setOrderedFuWenVector() {
-    runeViews_.clear();
-    for (auto& [id, prop] : MainCharacter::getInstance()->prop_bag()) {
-        if (prop.info.type() != static_cast<uint32_t>(runestats::kRuneType)) continue;
-        CardView view;
-        view.thisid = id;
-        view.kind = kPropKind;
-        view.card = &prop;
-        runeViews_.push_back(view);
-    }
+    runeViews_ = runecell::runesOfBag([](const PropCard&) { return true; });
     std::sort(runeViews_.begin(), runeViews_.end(), cmp_card_asc_item_fuwen);
 }
 

@@ -4,7 +4,9 @@
 
 #include "layouts/UI_fuwenselect_cell.h"
 #include "manager/cards/cardbase.h"
+#include "manager/player/maincharacter.h"
 #include "nak2000/nak_imagelabel.h"
+#include "screens/items/runestats.h"
 #include "ui/uidatamanager.h"
 
 namespace runecell {
@@ -26,6 +28,20 @@ bool fill(UI_fuwenselect_cell* cell, const PropCard* rune, bool selected) {
         face->getMc_starbar2()->getTxt_star()->setString(std::to_string(rune->info.star()));
     if (face->getMc_select()) face->getMc_select()->setVisible(selected);
     return true;
+}
+
+std::vector<CardView> runesOfBag(const std::function<bool(const PropCard&)>& keep) {
+    std::vector<CardView> views;
+    for (auto& [id, prop] : MainCharacter::getInstance()->prop_bag()) {
+        if (prop.info.type() != static_cast<uint32_t>(runestats::kRuneType) || !keep(prop))
+            continue;
+        CardView view;
+        view.thisid = id;
+        view.kind = 3;
+        view.card = &prop;
+        views.push_back(view);
+    }
+    return views;
 }
 
 void hide(UI_fuwenselect_cell* cell) {

@@ -2,6 +2,11 @@
 // and the selection mark. Game thread only.
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "manager/cards/cardbase.h"
+
 class PropCard;
 class UI_fuwenselect_cell;
 
@@ -13,6 +18,10 @@ namespace runecell {
 // "mc_starbar2" shows the star in decimal; "mc_select" shows when `selected`. The caller
 // sets the equip-state mark. Nothing for a null cell (false).
 bool fill(UI_fuwenselect_cell* cell, const PropCard* rune, bool selected);
+
+// Views (kind 3) of the prop bag's runes (record type 110) that `keep` accepts, in the bag's
+// order; the caller sorts them.
+std::vector<CardView> runesOfBag(const std::function<bool(const PropCard&)>& keep);
 
 // Hides a slot past the end of the list.
 void hide(UI_fuwenselect_cell* cell);

@@ -19,6 +19,8 @@
 #include "screens/hero/heroselectcomponent.h"
 #include "screens/items/fuwencomponent.h"
 #include "screens/items/fuwenselectcomponent.h"
+#include "screens/items/fuwenstarsuccesscomponent.h"
+#include "screens/items/fuwenstarup.h"
 #include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
@@ -80,6 +82,8 @@ const std::vector<ControllerRow>& controllerTable() {
         // --- items/: the bag, equipment compose, runes, the card option screen ---
         row<FuWenComponent>("FuWenComponent"),
         row<FuWenSelectComponent>("FuWenSelectComponent"),
+        row<FuWenStarUp>("FuWenStarUp"),
+        row<FuWenStarSuccessComponent>("FuWenStarSuccessComponent"),
     };
     return table;
 }

@@ -38,15 +38,7 @@ using runetest::kEmber;
 constexpr const char* kSlot = "ui_fuwen";
 constexpr const char* kChoice = "ui_fuwenEquipSelect";
 
-std::string hex(const std::vector<uint8_t>& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 15]);
-    }
-    return out;
-}
+using runetest::hex;
 
 class RuneScreens : public screenstest::WorldRig {
 protected:
@@ -96,37 +88,11 @@ protected:
         return slotScreen()->getLayout()->getMc_equip()->getTxt_tips()->getString();
     }
 
-    // The table's rows on screen: per row the rune ids shown, 0 for a hidden slot.
-    std::map<unsigned int, nak2000::NAK_TableViewCell*> rowCells() {
-        std::map<unsigned int, nak2000::NAK_TableViewCell*> cells;
-        for (engine::Node* child : choice()->getTableView()->getContainer()->getChildren())
-            if (auto* cell = dynamic_cast<nak2000::NAK_TableViewCell*>(child))
-                cells[cell->getIndex()] = cell;
-        return cells;
-    }
-    static UI_fuwenselect_cell* slotOf(nak2000::NAK_TableViewCell* row, unsigned int k) {
-        return dynamic_cast<UI_fuwenselect_cell*>(CardGridComponent::slotOf(row, k));
-    }
     std::vector<std::vector<uint64_t>> shownRows() {
-        std::vector<std::vector<uint64_t>> rows;
-        for (const auto& [index, cell] : rowCells()) {
-            std::vector<uint64_t> ids;
-            for (unsigned int k = 0; k < 4; ++k) {
-                UI_fuwenselect_cell* card = slotOf(cell, k);
-                ids.push_back(card && card->isVisible() ? card->getHero_info_0()->getUIUInt64Data()
-                                                        : 0);
-            }
-            rows.push_back(ids);
-        }
-        return rows;
+        return runetest::gridRows(choice()->getTableView());
     }
     UI_fuwenselect_cell* cellOf(uint64_t id) {
-        for (const auto& [index, cell] : rowCells())
-            for (unsigned int k = 0; k < 4; ++k)
-                if (UI_fuwenselect_cell* card = slotOf(cell, k);
-                    card && card->isVisible() && card->getHero_info_0()->getUIUInt64Data() == id)
-                    return card;
-        return nullptr;
+        return runetest::gridCell(choice()->getTableView(), id);
     }
     // A touch on the rune's face through the screen's touch hooks (the sample list area is
     // narrower than a row of four, so a finger could not reach every card).

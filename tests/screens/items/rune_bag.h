@@ -7,10 +7,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "layouts/UI_fuwenselect_cell.h"
 #include "manager/player/maincharacter.h"
+#include "nak2000/nak_tableview.h"
+#include "nak2000/nak_tableviewcell.h"
 #include "proto/message.pb.h"
+#include "screens/common/cardgrid.h"
 
 namespace runetest {
 
@@ -66,6 +72,49 @@ inline void fillRuneBag(const std::vector<Rune>& runes = kRunes) {
     player->add_card(archer);
     player->add_card(ember);
     player->set_select_hero_thisid(kArcher);
+}
+
+// A request's bytes as lower-case hex, as the layout scripts print them.
+inline std::string hex(const std::vector<uint8_t>& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : bytes) {
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 15]);
+    }
+    return out;
+}
+
+// The rune grid's rows on screen, by row: the rune cells of each.
+inline std::map<unsigned int, std::vector<UI_fuwenselect_cell*>> gridCells(
+    nak2000::NAK_TableView* table) {
+    std::map<unsigned int, std::vector<UI_fuwenselect_cell*>> rows;
+    for (engine::Node* child : table->getContainer()->getChildren())
+        if (auto* cell = dynamic_cast<nak2000::NAK_TableViewCell*>(child))
+            for (unsigned int k = 0; k < 4; ++k)
+                rows[cell->getIndex()].push_back(
+                    dynamic_cast<UI_fuwenselect_cell*>(CardGridComponent::slotOf(cell, k)));
+    return rows;
+}
+// Per row on screen the rune ids shown, 0 for a hidden slot.
+inline std::vector<std::vector<uint64_t>> gridRows(nak2000::NAK_TableView* table) {
+    std::vector<std::vector<uint64_t>> rows;
+    for (const auto& [index, cells] : gridCells(table)) {
+        std::vector<uint64_t> ids;
+        for (UI_fuwenselect_cell* card : cells)
+            ids.push_back(card && card->isVisible() ? card->getHero_info_0()->getUIUInt64Data()
+                                                    : 0);
+        rows.push_back(ids);
+    }
+    return rows;
+}
+// The shown cell of the rune, or null.
+inline UI_fuwenselect_cell* gridCell(nak2000::NAK_TableView* table, uint64_t id) {
+    for (const auto& [index, cells] : gridCells(table))
+        for (UI_fuwenselect_cell* card : cells)
+            if (card && card->isVisible() && card->getHero_info_0()->getUIUInt64Data() == id)
+                return card;
+    return nullptr;
 }
 
 inline void emptyRuneBag() {
