@@ -297,7 +297,9 @@ TEST_F(StarUp, ALaterNoticeNeverReachesARemovedScreen) {
     UIManager::sharedDirector()->remove(kStarUp);
     runFrames(10);
     EXPECT_EQ(UIManager::sharedDirector()->getUICompomentPtrByName(kStarUp), nullptr);
-    // A post now finds no observer of the freed screen (a sanitized run would catch one).
+    // The destructor took the observer away: none is left under the freed screen's address
+    // (only compared, never reached), and a post finds nobody to call.
+    EXPECT_EQ(engine::NotificationCenter::getInstance()->removeAllObservers(first), 0);
     engine::NotificationCenter::getInstance()->postNotification(FuWenStarUp::kConfirmNotice,
                                                                 SelectNotifyData::create(7108));
 }
