@@ -107,6 +107,8 @@ LAYOUTS = {
     "stRetFubenSaoDData": (10210, [("u32", "cooldown_end"), ("u32", "bought")]),
     # The new tower's state (answers 10155): new_fuwen_data from offset 6.
     "stRetNewFuwenInfo": (10156, [("message32:msg.new_fuwen_data", "data")]),
+    # The rune operation's result (answers 10192 and 10193): 0 a star-up done, 1 a rune put on.
+    "stRetOperationFuwen": (10194, [("u16", "operation")]),
     # The quest board (answers 10182): the show flag, then user_task_info_list from offset 7.
     "stRetTaskInfo": (10183, [("u8", "open"), ("message32:msg.user_task_info_list", "tasks")]),
     # The star-up's result (answers 10188): one byte at offset 6, 0 for success.

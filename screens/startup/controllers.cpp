@@ -26,6 +26,10 @@
 #include "screens/hero/herostardetailcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
 #include "screens/hero/heroupgradeeffectcomponent.h"
+#include "screens/items/fuwencomponent.h"
+#include "screens/items/fuwenselectcomponent.h"
+#include "screens/items/fuwenstarsuccesscomponent.h"
+#include "screens/items/fuwenstarup.h"
 #include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
@@ -95,6 +99,11 @@ const std::vector<ControllerRow>& controllerTable() {
         row<BattleResultComponent>("BattleResultComponent"),
         // --- dungeon/: the dungeon screens ---
         row<FubenNormalComponent>("FubenNormalComponent"),
+        // --- items/: the bag, equipment compose, runes, the card option screen ---
+        row<FuWenComponent>("FuWenComponent"),
+        row<FuWenSelectComponent>("FuWenSelectComponent"),
+        row<FuWenStarUp>("FuWenStarUp"),
+        row<FuWenStarSuccessComponent>("FuWenStarSuccessComponent"),
     };
     return table;
 }
