@@ -3,6 +3,8 @@
 // built once its line is here.
 #include <vector>
 
+#include "screens/battleflow/battlebeginguidecomponent.h"
+#include "screens/battleflow/battleroundcomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -75,6 +77,9 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroDetailComponent>("HeroDetailComponent"),
         row<HeroListComponent>("HeroListComponent"),
         row<HeroSelectComponent>("HeroSelectComponent"),
+        // --- battleflow/: the screens over a battle and after it ---
+        row<BattleRoundComponent>("BattleRoundComponent"),
+        row<BattleBeginGuideComponent>("BattleBeginGuideComponent"),
     };
     return table;
 }
