@@ -97,6 +97,9 @@ LAYOUTS = {
     "stRetNewFuwenInfo": (10156, [("message32:msg.new_fuwen_data", "data")]),
     # The quest board (answers 10182): the show flag, then user_task_info_list from offset 7.
     "stRetTaskInfo": (10183, [("u8", "open"), ("message32:msg.user_task_info_list", "tasks")]),
+    # The star gift claim's answer (10099): a claim flag (0 none), the claimed index and a
+    # kind (2 adds a notice), each u32.
+    "stRetStarGift": (10099, [("u32", "claimed"), ("u32", "index"), ("u32", "kind")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",

@@ -15,6 +15,9 @@
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/gifts/stargiftbuttoncomponent.h"
+#include "screens/gifts/stargiftcomponent.h"
+#include "screens/gifts/starinfocomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
 #include "screens/hero/herolistcomponent.h"
@@ -80,6 +83,10 @@ const std::vector<ControllerRow>& controllerTable() {
         // --- battleflow/: the screens over a battle and after it ---
         row<BattleRoundComponent>("BattleRoundComponent"),
         row<BattleBeginGuideComponent>("BattleBeginGuideComponent"),
+        // --- gifts/: the star gifts ---
+        row<StarGiftButtonComponent>("StarGiftButtonComponent"),
+        row<StarGiftComponent>("StarGiftComponent"),
+        row<StarInfoComponent>("StarInfoComponent"),
     };
     return table;
 }
