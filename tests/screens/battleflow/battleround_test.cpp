@@ -77,6 +77,14 @@ TEST_F(BattleRoundTest, TheLastRoundHasItsOwnTextTheOthersTheirNumber) {
     }
 }
 
+TEST_F(BattleRoundTest, ARoundTextWhoseConversionsDoNotMatchShowsTheRoundAndTheRestAsWritten) {
+    // The hostile record: reminder 314 reads "R314 %s %s %n".
+    takeWorld({}, screenstest::World::Reminders::Hostile);
+    showRound(2, 3);
+    runFrames(1);
+    EXPECT_EQ(textAt(std::string(kBanner) + "/txt_round"), "R314 2 %s %n");
+}
+
 TEST_F(BattleRoundTest, TheBannerSlidesInAndTheLayoutHidesTwoSecondsLater) {
     for (int height : {960, 1136}) {
         SCOPED_TRACE(testing::Message() << "640x" << height);

@@ -184,6 +184,17 @@ TEST_F(StarGiftTest, TheSpecialRewardIsTheNextOneAfterTheClaimedGift) {
     EXPECT_EQ(list()->getLayout()->getItem()->getTxt_num()->getLabel()->getString(), "1");
 }
 
+TEST_F(StarGiftTest, ASpecialTextWhoseConversionsDoNotMatchShowsTheStarsAndTheRestAsWritten) {
+    // The hostile record: reminder 155 reads "R155 %s %s %n".
+    takeWorld({}, screenstest::World::Reminders::Hostile);
+    // The dungeons' records point into the tables of the world they were made from.
+    FubenManager::getInstance()->clearMemData();
+    FubenManager::getInstance()->loadData();
+    setStars(0);
+    open(0);
+    EXPECT_EQ(textAt(std::string(kList) + "/txt_special"), "R155 4 %s %n");
+}
+
 TEST_F(StarGiftTest, GiftsAreClaimedStrictlyInIndexOrder) {
     struct Case {
         const char* what;
