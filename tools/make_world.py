@@ -120,6 +120,9 @@ LAYOUTS = {
     "stRetFubenFinish": (10091, [("u32", "level"), ("message16:msg.fuben_data", "levels")]),
     # The lost-battle advice (answers 10124): the advice mode.
     "stRetBattleFailCmd": (10125, [("u8", "mode")]),
+    # The star gift claim's answer (10099): a claim flag (0 none), the claimed index and a
+    # kind (2 adds a notice), each u32.
+    "stRetStarGift": (10099, [("u32", "claimed"), ("u32", "index"), ("u32", "kind")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
