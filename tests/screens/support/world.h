@@ -217,10 +217,14 @@ protected:
         ASSERT_TRUE(world && world->login([this] { runFrames(1); }));
     }
 
-    // The login's main scene shows the main menu on top of every screen (z-order 99), and the
-    // sample layouts lay its buttons across the whole window, where they take the taps meant
-    // for the screen under test: a test that taps a screen after the login hides the menu.
-    static void hideMainMenu() { UIManager::sharedDirector()->hide("ui_mainbutton"); }
+    // The login's main scene shows the main menu on top of every screen (z-order 99) and the
+    // star gift button beside the map, and the sample layouts lay their buttons across the
+    // whole window, where they take the taps meant for the screen under test: a test that taps
+    // a screen after the login hides both.
+    static void hideMainMenu() {
+        UIManager::sharedDirector()->hide("ui_mainbutton");
+        UIManager::sharedDirector()->hide("ui_stargift_button");
+    }
 
     std::unique_ptr<World> world;
 };
