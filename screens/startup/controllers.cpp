@@ -17,6 +17,7 @@
 #include "screens/hero/herodetailcomponent.h"
 #include "screens/hero/herolistcomponent.h"
 #include "screens/hero/heroselectcomponent.h"
+#include "screens/items/equipoptioncomponent.h"
 #include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
@@ -75,6 +76,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroDetailComponent>("HeroDetailComponent"),
         row<HeroListComponent>("HeroListComponent"),
         row<HeroSelectComponent>("HeroSelectComponent"),
+        // --- items/: the bag, equipment, runes and the card option screen ---
+        row<EquipOptionComponent>("EquipOptionComponent"),
     };
     return table;
 }

@@ -1,6 +1,7 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
 #include "handler/replyscreencalls.h"
 #include "screens/hero/herocomponent.h"
+#include "screens/items/equipoptioncomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/screenparamspara.h"
@@ -38,6 +39,14 @@ public:
         if (hero == nullptr) return false;
         hero->refreshTips();
         return true;
+    }
+
+    // The target's level the card option screen showed before the level-up; 0 without it.
+    int equipOptionOldLevel() override {
+        auto* option = dynamic_cast<EquipOptionComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                EquipOptionComponent::kScreenName));
+        return option ? option->getLevelBefore() : 0;
     }
 };
 

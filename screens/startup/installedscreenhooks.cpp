@@ -1,5 +1,7 @@
-// What the connection's replies ask of the login, main-scene, mail, hero and event screens.
+// What the connection's replies ask of the login, main-scene, mail, hero, card option and event
+// screens.
 #include "net/screenhooks.h"
+#include "screens/items/equipoptioncomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/startup/installedcalls.h"
@@ -19,6 +21,12 @@ public:
     }
     void updatePlayInfo() override {
         if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updatePlayInfo();
+    }
+    void onSubmitAction() override {
+        auto* option = dynamic_cast<EquipOptionComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                EquipOptionComponent::kScreenName));
+        if (option) option->onSubmitAction();
     }
 };
 

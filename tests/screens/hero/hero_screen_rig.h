@@ -71,8 +71,9 @@ protected:
 
     static bool bagsArrived() {
         MainCharacter* player = MainCharacter::getInstance();
-        return player->bagcards().size() == 13 && player->prop_bag().size() == 3 &&
-               player->item_bag().size() == 16 && player->battlecards().size() == 6 &&
+        // The world's own bags at least: its parts (tests/world/world.d/) may add cards.
+        return player->bagcards().size() >= 13 && player->prop_bag().size() >= 3 &&
+               player->item_bag().size() >= 16 && player->battlecards().size() == 6 &&
                player->battlecards()[0] == 5001;
     }
 
