@@ -367,8 +367,9 @@ void EquipOptionComponent::onTouchBtnChoose() {
         std::stable_sort(cardViews_.begin(), cardViews_.end(), cmp_card_auto_hero_upgrade);
         for (const CardView& view : cardViews_) {
             const auto* card = static_cast<const HeroCard*>(view.card);
-            if (card && card->heroInfo && card->heroInfo->quality >= kAutoPickQualityLimit)
-                continue;
+            // A card a reply has removed since the list was made is passed over.
+            if (!card) continue;
+            if (card->heroInfo && card->heroInfo->quality >= kAutoPickQualityLimit) continue;
             if (isExpExceedMasterLevel(view.thisid)) break;
             addSelectCardID(view.thisid);
         }

@@ -386,6 +386,18 @@ TEST_F(EquipOptionTest, TheAutomaticPickWithNothingToTakeChangesNothing) {
     EXPECT_TRUE(shows(option()->getLayout()->getButton_choose()->getTxt_button1()));
 }
 
+TEST_F(EquipOptionTest, ACardRemovedWhileTheScreenShowsIsNeitherShownNorPicked) {
+    fillHeroes({{50, 9990, 10}, {61, 6401, 1}, {62, 6401, 5}});
+    open(EquipOptionComponent::kModeHeroLevelUp, 50);
+    ASSERT_NE(cellOf(61), nullptr);
+    // A reply takes Pupil 61 away before the screen is refreshed.
+    MainCharacter::getInstance()->remove_card(61);
+    ASSERT_TRUE(tap(std::string(kOption) + "/button_choose"));
+    EXPECT_EQ(option()->getSelectedIds(), (std::vector<uint64_t>{62}));
+    EXPECT_EQ(cellOf(61), nullptr);
+    EXPECT_TRUE(marked(62));
+}
+
 TEST_F(EquipOptionTest, HeroesOfQualityFourAndFiveArePickedOnlyThroughTheConfirmBox) {
     fillHeroes({{50, 9990, 10}, {61, 6401, 1}, {65, 5101, 1}, {66, 5102, 1}});
     open(EquipOptionComponent::kModeHeroLevelUp, 50);
