@@ -42,6 +42,7 @@
 #include "net/traffichooks.h"
 #include "platform/desktop/desktopandroidbridge.h"
 #include "proto/message.pb.h"
+#include "screens/common/cardselectcomponentpara.h"
 #include "screens/login/logincompoment.h"
 #include "ui/screenparamspara.h"
 #include "ui/uicompomentcreater.h"
@@ -676,6 +677,16 @@ private:
         return ScreenParamsPara::create(params);
     }
 
+    // The card option screen's block with the fixture's card selection.
+    static UIComponentPara* cardSelectBlock(const host::ScreenFixture::Block& values) {
+        auto* block = new CardSelectComponentPara();
+        block->optionMode = values.optionMode;
+        block->itemType = values.itemType;
+        block->targetCardId = values.targetCardId;
+        block->cardIds = values.cardIds;
+        return block;
+    }
+
     void show() {
         if (fixture_.section != 0) {
             FubenManager* dungeons = FubenManager::getInstance();
@@ -692,7 +703,12 @@ private:
         UIComponentPara* block = nullptr;
         if (fixture_.hasBlock) {
             const host::ScreenFixture::Block& values = fixture_.block;
-            block = values.hasReward ? rewardBlock(values) : new UIComponentPara();
+            if (values.hasReward)
+                block = rewardBlock(values);
+            else if (values.hasCardSelect)
+                block = cardSelectBlock(values);
+            else
+                block = new UIComponentPara();
             block->setIntParam(values.intValue);
             block->setUInt32Param(values.uintValue);
             block->setUInt64Param(values.uint64Value);

@@ -79,9 +79,29 @@ void readReward(const Json& reward, ScreenFixture::Block& into) {
     readEntries(member(reward, "materials"), "reward \"materials\"", into.materials);
 }
 
+void readCardSelect(const Json& select, ScreenFixture::Block& into) {
+    if (!select.is_object()) throw Refusal{"block \"card_select\" needs an object"};
+    onlyKeys(select, "block \"card_select\"", {"mode", "item_type", "target", "cards"});
+    into.hasCardSelect = true;
+    const int low = std::numeric_limits<int>::min();
+    const int high = std::numeric_limits<int>::max();
+    const uint64_t top = std::numeric_limits<uint64_t>::max();
+    into.optionMode = wholeNumber<int>(member(select, "mode"), "card_select \"mode\"", low, high);
+    into.itemType =
+        wholeNumber<int>(member(select, "item_type"), "card_select \"item_type\"", low, high);
+    into.targetCardId =
+        wholeNumber<uint64_t>(member(select, "target"), "card_select \"target\"", 0, top);
+    const Json* cards = member(select, "cards");
+    if (cards == nullptr) return;
+    if (!cards->is_array()) throw Refusal{"card_select \"cards\" needs a list of card ids"};
+    for (const Json& id : *cards)
+        into.cardIds.push_back(wholeNumber<uint64_t>(&id, "card_select \"cards\" ids", 0, top));
+}
+
 void readBlock(const Json& block, ScreenFixture::Block& into) {
     if (!block.is_object()) throw Refusal{"\"block\" needs an object"};
-    onlyKeys(block, "\"block\"", {"int", "uint", "uint64", "string", "flag", "list", "reward"});
+    onlyKeys(block, "\"block\"",
+             {"int", "uint", "uint64", "string", "flag", "list", "reward", "card_select"});
     into.intValue =
         wholeNumber<int>(member(block, "int"), "block \"int\"", std::numeric_limits<int>::min(),
                          std::numeric_limits<int>::max());
@@ -100,6 +120,10 @@ void readBlock(const Json& block, ScreenFixture::Block& into) {
         }
     }
     if (const Json* reward = member(block, "reward")) readReward(*reward, into);
+    if (const Json* select = member(block, "card_select")) {
+        if (into.hasReward) throw Refusal{"a block carries a reward or a card selection, not both"};
+        readCardSelect(*select, into);
+    }
 }
 
 void readWorld(const Json& world, ScreenFixture& fixture) {

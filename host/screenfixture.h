@@ -13,7 +13,10 @@
 // Without "block" the screen gets none; a block's fields default to 0, "" and false. A block
 // may carry a reward record as the connection hands it to the reward boxes: "reward":
 // {"heroes": [[id, count], ...], "equipment": [...], "materials": [...]} (each list may be left
-// out); the screen then gets the connection's block (ScreenParamsPara) with it. "world"
+// out); the screen then gets the connection's block (ScreenParamsPara) with it. A block may
+// instead carry a card selection, "card_select": {"mode": 4, "item_type": 0, "target": 5001,
+// "cards": [id, ...]} (each may be left out): the screen then gets a CardSelectComponentPara
+// (the card option screen's block) with these values besides the plain ones. "world"
 // says whether the run logs in to the gateway before showing the screen and which stored
 // settings (texts, whole numbers, flags) are written before the start, and "section" a quest
 // section made the dungeon manager's current one before the screen shows, as the world map's
@@ -44,6 +47,12 @@ struct ScreenFixture {
         using Entries = std::vector<std::pair<uint32_t, uint32_t>>;
         bool hasReward = false;
         Entries heroes, equipment, materials;
+        // The card selection: option mode, item type, target card and card ids.
+        bool hasCardSelect = false;
+        int optionMode = 0;
+        int itemType = 0;
+        uint64_t targetCardId = 0;
+        std::vector<uint64_t> cardIds;
     };
     struct Setting {
         enum class Kind { Text, Number, Flag };

@@ -59,7 +59,8 @@ NAME_SEPARATOR = "<txtNameSeparator>"
 
 # The gateway's fixed-layout replies, each typed from the description of its command:
 # name -> (command id, fields after the id and the time stamp). A field is (kind, value name):
-# "u8" ... "u64", "i8" ... "i64", "text:N" (zero-padded to N bytes), or "message16:<type>" /
+# "u8" ... "u64", "i8" ... "i64" (a kind followed by "*": a list of such numbers), "text:N"
+# (zero-padded to N bytes), or "message16:<type>" /
 # "message32:<type>" (a u16 / u32 length, then the message <type> that protoc encodes from the
 # value's text format). A value the reply leaves out is 0, "" or the empty message.
 LAYOUTS = {
@@ -123,6 +124,18 @@ LAYOUTS = {
     # The star gift claim's answer (10099): a claim flag (0 none), the claimed index and a
     # kind (2 adds a notice), each u32.
     "stRetStarGift": (10099, [("u32", "claimed"), ("u32", "index"), ("u32", "kind")]),
+    # 10039, cards gained: the reason (0 a hero level-up, 2 an equipment level-up), the kind
+    # (1 heroes, 3 items), then the u32 length and the serialized pack from offset 11.
+    "stAddCardUserCmd/heroes": (10039, [("u8", "reason"), ("u32", "kind"),
+                                        ("message32:msg.pack_hero", "pack")]),
+    "stAddCardUserCmd/items": (10039, [("u8", "reason"), ("u32", "kind"),
+                                       ("message32:msg.pack_item", "pack")]),
+    # 10044, cards removed: the flag (1 after a resolve), the kind, the u16 count, the ids.
+    "stBatchRemoveCardCmd": (10044, [("u8", "flag"), ("u32", "kind"), ("u16", "count"),
+                                     ("u64*", "ids")]),
+    # 10101, the take-item reply: the result (1 worn), hero, item, its previous wearer, slot.
+    "stRetHeroTakeItem": (10101, [("u8", "result"), ("u64", "hero"), ("u64", "item"),
+                                  ("u64", "previous"), ("u16", "slot")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
@@ -484,6 +497,10 @@ def layout_bytes(name, values, encode=True, layouts=None):
         value = values.get(field)
         if kind in _INTEGERS:
             out += struct.pack(_INTEGERS[kind], value or 0)
+        elif kind.endswith("*") and kind[:-1] in _INTEGERS:
+            # A list of numbers, one after the other.
+            for number in value or []:
+                out += struct.pack(_INTEGERS[kind[:-1]], number)
         elif kind.startswith("text:"):
             size = int(kind[5:])
             out += (value or "").encode("utf-8")[:size].ljust(size, b"\0")

@@ -31,6 +31,7 @@
 #include "screens/hero/herostardetailcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
 #include "screens/hero/heroupgradeeffectcomponent.h"
+#include "screens/items/equipoptioncomponent.h"
 #include "screens/items/fuwencomponent.h"
 #include "screens/items/fuwenselectcomponent.h"
 #include "screens/items/fuwenstarsuccesscomponent.h"
@@ -111,6 +112,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<FuWenSelectComponent>("FuWenSelectComponent"),
         row<FuWenStarUp>("FuWenStarUp"),
         row<FuWenStarSuccessComponent>("FuWenStarSuccessComponent"),
+        row<EquipOptionComponent>("EquipOptionComponent"),
         // --- gifts/: the star gifts ---
         row<StarGiftButtonComponent>("StarGiftButtonComponent"),
         row<StarGiftComponent>("StarGiftComponent"),

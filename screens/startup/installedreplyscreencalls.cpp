@@ -5,6 +5,7 @@
 #include "screens/hero/herorebirthcomponent.h"
 #include "screens/hero/herosoulupcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
+#include "screens/items/equipoptioncomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/screenparamspara.h"
@@ -69,6 +70,13 @@ public:
             UIManager::sharedDirector()->getUICompomentPtrByName(
                 HeroRebirthComponent::kScreenName));
         if (screen != nullptr) screen->addRebirthEffectByType(type);
+    }
+    // The target's level the card option screen showed before the level-up; 0 without it.
+    int equipOptionOldLevel() override {
+        auto* option = dynamic_cast<EquipOptionComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                EquipOptionComponent::kScreenName));
+        return option ? option->getLevelBefore() : 0;
     }
 };
 

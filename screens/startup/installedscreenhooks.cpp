@@ -1,8 +1,10 @@
-// What the connection's replies ask of the login, main-scene, mail, hero and event screens.
+// What the connection's replies ask of the login, main-scene, mail, hero, card option and event
+// screens.
 #include "net/screenhooks.h"
 #include "screens/hero/herosoulupcomponent.h"
 #include "screens/hero/herostarcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
+#include "screens/items/equipoptioncomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/startup/installedcalls.h"
@@ -38,6 +40,12 @@ public:
         auto* screen = dynamic_cast<HeroSoulupComponent*>(
             UIManager::sharedDirector()->getUICompomentPtrByName(HeroSoulupComponent::kScreenName));
         if (screen) screen->addEffectByType(effectType);
+    }
+    void onSubmitAction() override {
+        auto* option = dynamic_cast<EquipOptionComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                EquipOptionComponent::kScreenName));
+        if (option) option->onSubmitAction();
     }
 };
 

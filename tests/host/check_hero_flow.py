@@ -10,7 +10,7 @@ tools/demo.sh) from its run folder:
   compendium);
 - the gateway read the line-up change once (peers.log, "RECV gateway 10032 SIZE HEX"): after
   the id and the time stamp, the count, then the ids of "lineup_sent", 8 bytes each,
-  little-endian;
+  little-endian (check_zone_choice.request_failures);
 - every screenshot the script names was written as a PNG file.
 Python's standard library only; the dumps are read as check_zone_choice.py reads them.
 """
@@ -31,26 +31,11 @@ def main(argv):
     with open(golden_path, encoding="utf-8") as f:
         golden = json.load(f)
     failures = check_zone_choice.dump_failures(run, golden)
-    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
-        received = [line.split() for line in f if line.startswith("RECV gateway 10032 ")]
     ids = golden["lineup_sent"]
     expected = struct.pack("<HIB", 10032, 0, len(ids)) + b"".join(
         struct.pack("<Q", i) for i in ids)
-    if len(received) != 1:
-        failures.append("the gateway read 10032 %d times, not once" % len(received))
-    else:
-        body = bytes.fromhex(received[0][4])
-        # The time stamp (bytes 2 to 5) is the run's own.
-        if body[:2] + body[6:] != expected[:2] + expected[6:]:
-            failures.append("the line-up sent was %s, not the ids %r" % (body.hex(), ids))
-    for shot in SHOTS:
-        path = os.path.join(run, "shots", shot)
-        try:
-            with open(path, "rb") as f:
-                if f.read(8) != b"\x89PNG\r\n\x1a\n":
-                    failures.append("%s is not a PNG file" % shot)
-        except OSError:
-            failures.append("%s was not written" % shot)
+    failures += check_zone_choice.request_failures(run, 10032, expected)
+    failures += check_zone_choice.shot_failures(run, SHOTS)
     for failure in failures:
         print("check_hero_flow: " + failure)
     if not failures:

@@ -23,7 +23,7 @@ def read_lines(path):
 
 def dump_failures(run, golden):
     """The failures of the dumps under RUN/shots against the golden's "present" lines and
-    "absent_prefixes" (also read by check_hero_flow.py)."""
+    "absent_prefixes" (also read by the other flows' checks)."""
     failures = []
     for name, lines in golden.get("present", {}).items():
         dump = read_lines(os.path.join(run, "shots", name))
@@ -35,6 +35,36 @@ def dump_failures(run, golden):
         for line in dump:
             if any(line.startswith(p) for p in prefixes):
                 failures.append("%s holds the line %r" % (name, line))
+    return failures
+
+
+def request_failures(run, command, expected):
+    """The failures of the gateway's record (RUN/peers.log, "RECV gateway ID SIZE HEX") against
+    one request `command` whose bytes are `expected` (its time stamp, bytes 2 to 5, is the
+    run's own and not compared; the peer cannot tell the command's end from the zero bytes that
+    pad its batch to whole 8-byte blocks, "pad=?", so only zero bytes may follow)."""
+    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
+        received = [line.split() for line in f
+                    if line.startswith("RECV gateway %d " % command)]
+    if len(received) != 1:
+        return ["the gateway read %d %d times, not once" % (command, len(received))]
+    body = bytes.fromhex(received[0][4])
+    tail = body[len(expected):]
+    if body[:2] + body[6:len(expected)] != expected[:2] + expected[6:] or any(tail):
+        return ["the gateway read %d as %s, not %s" % (command, body.hex(), expected.hex())]
+    return []
+
+
+def shot_failures(run, shots):
+    """The screenshots of RUN/shots that were not written as PNG files."""
+    failures = []
+    for shot in shots:
+        try:
+            with open(os.path.join(run, "shots", shot), "rb") as f:
+                if f.read(8) != b"\x89PNG\r\n\x1a\n":
+                    failures.append("%s is not a PNG file" % shot)
+        except OSError:
+            failures.append("%s was not written" % shot)
     return failures
 
 

@@ -69,6 +69,30 @@ TEST(ScreenFixture, ABlockMayCarryARewardRecord) {
     EXPECT_FALSE(fixture.block.hasReward);
 }
 
+TEST(ScreenFixture, ABlockMayCarryACardSelection) {
+    const char* source = R"({"screen": "ui_equip_option", "block": {"card_select": {
+      "mode": 4, "item_type": 2, "target": 18446744073709551615, "cards": [6451, 6452]}}})";
+    ScreenFixture fixture;
+    std::string error;
+    ASSERT_TRUE(host::parseScreenFixture(source, "f.json", fixture, error)) << error;
+    ASSERT_TRUE(fixture.block.hasCardSelect);
+    EXPECT_FALSE(fixture.block.hasReward);
+    EXPECT_EQ(fixture.block.optionMode, 4);
+    EXPECT_EQ(fixture.block.itemType, 2);
+    EXPECT_EQ(fixture.block.targetCardId, 18446744073709551615u);
+    EXPECT_EQ(fixture.block.cardIds, (std::vector<uint64_t>{6451, 6452}));
+
+    // Every value may be left out; a block without it has none.
+    ASSERT_TRUE(host::parseScreenFixture(R"({"screen": "a", "block": {"card_select": {}}})",
+                                         "f.json", fixture, error));
+    EXPECT_TRUE(fixture.block.hasCardSelect);
+    EXPECT_EQ(fixture.block.optionMode, 0);
+    EXPECT_TRUE(fixture.block.cardIds.empty());
+    ASSERT_TRUE(
+        host::parseScreenFixture(R"({"screen": "a", "block": {}})", "f.json", fixture, error));
+    EXPECT_FALSE(fixture.block.hasCardSelect);
+}
+
 TEST(ScreenFixture, DefaultsToTheComponentLayerWithoutBlockOrLogin) {
     ScreenFixture fixture;
     std::string error;
@@ -148,6 +172,15 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: reward \"heroes\" needs a list of [id, count] pairs"},
         {"{\"screen\": \"ui_a\", \"block\": {\"reward\": {\"materials\": [[1, -2]]}}}",
          "f.json: reward \"materials\" counts needs a whole number from 0 to 4294967295"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"card_select\": {\"mode\": 4, \"hero\": 1}}}",
+         "f.json: block \"card_select\" has an unknown key \"hero\""},
+        {"{\"screen\": \"ui_a\", \"block\": {\"card_select\": {\"cards\": [-1]}}}",
+         "f.json: card_select \"cards\" ids needs a whole number from 0 to "
+         "18446744073709551615"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"card_select\": {\"cards\": 3}}}",
+         "f.json: card_select \"cards\" needs a list of card ids"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"reward\": {}, \"card_select\": {}}}",
+         "f.json: a block carries a reward or a card selection, not both"},
         {"{\"screen\": \"ui_a\", \"about\": 3}",
          "f.json: \"about\" needs a text or a list of texts"},
         {"{\"screen\": \"ui_a\", \"seconds\": 0}",

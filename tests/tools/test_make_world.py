@@ -287,6 +287,16 @@ class RepliesTest(unittest.TestCase):
         # The peers take it as a scenario of theirs.
         scenario_file.load(json.dumps(make_world.scenario(world, layouts=layouts)))
 
+    def test_a_list_field_packs_its_numbers_one_after_the_other(self):
+        layouts = {"sample": (10044, [("u16", "count"), ("u64*", "ids"), ("u8", "end")])}
+        self.assertEqual(make_world.layout_bytes("sample", {"count": 2, "ids": [1, 0x0203],
+                                                            "end": 9}, layouts=layouts),
+                         (10044, bytes.fromhex("0200" + "0100000000000000"
+                                               + "0302000000000000" + "09")))
+        # Left out, the list is empty.
+        self.assertEqual(make_world.layout_bytes("sample", {}, layouts=layouts),
+                         (10044, bytes.fromhex("0000" + "00")))
+
     def test_bad_worlds_are_refused(self):
         cases = [
             ("tables", {"sound": [{"soundId": 6, "filename": "x"}]}),

@@ -31,6 +31,7 @@
 #include "screens/hero/heroselectcomponent.h"
 #include "screens/hero/selectcell.h"
 #include "support/borrowed_rows.h"
+#include "support/card_grid_cells.h"
 #include "support/world.h"
 #include "ui/scrollmessage.h"
 #include "ui/scrollmessagemanager.h"
@@ -62,7 +63,7 @@ const std::vector<Hero> kUpgradeBag = {
     {11, 5101, 10}, {13, 5201, 10}, {16, 9995, 10}, {21, 1101, 10, 6}, {22, 1101, 10, 0},
 };
 
-using Rows = std::vector<std::vector<uint64_t>>;  // per table row the shown ids, 0 hidden
+using Rows = screenstest::GridRows;
 
 class HeroSelectTest : public screenstest::WorldRig {
 protected:
@@ -119,36 +120,15 @@ protected:
 
     // The table's row cells on screen, by row.
     std::map<unsigned int, nak2000::NAK_TableViewCell*> rowCells() {
-        std::map<unsigned int, nak2000::NAK_TableViewCell*> cells;
-        nak2000::NAK_TableView* table = chooser()->getTableView();
-        for (engine::Node* child : table->getContainer()->getChildren())
-            if (auto* cell = dynamic_cast<nak2000::NAK_TableViewCell*>(child))
-                cells[cell->getIndex()] = cell;
-        return cells;
+        return screenstest::gridRowCells(chooser()->getTableView());
     }
     static SelectCell* slot(nak2000::NAK_TableViewCell* row, unsigned int k) {
-        return dynamic_cast<SelectCell*>(CardGridComponent::slotOf(row, k));
+        return screenstest::gridSlot(row, k);
     }
-    Rows shownRows() {
-        Rows rows;
-        for (const auto& [index, cell] : rowCells()) {
-            std::vector<uint64_t> ids;
-            for (unsigned int k = 0; k < 4; ++k) {
-                SelectCell* card = slot(cell, k);
-                ids.push_back(card && card->isVisible() ? card->getUIUInt64Data() : 0);
-            }
-            rows.push_back(ids);
-        }
-        return rows;
-    }
+    Rows shownRows() { return screenstest::gridShownRows(chooser()->getTableView()); }
     // The shown cell of the card, or null.
     SelectCell* cellOf(uint64_t id) {
-        for (const auto& [index, cell] : rowCells())
-            for (unsigned int k = 0; k < 4; ++k)
-                if (SelectCell* card = slot(cell, k);
-                    card && card->isVisible() && card->getUIUInt64Data() == id)
-                    return card;
-        return nullptr;
+        return screenstest::gridCellOf(chooser()->getTableView(), id);
     }
     static bool shows(engine::Node* node) { return node && node->isVisible(); }
     // The ids whose selection mark shows, in list order.
