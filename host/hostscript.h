@@ -6,6 +6,9 @@
 //   tap <path>                 a finger down and up at the centre of the widget at that path
 //                              (ui/uiprobe.h: "ui_login/mc_login"; a first word that is not
 //                              a number is a path)
+//   tap cell <column_row>      a finger down and up at the centre of that cell of the
+//                              battle's field, keyed as the map file keys it (rows counted
+//                              from the top), wherever the field's view has scrolled
 //   drag <x1> <y1> <x2> <y2>   down at the first point, moved to the second, up there
 //   type <text>                the rest of the line typed into the focused text box
 //   return                     the return key in the focused text box
@@ -17,6 +20,8 @@
 //   login <user> <password> <zone>
 //                              what the login screen's login button does: the account,
 //                              its password and the zone number handed to the player's login
+//   enter <level>              what the dungeon manager does once the gateway accepted the
+//                              entry into that level: the map screens go, the battle starts
 //   until screen <name> [<s>]  wait until the running screen is <name>
 //   until shown <name> [<s>]   wait until the screen <name> is shown (on any layer)
 //   until state <n> [<s>]      wait until the start-up preloader has reached state <n>
@@ -39,6 +44,7 @@ struct ScriptStep {
         Wait,
         Tap,
         TapWidget,
+        TapCell,
         Drag,
         Type,
         Return,
@@ -49,6 +55,7 @@ struct ScriptStep {
         Foreground,
         Quit,
         Login,
+        Enter,
         Until
     };
     // What an `until` step waits for.
@@ -56,10 +63,11 @@ struct ScriptStep {
     Kind kind = Kind::Wait;
     int frames = 0;
     float points[4] = {0, 0, 0, 0};
-    // Typed text, screenshot or dump name, widget path, screen name, or the login's account.
+    // Typed text, screenshot or dump name, widget path, cell key, screen name, or the login's
+    // account.
     std::string text;
     std::string password;
-    int number = 0;  // the zone of a login, the state of `until state`, a command id
+    int number = 0;  // the zone of a login, the state of `until state`, a command id, a level
     Condition condition = Condition::Screen;
     float seconds = 60;  // the limit of an `until` step
     int line = 0;

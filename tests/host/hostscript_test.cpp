@@ -69,6 +69,12 @@ TEST(HostScript, RefusesBadLinesWithTheirPlace) {
         {"until dawn\n", "s.txt:1: until needs screen, shown, state, ingame, sent or received"},
         {"tap\n", "s.txt:1: tap needs X Y or a widget path"},
         {"tap ui_login/mc_login 3\n", "s.txt:1: tap needs X Y or a widget path"},
+        {"tap cell 0-8\n", "s.txt:1: tap cell needs one cell key, column_row"},
+        {"tap cell 0_\n", "s.txt:1: tap cell needs one cell key, column_row"},
+        {"tap cell _8\n", "s.txt:1: tap cell needs one cell key, column_row"},
+        {"tap cell 64_0\n", "s.txt:1: tap cell needs one cell key, column_row"},
+        {"tap cell -1_0\n", "s.txt:1: tap cell needs one cell key, column_row"},
+        {"tap cell 0_8 0_10\n", "s.txt:1: tap cell needs one cell key, column_row"},
         {"dump\n", "s.txt:1: dump needs a plain file name ending in .txt"},
         {"hide\n", "s.txt:1: hide needs one screen name"},
         {"hide ui_a ui_b\n", "s.txt:1: hide needs one screen name"},
@@ -160,6 +166,24 @@ TEST(HostScript, ReadsTheWidgetStepsAndTheWaitsForScreensAndCommands) {
     EXPECT_EQ("login-texts.txt", steps[6].text);
     EXPECT_EQ(ScriptStep::Kind::Hide, steps[7].kind);
     EXPECT_EQ("ui_mainbutton", steps[7].text);
+}
+
+TEST(HostScript, ReadsTheBattleTouches) {
+    const char* source =
+        "tap battle/btn_start\n"
+        "tap cell 0_8\n"
+        "tap cell 63_10\n";
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(host::parseScript(source, "s.txt", steps, error)) << error;
+    ASSERT_EQ(3u, steps.size());
+    // The battle's display is reached by path like a screen's widgets.
+    EXPECT_EQ(ScriptStep::Kind::TapWidget, steps[0].kind);
+    EXPECT_EQ("battle/btn_start", steps[0].text);
+    EXPECT_EQ(ScriptStep::Kind::TapCell, steps[1].kind);
+    EXPECT_EQ("0_8", steps[1].text);
+    EXPECT_EQ(ScriptStep::Kind::TapCell, steps[2].kind);
+    EXPECT_EQ("63_10", steps[2].text);
 }
 
 TEST(HostScript, PlainFileNames) {
