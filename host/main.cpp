@@ -759,7 +759,7 @@ private:
                 manager->showModule(fixture_.screen, fixture_.z, block);
                 break;
         }
-        settleFrames_ = kSettleFrames;
+        settleFrames_ = kSettleFrames * fixture_.seconds;
         phase_ = Phase::Settle;
     }
 

@@ -33,7 +33,8 @@ T wholeNumber(const Json* value, const std::string& what, T low, T high) {
     if (value == nullptr) return T{};
     if (value->is_number_unsigned()) {
         const uint64_t number = value->get<uint64_t>();
-        if (number <= static_cast<uint64_t>(high)) return static_cast<T>(number);
+        const bool aboveLow = low <= 0 || number >= static_cast<uint64_t>(low);
+        if (aboveLow && number <= static_cast<uint64_t>(high)) return static_cast<T>(number);
     } else if (value->is_number_integer()) {
         const int64_t number = value->get<int64_t>();
         if (number >= static_cast<int64_t>(low) &&
@@ -133,7 +134,7 @@ void readWorld(const Json& world, ScreenFixture& fixture) {
 void readFixture(const Json& root, ScreenFixture& fixture) {
     if (!root.is_object()) throw Refusal{"the fixture needs an object"};
     onlyKeys(root, "the fixture",
-             {"about", "screen", "layer", "z", "record", "block", "world", "golden"});
+             {"about", "screen", "layer", "z", "record", "block", "world", "golden", "seconds"});
     fixture.screen = text(member(root, "screen"), "\"screen\"");
     if (fixture.screen.empty()) throw Refusal{"\"screen\" needs a screen name"};
     const std::string layer =
@@ -156,6 +157,8 @@ void readFixture(const Json& root, ScreenFixture& fixture) {
         readBlock(*block, fixture.block);
     }
     if (const Json* world = member(root, "world")) readWorld(*world, fixture);
+    if (const Json* seconds = member(root, "seconds"))
+        fixture.seconds = wholeNumber<int>(seconds, "\"seconds\"", 1, 10);
     if (const Json* golden = member(root, "golden")) {
         if (!golden->is_array()) throw Refusal{"\"golden\" needs a list of texts"};
         for (const Json& line : *golden) {

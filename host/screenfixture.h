@@ -15,8 +15,10 @@
 // {"heroes": [[id, count], ...], "equipment": [...], "materials": [...]} (each list may be left
 // out); the screen then gets the connection's block (ScreenParamsPara) with it. "world"
 // says whether the run logs in to the gateway before showing the screen and which stored
-// settings (texts, whole numbers, flags) are written before the start. "about" may hold a
-// text or a list of texts for the reader. Any other key is refused.
+// settings (texts, whole numbers, flags) are written before the start. "seconds" (1 to 10, 1
+// when left out) is how long the screen runs after its showing before the picture, for a
+// screen whose opening is timed. "about" may hold a text or a list of texts for the reader.
+// Any other key is refused.
 #pragma once
 
 #include <array>
@@ -59,6 +61,8 @@ struct ScreenFixture {
     bool login = false;
     std::vector<Setting> settings;
     std::vector<std::string> golden;
+    // How long the screen runs after its showing before its picture and dump, in seconds.
+    int seconds = 1;
 };
 
 // Reads a fixture (named `fileName` in errors). False with "file: what is wrong" in `error`.

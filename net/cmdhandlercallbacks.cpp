@@ -425,12 +425,14 @@ bool CmdHandler::on_stRetHeroUpgradeStarResult(const Cmd::stRetHeroUpgradeStarRe
                                                unsigned size) {
     Qar::CmdReader reader(cmd, size);
     const uint8_t result = reader.u8(6);
-    if (!reader.ok() || result != 0) return false;
+    if (!reader.ok()) return false;
     if (ui().exists("ui_heroStar")) {
-        screens().addStarUpEffect();
+        if (result == 0) screens().addStarUpEffect();
+        // A refusal changes no data: the redraw draws the same screen and lets its OK, which
+        // waits for this reply, take a touch again.
         ui().updateComponent("ui_heroStar");
     }
-    return true;
+    return result == 0;
 }
 
 bool CmdHandler::on_stRetOperationFuwen(const Cmd::stRetOperationFuwen* cmd, unsigned size) {

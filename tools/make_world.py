@@ -98,6 +98,15 @@ LAYOUTS = {
     "stRetNewFuwenInfo": (10156, [("message32:msg.new_fuwen_data", "data")]),
     # The quest board (answers 10182): the show flag, then user_task_info_list from offset 7.
     "stRetTaskInfo": (10183, [("u8", "open"), ("message32:msg.user_task_info_list", "tasks")]),
+    # The star-up's result (answers 10188): one byte at offset 6, 0 for success.
+    "stRetHeroUpgradeStarResult": (10189, [("u8", "result")]),
+    # The quality upgrade's confirmation (answers 10110): the upgraded hero's id at offset 6.
+    "stRetHeroUpgradeQuality": (10111, [("u64", "hero")]),
+    # A level's end (answers the report 10090): the level id, then the u16 length and the
+    # serialized fuben_data of the levels whose status changed.
+    "stRetFubenFinish": (10091, [("u32", "level"), ("message16:msg.fuben_data", "levels")]),
+    # The lost-battle advice (answers 10124): the advice mode.
+    "stRetBattleFailCmd": (10125, [("u8", "mode")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",

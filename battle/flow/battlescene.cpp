@@ -524,7 +524,10 @@ BattleResultComponentParam* makeResult(const BattleScene& scene, bool win) {
         result->opponentId = scene.opponent->targetId;
         result->opponentCharId = scene.opponent->charId;
         result->lifeCount = scene.lifeCount;
-        if (scene.battleType == kPlayerDuelBattle) result->opponentValue = scene.opponent->rank;
+        if (scene.battleType == kPlayerDuelBattle) {
+            result->opponentValue = scene.opponent->rank;
+            result->robotId = scene.opponent->robotId;
+        }
     }
     return result;
 }

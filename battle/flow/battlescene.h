@@ -60,6 +60,7 @@ public:
     int lifeCount = 0;
     uint32_t opponentValue = 0;  // type 2: the opponent's rank
     int wave = 0;                // type 5: the wave reached
+    int robotId = 0;             // type 2: the opponent's robot id, 0 for a real player
 };
 
 class BattleScene : public engine::Node, public AnimateCompletedDelegate {

@@ -10,6 +10,7 @@
 
 #include "engine/base/geometry.h"
 #include "proto/message.pb.h"
+#include "screens/hero/heroskilllist.h"
 #include "ui/uicompoment.h"
 
 class UI_herodetail;
@@ -24,8 +25,8 @@ public:
     static constexpr const char* kScreenName = "ui_hero_detail";
     // The mode of an owned hero (the block's int).
     static constexpr int kHeroMode = 1;
-    // A skill description longer than this (in bytes) gets the enlarged back.
-    static constexpr size_t kLongDescription = 60;
+    // The own skills shown: columns 21 to 26 of the hero row.
+    static constexpr size_t kOwnSkillColumns = 6;
 
     HeroDetailComponent() = default;
     ~HeroDetailComponent() override;
@@ -49,16 +50,10 @@ public:
     void updateAllSkill();
     // The list's height from the hero's row: 0 without one.
     int getCellContainerHeight() const;
-    void updatePersonSkillList(const Table_heroInfo& row);
-    // One own skill row of the index; nothing for ids of 1000 or more or without a row.
-    void addPersonSkill(nak2000::NAK_UIContainer* container, const Table_heroInfo& row, int skillId,
-                        int index);
-    void updateUpgradeSkillList(const Table_heroInfo& row);
-    void updateUnionSkillList(const Table_heroInfo& row);
 
     UI_herodetail* getLayout() const { return layout_; }
-    nak2000::NAK_ScrollView* getSkillView() const { return skillView_; }
-    nak2000::NAK_UIContainer* getSkillContainer() const { return skillContainer_; }
+    nak2000::NAK_ScrollView* getSkillView() const { return skills_.getSkillView(); }
+    nak2000::NAK_UIContainer* getSkillContainer() const { return skills_.getSkillContainer(); }
     uint64_t getHeroId() const { return heroId_; }
     int getMode() const { return mode_; }
     const msg::heroinfo& getHero() const { return hero_; }
@@ -66,12 +61,6 @@ public:
 private:
     // The heroInfo row of the copied record's base id, or null.
     const Table_heroInfo* heroRow() const;
-    // A section title row at (13, cursor) below the cursor, with one title image shown.
-    void addTitleRow(int shownTitle);
-    // An info row below the cursor at (0, cursor); the back enlarged for a long description
-    // and hidden when asked. Returns the row's name label.
-    nak2000::NAK_UISprite* addInfoRow(const std::string& name, const std::string& description,
-                                      bool hideBack);
     // The growth buttons' gate: true (with reminder 635) for a special experience hero.
     bool isSpecialHero() const;
 
@@ -79,8 +68,6 @@ private:
     uint64_t heroId_ = 0;
     int mode_ = 0;
     msg::heroinfo hero_;
-    nak2000::NAK_ScrollView* skillView_ = nullptr;        // child of the layout
-    nak2000::NAK_UIContainer* skillContainer_ = nullptr;  // the view's content
-    int cursor_ = 0;
+    HeroSkillList skills_{kOwnSkillColumns};
     engine::Point levelupHome_;
 };

@@ -3,6 +3,7 @@
 // built once its line is here.
 #include <vector>
 
+#include "screens/battleflow/battleresultcomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -17,6 +18,10 @@
 #include "screens/hero/herodetailcomponent.h"
 #include "screens/hero/herolistcomponent.h"
 #include "screens/hero/heroselectcomponent.h"
+#include "screens/hero/herostarcomponent.h"
+#include "screens/hero/herostardetailcomponent.h"
+#include "screens/hero/heroupgradecomponent.h"
+#include "screens/hero/heroupgradeeffectcomponent.h"
 #include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
@@ -75,6 +80,12 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroDetailComponent>("HeroDetailComponent"),
         row<HeroListComponent>("HeroListComponent"),
         row<HeroSelectComponent>("HeroSelectComponent"),
+        row<HeroStarComponent>("HeroStarComponent"),
+        row<HeroStarDetailComponent>("HeroStarDetailComponent"),
+        row<HeroUpgradeComponent>("HeroUpgradeComponent"),
+        row<HeroUpgradeEffectComponent>("HeroUpgradeEffectComponent"),
+        // --- battleflow/: the battle's result, round banner and start guide ---
+        row<BattleResultComponent>("BattleResultComponent"),
     };
     return table;
 }

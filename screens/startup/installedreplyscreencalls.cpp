@@ -1,6 +1,7 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
 #include "handler/replyscreencalls.h"
 #include "screens/hero/herocomponent.h"
+#include "screens/hero/heroupgradecomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/screenparamspara.h"
@@ -30,6 +31,13 @@ public:
         auto* map = dynamic_cast<MainComponent*>(
             UIManager::sharedDirector()->getUICompomentPtrByName(MainComponent::kScreenName));
         if (map != nullptr) map->delayPlayCommTaskAnimation();
+    }
+
+    void refreshHeroUpgradeMoney() override {
+        auto* upgrade = dynamic_cast<HeroUpgradeComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                HeroUpgradeComponent::kScreenName));
+        if (upgrade) upgrade->refreshHeroUpgradeMoney();
     }
 
     bool refreshHeroTips() override {

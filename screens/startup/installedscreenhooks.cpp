@@ -1,5 +1,7 @@
 // What the connection's replies ask of the login, main-scene, mail, hero and event screens.
 #include "net/screenhooks.h"
+#include "screens/hero/herostarcomponent.h"
+#include "screens/hero/heroupgradecomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/startup/installedcalls.h"
@@ -19,6 +21,17 @@ public:
     }
     void updatePlayInfo() override {
         if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updatePlayInfo();
+    }
+    void updateRetInfo(uint64_t heroId) override {
+        auto* upgrade = dynamic_cast<HeroUpgradeComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                HeroUpgradeComponent::kScreenName));
+        if (upgrade) upgrade->updateRetInfo(heroId);
+    }
+    void addStarUpEffect() override {
+        auto* star = dynamic_cast<HeroStarComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(HeroStarComponent::kScreenName));
+        if (star) star->addStarUpEffect();
     }
 };
 

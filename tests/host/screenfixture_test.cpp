@@ -88,6 +88,17 @@ TEST(ScreenFixture, DefaultsToTheComponentLayerWithoutBlockOrLogin) {
     EXPECT_EQ(fixture.block.text, "");
 }
 
+TEST(ScreenFixture, ATimedScreenMayRunLongerBeforeItsPicture) {
+    ScreenFixture fixture;
+    std::string error;
+    ASSERT_TRUE(host::parseScreenFixture("{\"screen\": \"ui_a\"}", "f.json", fixture, error));
+    EXPECT_EQ(fixture.seconds, 1);
+    ASSERT_TRUE(host::parseScreenFixture("{\"screen\": \"ui_a\", \"seconds\": 3}", "f.json",
+                                         fixture, error))
+        << error;
+    EXPECT_EQ(fixture.seconds, 3);
+}
+
 TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
     struct Case {
         const char* source;
@@ -134,6 +145,10 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: reward \"materials\" counts needs a whole number from 0 to 4294967295"},
         {"{\"screen\": \"ui_a\", \"about\": 3}",
          "f.json: \"about\" needs a text or a list of texts"},
+        {"{\"screen\": \"ui_a\", \"seconds\": 0}",
+         "f.json: \"seconds\" needs a whole number from 1 to 10"},
+        {"{\"screen\": \"ui_a\", \"seconds\": 11}",
+         "f.json: \"seconds\" needs a whole number from 1 to 10"},
     };
     for (const Case& c : cases) {
         ScreenFixture fixture;

@@ -1,0 +1,21 @@
+#include "screens/common/bezierrun.h"
+
+#include "engine/actions/bezierto.h"
+#include "engine/actions/easeaction.h"
+#include "engine/base/geometry.h"
+#include "engine/scene/node.h"
+
+namespace bezierrun {
+
+namespace {
+constexpr float kEaseRate = 1;
+}
+
+engine::Action* nodeRunBezierTo(engine::Node* node, float duration, const engine::Point& control1,
+                                const engine::Point& control2, const engine::Point& end) {
+    if (!node) return nullptr;
+    engine::BezierTo* move = engine::BezierTo::create(duration, control1, control2, end);
+    return node->runAction(engine::EaseAction::createIn(move, kEaseRate));
+}
+
+}  // namespace bezierrun
