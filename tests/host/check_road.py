@@ -18,6 +18,8 @@ command, run by tools/demo.sh) from its run folder:
 - with --same: the two runs' gateways read the same commands, in the same order, with the
   same bytes but for the time stamps, the clock answers left out (the same script from the
   same seed fights the same battle).
+Where the peer could not tell a command's size it may have kept the batch's pad (up to 7
+zero bytes) after it ("pad=?"): those bytes are not held against the command.
 Python's standard library only.
 """
 import json
@@ -34,19 +36,43 @@ CLOCK = "2/1"
 
 
 def record(run):
-    """The commands the gateway read: (id, bytes) in order, the clock answers left out."""
+    """The commands the gateway read: (id, bytes, padded) in order, the clock answers left
+    out. `padded` where the peer could not tell the command's size ("pad=?": a command of a
+    size it does not know that ended a batch): the batch's pad, up to 7 zero bytes, may then
+    still stand at its end."""
     read = []
     with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
         for line in f:
             words = line.split()
             if words[:2] != ["RECV", "gateway"] or words[2] == CLOCK:
                 continue
-            read.append((words[2], bytes.fromhex(words[4]) if len(words) > 4 else b""))
+            data = bytes.fromhex(words[4]) if len(words) > 4 and words[4] != "-" else b""
+            read.append((words[2], data, "pad=?" in words))
     return read
 
 
 def unstamped(data):
     return data[:2] + data[6:]
+
+
+def is_command(recorded, padded, expected):
+    """Whether the recorded command is the expected one, but for the time stamp and, where
+    the record may hold the pad, up to 7 zero bytes after it."""
+    got, want = unstamped(recorded), unstamped(expected)
+    if not padded:
+        return got == want
+    rest = got[len(want):]
+    return got[:len(want)] == want and len(rest) <= 7 and not rest.strip(b"\0")
+
+
+def same_commands(a, b):
+    """Two recorded commands (id, bytes, padded) alike but for their time stamps and pads."""
+    if a[0] != b[0]:
+        return False
+    first, second = unstamped(a[1]), unstamped(b[1])
+    if a[2] or b[2]:
+        first, second = first.rstrip(b"\0"), second.rstrip(b"\0")
+    return first == second
 
 
 def varint(data, at):
@@ -83,7 +109,7 @@ def report_failures(commands, expected):
     """The battle's report, Req::stCheckFightDataCmd: the body length at 6, the body from 10,
     msg::check_fight_data_list (1 speed level, 2 battle time, 3 one check_fight_data per
     hero: 1 card id, 2 highest base attack, 3 attacks)."""
-    reports = [data for key, data in commands if key == "10185"]
+    reports = [data for key, data, _ in commands if key == "10185"]
     if not reports:
         return ["the gateway read no battle report 10185"]
     data = reports[-1]
@@ -117,7 +143,7 @@ def check(run, golden_path, script):
     expected = json.loads(done.stdout)
     commands = record(run)
     sequence = [str(key) for key in golden["sequence"]]
-    keys = [key for key, _ in commands]
+    keys = [key for key, _, _ in commands]
     if sequence[0] not in keys:
         failures.append("the gateway never read %s" % sequence[0])
     else:
@@ -126,12 +152,12 @@ def check(run, golden_path, script):
             failures.append("from %s on the gateway read %s, not %s"
                             % (sequence[0], " ".join(read), " ".join(sequence)))
     for key, name in golden.get("bytes", {}).items():
-        sent = [data for k, data in commands if k == key]
+        sent = [(data, padded) for k, data, padded in commands if k == key]
         want = bytes.fromhex(expected[name])
         if len(sent) != 1:
             failures.append("the gateway read %s %d times, not once" % (key, len(sent)))
-        elif unstamped(sent[0]) != unstamped(want):
-            failures.append("%s was %s, not %s" % (key, sent[0].hex(), want.hex()))
+        elif not is_command(sent[0][0], sent[0][1], want):
+            failures.append("%s was %s, not %s" % (key, sent[0][0].hex(), want.hex()))
     failures += report_failures(commands, expected)
     for failure in failures:
         print("check_road: " + failure)
@@ -142,10 +168,9 @@ def check(run, golden_path, script):
 
 
 def same(run, other):
-    first = [(key, unstamped(data)) for key, data in record(run)]
-    second = [(key, unstamped(data)) for key, data in record(other)]
+    first, second = record(run), record(other)
     for i, (a, b) in enumerate(zip(first, second)):
-        if a != b:
+        if not same_commands(a, b):
             print("check_road: command %d differs: %s %s in %s, %s %s in %s"
                   % (i + 1, a[0], a[1].hex(), run, b[0], b[1].hex(), other))
             return 1
