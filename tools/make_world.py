@@ -82,6 +82,11 @@ LAYOUTS = {
                                   ("message32:msg.server_open_charge", "charge")]),
     # The compendium's got list, the reply to the record request 10186.
     "stRetHeroRecordInfo": (10187, [("message16:msg.comm_dword_vec", "heroes")]),
+    # 10151, the answer to a soul-up (10149) or develop (10150): the result byte (1 soul-up
+    # done, 2 develop success, 3 develop critical).
+    "stRetHeroSoulOrDevelopCmd": (10151, [("u8", "result")]),
+    # 10216, the rebirth notice (answers 10215): the reborn hero's 64-bit id.
+    "stNotifyReborn": (10216, [("u64", "hero")]),
     # The bags after the login: the capacity, then the pack from offset 8.
     "stRetuenHeroInfoUserCmd": (10036, [("u16", "capacity"), ("message32:msg.pack_hero", "pack")]),
     "stReturnItemInfoUserCmd": (10051, [("u16", "capacity"), ("message32:msg.pack_item", "pack")]),

@@ -14,10 +14,13 @@
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/hero/buytempestcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
 #include "screens/hero/herolistcomponent.h"
+#include "screens/hero/herorebirthcomponent.h"
 #include "screens/hero/heroselectcomponent.h"
+#include "screens/hero/herosoulupcomponent.h"
 #include "screens/hero/herostarcomponent.h"
 #include "screens/hero/herostardetailcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
@@ -80,6 +83,9 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroDetailComponent>("HeroDetailComponent"),
         row<HeroListComponent>("HeroListComponent"),
         row<HeroSelectComponent>("HeroSelectComponent"),
+        row<HeroRebirthComponent>("HeroRebirthComponent"),
+        row<BuyTempestComponent>("BuyTempestComponent"),
+        row<HeroSoulupComponent>("HeroSoulupComponent"),
         row<HeroStarComponent>("HeroStarComponent"),
         row<HeroStarDetailComponent>("HeroStarDetailComponent"),
         row<HeroUpgradeComponent>("HeroUpgradeComponent"),

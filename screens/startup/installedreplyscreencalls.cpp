@@ -1,6 +1,8 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
 #include "handler/replyscreencalls.h"
 #include "screens/hero/herocomponent.h"
+#include "screens/hero/herorebirthcomponent.h"
+#include "screens/hero/herosoulupcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
@@ -46,6 +48,19 @@ public:
         if (hero == nullptr) return false;
         hero->refreshTips();
         return true;
+    }
+
+    void updateSoulupMoney() override {
+        auto* screen = dynamic_cast<HeroSoulupComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(HeroSoulupComponent::kScreenName));
+        if (screen != nullptr) screen->updateSoulupMoney();
+    }
+
+    void addRebirthEffectByType(int type) override {
+        auto* screen = dynamic_cast<HeroRebirthComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                HeroRebirthComponent::kScreenName));
+        if (screen != nullptr) screen->addRebirthEffectByType(type);
     }
 };
 

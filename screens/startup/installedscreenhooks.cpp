@@ -1,5 +1,6 @@
 // What the connection's replies ask of the login, main-scene, mail, hero and event screens.
 #include "net/screenhooks.h"
+#include "screens/hero/herosoulupcomponent.h"
 #include "screens/hero/herostarcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
 #include "screens/login/logincompoment.h"
@@ -32,6 +33,11 @@ public:
         auto* star = dynamic_cast<HeroStarComponent*>(
             UIManager::sharedDirector()->getUICompomentPtrByName(HeroStarComponent::kScreenName));
         if (star) star->addStarUpEffect();
+    }
+    void addEffectByType(int effectType) override {
+        auto* screen = dynamic_cast<HeroSoulupComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(HeroSoulupComponent::kScreenName));
+        if (screen) screen->addEffectByType(effectType);
     }
 };
 

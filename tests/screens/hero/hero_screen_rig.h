@@ -69,10 +69,11 @@ protected:
         (void)player;
     }
 
+    // The base world's bags (13 cards, 3 props, 16 items); parts of the world may add more.
     static bool bagsArrived() {
         MainCharacter* player = MainCharacter::getInstance();
-        return player->bagcards().size() == 13 && player->prop_bag().size() == 3 &&
-               player->item_bag().size() == 16 && player->battlecards().size() == 6 &&
+        return player->bagcards().size() >= 13 && player->prop_bag().size() >= 3 &&
+               player->item_bag().size() >= 16 && player->battlecards().size() == 6 &&
                player->battlecards()[0] == 5001;
     }
 
