@@ -735,6 +735,18 @@ private:
     }
 
     void show() {
+        if (fixture_.section != 0) {
+            FubenManager* dungeons = FubenManager::getInstance();
+            SectionInfo* section = dungeons->getSectionInfo(fixture_.section);
+            if (section == nullptr) {
+                std::fprintf(stderr, "kesra: screen fixture: the world has no section %d\n",
+                             fixture_.section);
+                failed_ = true;
+                phase_ = Phase::Done;
+                return;
+            }
+            dungeons->currentSection = section;
+        }
         UIComponentPara* block = nullptr;
         if (fixture_.hasBlock) {
             const host::ScreenFixture::Block& values = fixture_.block;

@@ -15,7 +15,9 @@
 // {"heroes": [[id, count], ...], "equipment": [...], "materials": [...]} (each list may be left
 // out); the screen then gets the connection's block (ScreenParamsPara) with it. "world"
 // says whether the run logs in to the gateway before showing the screen and which stored
-// settings (texts, whole numbers, flags) are written before the start. "seconds" (1 to 10, 1
+// settings (texts, whole numbers, flags) are written before the start, and "section" a quest
+// section made the dungeon manager's current one before the screen shows, as the world map's
+// touch on the section's point makes it (the dungeon screens list it). "seconds" (1 to 10, 1
 // when left out) is how long the screen runs after its showing before the picture, for a
 // screen whose opening is timed. "about" may hold a text or a list of texts for the reader.
 // Any other key is refused.
@@ -60,6 +62,7 @@ struct ScreenFixture {
     Block block;
     bool login = false;
     std::vector<Setting> settings;
+    int section = 0;  // 0: the current section stays as it is
     std::vector<std::string> golden;
     // How long the screen runs after its showing before its picture and dump, in seconds.
     int seconds = 1;

@@ -99,6 +99,13 @@ LAYOUTS = {
     "stReturnSectionResult": (10085, [("message32:msg.section_data", "sections")]),
     # The levels' status after the login: fuben_data from offset 6.
     "stReturnFubenResult": (10087, [("message32:msg.fuben_data", "levels")]),
+    # The answer to a level's entry 10088: the level, success, gold, experience, the hold flag,
+    # the race text in 33 bytes, then the u32 length and the serialized rewards from offset 57.
+    "stReturnEnterFuben": (10089, [("u32", "level"), ("u8", "success"), ("u32", "gold"),
+                                   ("u32", "exp"), ("u8", "hold"), ("text:33", "race"),
+                                   ("message32:msg.reward_data", "reward")]),
+    # The sweep data (answers 10209): the end of the sweep cooldown, the cooldowns bought.
+    "stRetFubenSaoDData": (10210, [("u32", "cooldown_end"), ("u32", "bought")]),
     # The new tower's state (answers 10155): new_fuwen_data from offset 6.
     "stRetNewFuwenInfo": (10156, [("message32:msg.new_fuwen_data", "data")]),
     # The quest board (answers 10182): the show flag, then user_task_info_list from offset 7.

@@ -14,6 +14,7 @@
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/dungeon/fubennormalcomponent.h"
 #include "screens/hero/buytempestcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
@@ -92,6 +93,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroUpgradeEffectComponent>("HeroUpgradeEffectComponent"),
         // --- battleflow/: the battle's result, round banner and start guide ---
         row<BattleResultComponent>("BattleResultComponent"),
+        // --- dungeon/: the dungeon screens ---
+        row<FubenNormalComponent>("FubenNormalComponent"),
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include "manager/dungeon/mainscreencalls.h"
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_label.h"
+#include "screens/dungeon/fubennormalcomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/uimanager.h"
@@ -13,6 +14,12 @@ namespace {
 MainComponent* worldMap() {
     return dynamic_cast<MainComponent*>(
         UIManager::sharedDirector()->getUICompomentPtrByName(MainComponent::kScreenName));
+}
+
+// The dungeon list when it is built.
+FubenNormalComponent* dungeonList() {
+    return dynamic_cast<FubenNormalComponent*>(
+        UIManager::sharedDirector()->getUICompomentPtrByName(FubenNormalComponent::kScreenName));
 }
 
 class InstalledMainScreenCalls : public MainScreenCalls {
@@ -47,6 +54,18 @@ public:
         auto* point = map != nullptr ? map->pointByName(pointName) : nullptr;
         if (point == nullptr) return;
         map->playDiscoveryAnimation(section, point->getMc_discovery(), mode);
+    }
+
+    // --- the dungeon list ---
+    void starDig(FubenInfo* level, const EnterFubenReply& reply) override {
+        if (FubenNormalComponent* list = dungeonList()) list->starDig(level, &reply);
+    }
+    void showRaceFubenUI(int levelId, const std::string& raceText) override {
+        if (FubenNormalComponent* list = dungeonList()) list->showRaceFubenUI(levelId, raceText);
+    }
+    void setFubenCellTimer(int levelId, bool timerVisible, const std::string& timerText) override {
+        if (FubenNormalComponent* list = dungeonList())
+            list->setFubenCellTimer(levelId, timerVisible, timerText);
     }
 };
 

@@ -1,5 +1,6 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
 #include "handler/replyscreencalls.h"
+#include "screens/dungeon/fubennormalcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herorebirthcomponent.h"
 #include "screens/hero/herosoulupcomponent.h"
@@ -23,6 +24,13 @@ public:
             return;
         }
         screen->setComponentParam(ScreenParamsPara::create(params));
+    }
+
+    void updateCellData(const std::vector<FubenInfo*>& levels) override {
+        auto* list = dynamic_cast<FubenNormalComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                FubenNormalComponent::kScreenName));
+        if (list != nullptr) list->updateCellData(levels);
     }
 
     void addNotifyToQueue(uint32_t kind, const std::string& text) override {

@@ -6,8 +6,8 @@ run folder (tools/demo.sh with KESRA_DEMO_DIR):
 
 - the map's dumps before and after the tap and the drags hold every golden line (the world's
   sections: 101 "Forest" current, 102 shown grey with its level, reminder 513 with 15);
-- the tap on the first section's point showed the dungeon list by name, which a later step
-  builds ("ui_fuben_normal is not found.");
+- the tap on the first section's point showed the dungeon list of section 101 (its name in
+  the dump after the tap);
 - the two drags took the view past the first two tiles: the middle of the last picture shows
   the world's third tile picture (bigmap/img_map_close_3, colour 80, 130, 90);
 - without an activity address the migration check logged its line and sent nothing.
@@ -32,10 +32,11 @@ def main(argv):
         for line in golden:
             if line not in lines:
                 failures.append("%s lacks %r" % (dump, line))
+    with open(os.path.join(run, "shots", "main_scene_tapped.txt"), encoding="utf-8") as f:
+        if "ui_fuben_normal/txt_name\tForest" not in f.read().splitlines():
+            failures.append("the tap on the first point did not show section 101's dungeons")
     with open(os.path.join(run, "host.log"), encoding="utf-8", errors="replace") as f:
         log = f.read()
-    if "UIManager::showUI]ui_fuben_normal is not found." not in log:
-        failures.append("the tap on the first point did not show ui_fuben_normal by name")
     if "活动平台地址为空，无法领取迁移大礼包" not in log:
         failures.append("the migration check did not log the missing activity address")
     if "old.php" in log:

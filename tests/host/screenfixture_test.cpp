@@ -13,7 +13,8 @@ TEST(ScreenFixture, ReadsEveryField) {
       "screen": "ui_choisebox", "layer": "alert", "z": 1000, "record": false,
       "block": {"int": -3, "uint": 4294967295, "uint64": 18446744073709551615,
                 "string": "林 a", "flag": true, "list": [1, 2, 3]},
-      "world": {"login": true, "settings": {"account": "demo", "zone": 7, "music": false}},
+      "world": {"login": true, "settings": {"account": "demo", "zone": 7, "music": false},
+                "section": 101},
       "golden": ["ui_choisebox/txt_title\tR346", "ui_choisebox/txt_info\tR347 799 Sword 1"]
     })";
     ScreenFixture fixture;
@@ -31,6 +32,7 @@ TEST(ScreenFixture, ReadsEveryField) {
     EXPECT_TRUE(fixture.block.flag);
     EXPECT_EQ(fixture.block.list, (std::array<uint32_t, 4>{1, 2, 3, 0}));
     EXPECT_TRUE(fixture.login);
+    EXPECT_EQ(fixture.section, 101);
     ASSERT_EQ(fixture.settings.size(), 3u);
     // In the file's order of keys as the JSON reader keeps them: sorted.
     EXPECT_EQ(fixture.settings[0].key, "account");
@@ -78,6 +80,7 @@ TEST(ScreenFixture, DefaultsToTheComponentLayerWithoutBlockOrLogin) {
     EXPECT_FALSE(fixture.hasBlock);
     EXPECT_FALSE(fixture.login);
     EXPECT_TRUE(fixture.settings.empty());
+    EXPECT_EQ(fixture.section, 0);
     EXPECT_TRUE(fixture.golden.empty());
     ASSERT_TRUE(host::parseScreenFixture(R"({"screen": "ui_a", "block": {}, "record": true})",
                                          "f.json", fixture, error))
@@ -132,6 +135,8 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: world \"login\" needs true or false"},
         {"{\"screen\": \"ui_a\", \"world\": {\"settings\": {\"a\": [1]}}}",
          "f.json: setting \"a\" needs a text, a whole number or a flag"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"section\": -101}}",
+         "f.json: world \"section\" needs a whole number from 1 to 2147483647"},
         {"{\"screen\": \"ui_a\", \"golden\": \"x\"}", "f.json: \"golden\" needs a list of texts"},
         {"{\"screen\": \"ui_a\", \"golden\": [\"a\\nb\"]}",
          "f.json: a golden line holds no line feed"},

@@ -174,7 +174,7 @@ TEST_F(MainMapTest, ADoneCurrentSectionDropsItsFocus) {
     ASSERT_NE(point("mc_point_60")->getMc_point_ing()->getChildByTag(MainComponent::kFocusTag),
               nullptr);
     // Level 12 cannot reach 102: 101 stays current, now done.
-    setLevels({{1011, 3}, {1012, 2}});
+    setLevels({{1011, 3}, {1012, 2}, {1013, 1}, {1014, 1}, {1015, 1}});
     ASSERT_EQ(FubenManager::getInstance()->getCurrentSectionId(), 101);
     EXPECT_FALSE(shown("ui_mainUI/mc_point_60/mc_point_ing"));
     EXPECT_EQ(point("mc_point_60")->getMc_point_ing()->getChildByTag(MainComponent::kFocusTag),
@@ -194,7 +194,7 @@ TEST_F(MainMapTest, ATapOnALockedPointNamesWhatIsMissingPrerequisiteFirst) {
         // 101 not passed: reminder 88 though level 20 would reach 102.
         {20, {}, "R88"},
         // 101 passed, level 12 below 102's 15: reminder 89.
-        {12, {{1011, 1}, {1012, 1}}, "R89"},
+        {12, {{1011, 1}, {1012, 1}, {1013, 1}, {1014, 1}, {1015, 1}}, "R89"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toast);
@@ -220,7 +220,7 @@ TEST_F(MainMapTest, TheFirstSectionOpensItsDungeonsAndTheTowerItsScreen) {
     journalOpenedScreens();
     MainCharacter::getInstance()->getBaseInfo().level = 20;
     showMap(960);
-    setLevels({{1011, 1}, {1012, 1}, {1021, 1}, {1022, 1}});
+    setLevels({{1011, 1}, {1012, 1}, {1013, 1}, {1014, 1}, {1015, 1}, {1021, 1}, {1022, 1}});
     ASSERT_EQ(FubenManager::getInstance()->getCurrentSectionId(), 102);
     journal.clear();
     ASSERT_TRUE(tap("ui_mainUI/mc_point_60/mc_point_ed"));
@@ -253,7 +253,7 @@ TEST_F(MainMapTest, AFinishedDiscoveryIsCollectedAndARunningOneOpensTheDungeons)
     journalOpenedScreens();
     MainCharacter::getInstance()->getBaseInfo().level = 20;
     showMap(1136);
-    setLevels({{1011, 1}, {1012, 1}, {1021, 1}, {1022, 1}});
+    setLevels({{1011, 1}, {1012, 1}, {1013, 1}, {1014, 1}, {1015, 1}, {1021, 1}, {1022, 1}});
     SectionInfo* cave = FubenManager::getInstance()->getSectionInfo(102);
     const uint32_t now = GameTime::getInstance()->getTimestamp();
     struct Case {
@@ -321,7 +321,7 @@ TEST_F(MainMapTest, TheSpecialSectionsSendTheirRequests) {
     journalOpenedScreens();
     MainCharacter::getInstance()->getBaseInfo().level = 20;
     showMap(1136);
-    setLevels({{1011, 1}, {1012, 1}, {1021, 1}, {1022, 1}});
+    setLevels({{1011, 1}, {1012, 1}, {1013, 1}, {1014, 1}, {1015, 1}, {1021, 1}, {1022, 1}});
     auto* row = const_cast<Table_questSectionConfig*>(
         FubenManager::getInstance()->getSectionInfo(103)->row);
     struct Case {
@@ -366,7 +366,7 @@ TEST_F(MainMapTest, TheSpecialSectionsSendTheirRequests) {
 
 TEST_F(MainMapTest, TheUpwardCallsReachThePointsAndTheEffectLandsOnTheMap) {
     showMap(960);
-    setLevels({{1011, 1}, {1012, 1}});
+    setLevels({{1011, 1}, {1012, 1}, {1013, 1}, {1014, 1}, {1015, 1}});
     MainScreenCalls& calls = MainScreenCalls::get();
     EXPECT_TRUE(calls.hasSectionUI());
     EXPECT_EQ(calls.sectionPointData("mc_point_60"),
@@ -392,7 +392,7 @@ TEST_F(MainMapTest, AFinishedCommonTaskPlaysOnTheQuestBoardTwoSecondsLater) {
     // Section 103 made a quest board after 102, which is passed.
     MainCharacter::getInstance()->getBaseInfo().level = 20;
     showMap(1136);
-    setLevels({{1011, 1}, {1012, 1}, {1021, 1}, {1022, 1}});
+    setLevels({{1011, 1}, {1012, 1}, {1013, 1}, {1014, 1}, {1015, 1}, {1021, 1}, {1022, 1}});
     auto* row = const_cast<Table_questSectionConfig*>(
         FubenManager::getInstance()->getSectionInfo(103)->row);
     const int kind = row->kind;

@@ -1,0 +1,212 @@
+// The dungeon level list "ui_fuben_normal" (FubenNormalComponent) shown for a section of 50
+// visible levels on the offscreen GL view at 640 x 960, from the placeholder layout files of
+// the build folder: each iteration makes the screen through the screen factory, builds its
+// layout, fills its 50 cells (the manager's visible list, texts through the reminder record,
+// badges, stars, title pictures, places) and draws the first frame; then, in the same
+// iteration, the same layouts alone (one UI_fuben_normal and 50 UI_fuben_cell) are built.
+// Both start from nothing: the screen's destructor drops the two layout files from the cache,
+// and the baseline drops them too, so each side reads them again. Counters: "screen_ms" (its
+// frame waiting for the GPU), "frame_ms" (that frame's part of it), "layouts_ms", "ratio", the
+// screen over the layouts alone (goal: within 2), and "ratio_before_frame", the screen's
+// factory, layouts and fill without the frame over the layouts alone.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle_bench_rows.h"
+#include "config/table_manager.h"
+#include "engine/base/ref.h"
+#include "engine/io/fileutils.h"
+#include "engine/render/glview.h"
+#include "engine/render/image.h"
+#include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/text/labelttf.h"
+#include "layouts/UI_fuben_cell.h"
+#include "layouts/UI_fuben_normal.h"
+#include "manager/dungeon/fubenmanager.h"
+#include "nak2000/nak_timermanager.h"
+#include "screens/dungeon/fubennormalcomponent.h"
+#include "screens/startup/screensstartup.h"
+#include "ui/uicompomentcreater.h"
+#include "ui/uieffectscript.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+constexpr float kFrame = 1.0f / 60;
+constexpr int kLevels = 50;
+constexpr int kSection = 901;
+constexpr int kFirstLevel = 90001;
+
+// Section 901 of 50 levels without prerequisites, every other one elite, all passed (so no
+// cell pulses), each with its tries and strength cost.
+void loadDungeonRows() {
+    std::string levels = "header\nheader\nheader\n";
+    std::string ids;
+    for (int i = 0; i < kLevels; ++i) {
+        const std::string id = std::to_string(kFirstLevel + i);
+        levels += battlebench::tableRow(
+            27, {{0, id}, {1, "Level " + id}, {2, i % 2 ? "2" : "1"}, {3, "6"}, {8, "1"}});
+        ids += (i ? ":" : "") + id;
+    }
+    Table_Manager* tables = Table_Manager::getInstance();
+    tables->parseTXTData("questMapConfig.txt", levels);
+    tables->parseTXTData(
+        "questSectionConfig.txt",
+        "header\nheader\nheader\n" + battlebench::tableRow(13, {{0, std::to_string(kSection)},
+                                                                {1, "Bench"},
+                                                                {2, "1"},
+                                                                {5, std::to_string(kFirstLevel)},
+                                                                {6, ids},
+                                                                {7, "mc_point_1"}}));
+    FubenManager* dungeons = FubenManager::getInstance();
+    dungeons->clearMemData();
+    dungeons->loadData();
+    for (int i = 0; i < kLevels; ++i) {
+        dungeons->setFubenStatus(kFirstLevel + i, 1 + i % 3);
+        dungeons->setFubenCanEnter(kFirstLevel + i, 3);
+    }
+    dungeons->calSectionStatus();
+    dungeons->currentSection = dungeons->getSectionInfo(kSection);
+}
+
+// The two title pictures the cells load, flat colours, in a fresh folder; empty on failure.
+std::string writeTitles() {
+    char pattern[] = "/tmp/bench-fuben-list-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) return "";
+    const std::string folder = std::string(made) + "/";
+    if (mkdir((folder + "itemicon").c_str(), 0700) != 0) return "";
+    std::vector<uint8_t> pixels(120 * 40 * 4, 200);
+    for (const char* name : {"img_fuben_normal", "img_fuben_jingying"}) {
+        engine::Image image;
+        if (!image.initWithRawData(pixels.data(), pixels.size(), 120, 40, false) ||
+            !image.saveToPNG(folder + "itemicon/" + name + ".webp"))
+            return "";
+    }
+    return folder;
+}
+
+double since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The screen as the screen manager makes it on a first showing, without a block, drawn once;
+// the seconds of that frame are added to `frameSeconds`. False when the factory or the layouts
+// failed.
+bool showScreen(engine::Scene* scene, double& frameSeconds) {
+    UICompoment* screen = nullptr;
+    UIEffectScript* script = nullptr;
+    if (!UICompomentCreater::create(FubenNormalComponent::kScreenName, &screen, &script) ||
+        screen == nullptr)
+        return false;
+    screen->init(script);
+    screen->setUIName(FubenNormalComponent::kScreenName);
+    screen->creationComplete();
+    screen->onShow();
+    screen->update();
+    scene->addChild(screen);
+    screen->release();
+    const auto start = std::chrono::steady_clock::now();
+    engine::Director::getInstance()->mainLoop(kFrame);
+    glFinish();
+    frameSeconds += since(start);
+    auto* list = dynamic_cast<FubenNormalComponent*>(screen);
+    const bool filled = list != nullptr && list->cellAt(kLevels - 1) != nullptr;
+    screen->removeFromParent();
+    engine::AutoreleasePool::shared().drain();
+    return filled;
+}
+
+// The same layouts alone: the frame and 50 cells, built and let go.
+bool buildLayouts() {
+    engine::Node* holder = engine::Node::create();
+    UI_fuben_normal* frame = UI_fuben_normal::create();
+    if (frame == nullptr) return false;
+    holder->addChild(frame);
+    for (int i = 0; i < kLevels; ++i) {
+        UI_fuben_cell* cell = UI_fuben_cell::create();
+        if (cell == nullptr) return false;
+        holder->addChild(cell);
+    }
+    engine::AutoreleasePool::shared().drain();
+    UI_fuben_normal::disposeUIAssets();
+    UI_fuben_cell::disposeUIAssets();
+    return true;
+}
+
+void BM_FubenListShow(benchmark::State& state) {
+    std::unique_ptr<engine::GLView> view = engine::GLView::createOffscreen(kWidth, kHeight);
+    if (!view) {
+        state.SkipWithError("no offscreen GL ES 2.0 context");
+        return;
+    }
+    const std::string titles = writeTitles();
+    if (titles.empty()) {
+        state.SkipWithError("the title pictures could not be written");
+        return;
+    }
+    engine::FileUtils::getInstance()->setSearchPaths({titles, KESRA_BENCH_RESOURCES});
+    engine::LabelTTF::setDefaultFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    director->setOpenGLView(view.get());
+    director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ShowAll);
+    nak2000::NAK_TimerManager::initTimer(60);
+    registerScreenControllers(true);
+    loadDungeonRows();
+
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->mainLoop(kFrame);
+    // One of each first: the font and the pictures' textures are loaded once for the run.
+    double frameSeconds = 0;
+    if (!showScreen(scene, frameSeconds) || !buildLayouts()) {
+        state.SkipWithError("the screen or the layouts were not built from the layout files");
+        return;
+    }
+
+    frameSeconds = 0;
+    double screenSeconds = 0;
+    double layoutSeconds = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (!showScreen(scene, frameSeconds)) {
+            state.SkipWithError("the screen did not list the 50 levels");
+            break;
+        }
+        screenSeconds += since(start);
+        start = std::chrono::steady_clock::now();
+        if (!buildLayouts()) {
+            state.SkipWithError("the layouts were not built");
+            break;
+        }
+        layoutSeconds += since(start);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["screen_ms"] = screenSeconds / runs * 1e3;
+    state.counters["layouts_ms"] = layoutSeconds / runs * 1e3;
+    state.counters["frame_ms"] = frameSeconds / runs * 1e3;
+    state.counters["ratio"] = screenSeconds / layoutSeconds;
+    state.counters["ratio_before_frame"] = (screenSeconds - frameSeconds) / layoutSeconds;
+
+    director->end();
+    director->setOpenGLView(nullptr);
+    engine::AutoreleasePool::shared().drain();
+    nak2000::NAK_TimerManager::removeAllTimer();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    FubenManager::getInstance()->clearMemData();
+    engine::FileUtils::removeDirectoryTree(titles);
+}
+BENCHMARK(BM_FubenListShow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
