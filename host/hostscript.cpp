@@ -105,6 +105,12 @@ bool parseScript(const std::string& source, const std::string& fileName,
             } else if (!atEnd(in)) {
                 return fail("tap needs X Y or a widget path");
             }
+        } else if (word == "drag" && !startsWithNumber(in)) {
+            if (!(in >> step.text) || !readNumber(in, step.points[0]) ||
+                !readNumber(in, step.points[1]) || !atEnd(in)) {
+                return fail("drag needs X1 Y1 X2 Y2 or a widget path and DX DY");
+            }
+            step.kind = ScriptStep::Kind::DragWidget;
         } else if (word == "tap" || word == "drag") {
             int count = word == "tap" ? 2 : 4;
             for (int i = 0; i < count; ++i) {
@@ -148,13 +154,6 @@ bool parseScript(const std::string& source, const std::string& fileName,
             }
             step.kind = ScriptStep::Kind::Login;
             step.number = static_cast<int>(zone);
-        } else if (word == "enter") {
-            float level = 0;
-            if (!readNumber(in, level) || !atEnd(in) || !isWhole(level) || level < 1) {
-                return fail("enter needs a level number");
-            }
-            step.kind = ScriptStep::Kind::Enter;
-            step.number = static_cast<int>(level);
         } else if (word == "until") {
             std::string what;
             in >> what;

@@ -10,6 +10,8 @@
 //                              battle's field, keyed as the map file keys it (rows counted
 //                              from the top), wherever the field's view has scrolled
 //   drag <x1> <y1> <x2> <y2>   down at the first point, moved to the second, up there
+//   drag <path> <dx> <dy>      down at the centre of the widget at that path (as tap), moved
+//                              by (dx, dy) design points, up there
 //   type <text>                the rest of the line typed into the focused text box
 //   return                     the return key in the focused text box
 //   screenshot <name.png>      the next drawn frame saved under the output folder
@@ -20,8 +22,6 @@
 //   login <user> <password> <zone>
 //                              what the login screen's login button does: the account,
 //                              its password and the zone number handed to the player's login
-//   enter <level>              what the dungeon manager does once the gateway accepted the
-//                              entry into that level: the map screens go, the battle starts
 //   until screen <name> [<s>]  wait until the running screen is <name>
 //   until shown <name> [<s>]   wait until the screen <name> is shown (on any layer)
 //   until state <n> [<s>]      wait until the start-up preloader has reached state <n>
@@ -46,6 +46,7 @@ struct ScriptStep {
         TapWidget,
         TapCell,
         Drag,
+        DragWidget,
         Type,
         Return,
         Screenshot,
@@ -55,7 +56,6 @@ struct ScriptStep {
         Foreground,
         Quit,
         Login,
-        Enter,
         Until
     };
     // What an `until` step waits for.
@@ -67,7 +67,7 @@ struct ScriptStep {
     // account.
     std::string text;
     std::string password;
-    int number = 0;  // the zone of a login, the state of `until state`, a command id, a level
+    int number = 0;  // the zone of a login, the state of `until state`, a command id
     Condition condition = Condition::Screen;
     float seconds = 60;  // the limit of an `until` step
     int line = 0;

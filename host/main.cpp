@@ -424,11 +424,14 @@ bool battleCellPoint(const std::string& fileKey, engine::Point& point) {
 // A widget path's touch: a path whose first name is "battle" goes on below the battle in
 // progress (its heads-up display, which is no screen of the screen manager), any other
 // starts at a screen (uiprobe::tapWidget).
-bool tapScriptWidget(const std::string& path) {
+engine::Node* findScriptWidget(const std::string& path) {
     const std::string battle = "battle/";
-    if (path.compare(0, battle.size(), battle) != 0) return uiprobe::tapWidget(path);
-    return uiprobe::tapNode(
-        uiprobe::findWidgetBelow(BattleModule::getBattleModule(), path.substr(battle.size())));
+    if (path.compare(0, battle.size(), battle) != 0) return uiprobe::findWidget(path);
+    return uiprobe::findWidgetBelow(BattleModule::getBattleModule(), path.substr(battle.size()));
+}
+
+bool tapScriptWidget(const std::string& path) {
+    return uiprobe::tapNode(findScriptWidget(path));
 }
 
 // Runs the script's steps that are due; false once it quits.
@@ -500,6 +503,20 @@ public:
                     touches->injectTouch(2, 0, point.x, point.y);
                     break;
                 }
+                case host::ScriptStep::Kind::DragWidget: {
+                    float x = 0;
+                    float y = 0;
+                    if (!uiprobe::centreOf(findScriptWidget(step.text), x, y)) {
+                        std::fprintf(stderr, "kesra: script line %d: no visible widget at %s\n",
+                                     step.line, step.text.c_str());
+                        failed_ = quit_ = true;
+                        return;
+                    }
+                    touches->injectTouch(1, 0, x, y);
+                    touches->injectTouch(3, 0, x + p[0], y + p[1]);
+                    touches->injectTouch(2, 0, x + p[0], y + p[1]);
+                    break;
+                }
                 case host::ScriptStep::Kind::Drag:
                     touches->injectTouch(1, 0, p[0], p[1]);
                     touches->injectTouch(3, 0, p[2], p[3]);
@@ -550,9 +567,6 @@ public:
                     player->login();
                     break;
                 }
-                case host::ScriptStep::Kind::Enter:
-                    FubenManager::getInstance()->enterFuben(static_cast<unsigned>(step.number));
-                    break;
                 case host::ScriptStep::Kind::Until:
                     break;
             }

@@ -176,17 +176,26 @@ bool tapWidget(const std::string& path) {
     return tapNode(findWidget(path));
 }
 
-bool tapNode(engine::Node* widget) {
+bool centreOf(engine::Node* widget, float& x, float& y) {
     if (widget == nullptr || !visibleUpward(widget)) return false;
     const engine::Size size = widget->getContentSize();
     const engine::Point centre =
         widget->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    x = centre.x;
+    y = centre.y;
+    return true;
+}
+
+bool tapNode(engine::Node* widget) {
+    float x = 0;
+    float y = 0;
+    if (!centreOf(widget, x, y)) return false;
     engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
     if (touches == nullptr) return false;
     // A finger of its own, so that a probe tap never ends a finger a test holds down.
     constexpr int kProbeFinger = 99;
-    touches->injectTouch(1, kProbeFinger, centre.x, centre.y);
-    touches->injectTouch(2, kProbeFinger, centre.x, centre.y);
+    touches->injectTouch(1, kProbeFinger, x, y);
+    touches->injectTouch(2, kProbeFinger, x, y);
     return true;
 }
 

@@ -26,6 +26,10 @@ engine::Node* findWidgetBelow(engine::Node* root, const std::string& names);
 // the widget is null or it or one of its parents is hidden.
 bool tapNode(engine::Node* widget);
 
+// The centre of the widget's box in window points (where `tapNode` touches); false, and
+// nothing written, when the widget is null or it or one of its parents is hidden.
+bool centreOf(engine::Node* widget, float& x, float& y);
+
 // A finger down and up at the centre of the widget's box, through the engine's touch
 // dispatcher, as a player's tap. False (nothing touched) when the widget is missing or it or
 // one of its parents is hidden.
