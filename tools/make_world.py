@@ -108,6 +108,8 @@ LAYOUTS = {
     "stRetFubenSaoDData": (10210, [("u32", "cooldown_end"), ("u32", "bought")]),
     # The new tower's state (answers 10155): new_fuwen_data from offset 6.
     "stRetNewFuwenInfo": (10156, [("message32:msg.new_fuwen_data", "data")]),
+    # The rune operation's result (answers 10192 and 10193): 0 a star-up done, 1 a rune put on.
+    "stRetOperationFuwen": (10194, [("u16", "operation")]),
     # The quest board (answers 10182): the show flag, then user_task_info_list from offset 7.
     "stRetTaskInfo": (10183, [("u8", "open"), ("message32:msg.user_task_info_list", "tasks")]),
     # The star-up's result (answers 10188): one byte at offset 6, 0 for success.
@@ -119,6 +121,9 @@ LAYOUTS = {
     "stRetFubenFinish": (10091, [("u32", "level"), ("message16:msg.fuben_data", "levels")]),
     # The lost-battle advice (answers 10124): the advice mode.
     "stRetBattleFailCmd": (10125, [("u8", "mode")]),
+    # The star gift claim's answer (10099): a claim flag (0 none), the claimed index and a
+    # kind (2 adds a notice), each u32.
+    "stRetStarGift": (10099, [("u32", "claimed"), ("u32", "index"), ("u32", "kind")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",

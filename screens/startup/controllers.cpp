@@ -3,7 +3,9 @@
 // built once its line is here.
 #include <vector>
 
+#include "screens/battleflow/battlebeginguidecomponent.h"
 #include "screens/battleflow/battleresultcomponent.h"
+#include "screens/battleflow/battleroundcomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -15,6 +17,9 @@
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
 #include "screens/dungeon/fubennormalcomponent.h"
+#include "screens/gifts/stargiftbuttoncomponent.h"
+#include "screens/gifts/stargiftcomponent.h"
+#include "screens/gifts/starinfocomponent.h"
 #include "screens/hero/buytempestcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
@@ -26,6 +31,10 @@
 #include "screens/hero/herostardetailcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
 #include "screens/hero/heroupgradeeffectcomponent.h"
+#include "screens/items/fuwencomponent.h"
+#include "screens/items/fuwenselectcomponent.h"
+#include "screens/items/fuwenstarsuccesscomponent.h"
+#include "screens/items/fuwenstarup.h"
 #include "screens/login/createusercomponent.h"
 #include "screens/login/loadingcomponent.h"
 #include "screens/login/logincompoment.h"
@@ -93,8 +102,19 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroUpgradeEffectComponent>("HeroUpgradeEffectComponent"),
         // --- battleflow/: the battle's result, round banner and start guide ---
         row<BattleResultComponent>("BattleResultComponent"),
+        row<BattleRoundComponent>("BattleRoundComponent"),
+        row<BattleBeginGuideComponent>("BattleBeginGuideComponent"),
         // --- dungeon/: the dungeon screens ---
         row<FubenNormalComponent>("FubenNormalComponent"),
+        // --- items/: the bag, equipment compose, runes, the card option screen ---
+        row<FuWenComponent>("FuWenComponent"),
+        row<FuWenSelectComponent>("FuWenSelectComponent"),
+        row<FuWenStarUp>("FuWenStarUp"),
+        row<FuWenStarSuccessComponent>("FuWenStarSuccessComponent"),
+        // --- gifts/: the star gifts ---
+        row<StarGiftButtonComponent>("StarGiftButtonComponent"),
+        row<StarGiftComponent>("StarGiftComponent"),
+        row<StarInfoComponent>("StarInfoComponent"),
     };
     return table;
 }

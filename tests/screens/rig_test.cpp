@@ -37,7 +37,8 @@ class RigTest : public screenstest::ScreenRig {
 protected:
     void SetUp() override {
         ScreenRig::SetUp();
-        // A row no step of the screens builds yet; the table's own makers come back after.
+        // The star gift list's row, lent to the probe screen for this test; the table's own
+        // makers come back after.
         UICompomentCreater::registerController("StarGiftComponent",
                                                [this] { return new ProbeScreen(&touched); });
     }
