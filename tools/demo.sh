@@ -2,8 +2,9 @@
 # The game's whole start on this machine: builds the sample data, starts the loopback HTTP
 # server (tests/peer/httpd.py) with it and the loopback login server and gateway
 # (tests/peer/kesra_peer.py), and runs the host `kesra` from start-up through the resource
-# update to the login screen and a login that ends in the gateway's user data, printing a line
-# per start-up state, screen and connection phase. Every server it started is stopped when it
+# update to the login screen, a login that ends in the gateway's user data, and the road
+# through the main scene and the first dungeon level's battle to its result and back
+# (tests/host/data/demo.txt), printing a line per start-up state, screen and connection phase. Every server it started is stopped when it
 # ends, also on failure or Ctrl-C. Exit status: the host's (0 when the login ended in game).
 #
 #   tools/demo.sh [SCRIPT]     (default: tests/host/data/demo.txt)
