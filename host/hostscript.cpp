@@ -24,6 +24,19 @@ bool atEnd(std::istringstream& in) {
     return !(in >> rest);
 }
 
+// A cell key as map files write it: "column_row", both whole decimal numbers below 64.
+bool isCellKey(const std::string& key) {
+    const size_t bar = key.find('_');
+    if (bar == std::string::npos) return false;
+    auto small = [](const std::string& part) {
+        if (part.empty() || part.size() > 2) return false;
+        for (char c : part)
+            if (c < '0' || c > '9') return false;
+        return std::atoi(part.c_str()) < 64;
+    };
+    return small(key.substr(0, bar)) && small(key.substr(bar + 1));
+}
+
 // Whether the next word reads as a number; the stream is left where it was.
 bool startsWithNumber(std::istringstream& in) {
     const std::streampos at = in.tellg();
@@ -80,8 +93,24 @@ bool parseScript(const std::string& source, const std::string& fileName,
             step.kind = ScriptStep::Kind::Wait;
             step.frames = static_cast<int>(frames);
         } else if (word == "tap" && !startsWithNumber(in)) {
-            if (!(in >> step.text) || !atEnd(in)) return fail("tap needs X Y or a widget path");
+            if (!(in >> step.text)) return fail("tap needs X Y or a widget path");
             step.kind = ScriptStep::Kind::TapWidget;
+            std::string key;
+            if (step.text == "cell" && in >> key) {
+                if (!isCellKey(key) || !atEnd(in)) {
+                    return fail("tap cell needs one cell key, column_row");
+                }
+                step.kind = ScriptStep::Kind::TapCell;
+                step.text = key;
+            } else if (!atEnd(in)) {
+                return fail("tap needs X Y or a widget path");
+            }
+        } else if (word == "drag" && !startsWithNumber(in)) {
+            if (!(in >> step.text) || !readNumber(in, step.points[0]) ||
+                !readNumber(in, step.points[1]) || !atEnd(in)) {
+                return fail("drag needs X1 Y1 X2 Y2 or a widget path and DX DY");
+            }
+            step.kind = ScriptStep::Kind::DragWidget;
         } else if (word == "tap" || word == "drag") {
             int count = word == "tap" ? 2 : 4;
             for (int i = 0; i < count; ++i) {

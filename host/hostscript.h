@@ -6,7 +6,12 @@
 //   tap <path>                 a finger down and up at the centre of the widget at that path
 //                              (ui/uiprobe.h: "ui_login/mc_login"; a first word that is not
 //                              a number is a path)
+//   tap cell <column_row>      a finger down and up at the centre of that cell of the
+//                              battle's field, keyed as the map file keys it (rows counted
+//                              from the top), wherever the field's view has scrolled
 //   drag <x1> <y1> <x2> <y2>   down at the first point, moved to the second, up there
+//   drag <path> <dx> <dy>      down at the centre of the widget at that path (as tap), moved
+//                              by (dx, dy) design points, up there
 //   type <text>                the rest of the line typed into the focused text box
 //   return                     the return key in the focused text box
 //   screenshot <name.png>      the next drawn frame saved under the output folder
@@ -39,7 +44,9 @@ struct ScriptStep {
         Wait,
         Tap,
         TapWidget,
+        TapCell,
         Drag,
+        DragWidget,
         Type,
         Return,
         Screenshot,
@@ -56,7 +63,8 @@ struct ScriptStep {
     Kind kind = Kind::Wait;
     int frames = 0;
     float points[4] = {0, 0, 0, 0};
-    // Typed text, screenshot or dump name, widget path, screen name, or the login's account.
+    // Typed text, screenshot or dump name, widget path, cell key, screen name, or the login's
+    // account.
     std::string text;
     std::string password;
     int number = 0;  // the zone of a login, the state of `until state`, a command id

@@ -21,8 +21,12 @@
 #include "app/appdelegate.h"
 #include "app/appstartup.h"
 #include "app/gamepreloader.h"
+#include "app/gameutil.h"
 #include "app/singletonprobe.h"
 #include "app/statistics.h"
+#include "battle/flow/battlemodule.h"
+#include "battle/flow/battlescene.h"
+#include "battle/map/grid.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
@@ -37,6 +41,7 @@
 #include "host/sdlwindow.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
+#include "nak2000/nak_scrollview.h"
 #include "net/gamestate.h"
 #include "net/screenparams.h"
 #include "net/traffichooks.h"
@@ -89,6 +94,7 @@ const char kUsage[] =
     "  --resources DIR    the game's resource folder (default: the current folder)\n"
     "  --writable DIR     the folder for settings and downloads (default: the current folder)\n"
     "  --fast             do not wait between frames\n"
+    "  --seed N           seed the game's random numbers (srand48) with N before the start\n"
     "  --help             this text\n";
 
 struct Options {
@@ -109,6 +115,8 @@ struct Options {
     std::optional<platform::desktop::DesktopAndroidBridge::PlatformAccount> platformAccount;
     bool fast = false;
     bool window = false;
+    long seed = 0;
+    bool seedGiven = false;
 };
 
 bool parseSize(const std::string& text, int& width, int& height) {
@@ -165,6 +173,14 @@ int parseOptions(int argc, char** argv, Options& options) {
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 1;
+        } else if (arg == "--seed") {
+            char* end = nullptr;
+            if (value(text)) options.seed = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || end == nullptr || *end != '\0') {
+                std::fprintf(stderr, "kesra: --seed needs a whole number\n");
+                return 2;
+            }
+            options.seedGiven = true;
         } else if (arg == "--fast") {
             options.fast = true;
         } else if (arg == "--size") {
@@ -389,6 +405,36 @@ bool writeDump(const std::string& path) {
     return true;
 }
 
+// Where a touch lands on the centre of the battle field's cell `fileKey` (rows counted from
+// the top, as map files key cells): the cell's scene point moved by the field view's vertical
+// scroll, as the battle scene reads a touch back. False without a battle or such a cell.
+bool battleCellPoint(const std::string& fileKey, engine::Point& point) {
+    BattleModule* module = BattleModule::getBattleModule();
+    BattleScene* scene = module != nullptr ? module->getScene() : nullptr;
+    if (scene == nullptr) return false;
+    GridManager* grid = GridManager::sharedDirector();
+    std::string key = fileKey;
+    if (!transformGridType(key, grid->getRowNum())) return false;
+    const Grid* cell = grid->getGridByKey(key);
+    if (cell == nullptr) return false;
+    point = grid->getGridPosition(cell->getColIndex(), cell->getRowIndex());
+    if (scene->scrollView != nullptr) point.y += scene->scrollView->getContentOffset().y;
+    return true;
+}
+
+// A widget path's touch: a path whose first name is "battle" goes on below the battle in
+// progress (its heads-up display, which is no screen of the screen manager), any other
+// starts at a screen (uiprobe::tapWidget).
+engine::Node* findScriptWidget(const std::string& path) {
+    const std::string battle = "battle/";
+    if (path.compare(0, battle.size(), battle) != 0) return uiprobe::findWidget(path);
+    return uiprobe::findWidgetBelow(BattleModule::getBattleModule(), path.substr(battle.size()));
+}
+
+bool tapScriptWidget(const std::string& path) {
+    return uiprobe::tapNode(findScriptWidget(path));
+}
+
 // Runs the script's steps that are due; false once it quits.
 class ScriptRunner {
 public:
@@ -439,13 +485,39 @@ public:
                     touches->injectTouch(2, 0, p[0], p[1]);
                     break;
                 case host::ScriptStep::Kind::TapWidget:
-                    if (!uiprobe::tapWidget(step.text)) {
+                    if (!tapScriptWidget(step.text)) {
                         std::fprintf(stderr, "kesra: script line %d: no visible widget at %s\n",
                                      step.line, step.text.c_str());
                         failed_ = quit_ = true;
                         return;
                     }
                     break;
+                case host::ScriptStep::Kind::TapCell: {
+                    engine::Point point;
+                    if (!battleCellPoint(step.text, point)) {
+                        std::fprintf(stderr, "kesra: script line %d: no battle cell %s\n",
+                                     step.line, step.text.c_str());
+                        failed_ = quit_ = true;
+                        return;
+                    }
+                    touches->injectTouch(1, 0, point.x, point.y);
+                    touches->injectTouch(2, 0, point.x, point.y);
+                    break;
+                }
+                case host::ScriptStep::Kind::DragWidget: {
+                    float x = 0;
+                    float y = 0;
+                    if (!uiprobe::centreOf(findScriptWidget(step.text), x, y)) {
+                        std::fprintf(stderr, "kesra: script line %d: no visible widget at %s\n",
+                                     step.line, step.text.c_str());
+                        failed_ = quit_ = true;
+                        return;
+                    }
+                    touches->injectTouch(1, 0, x, y);
+                    touches->injectTouch(3, 0, x + p[0], y + p[1]);
+                    touches->injectTouch(2, 0, x + p[0], y + p[1]);
+                    break;
+                }
                 case host::ScriptStep::Kind::Drag:
                     touches->injectTouch(1, 0, p[0], p[1]);
                     touches->injectTouch(3, 0, p[2], p[3]);
@@ -833,6 +905,9 @@ int main(int argc, char** argv) {
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(view.get());
 
+    // The battle's drops and the effects draw from lrand48: a given seed makes two runs of one
+    // script draw the same numbers.
+    if (options.seedGiven) srand48(options.seed);
     // Installed before the connection exists, so that its first command is counted.
     static TrafficWatch traffic;
     TrafficHooks::install(&traffic);

@@ -2,8 +2,9 @@
 # The game's whole start on this machine: builds the sample data, starts the loopback HTTP
 # server (tests/peer/httpd.py) with it and the loopback login server and gateway
 # (tests/peer/kesra_peer.py), and runs the host `kesra` from start-up through the resource
-# update to the login screen and a login that ends in the gateway's user data, printing a line
-# per start-up state, screen and connection phase. Every server it started is stopped when it
+# update to the login screen, a login that ends in the gateway's user data, and the road
+# through the main scene and the first dungeon level's battle to its result and back
+# (tests/host/data/demo.txt), printing a line per start-up state, screen and connection phase. Every server it started is stopped when it
 # ends, also on failure or Ctrl-C. Exit status: the host's (0 when the login ended in game).
 #
 #   tools/demo.sh [SCRIPT]     (default: tests/host/data/demo.txt)
@@ -12,7 +13,9 @@
 # <build>/demo (or KESRA_DEMO_DIR): world/ (the peers' scenario), packaged/ and server/ (the
 # sample data), writable/ (settings and downloads, emptied first), shots/ (the screenshots),
 # host.log, peers.log, http/requests.log. KESRA_DEMO_HOST_OPTIONS replaces the host's "--fast"
-# (frames back to back), e.g. with "--window" (a window on the display, 60 frames a second).
+# (frames back to back), e.g. with "--window" (a window on the display, 60 frames a second) or
+# "--fast --size 640x1136". The host's random numbers are seeded with KESRA_DEMO_SEED (default
+# 20261228), so that two runs of one script fight the same battle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
@@ -37,6 +40,7 @@ if [ ! -x "$host" ] || [ ! -d "$samples" ]; then
 fi
 run=${KESRA_DEMO_DIR:-$build_dir/demo}
 read -r -a host_options <<<"${KESRA_DEMO_HOST_OPTIONS:---fast}"
+seed=${KESRA_DEMO_SEED:-20261228}
 rm -rf "$run/writable" "$run/shots" "$run/http" "$run/peers.log"
 mkdir -p "$run/writable" "$run/shots" "$run/http" "$run/server"
 
@@ -101,7 +105,7 @@ print("%s:%s:%s" % (account["name"], account["accid"], account["token"]))' \
   "$source_dir/tests/world/world.json")
 
 echo "demo: running $host with $script"
-"$host" "${host_options[@]}" --script "$script" --resources "$run/packaged/" \
+"$host" "${host_options[@]}" --seed "$seed" --script "$script" --resources "$run/packaged/" \
   --writable "$run/writable/" --out "$run/shots" --platform-account "$platform_account" \
   --server-config "http://127.0.0.1:$http_port/files/qar.xml" 2>"$run/host.log" || status=$?
 echo "demo: the host ended with $status (its log: $run/host.log)"

@@ -22,7 +22,8 @@ OUT receives:
                    flat-coloured pictures (PNG, whatever the file's ending) of a size,
                    animation files (".ccbi", through tools/make_ccbi.py) with their root
                    class and timelines, frame animations (one flat-coloured picture, the
-                   frames, the named point) and silent sounds
+                   frames, the named point), silent sounds, and files of the
+                   repository copied as they are ("files": a battle's map and unit bodies)
 
 A reply of the world sends commands ("send") or, with "echo": true, sends the request that
 triggered it back as its confirmation (the peers' echo action).
@@ -140,10 +141,12 @@ LAYOUTS = {
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",
               "globalset", "reminders", "replies", "pushes", "assets")
-ASSET_KEYS = ("pictures", "ccbi", "animations", "sounds")
+ASSET_KEYS = ("pictures", "ccbi", "animations", "sounds", "files")
 PICTURE_KEYS = ("file", "width", "height", "color")
 CCBI_KEYS = ("file", "class", "timelines")
 ANIMATION_KEYS = ("file", "image", "name", "frames", "width", "height", "point", "color")
+# A file of the repository copied into the pack: "from" is relative to the repository root.
+FILE_KEYS = ("file", "from")
 ZONE_KEYS = ("disc", "id", "order", "name", "v_limit", "flag", "statusDisc")
 CONVERSION = re.compile(r"^%[-+ #0]*[0-9]*(\.[0-9]+)?(hh|h|ll|l|z)?[diuoxXcsfFeEgGaA]$")
 
@@ -284,6 +287,13 @@ def check_world(world):
         _keys("assets.ccbi[%d]" % i, ccbi, CCBI_KEYS)
     for i, animation in enumerate(assets.get("animations", [])):
         _keys("assets.animations[%d]" % i, animation, ANIMATION_KEYS)
+    for i, copied in enumerate(assets.get("files", [])):
+        _keys("assets.files[%d]" % i, copied, FILE_KEYS)
+        source = copied.get("from")
+        if (not isinstance(source, str) or os.path.isabs(source) or ".." in source.split("/")
+                or not os.path.isfile(os.path.join(SOURCE, source))):
+            raise WorldError("assets.files[%d]: %r is not a file of the repository"
+                             % (i, source))
     for path in _asset_paths(assets):
         if os.path.isabs(path) or ".." in path.split("/"):
             raise WorldError("assets: %s is not a path inside the pack" % path)
@@ -593,6 +603,7 @@ def _asset_paths(assets):
     for animation in assets.get("animations", []):
         folder = os.path.dirname(animation["file"])
         paths += [animation["file"], os.path.join(folder, animation["image"])]
+    paths += [copied["file"] for copied in assets.get("files", [])]
     return paths + list(assets.get("sounds", []))
 
 
@@ -645,6 +656,9 @@ def write_assets(assets, folder):
         write(os.path.join(folder, image), png(16, 16, animation.get("color", [0, 255, 255, 255])))
     for sound in assets.get("sounds", []):
         write(os.path.join(folder, sound), SILENT_MP3)
+    for copied in assets.get("files", []):
+        with open(os.path.join(SOURCE, copied["from"]), "rb") as f:
+            write(os.path.join(folder, copied["file"]), f.read())
 
 
 def write(path, data):

@@ -141,12 +141,19 @@ std::vector<UICompoment*> shownScreens() {
 
 engine::Node* findWidget(const std::string& path) {
     const size_t slash = path.find('/');
-    engine::Node* at = UIManager::sharedDirector()->getUICompomentPtrByName(path.substr(0, slash));
-    size_t start = slash;
+    engine::Node* screen =
+        UIManager::sharedDirector()->getUICompomentPtrByName(path.substr(0, slash));
+    if (screen == nullptr || slash == std::string::npos) return screen;
+    return findWidgetBelow(screen, path.substr(slash + 1));
+}
+
+engine::Node* findWidgetBelow(engine::Node* root, const std::string& names) {
+    engine::Node* at = root;
+    size_t start = 0;
     while (at != nullptr && start != std::string::npos) {
-        const size_t next = path.find('/', start + 1);
-        const std::string step = path.substr(
-            start + 1, next == std::string::npos ? std::string::npos : next - start - 1);
+        const size_t next = names.find('/', start);
+        const std::string step =
+            names.substr(start, next == std::string::npos ? std::string::npos : next - start);
         std::string name;
         size_t index = 0;
         if (!parseStep(step, name, index)) return nullptr;
@@ -160,23 +167,35 @@ engine::Node* findWidget(const std::string& path) {
             }
         }
         at = found;
-        start = next;
+        start = next == std::string::npos ? next : next + 1;
     }
     return at;
 }
 
 bool tapWidget(const std::string& path) {
-    engine::Node* widget = findWidget(path);
+    return tapNode(findWidget(path));
+}
+
+bool centreOf(engine::Node* widget, float& x, float& y) {
     if (widget == nullptr || !visibleUpward(widget)) return false;
     const engine::Size size = widget->getContentSize();
     const engine::Point centre =
         widget->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    x = centre.x;
+    y = centre.y;
+    return true;
+}
+
+bool tapNode(engine::Node* widget) {
+    float x = 0;
+    float y = 0;
+    if (!centreOf(widget, x, y)) return false;
     engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
     if (touches == nullptr) return false;
     // A finger of its own, so that a probe tap never ends a finger a test holds down.
     constexpr int kProbeFinger = 99;
-    touches->injectTouch(1, kProbeFinger, centre.x, centre.y);
-    touches->injectTouch(2, kProbeFinger, centre.x, centre.y);
+    touches->injectTouch(1, kProbeFinger, x, y);
+    touches->injectTouch(2, kProbeFinger, x, y);
     return true;
 }
 

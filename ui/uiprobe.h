@@ -17,6 +17,19 @@ namespace uiprobe {
 // Null when the screen is not built or a step of the path is missing.
 engine::Node* findWidget(const std::string& path);
 
+// The same search from a node that is no screen (the battle in progress): `names` are the
+// widget names after the screen's, "btn_start" or "mc_move/mc_movebar". Null when `root` is
+// null or a step is missing.
+engine::Node* findWidgetBelow(engine::Node* root, const std::string& names);
+
+// A finger down and up at the centre of the widget's box, as `tapWidget` touches; false when
+// the widget is null or it or one of its parents is hidden.
+bool tapNode(engine::Node* widget);
+
+// The centre of the widget's box in window points (where `tapNode` touches); false, and
+// nothing written, when the widget is null or it or one of its parents is hidden.
+bool centreOf(engine::Node* widget, float& x, float& y);
+
 // A finger down and up at the centre of the widget's box, through the engine's touch
 // dispatcher, as a player's tap. False (nothing touched) when the widget is missing or it or
 // one of its parents is hidden.

@@ -69,6 +69,17 @@ TEST(HostScript, RefusesBadLinesWithTheirPlace) {
         {"until dawn\n", "s.txt:1: until needs screen, shown, state, ingame, sent or received"},
         {"tap\n", "s.txt:1: tap needs X Y or a widget path"},
         {"tap ui_login/mc_login 3\n", "s.txt:1: tap needs X Y or a widget path"},
+        {"drag ui_list/mc_touch 0\n", "s.txt:1: drag needs X1 Y1 X2 Y2 or a widget path and DX DY"},
+        {"drag ui_list/mc_touch 0 up\n",
+         "s.txt:1: drag needs X1 Y1 X2 Y2 or a widget path and DX DY"},
+        {"drag ui_list/mc_touch 0 300 1\n",
+         "s.txt:1: drag needs X1 Y1 X2 Y2 or a widget path and DX DY"},
+        {"tap cell 0-8\n", "s.txt:1: tap cell needs one cell key, column_row"},
+        {"tap cell 0_\n", "s.txt:1: tap cell needs one cell key, column_row"},
+        {"tap cell _8\n", "s.txt:1: tap cell needs one cell key, column_row"},
+        {"tap cell 64_0\n", "s.txt:1: tap cell needs one cell key, column_row"},
+        {"tap cell -1_0\n", "s.txt:1: tap cell needs one cell key, column_row"},
+        {"tap cell 0_8 0_10\n", "s.txt:1: tap cell needs one cell key, column_row"},
         {"dump\n", "s.txt:1: dump needs a plain file name ending in .txt"},
         {"hide\n", "s.txt:1: hide needs one screen name"},
         {"hide ui_a ui_b\n", "s.txt:1: hide needs one screen name"},
@@ -160,6 +171,30 @@ TEST(HostScript, ReadsTheWidgetStepsAndTheWaitsForScreensAndCommands) {
     EXPECT_EQ("login-texts.txt", steps[6].text);
     EXPECT_EQ(ScriptStep::Kind::Hide, steps[7].kind);
     EXPECT_EQ("ui_mainbutton", steps[7].text);
+}
+
+TEST(HostScript, ReadsTheBattleTouchesAndTheDragFromAWidget) {
+    const char* source =
+        "tap battle/btn_start\n"
+        "tap cell 0_8\n"
+        "tap cell 63_10\n"
+        "drag ui_fuben_normal/mc_touch 0 -300.5\n";
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(host::parseScript(source, "s.txt", steps, error)) << error;
+    ASSERT_EQ(4u, steps.size());
+    // The battle's display is reached by path like a screen's widgets.
+    EXPECT_EQ(ScriptStep::Kind::TapWidget, steps[0].kind);
+    EXPECT_EQ("battle/btn_start", steps[0].text);
+    EXPECT_EQ(ScriptStep::Kind::TapCell, steps[1].kind);
+    EXPECT_EQ("0_8", steps[1].text);
+    EXPECT_EQ(ScriptStep::Kind::TapCell, steps[2].kind);
+    EXPECT_EQ("63_10", steps[2].text);
+    // A drag from a widget's centre by a distance.
+    EXPECT_EQ(ScriptStep::Kind::DragWidget, steps[3].kind);
+    EXPECT_EQ("ui_fuben_normal/mc_touch", steps[3].text);
+    EXPECT_FLOAT_EQ(0, steps[3].points[0]);
+    EXPECT_FLOAT_EQ(-300.5f, steps[3].points[1]);
 }
 
 TEST(HostScript, PlainFileNames) {

@@ -190,6 +190,14 @@ class ConfigurationTest(Written):
         self.assertEqual(self.read("pack/sceneObject/hand.png", "rb")[:8],
                          b"\x89PNG\r\n\x1a\n")
 
+    def test_repository_files_are_copied_as_they_are(self):
+        # The battle's map and a unit body (tests/world/world.d/battle.json), byte for byte.
+        for packed, source in (("mapDatas/road_td.mt", "tests/world/battle/road_td.mt"),
+                               ("warriors/warrior_9990.xml",
+                                "tests/battle/data/units/warrior_template.xml")):
+            with open(os.path.join(ROOT, source), "rb") as f:
+                self.assertEqual(self.read("pack/" + packed, "rb"), f.read())
+
     def test_no_server_configuration_without_a_login_port(self):
         with tempfile.TemporaryDirectory() as out:
             self.assertEqual(run(out)[0], 0)
@@ -319,6 +327,11 @@ class RepliesTest(unittest.TestCase):
             ("assets", {"pictures": [{"file": "guide/x.rgba.jpg", "width": 1, "height": 1,
                                       "colour": [0, 0, 0, 255]}]}),
             ("assets", {"textures": []}),
+            ("assets", {"files": [{"file": "maps/a.mt", "from": "no/such/file.mt"}]}),
+            ("assets", {"files": [{"file": "maps/a.mt", "from": "../outside.mt"}]}),
+            ("assets", {"files": [{"file": "maps/a.mt", "from": "/etc/hostname"}]}),
+            ("assets", {"files": [{"file": "../a.mt", "from": "tests/world/world.json"}]}),
+            ("assets", {"files": [{"file": "maps/a.mt", "source": "tests/world/world.json"}]}),
             ("assets", {"pictures": [{"file": "guide/x.png", "width": 0, "height": 8}]}),
             ("assets", {"pictures": [{"file": "../x.png", "width": 8, "height": 8}]}),
             ("assets", {"pictures": [{"file": "guide/x.png", "width": 8, "height": 8,
