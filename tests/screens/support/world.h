@@ -220,13 +220,42 @@ protected:
     // The login's main scene shows the main menu on top of every screen (z-order 99) and the
     // star gift button beside the map, and the sample layouts lay their buttons across the
     // whole window, where they take the taps meant for the screen under test: a test that taps
-    // a screen after the login hides both.
-    static void hideMainMenu() {
+    // a screen after the login hides both. The world map shows itself once more when the
+    // friends' reply of the login arrives, and each showing brings the star gift button back
+    // and asks for the storm state. So the menu is hidden once the login's last request
+    // (10205) is read and, when the friends were asked for, once the storm state has been
+    // asked for twice: the map's second showing cannot come after that.
+    void hideMainMenu() {
+        for (int frame = 0; frame < 600 && gatewayReads("10205", "") == 0; ++frame) runFrames(1);
+        if (gatewayReads("10001", kFriendsCarrier) > 0) {
+            for (int frame = 0; frame < 600 && gatewayReads("10001", kStormCarrier) < 2; ++frame)
+                runFrames(1);
+            EXPECT_GE(gatewayReads("10001", kStormCarrier), 2) << world->peers().recordText();
+            runFrames(1);
+        }
         UIManager::sharedDirector()->hide("ui_mainbutton");
         UIManager::sharedDirector()->hide("ui_stargift_button");
     }
 
     std::unique_ptr<World> world;
+
+private:
+    // "massive.ReqFacebookFriendsInfo" and "massive.ReqBuyFengBaoState" as the record writes
+    // the carrier's name, in hexadecimal.
+    static constexpr const char* kFriendsCarrier =
+        "6d6173736976652e52657146616365626f6f6b467269656e6473496e666f";
+    static constexpr const char* kStormCarrier =
+        "6d6173736976652e52657142757946656e6742616f5374617465";
+
+    // The gateway's reads of command `id` whose bytes hold `hex`.
+    int gatewayReads(const std::string& id, const std::string& hex) {
+        int count = 0;
+        for (const std::string& line : world->peers().records())
+            if (line.rfind("RECV gateway " + id + " ", 0) == 0 &&
+                line.find(hex) != std::string::npos)
+                ++count;
+        return count;
+    }
 };
 
 }  // namespace screenstest
