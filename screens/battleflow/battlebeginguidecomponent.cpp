@@ -2,15 +2,14 @@
 
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/effectnodes.h"
-#include "engine/actions/bezierto.h"
 #include "engine/actions/callfunc.h"
-#include "engine/actions/easeaction.h"
 #include "engine/actions/scaleto.h"
 #include "engine/actions/sequence.h"
 #include "engine/animation/animationreader.h"
 #include "engine/base/log.h"
 #include "engine/scene/notificationcenter.h"
 #include "layouts/UI_battle_firstguide.h"
+#include "screens/common/bezierrun.h"
 #include "ui/uimanager.h"
 
 namespace {
@@ -24,11 +23,11 @@ void hideNode(engine::Node* node) {
 }
 
 // The move along a Bezier curve whose first control point is the start and whose second is
-// the middle of start and end, eased in at rate 1.
+// the middle of start and end.
 engine::Action* bezierMove(engine::Node* node, float seconds, const engine::Point& end) {
     const engine::Point start = node->getPosition();
     const engine::Point middle((start.x + end.x) / 2, (start.y + end.y) / 2);
-    return engine::EaseAction::createIn(engine::BezierTo::create(seconds, start, middle, end), 1);
+    return bezierrun::bezierEaseTo(seconds, start, middle, end);
 }
 
 }  // namespace

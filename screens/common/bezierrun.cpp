@@ -11,11 +11,16 @@ namespace {
 constexpr float kEaseRate = 1;
 }
 
+engine::Action* bezierEaseTo(float duration, const engine::Point& control1,
+                             const engine::Point& control2, const engine::Point& end) {
+    engine::BezierTo* move = engine::BezierTo::create(duration, control1, control2, end);
+    return engine::EaseAction::createIn(move, kEaseRate);
+}
+
 engine::Action* nodeRunBezierTo(engine::Node* node, float duration, const engine::Point& control1,
                                 const engine::Point& control2, const engine::Point& end) {
     if (!node) return nullptr;
-    engine::BezierTo* move = engine::BezierTo::create(duration, control1, control2, end);
-    return node->runAction(engine::EaseAction::createIn(move, kEaseRate));
+    return node->runAction(bezierEaseTo(duration, control1, control2, end));
 }
 
 }  // namespace bezierrun

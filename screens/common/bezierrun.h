@@ -11,6 +11,11 @@ class Point;
 
 namespace bezierrun {
 
+// The move itself, not yet run, for a sequence: from wherever its node stands, through the
+// pull of the two control points, to `end` in `duration` seconds, eased in at rate 1.
+engine::Action* bezierEaseTo(float duration, const engine::Point& control1,
+                             const engine::Point& control2, const engine::Point& end);
+
 // Runs the move on the node from its position, through the pull of the two control points,
 // to `end` (all in the parent's space) in `duration` seconds; the running action, or null
 // (nothing run) for a null node.

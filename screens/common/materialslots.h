@@ -118,4 +118,28 @@ engine::Color3B colourFor(bool enough);
 // a null label; a node that is not a label only takes no text.
 void showPrice(engine::Node* label, uint32_t amount, bool enough);
 
+// The i-th of the six material slots "mc_eathero_0" ... "mc_eathero_5" of a layout's
+// "mc_material" panel (each layout generates its own panel class); null for a null panel or an
+// index outside 0 to 5.
+template <class Panel>
+nak2000::NAK_UIContainer* eatheroSlot(Panel* panel, int i) {
+    if (!panel) return nullptr;
+    switch (i) {
+        case 0:
+            return panel->getMc_eathero_0();
+        case 1:
+            return panel->getMc_eathero_1();
+        case 2:
+            return panel->getMc_eathero_2();
+        case 3:
+            return panel->getMc_eathero_3();
+        case 4:
+            return panel->getMc_eathero_4();
+        case 5:
+            return panel->getMc_eathero_5();
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace materialslots

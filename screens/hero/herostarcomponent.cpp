@@ -20,6 +20,7 @@
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uisprite.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/materialslots.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -106,24 +107,7 @@ const Table_herostar* HeroStarComponent::starRow() const {
 }
 
 nak2000::NAK_UIContainer* HeroStarComponent::slot(int i) const {
-    auto* material = layout_ ? layout_->getMc_material() : nullptr;
-    if (!material) return nullptr;
-    switch (i) {
-        case 0:
-            return material->getMc_eathero_0();
-        case 1:
-            return material->getMc_eathero_1();
-        case 2:
-            return material->getMc_eathero_2();
-        case 3:
-            return material->getMc_eathero_3();
-        case 4:
-            return material->getMc_eathero_4();
-        case 5:
-            return material->getMc_eathero_5();
-        default:
-            return nullptr;
-    }
+    return materialslots::eatheroSlot(layout_ ? layout_->getMc_material() : nullptr, i);
 }
 
 void HeroStarComponent::update() {

@@ -74,24 +74,7 @@ void HeroUpgradeComponent::onShow() {
 }
 
 nak2000::NAK_UIContainer* HeroUpgradeComponent::slot(int i) const {
-    auto* material = layout_ ? layout_->getMc_material() : nullptr;
-    if (!material) return nullptr;
-    switch (i) {
-        case 0:
-            return material->getMc_eathero_0();
-        case 1:
-            return material->getMc_eathero_1();
-        case 2:
-            return material->getMc_eathero_2();
-        case 3:
-            return material->getMc_eathero_3();
-        case 4:
-            return material->getMc_eathero_4();
-        case 5:
-            return material->getMc_eathero_5();
-        default:
-            return nullptr;
-    }
+    return materialslots::eatheroSlot(layout_ ? layout_->getMc_material() : nullptr, i);
 }
 
 const Table_heroupgrate* HeroUpgradeComponent::upgradeRow() const {
