@@ -178,13 +178,12 @@ PART_KEYS = ("user_data", "tables", "globalset", "reminders", "replies", "pushes
              "append")
 
 
-def _merge_part(world, part, where):
+def _merge_part(world, part, where, columns):
     """Adds one part to the world: table rows, replies, pushes and assets are appended,
     settings, user data and reminder formats joined key by key, plain reminders joined. A
     table row whose key already stands, or a setting given two different values, is refused:
     two parts must not describe one thing twice."""
     _keys(where, part, PART_KEYS)
-    columns = table_columns()
     for name, rows in part.get("tables", {}).items():
         table = world.setdefault("tables", {}).setdefault(name, [])
         key = columns[name][0][0] if name in columns else None
@@ -249,9 +248,10 @@ def load_world(path=DEFAULT_WORLD):
     world = _read_json(path)
     parts = os.path.splitext(path)[0] + ".d"
     if os.path.isdir(parts):
+        columns = table_columns()
         for name in sorted(os.listdir(parts)):
             if name.endswith(".json"):
-                _merge_part(world, _read_json(os.path.join(parts, name)), name)
+                _merge_part(world, _read_json(os.path.join(parts, name)), name, columns)
     check_world(world)
     return world
 
