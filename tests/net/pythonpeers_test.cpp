@@ -105,14 +105,18 @@ protected:
         startUnderInitialKey(port);
         ASSERT_TRUE(client.sendCommand(
             Command(14).u16(0, 10003).u32(10, settings.protocol_version()).bytes()));
-        ASSERT_TRUE(client.sendCommand(Command(87)
-                                           .u16(0, 10006)
-                                           .u32(15, session.sessionId)
-                                           .text(19, 48, kInstallation)
-                                           .text(67, 16, settings.placeholder_password())
-                                           .u32(83, 1)
-                                           .bytes()));
-        client.switch_key(session.key, session.key[2], session.key[2]);
+        // The gateway answers under the session key as soon as 10006 is out, so the switch
+        // must be settled before the send thread writes it.
+        const Bytes login = Command(87)
+                                .u16(0, 10006)
+                                .u32(15, session.sessionId)
+                                .text(19, 48, kInstallation)
+                                .text(67, 16, settings.placeholder_password())
+                                .u32(83, 1)
+                                .bytes();
+        ASSERT_EQ(client.sendcmd_then_switch_key(login.data(), static_cast<int>(login.size()),
+                                                 session.key, session.key[2], session.key[2]),
+                  1);
         ASSERT_TRUE(client.pollUntil([&] { return client.received.size() >= 2; }));
         EXPECT_EQ(readU16(client.received[0], 0), 10009);
         EXPECT_EQ(client.received[1][0], 2);
