@@ -125,6 +125,15 @@ LAYOUTS = {
     # The star gift claim's answer (10099): a claim flag (0 none), the claimed index and a
     # kind (2 adds a notice), each u32.
     "stRetStarGift": (10099, [("u32", "claimed"), ("u32", "index"), ("u32", "kind")]),
+    # The shop's purchases of today (10137): the u32 length and the serialized
+    # shop_buy_limit from offset 6.
+    "stRetShopBuyLimitInfo": (10137, [("message32:msg.shop_buy_limit", "limits")]),
+    # The summon counters (10106, 46 bytes): a u64 the screens do not read, the last free
+    # money summon (u64), a u32 not read, the last free gold summon (u64), the gold and the
+    # god-weapon summons made and the ten-fold gold offer (u32 each).
+    "stReturnCounterData": (10106, [("u64", "first"), ("u64", "free_money"), ("u32", "third"),
+                                    ("u64", "free_gold"), ("u32", "gold_summons"),
+                                    ("u32", "god_summons"), ("u32", "ten_offer")]),
     # 10039, cards gained: the reason (0 a hero level-up, 2 an equipment level-up), the kind
     # (1 heroes, 3 items), then the u32 length and the serialized pack from offset 11.
     "stAddCardUserCmd/heroes": (10039, [("u8", "reason"), ("u32", "kind"),
