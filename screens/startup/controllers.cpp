@@ -47,6 +47,11 @@
 #include "screens/main/playerinfocomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
+#include "screens/shop/batchgettingcomponent.h"
+#include "screens/shop/batchshopcomponent.h"
+#include "screens/shop/secretsummoncomponent.h"
+#include "screens/shop/shopbuycomponent.h"
+#include "screens/shop/shoplistcomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -117,6 +122,12 @@ const std::vector<ControllerRow>& controllerTable() {
         row<StarGiftButtonComponent>("StarGiftButtonComponent"),
         row<StarGiftComponent>("StarGiftComponent"),
         row<StarInfoComponent>("StarInfoComponent"),
+        // --- shop/: the shop hub, the goods list, the quantity dialogs, summoning ---
+        row<ShopBuyComponent>("ShopBuyComponent"),
+        row<ShopListComponent>("ShopListComponent"),
+        row<BatchShopComponent>("BatchShopComponent"),
+        row<BatchGettingComponent>("BatchGettingComponent"),
+        row<SecretSummonComponent>("SecretSummonComponent"),
     };
     return table;
 }

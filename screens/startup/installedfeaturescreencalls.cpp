@@ -1,7 +1,9 @@
 // What the feature managers ask of their screens.
 #include "manager/features/featurescreencalls.h"
 #include "screens/main/playerinfocomponent.h"
+#include "screens/shop/secretsummoncomponent.h"
 #include "screens/startup/installedcalls.h"
+#include "ui/uimanager.h"
 
 namespace {
 
@@ -18,6 +20,12 @@ public:
     }
     void updateOthersNum1(int badge) override {
         if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updateOthersNum1(badge);
+    }
+    void showFreeColdDownTime() override {
+        auto* summon = dynamic_cast<SecretSummonComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                SecretSummonComponent::kScreenName));
+        if (summon) summon->showFreeColdDownTime();
     }
 };
 
