@@ -1,0 +1,213 @@
+// The shop's goods list "ui_shopbuy" (ShopBuyComponent) of 200 rows on the offscreen GL view
+// at 640 x 960, from the placeholder layout files of the build folder: each iteration makes
+// the screen through the screen factory, builds its layout and its 200 cards (every card is
+// built: a plain scroll list, no cell reuse) and fills them (names with bundles and limits
+// through the reminder record, the three pictures of a shipped set, prices with their steps, half
+// of them discounted); then, in the same iteration, the same layouts alone (one UI_buy and 200
+// UI_shopsell_cell) are built. Both start from nothing: the screen's destructor drops its
+// layout file from the cache and the baseline drops both, and the cards' file is dropped after
+// the screen too, so each side reads them again. Counters: "screen_ms", "layouts_ms" and
+// "ratio", the screen over the layouts alone (goal: within 1.5).
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle_bench_rows.h"
+#include "config/table_manager.h"
+#include "engine/base/ref.h"
+#include "engine/io/fileutils.h"
+#include "engine/render/glview.h"
+#include "engine/render/image.h"
+#include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/text/labelttf.h"
+#include "layouts/UI_buy.h"
+#include "layouts/UI_shopsell_cell.h"
+#include "manager/features/othersmanager.h"
+#include "nak2000/nak_timermanager.h"
+#include "proto/massive.pb.h"
+#include "screens/shop/shopbuycomponent.h"
+#include "screens/startup/screensstartup.h"
+#include "ui/uicompomentcreater.h"
+#include "ui/uieffectscript.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+constexpr float kFrame = 1.0f / 60;
+constexpr int kRows = 200;
+constexpr int kFirstRow = 70001;
+
+// 200 shop rows selling 200 items: both currencies, bundles of 1 and 10, a VIP limit on
+// every third, price steps; a running discount on every other item.
+void loadShopRows() {
+    std::string items = "header\nheader\nheader\n";
+    std::string rows = "header\nheader\nheader\n";
+    OthersManager* others = OthersManager::getInstance();
+    others->getDiscountInfo().goods.clear();
+    for (int i = 0; i < kRows; ++i) {
+        const std::string id = std::to_string(kFirstRow + i);
+        items += battlebench::tableRow(18, {{0, id},
+                                            {1, "Goods " + id},
+                                            {3, std::to_string(1 + i % 5)},
+                                            {14, "9001"},
+                                            {16, "A thing to buy"}});
+        rows += battlebench::tableRow(11, {{0, id},
+                                           {1, "2"},
+                                           {2, id},
+                                           {3, std::to_string(i % 4)},
+                                           {4, i % 2 ? "2" : "1"},
+                                           {5, "100"},
+                                           {6, i % 3 ? "1" : "10"},
+                                           {7, i % 3 == 1 ? "0:0_3:5" : ""},
+                                           {8, "5"},
+                                           {9, "150"}});
+        if (i % 2 == 0) {
+            massive::disc_goods_data entry;
+            entry.set_id(static_cast<uint32_t>(kFirstRow + i));
+            entry.set_discount(80);
+            others->getDiscountInfo().goods[entry.id()] = entry;
+        }
+    }
+    Table_Manager* tables = Table_Manager::getInstance();
+    tables->parseTXTData("item.txt", items);
+    tables->parseTXTData("shopsell.txt", rows);
+    others->discountOpen = true;
+}
+
+// The pictures the cards load (quality frames, the one icon, the seals), flat colours, in a
+// fresh folder; empty on failure. The game ships them, so none is looked for in vain.
+std::string writePictures() {
+    char pattern[] = "/tmp/bench-shop-buy-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) return "";
+    const std::string folder = std::string(made) + "/";
+    if (mkdir((folder + "itemicon").c_str(), 0700) != 0) return "";
+    std::vector<uint8_t> pixels(64 * 64 * 4, 180);
+    std::vector<std::string> names = {"9001"};
+    for (int i = 1; i <= 5; ++i) names.push_back("img_miditem_" + std::to_string(i));
+    for (int i = 1; i <= 3; ++i) names.push_back("img_itemseal_" + std::to_string(i));
+    for (const std::string& name : names) {
+        engine::Image image;
+        if (!image.initWithRawData(pixels.data(), pixels.size(), 64, 64, false) ||
+            !image.saveToPNG(folder + "itemicon/" + name + ".webp"))
+            return "";
+    }
+    return folder;
+}
+
+double since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The screen as the screen manager makes it on a first showing, its list built as the
+// showing's rebuild builds it. False when the factory or the layouts failed.
+bool buildScreen(engine::Scene* scene) {
+    UICompoment* screen = nullptr;
+    UIEffectScript* script = nullptr;
+    if (!UICompomentCreater::create(ShopBuyComponent::kScreenName, &screen, &script) ||
+        screen == nullptr)
+        return false;
+    screen->init(script);
+    screen->setUIName(ShopBuyComponent::kScreenName);
+    screen->creationComplete();
+    screen->onShow();
+    auto* list = dynamic_cast<ShopBuyComponent*>(screen);
+    if (list) list->delayUpdate(0);
+    scene->addChild(screen);
+    screen->release();
+    const bool built = list != nullptr && list->getList().getRows().size() == kRows;
+    screen->removeFromParent();
+    engine::AutoreleasePool::shared().drain();
+    UI_shopsell_cell::disposeUIAssets();
+    return built;
+}
+
+// The same layouts alone: the frame and 200 cards, built and let go.
+bool buildLayouts() {
+    engine::Node* holder = engine::Node::create();
+    UI_buy* frame = UI_buy::create();
+    if (frame == nullptr) return false;
+    holder->addChild(frame);
+    for (int i = 0; i < kRows; ++i) {
+        UI_shopsell_cell* card = UI_shopsell_cell::create();
+        if (card == nullptr) return false;
+        holder->addChild(card);
+    }
+    engine::AutoreleasePool::shared().drain();
+    UI_buy::disposeUIAssets();
+    UI_shopsell_cell::disposeUIAssets();
+    return true;
+}
+
+void BM_ShopBuyList(benchmark::State& state) {
+    std::unique_ptr<engine::GLView> view = engine::GLView::createOffscreen(kWidth, kHeight);
+    if (!view) {
+        state.SkipWithError("no offscreen GL ES 2.0 context");
+        return;
+    }
+    const std::string pictures = writePictures();
+    if (pictures.empty()) {
+        state.SkipWithError("the pictures could not be written");
+        return;
+    }
+    engine::FileUtils::getInstance()->setSearchPaths({pictures, KESRA_BENCH_RESOURCES});
+    engine::LabelTTF::setDefaultFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    director->setOpenGLView(view.get());
+    director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ShowAll);
+    nak2000::NAK_TimerManager::initTimer(60);
+    registerScreenControllers(true);
+    loadShopRows();
+
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->mainLoop(kFrame);
+    // One of each first: the font is loaded once for the run.
+    if (!buildScreen(scene) || !buildLayouts()) {
+        state.SkipWithError("the screen or the layouts were not built from the layout files");
+        return;
+    }
+
+    double screenSeconds = 0;
+    double layoutSeconds = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (!buildScreen(scene)) {
+            state.SkipWithError("the screen did not list the 200 rows");
+            break;
+        }
+        screenSeconds += since(start);
+        start = std::chrono::steady_clock::now();
+        if (!buildLayouts()) {
+            state.SkipWithError("the layouts were not built");
+            break;
+        }
+        layoutSeconds += since(start);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["screen_ms"] = screenSeconds / runs * 1e3;
+    state.counters["layouts_ms"] = layoutSeconds / runs * 1e3;
+    state.counters["ratio"] = screenSeconds / layoutSeconds;
+
+    director->end();
+    director->setOpenGLView(nullptr);
+    engine::AutoreleasePool::shared().drain();
+    nak2000::NAK_TimerManager::removeAllTimer();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    OthersManager::getInstance()->discountOpen = false;
+    OthersManager::getInstance()->getDiscountInfo().goods.clear();
+    engine::FileUtils::removeDirectoryTree(pictures);
+}
+BENCHMARK(BM_ShopBuyList)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
