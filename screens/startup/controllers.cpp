@@ -17,6 +17,9 @@
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
 #include "screens/dungeon/fubennormalcomponent.h"
+#include "screens/dungeon/fubensaorewardcomponent.h"
+#include "screens/dungeon/saodangcomponent.h"
+#include "screens/dungeon/saodangrewardcomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
@@ -107,6 +110,9 @@ const std::vector<ControllerRow>& controllerTable() {
         row<BattleBeginGuideComponent>("BattleBeginGuideComponent"),
         // --- dungeon/: the dungeon screens ---
         row<FubenNormalComponent>("FubenNormalComponent"),
+        row<SaoDangComponent>("SaoDangComponent"),
+        row<FubenSaoRewardComponent>("FubenSaoRewardComponent"),
+        row<SaodangRewardComponent>("SaodangRewardComponent"),
         // --- items/: the bag, equipment compose, runes, the card option screen ---
         row<FuWenComponent>("FuWenComponent"),
         row<FuWenSelectComponent>("FuWenSelectComponent"),
