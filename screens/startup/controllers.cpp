@@ -6,6 +6,8 @@
 #include "screens/battleflow/battlebeginguidecomponent.h"
 #include "screens/battleflow/battleresultcomponent.h"
 #include "screens/battleflow/battleroundcomponent.h"
+#include "screens/battleflow/discoverybegincomponent.h"
+#include "screens/battleflow/guidenewfunctioncomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -108,6 +110,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<BattleResultComponent>("BattleResultComponent"),
         row<BattleRoundComponent>("BattleRoundComponent"),
         row<BattleBeginGuideComponent>("BattleBeginGuideComponent"),
+        row<GuideNewFunctionComponent>("GuideNewFunctionComponent"),
+        row<DiscoveryBeginComponent>("DiscoveryBeginComponent"),
         // --- dungeon/: the dungeon screens ---
         row<FubenNormalComponent>("FubenNormalComponent"),
         row<SaoDangComponent>("SaoDangComponent"),
