@@ -59,14 +59,7 @@ def main(argv):
             same_apart_from_time(body, want) for body, want in zip(entries, expected)):
         failures.append("the gateway read 10088 as %s, not %s"
                         % ([e.hex() for e in entries], [e.hex() for e in expected]))
-    for shot in SHOTS:
-        path = os.path.join(run, "shots", shot)
-        try:
-            with open(path, "rb") as f:
-                if f.read(8) != b"\x89PNG\r\n\x1a\n":
-                    failures.append("%s is not a PNG file" % shot)
-        except OSError:
-            failures.append("%s was not written" % shot)
+    failures.extend(check_zone_choice.shot_failures(run, SHOTS))
     for failure in failures:
         print("check_sweep_flow: " + failure)
     if not failures:
