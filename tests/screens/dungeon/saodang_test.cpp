@@ -243,19 +243,20 @@ TEST_F(SaoDangTest, TheCooldownCountsDownInMinutesAndSeconds) {
     EXPECT_TRUE(panel()->isCountingDown());
     EXPECT_EQ(panel()->getCdEndTime(), SaoDangComponent::cooldownEnd());
 
-    // It runs down once a second without any reply.
+    // It runs down once a second without any reply: a tick after the server clock has passed
+    // `next` shows at most end - next, never less than what is left at the reading.
     const uint32_t end = SaoDangComponent::cooldownEnd();
     const uint32_t next = serverNow() + 1;
     runUntilServerTime(next);
     runSeconds(1.1f);
     const uint32_t left = end - serverNow();
     const std::string shown = textAt(kButton);
-    // The tick of this second or of the one before it.
-    char now[16], before[16];
-    std::snprintf(now, sizeof now, "%.2u:%.2u", left / 60, left % 60);
-    std::snprintf(before, sizeof before, "%.2u:%.2u", (left + 1) / 60, (left + 1) % 60);
-    EXPECT_TRUE(shown == now || shown == before) << shown;
-    EXPECT_NE(shown, "62:05");
+    unsigned minutes = 0, seconds = 0;
+    ASSERT_EQ(std::sscanf(shown.c_str(), "%u:%u", &minutes, &seconds), 2) << shown;
+    const uint32_t read = minutes * 60 + seconds;
+    EXPECT_LE(read, end - next) << shown;
+    EXPECT_GE(read, left) << shown;
+    EXPECT_LT(read, 3725u) << shown;
 }
 
 TEST_F(SaoDangTest, AtTheCooldownsEndTheButtonShowsTheCountAgain) {
