@@ -772,6 +772,8 @@ private:
             }
             dungeons->currentSection = section;
         }
+        if (fixture_.sweepLevel != 0)
+            FubenManager::getInstance()->saoDangLevelId = fixture_.sweepLevel;
         UIComponentPara* block = nullptr;
         if (fixture_.hasBlock) {
             const host::ScreenFixture::Block& values = fixture_.block;

@@ -128,10 +128,12 @@ void readBlock(const Json& block, ScreenFixture::Block& into) {
 
 void readWorld(const Json& world, ScreenFixture& fixture) {
     if (!world.is_object()) throw Refusal{"\"world\" needs an object"};
-    onlyKeys(world, "\"world\"", {"login", "settings", "section"});
+    onlyKeys(world, "\"world\"", {"login", "settings", "section", "sweep_level"});
     fixture.login = flag(member(world, "login"), "world \"login\"");
     fixture.section = wholeNumber<int>(member(world, "section"), "world \"section\"", 1,
                                        std::numeric_limits<int>::max());
+    fixture.sweepLevel = wholeNumber<int>(member(world, "sweep_level"), "world \"sweep_level\"", 1,
+                                          std::numeric_limits<int>::max());
     const Json* settings = member(world, "settings");
     if (settings == nullptr) return;
     if (!settings->is_object()) throw Refusal{"world \"settings\" needs an object"};

@@ -20,7 +20,9 @@
 // says whether the run logs in to the gateway before showing the screen and which stored
 // settings (texts, whole numbers, flags) are written before the start, and "section" a quest
 // section made the dungeon manager's current one before the screen shows, as the world map's
-// touch on the section's point makes it (the dungeon screens list it). "seconds" (1 to 10, 1
+// touch on the section's point makes it (the dungeon screens list it), and "sweep_level" a
+// level made the dungeon manager's sweep level id, as the level list's touch on a level the
+// player may sweep makes it (the sweep screens read it). "seconds" (1 to 10, 1
 // when left out) is how long the screen runs after its showing before the picture, for a
 // screen whose opening is timed. "about" may hold a text or a list of texts for the reader.
 // Any other key is refused.
@@ -71,7 +73,8 @@ struct ScreenFixture {
     Block block;
     bool login = false;
     std::vector<Setting> settings;
-    int section = 0;  // 0: the current section stays as it is
+    int section = 0;     // 0: the current section stays as it is
+    int sweepLevel = 0;  // 0: the dungeon manager's sweep level id stays as it is
     std::vector<std::string> golden;
     // How long the screen runs after its showing before its picture and dump, in seconds.
     int seconds = 1;

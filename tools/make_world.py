@@ -107,6 +107,11 @@ LAYOUTS = {
                                    ("message32:msg.reward_data", "reward")]),
     # The sweep data (answers 10209): the end of the sweep cooldown, the cooldowns bought.
     "stRetFubenSaoDData": (10210, [("u32", "cooldown_end"), ("u32", "bought")]),
+    # The sweep's rewards (answers 10088 with the sweep flag): pack_reward, its length at 10.
+    "stRetFubenSaoDangData": (10203, [("u32", "level"),
+                                      ("message32:msg.pack_reward", "rewards")]),
+    # The cooldown purchase's result (answers 10207): one byte, 0 refused.
+    "stRetBuyFubenSaoDCd": (10208, [("u8", "bought")]),
     # The new tower's state (answers 10155): new_fuwen_data from offset 6.
     "stRetNewFuwenInfo": (10156, [("message32:msg.new_fuwen_data", "data")]),
     # The rune operation's result (answers 10192 and 10193): 0 a star-up done, 1 a rune put on.
@@ -225,7 +230,10 @@ def _merge_part(world, part, where, columns):
         formats[key] = value
     replies = world.setdefault("replies", [])
     for reply in part.get("replies", []):
-        if any(str(r.get("on")) == str(reply.get("on")) for r in replies):
+        # One reply per command; a reply keyed by the bytes a request holds ("bytes": {"at":
+        # 10, "hex": "01"}) narrows one that stands on the same command without a key.
+        if any(str(r.get("on")) == str(reply.get("on")) and r.get("bytes") == reply.get("bytes")
+               for r in replies):
             raise WorldError("%s: a reply on %s stands already" % (where, reply.get("on")))
         replies.append(reply)
     for i, more in enumerate(part.get("append", [])):
@@ -567,11 +575,16 @@ def scenario(world, encode=True, layouts=None):
     rules = []
     for i, reply in enumerate(world["replies"]):
         where = "replies[%d]" % i
-        _keys(where, reply, ("on", "times", "delay_ms", "send", "echo"))
+        _keys(where, reply, ("on", "times", "delay_ms", "bytes", "send", "echo"))
         rule = {"on": str(reply["on"]), "actions": _actions(where, reply, encode, layouts)}
         if reply.get("times") is not None:
             rule["times"] = reply["times"]
+        if reply.get("bytes") is not None:
+            rule["bytes"] = reply["bytes"]
         rules.append(rule)
+    # The peers answer with the first rule that matches: a rule keyed by a request's bytes
+    # stands before the plain rule on its command.
+    rules.sort(key=lambda rule: "bytes" not in rule)
     pushes = []
     for i, push in enumerate(world["pushes"]):
         where = "pushes[%d]" % i

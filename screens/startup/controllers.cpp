@@ -6,6 +6,8 @@
 #include "screens/battleflow/battlebeginguidecomponent.h"
 #include "screens/battleflow/battleresultcomponent.h"
 #include "screens/battleflow/battleroundcomponent.h"
+#include "screens/battleflow/discoverybegincomponent.h"
+#include "screens/battleflow/guidenewfunctioncomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -17,6 +19,9 @@
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
 #include "screens/dungeon/fubennormalcomponent.h"
+#include "screens/dungeon/fubensaorewardcomponent.h"
+#include "screens/dungeon/saodangcomponent.h"
+#include "screens/dungeon/saodangrewardcomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
@@ -110,8 +115,13 @@ const std::vector<ControllerRow>& controllerTable() {
         row<BattleResultComponent>("BattleResultComponent"),
         row<BattleRoundComponent>("BattleRoundComponent"),
         row<BattleBeginGuideComponent>("BattleBeginGuideComponent"),
+        row<GuideNewFunctionComponent>("GuideNewFunctionComponent"),
+        row<DiscoveryBeginComponent>("DiscoveryBeginComponent"),
         // --- dungeon/: the dungeon screens ---
         row<FubenNormalComponent>("FubenNormalComponent"),
+        row<SaoDangComponent>("SaoDangComponent"),
+        row<FubenSaoRewardComponent>("FubenSaoRewardComponent"),
+        row<SaodangRewardComponent>("SaodangRewardComponent"),
         // --- items/: the bag, equipment compose, runes, the card option screen ---
         row<FuWenComponent>("FuWenComponent"),
         row<FuWenSelectComponent>("FuWenSelectComponent"),

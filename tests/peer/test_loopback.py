@@ -309,6 +309,28 @@ class MisbehaviourTest(PeerCase):
         client.send(carrier("corps.ReqGetCorpsGood"))
         self.assertEqual(client.command()[6:7], b"\x03")
 
+    def test_rules_keyed_by_the_bytes_a_command_holds(self):
+        # The dungeon entry 10088: level (u32) at 6, the sweep flag at 10, the count at 11.
+        client = self.logged_in({"rules": [
+            {"on": 10088, "bytes": {"at": 10, "hex": "0101000000"},
+             "actions": [{"send": {"id": 10203, "hex": "01"}}]},
+            {"on": 10088, "bytes": {"at": 10, "hex": "01"},
+             "actions": [{"send": {"id": 10203, "hex": "0a"}}]},
+            {"on": 10088, "actions": [{"send": {"id": 10089, "hex": "00"}}]}]})
+
+        def enter(sweep, count):
+            return struct.pack("<HIIBi", 10088, SERVER_TIME, 1031, sweep, count)
+
+        client.send(enter(1, 1))
+        reply = client.command()
+        self.assertEqual((struct.unpack_from("<H", reply)[0], reply[6:7]), (10203, b"\x01"))
+        client.send(enter(1, 10))
+        reply = client.command()
+        self.assertEqual((struct.unpack_from("<H", reply)[0], reply[6:7]), (10203, b"\x0a"))
+        # Without the sweep flag the plain rule answers.
+        client.send(enter(0, 0))
+        self.assertEqual(struct.unpack_from("<H", client.command())[0], 10089)
+
     def test_builtin_answer_after_a_delay_and_second_connection(self):
         self.start({"gateway": {"time_push": False, "rules": [
             {"on": 10006, "connection": 1, "actions": [{"close": True}]},

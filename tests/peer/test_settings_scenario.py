@@ -74,6 +74,12 @@ class ScenarioTest(unittest.TestCase):
             {"gateway": {"rules": [{"on": 1, "actions": [
                 {"send": {"carrier": "x" * 33, "body": ""}}]}]}},
             {"gateway": {"rules": [{"on": 1, "actions": [{"echo": 1}]}]}},
+            {"gateway": {"rules": [{"on": 1, "bytes": {"at": 10}}]}},
+            {"gateway": {"rules": [{"on": 1, "bytes": {"at": -1, "hex": "01"}}]}},
+            {"gateway": {"rules": [{"on": 1, "bytes": {"at": 10, "hex": ""}}]}},
+            {"gateway": {"rules": [{"on": 1, "bytes": {"at": 10, "hex": "0g"}}]}},
+            {"gateway": {"rules": [{"on": 1, "bytes": {"at": 10, "hex": "01", "mask": 1}}]}},
+            {"gateway": {"rules": [{"on": 1, "bytes": "01"}]}},
         ]
         for case in cases:
             with self.subTest(case=case):

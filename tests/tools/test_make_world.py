@@ -412,6 +412,24 @@ class WorldParts(unittest.TestCase):
         self.assertTrue(pack.endswith("} card { dwbaseid: 9990 qwthisid: 6101 level: 1 }"))
         self.assertTrue(pack.startswith("card { dwbaseid: 9990 qwthisid: 5001 "))
 
+    def test_a_reply_keyed_by_bytes_narrows_the_reply_on_its_command(self):
+        base = make_world.load_world()
+        on = base["replies"][0]["on"]
+        narrow = {"on": on, "bytes": {"at": 10, "hex": "01"}, "echo": True}
+        with tempfile.TemporaryDirectory() as folder:
+            world = make_world.load_world(self.write(folder, {"a.json": {"replies": [narrow]}}))
+        rules = make_world.scenario(world, encode=False)["gateway"]["rules"]
+        keyed = [i for i, rule in enumerate(rules) if rule["on"] == str(on)]
+        # The keyed rule stands first, so the peers try it before the plain one.
+        self.assertEqual(len(keyed), 2)
+        self.assertEqual(rules[keyed[0]]["bytes"], {"at": 10, "hex": "01"})
+        self.assertNotIn("bytes", rules[keyed[1]])
+        # A second reply with the same bytes on one command is refused.
+        with tempfile.TemporaryDirectory() as folder:
+            with self.assertRaises(make_world.WorldError):
+                make_world.load_world(self.write(folder, {"a.json": {"replies": [narrow]},
+                                                          "b.json": {"replies": [narrow]}}))
+
     def test_a_thing_described_twice_is_refused(self):
         base = make_world.load_world()
         row = dict(base["tables"]["questMapConfig"][0])

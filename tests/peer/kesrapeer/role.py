@@ -97,16 +97,18 @@ class Role:
             type_name = commands.carrier_type(command)
             if type_name:
                 keys.append(type_name)
-        rule = self._match(conn, keys)
+        rule = self._match(conn, keys, command)
         if rule is not None:
             conn.run_actions(rule.get("actions", []), key, command)
         elif not self.config["silent"]:
             self.builtin(conn, key, command)
 
-    def _match(self, conn, keys):
+    def _match(self, conn, keys, command=b""):
         with self._lock:
             for index, rule in enumerate(self.config["rules"]):
                 if rule["on"] not in keys or rule.get("connection") not in (None, conn.number):
+                    continue
+                if not _bytes_match(rule.get("bytes"), command):
                     continue
                 used = self._rule_uses.get(index, 0)
                 if rule.get("times") is not None and used >= rule["times"]:
@@ -155,3 +157,12 @@ class Role:
         else:
             raise ValueError("no command in %r" % item)
         return cmd, item.get("compress", True)
+
+
+def _bytes_match(spec, command):
+    """Whether the command holds the rule's bytes at their offset (no "bytes": any command)."""
+    if spec is None:
+        return True
+    expected = bytes.fromhex(spec["hex"])
+    at = spec["at"]
+    return bytes(command[at:at + len(expected)]) == expected

@@ -147,13 +147,30 @@ def check_actions(where, actions):
             raise ScenarioError("%s.then: continue, hold or close" % here)
 
 
+def _check_rule_bytes(where, spec):
+    """A rule's "bytes": {"at": offset in the command, "hex": the bytes expected there}."""
+    if spec is None:
+        return
+    if not isinstance(spec, dict):
+        raise ScenarioError(where + ": an object with \"at\" and \"hex\"")
+    _check_keys(where, spec, ("at", "hex"))
+    _check_int(where + ".at", spec.get("at"), 0)
+    text = spec.get("hex")
+    try:
+        if not isinstance(text, str) or not bytes.fromhex(text):
+            raise ValueError
+    except ValueError:
+        raise ScenarioError(where + ".hex: one byte or more in hex digits")
+
+
 def _check_role(name, role, defaults):
     _check_keys(name, role, defaults)
     for i, rule in enumerate(role["rules"]):
         here = "%s.rules[%d]" % (name, i)
-        _check_keys(here, rule, ("on", "times", "connection", "actions"))
+        _check_keys(here, rule, ("on", "times", "connection", "bytes", "actions"))
         if "on" not in rule:
             raise ScenarioError(here + ": \"on\" names the command")
+        _check_rule_bytes(here + ".bytes", rule.get("bytes"))
         _check_int(here + ".times", rule.get("times"), 1, allow_none=True)
         _check_int(here + ".connection", rule.get("connection"), 1, allow_none=True)
         check_actions(here + ".actions", rule.get("actions", []))
