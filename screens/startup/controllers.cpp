@@ -16,7 +16,9 @@
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/dungeon/fubenminutescomponent.h"
 #include "screens/dungeon/fubennormalcomponent.h"
+#include "screens/dungeon/treasurefubencomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
@@ -107,6 +109,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<BattleBeginGuideComponent>("BattleBeginGuideComponent"),
         // --- dungeon/: the dungeon screens ---
         row<FubenNormalComponent>("FubenNormalComponent"),
+        row<FubenMinutesComponent>("FubenMinutesComponent"),
+        row<TreasureFubenComponent>("TreasureFubenComponent"),
         // --- items/: the bag, equipment compose, runes, the card option screen ---
         row<FuWenComponent>("FuWenComponent"),
         row<FuWenSelectComponent>("FuWenSelectComponent"),
