@@ -15,6 +15,7 @@
 #include "screens/dialogs/needaltercomponent.h"
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
+#include "screens/dialogs/taskcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
 #include "screens/dungeon/fubenminutescomponent.h"
 #include "screens/dungeon/fubennormalcomponent.h"
@@ -88,6 +89,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<NewPlayerGuideComponent>("NewPlayerGuideComponent"),
         row<NeedAlterComponent>("NeedAlterComponent"),
         row<RoleLevelupComponent>("RoleLevelupComponent"),
+        row<TaskComponent>("TaskComponent"),
         // --- rewards/: the reward boxes ---
         row<RewardBoxComponent>("RewardBoxComponent"),
         row<RewardBoxBigComponent>("RewardBoxBigComponent"),

@@ -1,7 +1,9 @@
 // What the feature managers ask of their screens.
 #include "manager/features/featurescreencalls.h"
+#include "screens/dialogs/taskcomponent.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/startup/installedcalls.h"
+#include "ui/uimanager.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ public:
     }
     void updateOthersNum1(int badge) override {
         if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updateOthersNum1(badge);
+    }
+    void taskColdDown() override {
+        auto* list = dynamic_cast<TaskComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(TaskComponent::kScreenName));
+        if (list != nullptr) list->taskColdDown();
     }
 };
 
