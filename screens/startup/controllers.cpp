@@ -17,11 +17,14 @@
 #include "screens/dialogs/needaltercomponent.h"
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
+#include "screens/dialogs/taskcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/dungeon/fubenminutescomponent.h"
 #include "screens/dungeon/fubennormalcomponent.h"
 #include "screens/dungeon/fubensaorewardcomponent.h"
 #include "screens/dungeon/saodangcomponent.h"
 #include "screens/dungeon/saodangrewardcomponent.h"
+#include "screens/dungeon/treasurefubencomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
@@ -96,6 +99,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<NewPlayerGuideComponent>("NewPlayerGuideComponent"),
         row<NeedAlterComponent>("NeedAlterComponent"),
         row<RoleLevelupComponent>("RoleLevelupComponent"),
+        row<TaskComponent>("TaskComponent"),
         // --- rewards/: the reward boxes ---
         row<RewardBoxComponent>("RewardBoxComponent"),
         row<RewardBoxBigComponent>("RewardBoxBigComponent"),
@@ -122,6 +126,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<SaoDangComponent>("SaoDangComponent"),
         row<FubenSaoRewardComponent>("FubenSaoRewardComponent"),
         row<SaodangRewardComponent>("SaodangRewardComponent"),
+        row<FubenMinutesComponent>("FubenMinutesComponent"),
+        row<TreasureFubenComponent>("TreasureFubenComponent"),
         // --- items/: the bag, equipment compose, runes, the card option screen ---
         row<FuWenComponent>("FuWenComponent"),
         row<FuWenSelectComponent>("FuWenSelectComponent"),

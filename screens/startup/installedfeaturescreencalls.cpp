@@ -1,5 +1,6 @@
 // What the feature managers ask of their screens.
 #include "manager/features/featurescreencalls.h"
+#include "screens/dialogs/taskcomponent.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/shop/secretsummoncomponent.h"
 #include "screens/startup/installedcalls.h"
@@ -26,6 +27,11 @@ public:
             UIManager::sharedDirector()->getUICompomentPtrByName(
                 SecretSummonComponent::kScreenName));
         if (summon) summon->showFreeColdDownTime();
+    }
+    void taskColdDown() override {
+        auto* list = dynamic_cast<TaskComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(TaskComponent::kScreenName));
+        if (list != nullptr) list->taskColdDown();
     }
 };
 

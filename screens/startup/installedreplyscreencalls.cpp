@@ -1,5 +1,6 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
 #include "handler/replyscreencalls.h"
+#include "screens/dialogs/taskcomponent.h"
 #include "screens/dungeon/fubennormalcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herorebirthcomponent.h"
@@ -42,6 +43,12 @@ public:
         auto* map = dynamic_cast<MainComponent*>(
             UIManager::sharedDirector()->getUICompomentPtrByName(MainComponent::kScreenName));
         if (map != nullptr) map->delayPlayCommTaskAnimation();
+    }
+
+    void updateTaskInfo() override {
+        auto* list = dynamic_cast<TaskComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(TaskComponent::kScreenName));
+        if (list != nullptr) list->updateTaskInfo();
     }
 
     void refreshHeroUpgradeMoney() override {
