@@ -14,7 +14,9 @@
 # sample data), writable/ (settings and downloads, emptied first), shots/ (the screenshots),
 # host.log, peers.log, http/requests.log. KESRA_DEMO_HOST_OPTIONS replaces the host's "--fast"
 # (frames back to back), e.g. with "--window" (a window on the display, 60 frames a second) or
-# "--fast --size 640x1136". The host's random numbers are seeded with KESRA_DEMO_SEED (default
+# "--fast --size 640x1136". KESRA_DEMO_WORLD_SET gives settings of the world for this run,
+# separated by blanks, each passed to make_world.py as "--set PATH=JSON" (e.g.
+# 'gateway.user_data.name=""': an account without a role). The host's random numbers are seeded with KESRA_DEMO_SEED (default
 # 20261228), so that two runs of one script fight the same battle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -73,7 +75,14 @@ port_of() {
 }
 
 # The peers play the fixture world (tools/make_world.py), whose pack make_demo_data.py ships.
-python3 "$source_dir/tools/make_world.py" "$run/world"
+world_set=()
+if [ -n "${KESRA_DEMO_WORLD_SET:-}" ]; then
+  read -r -a settings <<<"$KESRA_DEMO_WORLD_SET"
+  for setting in "${settings[@]}"; do
+    world_set+=(--set "$setting")
+  done
+fi
+python3 "$source_dir/tools/make_world.py" "$run/world" "${world_set[@]}"
 python3 "$source_dir/tests/peer/kesra_peer.py" --settings "$source_dir/assets/settings/client.cfg" \
   --scenario "$run/world/scenario.json" --login-port 0 --gateway-port 0 --log "$run/peers.log" \
   >"$run/peers.out" 2>&1 &
