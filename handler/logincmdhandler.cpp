@@ -139,7 +139,8 @@ void LoginCmdHandler::enterGame() {
         shell.sendCreateRoleVandorInfoToPlantform();
         shell.setRoleJustCreated(false);
         UiHooks::get().hide("ui_3to1");
-        UiHooks::get().show("ui_firstExitBattle", 0, nullptr);
+        // The first exit's second visit is the current screen.
+        UiHooks::get().showRecorded("ui_firstExitBattle", 0, nullptr);
         return;
     }
     shell.enterGameMainScene();

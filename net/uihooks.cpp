@@ -6,6 +6,9 @@ void UiHooks::showAlert(const std::string&, int) {
 void UiHooks::show(const std::string&, int, const ScreenParams*) {
     unwiredCall("UIManager::show");
 }
+void UiHooks::showRecorded(const std::string& name, int zOrder, const ScreenParams* params) {
+    show(name, zOrder, params);
+}
 void UiHooks::hide(const std::string&) {
     unwiredCall("UIManager::hide");
 }

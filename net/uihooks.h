@@ -18,6 +18,9 @@ public:
     virtual void showAlert(const std::string& name, int zOrder);
     // Shows the screen (created on its first showing); `params` may be null.
     virtual void show(const std::string& name, int zOrder, const ScreenParams* params);
+    // The same, and the name becomes the current screen (the former current one the
+    // previous). An installer that does not carry the record shows it as `show` does.
+    virtual void showRecorded(const std::string& name, int zOrder, const ScreenParams* params);
     virtual void hide(const std::string& name);
     // The screen exists and is visible.
     virtual bool isShow(const std::string& name);

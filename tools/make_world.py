@@ -157,7 +157,7 @@ WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data",
               "globalset", "reminders", "replies", "pushes", "assets")
 ASSET_KEYS = ("pictures", "ccbi", "animations", "sounds", "files")
 PICTURE_KEYS = ("file", "width", "height", "color")
-CCBI_KEYS = ("file", "class", "timelines")
+CCBI_KEYS = ("file", "class", "timelines", "children")
 ANIMATION_KEYS = ("file", "image", "name", "frames", "width", "height", "point", "color")
 # A file of the repository copied into the pack: "from" is relative to the repository root.
 FILE_KEYS = ("file", "from")
@@ -539,8 +539,12 @@ def layout_bytes(name, values, encode=True, layouts=None):
     return command, bytes(out)
 
 
-def reply_command(where, reply, encode=True, layouts=None):
-    """One command of the peers' scenario for a reply of the world."""
+def reply_command(where, reply, encode=True, layouts=None, user_data=None):
+    """One command of the peers' scenario for a reply of the world. A "user_data" reply is the
+    world's user data (`user_data`) with the reply's own values over it."""
+    if "user_data" in reply:
+        _keys(where, reply, ("user_data",))
+        return {"user_data": dict(user_data or {}, **reply["user_data"])}
     if "layout" in reply:
         _keys(where, reply, ("layout", "values"))
         command, data = layout_bytes(reply["layout"], reply.get("values", {}), encode, layouts)
@@ -549,10 +553,10 @@ def reply_command(where, reply, encode=True, layouts=None):
         _keys(where, reply, ("carrier", "message"))
         body = encode_message(reply["carrier"], reply.get("message", "")) if encode else b""
         return {"carrier": reply["carrier"], "body": body.hex()}
-    raise WorldError("%s: a reply is a layout or a carrier" % where)
+    raise WorldError("%s: a reply is a layout, a carrier or user data" % where)
 
 
-def _actions(where, entry, encode, layouts):
+def _actions(where, entry, encode, layouts, user_data=None):
     actions = []
     if entry.get("delay_ms"):
         actions.append({"delay_ms": entry["delay_ms"]})
@@ -564,7 +568,8 @@ def _actions(where, entry, encode, layouts):
         return actions
     if "send" not in entry:
         raise WorldError("%s: a reply sends or echoes" % where)
-    actions.append({"send": [reply_command("%s.send[%d]" % (where, i), reply, encode, layouts)
+    actions.append({"send": [reply_command("%s.send[%d]" % (where, i), reply, encode, layouts,
+                                           user_data)
                              for i, reply in enumerate(entry["send"])]})
     return actions
 
@@ -576,7 +581,8 @@ def scenario(world, encode=True, layouts=None):
     for i, reply in enumerate(world["replies"]):
         where = "replies[%d]" % i
         _keys(where, reply, ("on", "times", "delay_ms", "bytes", "send", "echo"))
-        rule = {"on": str(reply["on"]), "actions": _actions(where, reply, encode, layouts)}
+        rule = {"on": str(reply["on"]),
+                "actions": _actions(where, reply, encode, layouts, world["user_data"])}
         if reply.get("times") is not None:
             rule["times"] = reply["times"]
         if reply.get("bytes") is not None:
@@ -641,11 +647,14 @@ def png(width, height, rgba):
 
 
 def ccbi_bytes(ccbi):
-    """An animation file whose root node is of the asked class, with the asked timelines."""
+    """An animation file whose root node is of the asked class, with the asked timelines and
+    the root's child nodes when the asset lists them (make_ccbi's NODE descriptions)."""
     timelines = [{"id": i, "name": t["name"], "duration": t.get("duration", 0.5)}
                  for i, t in enumerate(ccbi["timelines"])]
-    return make_ccbi.encode({"timelines": timelines, "autoPlay": 0,
-                             "root": {"class": ccbi["class"]}})
+    root = {"class": ccbi["class"]}
+    if "children" in ccbi:
+        root["children"] = ccbi["children"]
+    return make_ccbi.encode({"timelines": timelines, "autoPlay": 0, "root": root})
 
 
 def animation_xml(animation):

@@ -35,6 +35,9 @@ public:
     void show(const std::string& name, int zOrder, const ScreenParams* params) override {
         UIManager::sharedDirector()->show(name, zOrder, blockOf(params), false);
     }
+    void showRecorded(const std::string& name, int zOrder, const ScreenParams* params) override {
+        UIManager::sharedDirector()->show(name, zOrder, blockOf(params), true);
+    }
     void hide(const std::string& name) override { UIManager::sharedDirector()->hide(name); }
     bool isShow(const std::string& name) override {
         return UIManager::sharedDirector()->isShow(name);

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "screens/battleflow/battlebeginguidecomponent.h"
+#include "screens/battleflow/battledialogcomponent.h"
 #include "screens/battleflow/battleresultcomponent.h"
 #include "screens/battleflow/battleroundcomponent.h"
 #include "screens/battleflow/discoverybegincomponent.h"
 #include "screens/battleflow/guidenewfunctioncomponent.h"
+#include "screens/battleflow/failhandlecomponent.h"
+#include "screens/battleflow/firstentergamecomponent.h"
+#include "screens/battleflow/firstexitbattlecomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -115,12 +119,17 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HeroStarDetailComponent>("HeroStarDetailComponent"),
         row<HeroUpgradeComponent>("HeroUpgradeComponent"),
         row<HeroUpgradeEffectComponent>("HeroUpgradeEffectComponent"),
-        // --- battleflow/: the battle's result, round banner and start guide ---
+        // --- battleflow/: the battle's result, banners, start guide, story dialog, first battle
+        // ---
         row<BattleResultComponent>("BattleResultComponent"),
         row<BattleRoundComponent>("BattleRoundComponent"),
         row<BattleBeginGuideComponent>("BattleBeginGuideComponent"),
         row<GuideNewFunctionComponent>("GuideNewFunctionComponent"),
         row<DiscoveryBeginComponent>("DiscoveryBeginComponent"),
+        row<BattleDialogComponent>("BattleDialogComponent"),
+        row<FirstEnterGameComponent>("FirstEnterGameComponent"),
+        row<FirstExitBattleComponent>("FirstExitBattleComponent"),
+        row<FailHandleComponent>("FailHandleComponent"),
         // --- dungeon/: the dungeon screens ---
         row<FubenNormalComponent>("FubenNormalComponent"),
         row<SaoDangComponent>("SaoDangComponent"),

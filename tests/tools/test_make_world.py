@@ -284,6 +284,25 @@ class RepliesTest(unittest.TestCase):
         self.assertEqual(rule, {"on": "10032", "actions": [{"delay_ms": 5}, {"echo": True}]})
         scenario_file.load(json.dumps(make_world.scenario(world)))
 
+    def test_a_user_data_reply_is_the_world_s_user_data_under_its_own_values(self):
+        world = self.world(replies=[{"on": 10007, "send": [{"user_data": {"name": "Wren"}}]}])
+        world["user_data"] = {"char_id": 7001, "name": "Kestrel", "level": 12}
+        rule = make_world.scenario(world)["gateway"]["rules"][0]
+        self.assertEqual(rule, {"on": "10007", "actions": [{"send": [
+            {"user_data": {"char_id": 7001, "name": "Wren", "level": 12}}]}]})
+        scenario_file.load(json.dumps(make_world.scenario(world)))
+
+    def test_an_animation_asset_gives_its_root_child_nodes(self):
+        plain = make_world.ccbi_bytes({"class": "SoulLevelUp", "timelines": [{"name": "T"}]})
+        nested = make_world.ccbi_bytes({"class": "SoulLevelUp", "timelines": [{"name": "T"}],
+                                        "children": [{"class": "Node"}]})
+        # The one child node adds its class name ("Node") to the file; without children the
+        # file is as it always was.
+        self.assertIn(b"Node", nested.replace(b"SoulLevelUp", b""))
+        self.assertNotIn(b"Node", plain.replace(b"SoulLevelUp", b""))
+        self.assertEqual(plain, make_world.ccbi_bytes(
+            {"class": "SoulLevelUp", "timelines": [{"name": "T"}], "children": []}))
+
     def test_a_layout_reply_packs_its_fields(self):
         layouts = {"sample": (10122, [("u32", "time"), ("text:4", "name"),
                                       ("message16:corps.ReqChooseHouse", "house")])}
