@@ -20,6 +20,9 @@
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
+#include "screens/guild/armyentrancecomponent.h"
+#include "screens/guild/createarmycomponent.h"
+#include "screens/guild/joinarmycomponent.h"
 #include "screens/hero/buytempestcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
@@ -117,6 +120,10 @@ const std::vector<ControllerRow>& controllerTable() {
         row<StarGiftButtonComponent>("StarGiftButtonComponent"),
         row<StarGiftComponent>("StarGiftComponent"),
         row<StarInfoComponent>("StarInfoComponent"),
+        // --- guild/: the guild screens ---
+        row<ArmyEntranceComponent>("ArmyEntranceComponent"),
+        row<JoinArmyComponent>("JoinArmyComponent"),
+        row<CreateArmyComponent>("CreateArmyComponent"),
     };
     return table;
 }
