@@ -21,6 +21,7 @@
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
 #include "screens/guild/armyentrancecomponent.h"
+#include "screens/guild/armyhomecomponent.h"
 #include "screens/guild/createarmycomponent.h"
 #include "screens/guild/joinarmycomponent.h"
 #include "screens/hero/buytempestcomponent.h"
@@ -124,6 +125,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<ArmyEntranceComponent>("ArmyEntranceComponent"),
         row<JoinArmyComponent>("JoinArmyComponent"),
         row<CreateArmyComponent>("CreateArmyComponent"),
+        row<ArmyHomeComponent>("ArmyHomeComponent"),
     };
     return table;
 }
