@@ -21,7 +21,9 @@
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
 #include "screens/guild/armyentrancecomponent.h"
+#include "screens/guild/armyhallcomponent.h"
 #include "screens/guild/armyhomecomponent.h"
+#include "screens/guild/armyworkcomponet.h"
 #include "screens/guild/createarmycomponent.h"
 #include "screens/guild/joinarmycomponent.h"
 #include "screens/hero/buytempestcomponent.h"
@@ -126,6 +128,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<JoinArmyComponent>("JoinArmyComponent"),
         row<CreateArmyComponent>("CreateArmyComponent"),
         row<ArmyHomeComponent>("ArmyHomeComponent"),
+        row<ArmyHallComponent>("ArmyHallComponent"),
+        row<ArmyWorkComponet>("ArmyWorkComponet"),
     };
     return table;
 }
