@@ -32,6 +32,12 @@
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
+#include "screens/guild/armyentrancecomponent.h"
+#include "screens/guild/armyhallcomponent.h"
+#include "screens/guild/armyhomecomponent.h"
+#include "screens/guild/armyworkcomponet.h"
+#include "screens/guild/createarmycomponent.h"
+#include "screens/guild/joinarmycomponent.h"
 #include "screens/hero/buytempestcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
@@ -153,6 +159,13 @@ const std::vector<ControllerRow>& controllerTable() {
         row<BatchShopComponent>("BatchShopComponent"),
         row<BatchGettingComponent>("BatchGettingComponent"),
         row<SecretSummonComponent>("SecretSummonComponent"),
+        // --- guild/: the guild screens ---
+        row<ArmyEntranceComponent>("ArmyEntranceComponent"),
+        row<JoinArmyComponent>("JoinArmyComponent"),
+        row<CreateArmyComponent>("CreateArmyComponent"),
+        row<ArmyHomeComponent>("ArmyHomeComponent"),
+        row<ArmyHallComponent>("ArmyHallComponent"),
+        row<ArmyWorkComponet>("ArmyWorkComponet"),
     };
     return table;
 }

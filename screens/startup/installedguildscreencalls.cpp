@@ -1,13 +1,36 @@
 // What the guild replies ask of the guild screens.
 #include "battle/flow/battlescene.h"
 #include "handler/guildscreencalls.h"
+#include "screens/guild/armyhomecomponent.h"
+#include "screens/guild/joinarmycomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/uimanager.h"
 
 namespace {
 
+JoinArmyComponent* guildList() {
+    return dynamic_cast<JoinArmyComponent*>(
+        UIManager::sharedDirector()->getUICompomentPtrByName(JoinArmyComponent::kScreenName));
+}
+
 class InstalledGuildScreenCalls : public GuildScreenCalls {
 public:
+    void subIndex() override {
+        if (JoinArmyComponent* list = guildList()) list->subIndex();
+    }
+    int getIndex() override {
+        JoinArmyComponent* list = guildList();
+        return list ? list->getIndex() : 0;
+    }
+    void setPageBtnState(bool enabled) override {
+        if (JoinArmyComponent* list = guildList()) list->setPageBtnState(enabled);
+    }
+    void playHomeGainAnimation() override {
+        if (auto* home = dynamic_cast<ArmyHomeComponent*>(
+                UIManager::sharedDirector()->getUICompomentPtrByName(
+                    ArmyHomeComponent::kScreenName)))
+            home->playGainAnimation();
+    }
     void remove(const std::string& name) override { UIManager::sharedDirector()->remove(name); }
     // The robbery's result screen, for the reward reply that arrives with no result shown.
     void showBattleResult(int battleType, bool win) override {
