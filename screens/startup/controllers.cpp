@@ -6,6 +6,11 @@
 #include "screens/battleflow/battlebeginguidecomponent.h"
 #include "screens/battleflow/battleresultcomponent.h"
 #include "screens/battleflow/battleroundcomponent.h"
+#include "screens/charge/chargebenifitcomponent.h"
+#include "screens/charge/chargecomponent.h"
+#include "screens/charge/chargemonthcomponent.h"
+#include "screens/charge/chargeothermoneycomponent.h"
+#include "screens/charge/vipcomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -117,6 +122,12 @@ const std::vector<ControllerRow>& controllerTable() {
         row<StarGiftButtonComponent>("StarGiftButtonComponent"),
         row<StarGiftComponent>("StarGiftComponent"),
         row<StarInfoComponent>("StarInfoComponent"),
+        // --- charge/: recharge and VIP ---
+        row<ChargeComponent>("ChargeComponent"),
+        row<ChargeOtherMoneyComponent>("ChargeOtherMoneyComponent"),
+        row<ChargeMonthComponent>("ChargeMonthComponent"),
+        row<VipComponent>("VipComponent"),
+        row<ChargeBenifitComponent>("ChargeBenifitComponent"),
     };
     return table;
 }
