@@ -10,6 +10,7 @@
 #include "screens/charge/chargecomponent.h"
 #include "screens/charge/chargemonthcomponent.h"
 #include "screens/charge/chargeothermoneycomponent.h"
+#include "screens/charge/hotbuycomponent.h"
 #include "screens/charge/vipcomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
@@ -128,6 +129,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<ChargeMonthComponent>("ChargeMonthComponent"),
         row<VipComponent>("VipComponent"),
         row<ChargeBenifitComponent>("ChargeBenifitComponent"),
+        row<HotbuyComponent>("HotbuyComponent"),
     };
     return table;
 }

@@ -1,7 +1,9 @@
 // What the feature managers ask of their screens.
 #include "manager/features/featurescreencalls.h"
+#include "screens/charge/hotbuycomponent.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/startup/installedcalls.h"
+#include "ui/uimanager.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ public:
     }
     void updateOthersNum1(int badge) override {
         if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updateOthersNum1(badge);
+    }
+    void showHotBuyTimer() override {
+        if (auto* offer = dynamic_cast<HotbuyComponent*>(
+                UIManager::sharedDirector()->getUICompomentPtrByName(HotbuyComponent::kScreenName)))
+            offer->showHotBuyTimer();
     }
 };
 
