@@ -113,12 +113,14 @@ public:
 };
 
 // The natives as a stand-in of the Android side calls them: as the JNI exports do, the login
-// answer is queued for the game thread.
+// answer is queued for the game thread, and the end of a pay view releases the pay-view lock
+// at once.
 class ShellAndroidNatives : public platform::AndroidNatives {
 public:
     void loginPlatformOK(const LoginTexts& texts) override {
         MainThreadCmdManager::sharedDirector()->addCmd(new AndroidLoginPlatformOKCmd(texts));
     }
+    void openPayViewOK() override { GlobleSession::instance()->set_openPayViewLock(false); }
 };
 
 class ShellSoundHooks : public nak2000::NAK_SoundHooks {

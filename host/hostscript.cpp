@@ -111,6 +111,12 @@ bool parseScript(const std::string& source, const std::string& fileName,
                 return fail("drag needs X1 Y1 X2 Y2 or a widget path and DX DY");
             }
             step.kind = ScriptStep::Kind::DragWidget;
+        } else if (word == "scroll") {
+            if (!(in >> step.text) || !readNumber(in, step.points[0]) ||
+                !readNumber(in, step.points[1]) || !atEnd(in)) {
+                return fail("scroll needs a widget path and DX DY");
+            }
+            step.kind = ScriptStep::Kind::Scroll;
         } else if (word == "tap" || word == "drag") {
             int count = word == "tap" ? 2 : 4;
             for (int i = 0; i < count; ++i) {

@@ -47,6 +47,7 @@ struct ScriptStep {
         TapCell,
         Drag,
         DragWidget,
+        Scroll,
         Type,
         Return,
         Screenshot,

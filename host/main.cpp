@@ -36,6 +36,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/touchdispatcher.h"
 #include "engine/ui/editbox.h"
+#include "engine/ui/scrollview.h"
 #include "host/hostscript.h"
 #include "host/screenfixture.h"
 #include "host/sdlwindow.h"
@@ -431,6 +432,15 @@ engine::Node* findScriptWidget(const std::string& path) {
     return uiprobe::findWidgetBelow(BattleModule::getBattleModule(), path.substr(battle.size()));
 }
 
+// The scroll view at or below a node, depth first; null for none.
+engine::ScrollView* scrollViewAt(engine::Node* node) {
+    if (node == nullptr) return nullptr;
+    if (auto* view = dynamic_cast<engine::ScrollView*>(node)) return view;
+    for (engine::Node* child : node->getChildren())
+        if (engine::ScrollView* view = scrollViewAt(child)) return view;
+    return nullptr;
+}
+
 bool tapScriptWidget(const std::string& path) {
     return uiprobe::tapNode(findScriptWidget(path));
 }
@@ -516,6 +526,18 @@ public:
                     touches->injectTouch(1, 0, x, y);
                     touches->injectTouch(3, 0, x + p[0], y + p[1]);
                     touches->injectTouch(2, 0, x + p[0], y + p[1]);
+                    break;
+                }
+                case host::ScriptStep::Kind::Scroll: {
+                    engine::ScrollView* view = scrollViewAt(findScriptWidget(step.text));
+                    if (view == nullptr) {
+                        std::fprintf(stderr, "kesra: script line %d: no scroll view at %s\n",
+                                     step.line, step.text.c_str());
+                        failed_ = quit_ = true;
+                        return;
+                    }
+                    const engine::Point offset = view->getContentOffset();
+                    view->setContentOffset(engine::Point(offset.x + p[0], offset.y + p[1]), false);
                     break;
                 }
                 case host::ScriptStep::Kind::Drag:

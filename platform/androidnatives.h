@@ -20,6 +20,8 @@ public:
     // Platform.loginPlatformOK: the eight texts of a successful platform login, in the
     // order the Android side passes them.
     virtual void loginPlatformOK(const LoginTexts& texts) = 0;
+    // Platform.openPayViewOK: the pay view the game opened is done.
+    virtual void openPayViewOK() = 0;
 
     // Not owned; it must outlive every call made through it (install null before destroying
     // it). Null until the application shell installs its own.

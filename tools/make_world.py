@@ -71,6 +71,14 @@ LAYOUTS = {
                           ("message32:msg.mail_info_list", "mails")]),
     # 10132: the u32 length and the serialized VIP record (the amount charged).
     "stRetChargeInfoCmd": (10132, [("message32:msg.vip_get_step", "record")]),
+    # 10225, the hot-buy notice (187 bytes in all): the state at byte 6, eight bytes unread by
+    # the client, the ten timed offers' active flags at bytes 15 to 24, 66 bytes unread, the
+    # seconds left of the first four offers (u64 each) at bytes 91 to 122, 64 bytes unread.
+    "stNotifyHotBuyInfo": (10225, [("u8", "state"), ("text:8", "gap1")]
+                           + [("u8", "active%d" % i) for i in range(10)]
+                           + [("text:66", "gap2")]
+                           + [("u64", "left%d" % i) for i in range(4)]
+                           + [("text:64", "gap3")]),
     # 10173, the general activity: its start time, length in seconds, a sum, the player's
     # progress, then the u32 length and the serialized gift list.
     "stClickActivityButton": (10173, [("u32", "start"), ("u32", "length"), ("u32", "sum"),

@@ -69,6 +69,24 @@ void OthersManager::resetHotBuyInfo() {
     std::fill(hotBuyInfo_.begin() + kHotBuyDefaultFillFrom, hotBuyInfo_.end(), kHotBuyDefaultFill);
 }
 
+bool OthersManager::isHotBuyActive(uint32_t offer) const {
+    const uint64_t at = uint64_t(kHotBuyActiveAt) + offer;
+    return at < kHotBuySize && hotBuyInfo_[at] != 0;
+}
+
+uint64_t OthersManager::getHotBuyEnd(uint32_t offer) const {
+    const uint64_t at = uint64_t(kHotBuyEndAt) + 8ull * offer;
+    if (at + 8 > kHotBuySize) return 0;
+    uint64_t end = 0;
+    std::memcpy(&end, hotBuyInfo_.data() + at, sizeof end);
+    return end;
+}
+
+void OthersManager::clearHotBuyActive(uint32_t offer) {
+    const uint64_t at = uint64_t(kHotBuyActiveAt) + offer;
+    if (at < kHotBuySize) hotBuyInfo_[at] = 0;
+}
+
 void OthersManager::set_newMagicBoxData(const NewMagicBoxData& data) {
     newMagicBoxData_.starttime = data.starttime;
     newMagicBoxData_.timelast = data.timelast;

@@ -61,6 +61,14 @@ public:
     HolidayRewardRecord& getHolidayRewardData() { return holidayRewardData_; }
     massive::RetChargeLuckyDialInfo& getLuckyDialInfo() { return luckyDialInfo_; }
     const std::array<uint8_t, kHotBuySize>& getHotBuyInfo() const { return hotBuyInfo_; }
+    // The timed offers' part of the hot-buy notice: offer i's active flag at byte 15 + i and its
+    // end (server seconds, 64 bits) at byte 91 + 8 i; false / 0 past the notice's end.
+    static constexpr uint32_t kHotBuyActiveAt = 15;
+    static constexpr uint32_t kHotBuyEndAt = 91;
+    bool isHotBuyActive(uint32_t offer) const;
+    uint64_t getHotBuyEnd(uint32_t offer) const;
+    // Clears offer i's active flag (an offer that ends with its count-down).
+    void clearHotBuyActive(uint32_t offer);
     const std::vector<SunShineSlot>& getSunShineSlots() const { return sunshineSlots_; }
     msg::new_sign_award_data_list& getNewUserRewardList() { return newUserRewardList_; }
     // The last on/off notice of each activity type, all 25 bytes.

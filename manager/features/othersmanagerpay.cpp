@@ -14,6 +14,17 @@
 namespace {
 // The charge kind of the monthly diamond card.
 constexpr int kMonthCardKind = 2;
+
+// A product id goes into the order text between "productId=" and ",charid=": only letters,
+// digits, '.', '_' and '-', so that a changed table cannot add or alter the order's fields.
+bool isSafeProductId(const std::string& id) {
+    for (const char c : id) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '.' && c != '_' && c != '-') return false;
+    }
+    return true;
+}
 }  // namespace
 
 void OthersManager::do_user_charge(int chargeId, int amount) {
@@ -29,6 +40,13 @@ void OthersManager::do_user_charge(int chargeId, int amount) {
                                                   : std::to_string(row->diamonds) + "钻";
         price = row->price;
         productId = row->productId;
+        if (!isSafeProductId(productId)) {
+            engine::log(
+                "[OthersManager::do_user_charge]refused the charge %d: its product id "
+                "holds a character other than letters, digits, '.', '_' and '-'",
+                chargeId);
+            return;
+        }
     } else {
         price = amount;
     }

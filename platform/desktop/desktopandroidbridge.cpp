@@ -119,6 +119,17 @@ void DesktopAndroidBridge::restoreDefaultMethods() {
         answerPlatformLogin();
         return JniValue(false);
     };
+    // The pay view is recorded and closed at once, as a phone's pay view reports its end.
+    methods[Key(kMainActivity, "openPlatformPayView", "(ILjava/lang/String;Ljava/lang/String;)V")] =
+        [](const std::vector<JniValue>& arguments) {
+            // The price in fen, the product name and the order text (no secret among them).
+            std::string shown;
+            for (const JniValue& argument : arguments)
+                shown += (shown.empty() ? "" : ", ") + argument.toString();
+            engine::log("[DesktopAndroidBridge] pay view: %s", shown.c_str());
+            if (AndroidNatives* natives = AndroidNatives::installed()) natives->openPayViewOK();
+            return JniValue(false);
+        };
     std::lock_guard<std::mutex> lock(mutex_);
     methods_.swap(methods);
 }

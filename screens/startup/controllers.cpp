@@ -12,6 +12,12 @@
 #include "screens/battleflow/failhandlecomponent.h"
 #include "screens/battleflow/firstentergamecomponent.h"
 #include "screens/battleflow/firstexitbattlecomponent.h"
+#include "screens/charge/chargebenifitcomponent.h"
+#include "screens/charge/chargecomponent.h"
+#include "screens/charge/chargemonthcomponent.h"
+#include "screens/charge/chargeothermoneycomponent.h"
+#include "screens/charge/hotbuycomponent.h"
+#include "screens/charge/vipcomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -166,6 +172,13 @@ const std::vector<ControllerRow>& controllerTable() {
         row<ArmyHomeComponent>("ArmyHomeComponent"),
         row<ArmyHallComponent>("ArmyHallComponent"),
         row<ArmyWorkComponet>("ArmyWorkComponet"),
+        // --- charge/: recharge and VIP ---
+        row<ChargeComponent>("ChargeComponent"),
+        row<ChargeOtherMoneyComponent>("ChargeOtherMoneyComponent"),
+        row<ChargeMonthComponent>("ChargeMonthComponent"),
+        row<VipComponent>("VipComponent"),
+        row<ChargeBenifitComponent>("ChargeBenifitComponent"),
+        row<HotbuyComponent>("HotbuyComponent"),
     };
     return table;
 }

@@ -1,5 +1,6 @@
 // What the feature managers ask of their screens.
 #include "manager/features/featurescreencalls.h"
+#include "screens/charge/hotbuycomponent.h"
 #include "screens/dialogs/taskcomponent.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/shop/secretsummoncomponent.h"
@@ -32,6 +33,11 @@ public:
         auto* list = dynamic_cast<TaskComponent*>(
             UIManager::sharedDirector()->getUICompomentPtrByName(TaskComponent::kScreenName));
         if (list != nullptr) list->taskColdDown();
+    }
+    void showHotBuyTimer() override {
+        if (auto* offer = dynamic_cast<HotbuyComponent*>(
+                UIManager::sharedDirector()->getUICompomentPtrByName(HotbuyComponent::kScreenName)))
+            offer->showHotBuyTimer();
     }
 };
 

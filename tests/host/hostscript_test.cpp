@@ -70,6 +70,8 @@ TEST(HostScript, RefusesBadLinesWithTheirPlace) {
         {"tap\n", "s.txt:1: tap needs X Y or a widget path"},
         {"tap ui_login/mc_login 3\n", "s.txt:1: tap needs X Y or a widget path"},
         {"drag ui_list/mc_touch 0\n", "s.txt:1: drag needs X1 Y1 X2 Y2 or a widget path and DX DY"},
+        {"scroll ui_list/mc_touch 0\n", "s.txt:1: scroll needs a widget path and DX DY"},
+        {"scroll ui_list/mc_touch 0 1 2\n", "s.txt:1: scroll needs a widget path and DX DY"},
         {"drag ui_list/mc_touch 0 up\n",
          "s.txt:1: drag needs X1 Y1 X2 Y2 or a widget path and DX DY"},
         {"drag ui_list/mc_touch 0 300 1\n",
@@ -178,11 +180,12 @@ TEST(HostScript, ReadsTheBattleTouchesAndTheDragFromAWidget) {
         "tap battle/btn_start\n"
         "tap cell 0_8\n"
         "tap cell 63_10\n"
-        "drag ui_fuben_normal/mc_touch 0 -300.5\n";
+        "drag ui_fuben_normal/mc_touch 0 -300.5\n"
+        "scroll ui_charge/mc_touch -320 88\n";
     std::vector<ScriptStep> steps;
     std::string error;
     ASSERT_TRUE(host::parseScript(source, "s.txt", steps, error)) << error;
-    ASSERT_EQ(4u, steps.size());
+    ASSERT_EQ(5u, steps.size());
     // The battle's display is reached by path like a screen's widgets.
     EXPECT_EQ(ScriptStep::Kind::TapWidget, steps[0].kind);
     EXPECT_EQ("battle/btn_start", steps[0].text);
@@ -195,6 +198,11 @@ TEST(HostScript, ReadsTheBattleTouchesAndTheDragFromAWidget) {
     EXPECT_EQ("ui_fuben_normal/mc_touch", steps[3].text);
     EXPECT_FLOAT_EQ(0, steps[3].points[0]);
     EXPECT_FLOAT_EQ(-300.5f, steps[3].points[1]);
+    // A list's content moved by a distance.
+    EXPECT_EQ(ScriptStep::Kind::Scroll, steps[4].kind);
+    EXPECT_EQ("ui_charge/mc_touch", steps[4].text);
+    EXPECT_FLOAT_EQ(-320, steps[4].points[0]);
+    EXPECT_FLOAT_EQ(88, steps[4].points[1]);
 }
 
 TEST(HostScript, PlainFileNames) {

@@ -9,7 +9,10 @@
 #include "app/appdelegate.h"
 #include "app/appstartup.h"
 #include "app/globlesession.h"
+#include "config/orvconfig.h"
+#include "config/table_manager.h"
 #include "engine/scene/director.h"
+#include "manager/features/othersmanager.h"
 #include "manager/player/maincharacter.h"
 #include "net/mainthreadcmdmanager.h"
 #include "platform/androidbridge.h"
@@ -165,6 +168,22 @@ JNIEXPORT jstring JNICALL Java_com_vandor_kesra_test_Probe_bridgeString(JNIEnv* 
         return nullptr;
     }
     return platform::jni::toJavaString(env, answer);
+}
+
+JNIEXPORT void JNICALL Java_com_vandor_kesra_test_Probe_addChargeRows(JNIEnv* env, jclass,
+                                                                      jstring rows) {
+    Table_Manager::getInstance()->parseTXTData("charge.txt", "h\nh\nh\n" + text(env, rows));
+}
+
+JNIEXPORT void JNICALL Java_com_vandor_kesra_test_Probe_setPlayer(JNIEnv*, jclass, jlong charId,
+                                                                  jint zone) {
+    MainCharacter::getInstance()->getPlayerBaseInfo().charid = static_cast<uint64_t>(charId);
+    ORVConfig::instance()->setzone(zone);
+}
+
+JNIEXPORT void JNICALL Java_com_vandor_kesra_test_Probe_charge(JNIEnv*, jclass, jint chargeId,
+                                                               jint amount) {
+    OthersManager::getInstance()->do_user_charge(chargeId, amount);
 }
 
 }  // extern "C"

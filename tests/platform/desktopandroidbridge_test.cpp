@@ -150,7 +150,9 @@ namespace {
 class RecordingNatives : public platform::AndroidNatives {
 public:
     void loginPlatformOK(const LoginTexts& texts) override { logins.push_back(texts); }
+    void openPayViewOK() override { ++payViewsDone; }
     std::vector<LoginTexts> logins;
+    int payViewsDone = 0;
 };
 
 class PlatformLoginView : public DesktopBridge {
@@ -203,6 +205,24 @@ TEST_F(PlatformLoginView, AnswersNothingWithoutAnAccountOrSomebodyToAnswer) {
         EXPECT_TRUE(natives_.logins.empty()) << c.account << c.natives;
     }
     EXPECT_EQ(CallLog::bridge().total(), 3u);
+}
+
+// The pay view: recorded with its three arguments and reported done at once, as the phone's
+// pay view reports its end; with nobody to answer it is only recorded.
+TEST_F(PlatformLoginView, ThePayViewIsRecordedAndReportedDone) {
+    for (const bool answered : {true, false}) {
+        natives_.payViewsDone = 0;
+        CallLog::bridge().clear();
+        platform::AndroidNatives::install(answered ? &natives_ : nullptr);
+        EXPECT_TRUE(bridge_.callVoid(kMainActivity, "openPlatformPayView",
+                                     "(ILjava/lang/String;Ljava/lang/String;)V",
+                                     {600, "60钻", "productId=p,charid=1,zone_id=2"}));
+        EXPECT_EQ(natives_.payViewsDone, answered ? 1 : 0);
+        std::vector<CallRecord> calls = CallLog::bridge().records();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].arguments,
+                  (std::vector<std::string>{"600", "60钻", "productId=p,charid=1,zone_id=2"}));
+    }
 }
 
 }  // namespace

@@ -74,6 +74,28 @@ TEST_F(OthersPayTest, ChargeRowsNameTheirDiamondsOrTheMonthlyCard) {
     }
 }
 
+// The product id stands between "productId=" and ",charid=" in the order text: one of letters,
+// digits, '.', '_' and '-' only goes to the pay view; any other is refused before the lock.
+TEST_F(OthersPayTest, AProductIdOutsideLettersDigitsDotUnderscoreAndDashIsRefused) {
+    struct Case {
+        int id;
+        bool opened;
+    };
+    for (const Case& c : {Case{823, true}, Case{824, false}, Case{825, false}, Case{826, false},
+                          Case{827, false}, Case{828, false}}) {
+        CallLog::bridge().clear();
+        fakes.pay.locked = false;
+        manager.do_user_charge(c.id, 0);
+        EXPECT_EQ(payCalls().size(), c.opened ? 1u : 0u) << c.id;
+        EXPECT_EQ(fakes.pay.locked, c.opened) << c.id;
+    }
+    CallLog::bridge().clear();
+    fakes.pay.locked = false;
+    manager.do_user_charge(823, 0);
+    ASSERT_EQ(payCalls().size(), 1u);
+    EXPECT_EQ(payCalls()[0].arguments[2], "productId=Kesra.gold_60-b,charid=123,zone_id=" + zone);
+}
+
 TEST_F(OthersPayTest, TwoCallsWithoutAnAnswerOpenOnePayView) {
     manager.do_user_charge(821, 0);
     manager.do_user_charge(0, 6);

@@ -10,8 +10,12 @@ public final class MainActivity {
     public static void openPlatformLoginView(String a, String b) {
         Calls.record("openPlatformLoginView", a, b);
     }
+    /** Whether the pay view reports its end at once (Platform.openPayViewOK). */
+    public static volatile boolean answerPayView = true;
+
     public static void openPlatformPayView(int amount, String a, String b) {
         Calls.record("openPlatformPayView", amount, a, b);
+        if (answerPayView) Platform.openPayViewOK();
     }
     public static void setSDKZoneID(String zone) { Calls.record("setSDKZoneID", zone); }
     public static void switchAccountVandor() { Calls.record("switchAccountVandor"); }

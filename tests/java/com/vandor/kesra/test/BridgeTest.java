@@ -2,6 +2,7 @@ package com.vandor.kesra.test;
 
 import com.vandor.kesra.Calls;
 import com.vandor.kesra.Installation;
+import com.vandor.kesra.MainActivity;
 import com.vandor.kesra.Platform;
 import com.vandor.kesra.VideoView;
 import java.util.List;
@@ -189,5 +190,58 @@ public final class BridgeTest {
         pauseAndResume();
         platformLogin();
         queuedEvents();
+        payView();
+    }
+
+    /**
+     * The pay view through this machine: the price in fen, the product name and the order
+     * text with the 64-bit character id in decimal and the zone; one pay view at a time until
+     * it reports its end, the app's return to the foreground or its missing answer; a product
+     * id that would change the order text goes nowhere.
+     */
+    private static void payView() {
+        // id, kind, price, diamonds, column 4, column 5, column 6, icon, product id
+        Probe.addChargeRows("31001\t1\t6\t60\t0\t0\t0\ticon\tkesra.gold60\n"
+                + "31002\t2\t25\t250\t0\t0\t0\ticon\tkesra.month25\n"
+                + "31003\t1\t6\t60\t0\t0\t0\ticon\tp60,zone_id=1\n");
+        Probe.setPlayer(9007199254740993L, 7);
+        Calls.take();
+        MainActivity.answerPayView = true;
+        Probe.charge(31001, 0);
+        check("a pack's pay view", List.of("openPlatformPayView(600, 60\u94bb, "
+                + "productId=kesra.gold60,charid=9007199254740993,zone_id=7)"), Calls.take());
+        check("its end releases the lock", "false", Probe.session("openPayViewLock"));
+        Probe.charge(31002, 0);
+        check("the monthly card's pay view", List.of("openPlatformPayView(2500, "
+                + "\u94bb\u77f3\u5305\u6708, productId=kesra.month25,charid=9007199254740993,"
+                + "zone_id=7)"), Calls.take());
+        Probe.charge(0, 30);
+        check("the custom amount's pay view", List.of("openPlatformPayView(3000, 300\u94bb, "
+                + "productId=,charid=9007199254740993,zone_id=7)"), Calls.take());
+
+        MainActivity.answerPayView = false;
+        Probe.charge(31001, 0);
+        check("a pay view without its end yet", 1, Calls.take().size());
+        check("holds the lock", "true", Probe.session("openPayViewLock"));
+        Probe.charge(0, 30);
+        Probe.charge(31002, 0);
+        check("a second purchase meanwhile does nothing", List.of(), Calls.take());
+        Platform.openPayViewOK();
+        check("openPayViewOK releases the lock", "false", Probe.session("openPayViewLock"));
+        Probe.charge(0, 30);
+        check("and the next purchase goes", 1, Calls.take().size());
+        Probe.background(true);
+        Probe.background(false);
+        check("the return to the foreground releases the lock", "false",
+                Probe.session("openPayViewLock"));
+        Probe.charge(0, 30);
+        check("and the next purchase goes again", 1, Calls.take().size());
+        Probe.setSessionFlag("openPayViewLock", false);
+
+        Probe.charge(31003, 0);
+        check("a product id with ',' is refused", List.of(), Calls.take());
+        check("and takes no lock", "false", Probe.session("openPayViewLock"));
+        MainActivity.answerPayView = true;
+        Calls.take();
     }
 }

@@ -23,4 +23,10 @@ final class Probe {
             String signature, String argument);
     static native boolean alertWithMalformedText();
     static native String bridgeString(String classPath, String method, String signature);
+    /** Rows of the `charge` table, one line each, columns separated by tabs. */
+    static native void addChargeRows(String rows);
+    /** The player's character id and the chosen zone. */
+    static native void setPlayer(long charId, int zone);
+    /** OthersManager::do_user_charge on this thread. */
+    static native void charge(int chargeId, int amount);
 }

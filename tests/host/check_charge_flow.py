@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Checks the recharge through the host (tests/host/data/charge_flow.txt run by tools/demo.sh)
+from its run folder:
+
+    check_charge_flow.py RUN_FOLDER GOLDEN_JSON
+
+- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the desktop Android side opened exactly the pay views of "pay_views" (RUN/host.log, the
+  line "[DesktopAndroidBridge] pay view: PRICE, NAME, ORDER" it logs for each);
+- the gateway read the VIP reward claim once (peers.log, "RECV gateway 10129 SIZE HEX"): the
+  id, the run's own time stamp, then the level of "claimed_level" as 32 bits, little-endian;
+- every screenshot of "shots" was written as a PNG file.
+Python's standard library only.
+"""
+import json
+import os
+import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_zone_choice  # noqa: E402
+
+PAY_VIEW = "[DesktopAndroidBridge] pay view: "
+
+
+def pay_view_failures(run, expected):
+    with open(os.path.join(run, "host.log"), encoding="utf-8", errors="replace") as f:
+        seen = [line.rstrip("\n").split(PAY_VIEW, 1)[1] for line in f if PAY_VIEW in line]
+    if seen != expected:
+        return ["the pay views were %r, not %r" % (seen, expected)]
+    return []
+
+
+def main(argv):
+    run, golden_path = argv[1], argv[2]
+    with open(golden_path, encoding="utf-8") as f:
+        golden = json.load(f)
+    failures = check_zone_choice.dump_failures(run, golden)
+    failures += pay_view_failures(run, golden["pay_views"])
+    expected = struct.pack("<HII", 10129, 0, golden["claimed_level"])
+    failures += check_zone_choice.request_failures(run, 10129, expected)
+    failures += check_zone_choice.shot_failures(run, golden["shots"])
+    for failure in failures:
+        print("check_charge_flow: " + failure)
+    if not failures:
+        print("check_charge_flow: a pack was bought and a VIP reward claimed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
