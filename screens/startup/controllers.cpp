@@ -20,6 +20,7 @@
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
+#include "screens/guild/armymaterialcomponent.h"
 #include "screens/hero/buytempestcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
@@ -31,6 +32,7 @@
 #include "screens/hero/herostardetailcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
 #include "screens/hero/heroupgradeeffectcomponent.h"
+#include "screens/items/equipnewcomponent.h"
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/items/fuwencomponent.h"
 #include "screens/items/fuwenselectcomponent.h"
@@ -113,10 +115,13 @@ const std::vector<ControllerRow>& controllerTable() {
         row<FuWenStarUp>("FuWenStarUp"),
         row<FuWenStarSuccessComponent>("FuWenStarSuccessComponent"),
         row<EquipOptionComponent>("EquipOptionComponent"),
+        row<EquipNewComponent>("EquipNewComponent"),
         // --- gifts/: the star gifts ---
         row<StarGiftButtonComponent>("StarGiftButtonComponent"),
         row<StarGiftComponent>("StarGiftComponent"),
         row<StarInfoComponent>("StarInfoComponent"),
+        // --- guild/: the guild screens ---
+        row<ArmyMaterialComponent>("ArmyMaterialComponent"),
     };
     return table;
 }

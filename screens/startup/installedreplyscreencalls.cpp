@@ -1,10 +1,12 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
 #include "handler/replyscreencalls.h"
 #include "screens/dungeon/fubennormalcomponent.h"
+#include "screens/guild/armymaterialcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herorebirthcomponent.h"
 #include "screens/hero/herosoulupcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
+#include "screens/items/equipnewcomponent.h"
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
@@ -77,6 +79,19 @@ public:
             UIManager::sharedDirector()->getUICompomentPtrByName(
                 EquipOptionComponent::kScreenName));
         return option ? option->getLevelBefore() : 0;
+    }
+
+    // The new card of a compose: the compose screens step back one level.
+    void retEquipCompose() override {
+        auto* screen = dynamic_cast<EquipNewComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(EquipNewComponent::kScreenName));
+        if (screen != nullptr) screen->retEquipCompose();
+    }
+    void retGangEquipCompose() override {
+        auto* screen = dynamic_cast<ArmyMaterialComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                ArmyMaterialComponent::kScreenName));
+        if (screen != nullptr) screen->retEquipCompose();
     }
 };
 
