@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/text/labelbmfont.h"
@@ -103,6 +106,18 @@ protected:
         msg::vip_get_step record;
         record.set_charge_num(charge);
         MainCharacter::getInstance()->set_charge_info(record);
+    }
+
+    // Frames stepped until `done` holds, for what the world's peers answer; the limit only
+    // keeps a broken test from hanging. Whether it held.
+    bool runUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
 
     Screen* screen() { return screenOf<Screen>(Screen::kScreenName); }

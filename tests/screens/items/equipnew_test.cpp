@@ -431,11 +431,12 @@ TEST_F(EquipNew, TheWorldsGatewayComposesAndPutsTheCharmOn) {
     GatewaySender::install(nullptr);
     logInToWorld();
     MainCharacter* player = MainCharacter::getInstance();
-    // The world's bags arrive after the login: Brine among the heroes, the free Cloak 6030.
-    for (int frame = 0;
-         frame < 600 && !(player->get_cardData(kBrine) && player->get_item_num(2205)); ++frame)
-        runFrames(1);
-    ASSERT_NE(player->get_cardData(kBrine), nullptr);
+    // The world's bags arrive after the login, each replacing its bag: Brine among the heroes,
+    // the free Cloak 6030 among the items, the free rune 8002 among the props, the line-up.
+    ASSERT_TRUE(runUntil([player] {
+        return player->get_cardData(kBrine) && player->item_bag().count(6030) &&
+               player->prop_bag().count(8002) && player->battlecards().size() == 6;
+    })) << world->peers().recordText();
     // The materials of the Charm: the gateway's compose takes items 12101 and 12102 and the
     // Star Dust and gives the Charm 12111.
     giveItem(12101, kCore);
@@ -445,8 +446,8 @@ TEST_F(EquipNew, TheWorldsGatewayComposesAndPutsTheCharmOn) {
     touchOk();
     ASSERT_EQ(material(0)->getUIIntData(), 1);
     touchDone();
-    for (int frame = 0; frame < 600 && player->get_item_num(kCharm) == 0; ++frame) runFrames(1);
-    ASSERT_EQ(player->get_item_num(kCharm), 1u) << world->peers().recordText();
+    ASSERT_TRUE(runUntil([player] { return player->get_item_num(kCharm) == 1; }))
+        << world->peers().recordText();
     EXPECT_EQ(player->get_item_num(kCore), 0u);
     EXPECT_EQ(player->get_prop_num(kStarDust), 0u);
     runFrames(2);
@@ -458,8 +459,8 @@ TEST_F(EquipNew, TheWorldsGatewayComposesAndPutsTheCharmOn) {
         auto found = player->item_bag().find(12111);
         return found == player->item_bag().end() ? 0 : found->second.info.heroid();
     };
-    for (int frame = 0; frame < 600 && wearer() == 0; ++frame) runFrames(1);
-    EXPECT_EQ(wearer(), kBrine) << world->peers().recordText();
+    ASSERT_TRUE(runUntil([&wearer] { return wearer() != 0; })) << world->peers().recordText();
+    EXPECT_EQ(wearer(), kBrine);
     // What the gateway read: the compose of the Charm, then the wear in slot 6.
     const std::vector<std::string> composes =
         world->peers().recordsStartingWith("RECV gateway 10135 ");
