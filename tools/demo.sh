@@ -15,9 +15,9 @@
 # host.log, peers.log, http/requests.log. KESRA_DEMO_HOST_OPTIONS replaces the host's "--fast"
 # (frames back to back), e.g. with "--window" (a window on the display, 60 frames a second) or
 # "--fast --size 640x1136". The host's random numbers are seeded with KESRA_DEMO_SEED (default
-# 20261228), so that two runs of one script fight the same battle. KESRA_DEMO_WORLD_SET holds
-# scenario settings for the peers, separated by blanks, each passed to make_world.py's --set
-# (e.g. "gateway.user_data.level=40"), for a run that needs a value the world does not give.
+# 20261228), so that two runs of one script fight the same battle. KESRA_DEMO_WORLD holds more
+# arguments of make_world.py for this run's scenario ("--part FILE", "--set PATH=JSON"): the
+# gateway's answers one flow needs and no other run (the pack keeps the world's own tables).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
@@ -75,10 +75,8 @@ port_of() {
 }
 
 # The peers play the fixture world (tools/make_world.py), whose pack make_demo_data.py ships.
-world_set=()
-read -r -a world_settings <<<"${KESRA_DEMO_WORLD_SET:-}"
-for setting in "${world_settings[@]}"; do world_set+=(--set "$setting"); done
-python3 "$source_dir/tools/make_world.py" "$run/world" "${world_set[@]}"
+read -r -a world_options <<<"${KESRA_DEMO_WORLD:-}"
+python3 "$source_dir/tools/make_world.py" "$run/world" ${world_options[@]+"${world_options[@]}"}
 python3 "$source_dir/tests/peer/kesra_peer.py" --settings "$source_dir/assets/settings/client.cfg" \
   --scenario "$run/world/scenario.json" --login-port 0 --gateway-port 0 --log "$run/peers.log" \
   >"$run/peers.out" 2>&1 &

@@ -3,7 +3,7 @@
 game, from its committed description (tests/world/world.json).
 
     make_world.py OUT [--world FILE] [--login-port N] [--set PATH=JSON ...]
-                      [--hostile-reminders]
+                      [--part FILE ...] [--hostile-reminders]
 
 OUT receives:
 
@@ -28,7 +28,9 @@ OUT receives:
 A reply of the world sends commands ("send") or, with "echo": true, sends the request that
 triggered it back as its confirmation (the peers' echo action).
 
---set changes one value of the scenario after it is built (`--set login.silent=true`,
+--part FILE joins one more part after those of tests/world/world.d/, by the same rules: what
+one run needs and no other (a flow's bag, through its "append"). --set changes one value of
+the scenario after it is built (`--set login.silent=true`,
 `--set gateway.user_data.gold=7`); the value is JSON. Reminder N reads "R" + N, then each
 conversion its callers pass after a space ("R347 %d %s %d"); --hostile-reminders gives every
 formatted reminder conversions that do not match: each of the other kind (a text for a
@@ -267,16 +269,19 @@ def _merge_part(world, part, where, columns):
         target.extend(entry for entry in value if entry not in target)
 
 
-def load_world(path=DEFAULT_WORLD):
+def load_world(path=DEFAULT_WORLD, extra_parts=()):
     """The description and its parts: each "*.json" of the folder named like the description
-    and ".d" (tests/world/world.d/), in name order, adds what its feature needs."""
+    and ".d" (tests/world/world.d/), in name order, adds what its feature needs; then each of
+    `extra_parts` (files), in the order given."""
     world = _read_json(path)
     parts = os.path.splitext(path)[0] + ".d"
+    columns = table_columns()
     if os.path.isdir(parts):
-        columns = table_columns()
         for name in sorted(os.listdir(parts)):
             if name.endswith(".json"):
                 _merge_part(world, _read_json(os.path.join(parts, name)), name, columns)
+    for extra in extra_parts:
+        _merge_part(world, _read_json(extra), extra, columns)
     check_world(world)
     return world
 
@@ -725,11 +730,12 @@ def main(argv):
     world_path = DEFAULT_WORLD
     login_port = None
     settings = []
+    extra_parts = []
     hostile_formats = False
     try:
         while args:
             arg = args.pop(0)
-            if arg in ("--world", "--login-port", "--set") and not args:
+            if arg in ("--world", "--login-port", "--set", "--part") and not args:
                 raise WorldError("%s needs a value" % arg)
             if arg == "--world":
                 world_path = args.pop(0)
@@ -737,6 +743,8 @@ def main(argv):
                 login_port = int(args.pop(0))
             elif arg == "--set":
                 settings.append(args.pop(0))
+            elif arg == "--part":
+                extra_parts.append(args.pop(0))
             elif arg == "--hostile-reminders":
                 hostile_formats = True
             elif arg.startswith("-") or out is not None:
@@ -746,7 +754,7 @@ def main(argv):
         if out is None:
             sys.stderr.write(__doc__)
             return 2
-        world = load_world(world_path)
+        world = load_world(world_path, extra_parts)
         values = scenario(world)
         for setting in settings:
             apply_setting(values, setting)

@@ -44,6 +44,7 @@
 #include "screens/guild/armyworkcomponet.h"
 #include "screens/guild/createarmycomponent.h"
 #include "screens/guild/joinarmycomponent.h"
+#include "screens/guild/armymaterialcomponent.h"
 #include "screens/hero/buytempestcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herodetailcomponent.h"
@@ -55,6 +56,7 @@
 #include "screens/hero/herostardetailcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
 #include "screens/hero/heroupgradeeffectcomponent.h"
+#include "screens/items/equipnewcomponent.h"
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/items/fuwencomponent.h"
 #include "screens/items/fuwenselectcomponent.h"
@@ -155,6 +157,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<FuWenStarUp>("FuWenStarUp"),
         row<FuWenStarSuccessComponent>("FuWenStarSuccessComponent"),
         row<EquipOptionComponent>("EquipOptionComponent"),
+        row<EquipNewComponent>("EquipNewComponent"),
         // --- gifts/: the star gifts ---
         row<StarGiftButtonComponent>("StarGiftButtonComponent"),
         row<StarGiftComponent>("StarGiftComponent"),
@@ -179,6 +182,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<VipComponent>("VipComponent"),
         row<ChargeBenifitComponent>("ChargeBenifitComponent"),
         row<HotbuyComponent>("HotbuyComponent"),
+        // --- guild/: the guild screens ---
+        row<ArmyMaterialComponent>("ArmyMaterialComponent"),
     };
     return table;
 }

@@ -2,10 +2,12 @@
 #include "handler/replyscreencalls.h"
 #include "screens/dialogs/taskcomponent.h"
 #include "screens/dungeon/fubennormalcomponent.h"
+#include "screens/guild/armymaterialcomponent.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/herorebirthcomponent.h"
 #include "screens/hero/herosoulupcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
+#include "screens/items/equipnewcomponent.h"
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
@@ -84,6 +86,19 @@ public:
             UIManager::sharedDirector()->getUICompomentPtrByName(
                 EquipOptionComponent::kScreenName));
         return option ? option->getLevelBefore() : 0;
+    }
+
+    // The new card of a compose: the compose screens step back one level.
+    void retEquipCompose() override {
+        auto* screen = dynamic_cast<EquipNewComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(EquipNewComponent::kScreenName));
+        if (screen != nullptr) screen->retEquipCompose();
+    }
+    void retGangEquipCompose() override {
+        auto* screen = dynamic_cast<ArmyMaterialComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                ArmyMaterialComponent::kScreenName));
+        if (screen != nullptr) screen->retEquipCompose();
     }
 };
 

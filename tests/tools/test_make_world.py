@@ -448,6 +448,40 @@ class WorldParts(unittest.TestCase):
             with self.assertRaises(make_world.WorldError):
                 make_world.load_world(self.write(folder, {"a.json": {"replies": [narrow]},
                                                           "b.json": {"replies": [narrow]}}))
+    def test_a_part_given_for_one_run_joins_after_the_others(self):
+        more = {"on": 10050, "layout": "stReturnItemInfoUserCmd",
+                "values": {"pack": "item { dwbaseid: 2201 qwthisid: 9901 level: 1 num: 1 }"}}
+        with tempfile.TemporaryDirectory() as folder:
+            path = self.write(folder, {"a.json": {"tables": {
+                "questMapConfig": [{"questId": 9001, "name": "A"}]}}})
+            extra = os.path.join(folder, "run.json")
+            with open(extra, "w") as f:
+                json.dump({"append": [more],
+                           "tables": {"questMapConfig": [{"questId": 9003, "name": "C"}]}}, f)
+            world = make_world.load_world(path, [extra])
+            self.assertEqual(make_world.load_world(path)["replies"],
+                             make_world.load_world(path, [])["replies"])
+            # The same rules as the folder's parts: a row that stands already is refused.
+            with open(extra, "w") as f:
+                json.dump({"tables": {"questMapConfig": [{"questId": 9001, "name": "B"}]}}, f)
+            with self.assertRaises(make_world.WorldError):
+                make_world.load_world(path, [extra])
+            # The script's option, into the scenario.
+            with open(extra, "w") as f:
+                json.dump({"append": [more]}, f)
+            bags = []
+            for extra_args in ([], ["--part", extra]):
+                out = os.path.join(folder, "out%d" % len(bags))
+                self.assertEqual(run(out, "--world", path, *extra_args)[0], 0)
+                with open(os.path.join(out, "scenario.json")) as f:
+                    rules = json.load(f)["gateway"]["rules"]
+                bags.append(next(r for r in rules if r["on"] == "10050")["actions"][0]["send"][0])
+        ids = [row["questId"] for row in world["tables"]["questMapConfig"]]
+        self.assertEqual(ids[-2:], [9001, 9003])
+        pack = next(r for r in world["replies"] if r["on"] == 10050)["send"][0]["values"]["pack"]
+        self.assertTrue(pack.endswith("item { dwbaseid: 2201 qwthisid: 9901 level: 1 num: 1 }"))
+        # The run's bag reply carries one more item, after the world's own.
+        self.assertGreater(len(bags[1]["hex"]), len(bags[0]["hex"]))
 
     def test_a_thing_described_twice_is_refused(self):
         base = make_world.load_world()
