@@ -31,6 +31,7 @@
 #include "screens/hero/herostardetailcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
 #include "screens/hero/heroupgradeeffectcomponent.h"
+#include "screens/items/bagcomponent.h"
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/items/fuwencomponent.h"
 #include "screens/items/fuwenselectcomponent.h"
@@ -113,6 +114,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<FuWenStarUp>("FuWenStarUp"),
         row<FuWenStarSuccessComponent>("FuWenStarSuccessComponent"),
         row<EquipOptionComponent>("EquipOptionComponent"),
+        row<BagComponent>("BagComponent"),
         // --- gifts/: the star gifts ---
         row<StarGiftButtonComponent>("StarGiftButtonComponent"),
         row<StarGiftComponent>("StarGiftComponent"),
