@@ -48,6 +48,7 @@
 #include "screens/main/playerinfocomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
+#include "screens/rewards/superstonecomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -90,6 +91,7 @@ const std::vector<ControllerRow>& controllerTable() {
         // --- rewards/: the reward boxes ---
         row<RewardBoxComponent>("RewardBoxComponent"),
         row<RewardBoxBigComponent>("RewardBoxBigComponent"),
+        row<SuperStoneComponent>("SuperStoneComponent"),
         // --- hero/: the hero screens ---
         row<HeroComponent>("HeroComponent"),
         row<HeroDetailComponent>("HeroDetailComponent"),
