@@ -6,6 +6,7 @@
 #include "screens/battleflow/battlebeginguidecomponent.h"
 #include "screens/battleflow/battleresultcomponent.h"
 #include "screens/battleflow/battleroundcomponent.h"
+#include "screens/dialogs/changenamecomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -88,6 +89,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<NewPlayerGuideComponent>("NewPlayerGuideComponent"),
         row<NeedAlterComponent>("NeedAlterComponent"),
         row<RoleLevelupComponent>("RoleLevelupComponent"),
+        row<ChangeNameComponent>("ChangeNameComponent"),
         // --- rewards/: the reward boxes ---
         row<RewardBoxComponent>("RewardBoxComponent"),
         row<RewardBoxBigComponent>("RewardBoxBigComponent"),
