@@ -156,8 +156,8 @@ BagComponent::~BagComponent() {
 }
 
 void BagComponent::onCreationComplete() {
+    // The list is built by the refresh that follows every showing; the table starts empty.
     tab_ = kPropTab;
-    rebuildList();
     layout_ = UI_bag::create();
     if (!layout_) return;
     addChild(layout_);
@@ -173,6 +173,7 @@ void BagComponent::onShow() {
 void BagComponent::rebuildList() {
     displayList_ = getBagInfoList(tab_);
     displayByCard_.clear();
+    displayByCard_.reserve(displayList_.size());
     for (size_t i = 0; i < displayList_.size(); ++i) displayByCard_[displayList_[i].cardId] = i;
 }
 

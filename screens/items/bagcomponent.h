@@ -8,8 +8,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "screens/common/cardgrid.h"
@@ -101,8 +101,8 @@ private:
 
     UI_bag* layout_ = nullptr;  // child of the screen
     nak2000::NAK_TableView* tableView_ = nullptr;
-    std::vector<BagDisplayInfo> displayList_;   // table order
-    std::map<uint64_t, size_t> displayByCard_;  // card id -> position in displayList_
+    std::vector<BagDisplayInfo> displayList_;             // table order
+    std::unordered_map<uint64_t, size_t> displayByCard_;  // card id -> place in displayList_
     uint64_t selectedCardId_ = 0;
     int tab_ = 0;
     DragGuard drag_;
