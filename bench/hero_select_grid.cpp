@@ -7,25 +7,18 @@
 // each waiting for the GPU to finish), "ratio" the second over the first (goal: within 1.1),
 // and "rows_made_500" against "rows_limit", the rows that can be seen at once plus two (goal:
 // the long list makes no more row cells than that; rows are reused, never one per row).
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle_bench_rows.h"
 #include "config/table_manager.h"
 #include "engine/base/ref.h"
-#include "engine/io/fileutils.h"
-#include "engine/render/glview.h"
-#include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "engine/text/labelttf.h"
-#include "layouts/UI_commonUI_960.h"
+#include "grid_scroll.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_tableview.h"
 #include "proto/message.pb.h"
@@ -36,7 +29,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 960;
-constexpr float kFrame = 1.0f / 60;
 constexpr float kStep = 25;  // points of scroll per frame
 constexpr int kKinds = 20;   // hero rows the cards are spread over
 constexpr uint32_t kFirstHero = 6001;
@@ -84,47 +76,24 @@ HeroSelectComponent* makeChooser(engine::Node* scene) {
     return screen;
 }
 
-// One pass from the top of the list to its bottom; the frames drawn and the seconds they
-// took.
-struct Pass {
-    int frames = 0;
-    double seconds = 0;
-};
+using gridbench::kFrame;
+using gridbench::Pass;
+
+// One pass from the top of the list to its bottom.
 Pass scrollThrough(HeroSelectComponent* screen) {
-    engine::Director* director = engine::Director::getInstance();
-    nak2000::NAK_TableView* table = screen->getTableView();
     screen->setVisible(true);
-    const float top = table->minContainerOffset().y;
-    const float bottom = table->maxContainerOffset().y;
-    table->setContentOffset(engine::Point(0, top), false);
-    director->mainLoop(kFrame);
-    glFinish();
-    Pass pass;
-    const auto start = std::chrono::steady_clock::now();
-    for (float y = top + kStep; y < bottom + kStep; y += kStep) {
-        table->setContentOffset(engine::Point(0, y < bottom ? y : bottom), false);
-        director->mainLoop(kFrame);
-        glFinish();
-        ++pass.frames;
-    }
-    pass.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Pass pass = gridbench::scrollThrough(screen->getTableView(), kStep);
     screen->setVisible(false);
     return pass;
 }
 
 void BM_HeroSelectGridScroll(benchmark::State& state) {
-    std::unique_ptr<engine::GLView> view = engine::GLView::createOffscreen(kWidth, kHeight);
-    if (!view) {
+    gridbench::OffscreenStage stage(kWidth, kHeight);
+    if (!stage.ok()) {
         state.SkipWithError("no offscreen GL ES 2.0 context");
         return;
     }
-    engine::FileUtils::getInstance()->setSearchPaths({KESRA_BENCH_RESOURCES});
-    engine::LabelTTF::setDefaultFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
     engine::Director* director = engine::Director::getInstance();
-    director->end();
-    director->setOpenGLView(view.get());
-    director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ShowAll);
-    UI_commonUI_960::instence();
     loadHeroRows();
 
     engine::Scene* scene = engine::Scene::create();
@@ -159,10 +128,6 @@ void BM_HeroSelectGridScroll(benchmark::State& state) {
     state.counters["frames_500"] = many.frames / static_cast<double>(state.iterations());
     if (large->getRowCellsMade() > seen + 2) state.SkipWithError("more row cells than seen + 2");
 
-    director->end();
-    director->setOpenGLView(nullptr);
-    engine::AutoreleasePool::shared().drain();
-    engine::TextureCache::getInstance()->removeAllTextures();
     MainCharacter::getInstance()->bagcards().clear();
 }
 BENCHMARK(BM_HeroSelectGridScroll)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -50,6 +50,7 @@
 #include "proto/message.pb.h"
 #include "screens/common/cardselectcomponentpara.h"
 #include "screens/login/logincompoment.h"
+#include "screens/rewards/superstonecomponentparam.h"
 #include "ui/screenparamspara.h"
 #include "ui/uicompomentcreater.h"
 #include "ui/uicomponentpara.h"
@@ -781,6 +782,12 @@ private:
         return block;
     }
 
+    static UIComponentPara* superStoneBlock(const host::ScreenFixture::Block& values) {
+        auto* block = new SuperStoneComponentParam();
+        for (const auto& [type, id, count] : values.offers) block->addItem({type, id, count});
+        return block;
+    }
+
     void show() {
         if (fixture_.section != 0) {
             FubenManager* dungeons = FubenManager::getInstance();
@@ -803,6 +810,8 @@ private:
                 block = rewardBlock(values);
             else if (values.hasCardSelect)
                 block = cardSelectBlock(values);
+            else if (values.hasSuperStone)
+                block = superStoneBlock(values);
             else
                 block = new UIComponentPara();
             block->setIntParam(values.intValue);

@@ -98,10 +98,26 @@ void readCardSelect(const Json& select, ScreenFixture::Block& into) {
         into.cardIds.push_back(wholeNumber<uint64_t>(&id, "card_select \"cards\" ids", 0, top));
 }
 
+void readSuperStone(const Json& offers, ScreenFixture::Block& into) {
+    const std::string what = "block \"super_stone\"";
+    if (!offers.is_array()) throw Refusal{what + " needs a list of [type, id, count] offers"};
+    into.hasSuperStone = true;
+    const uint32_t high = std::numeric_limits<uint32_t>::max();
+    for (const Json& offer : offers) {
+        if (!offer.is_array() || offer.size() != 3)
+            throw Refusal{what + " needs a list of [type, id, count] offers"};
+        std::array<uint32_t, 3> values{};
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = wholeNumber<uint32_t>(&offer[i], what + " values", 0, high);
+        into.offers.push_back(values);
+    }
+}
+
 void readBlock(const Json& block, ScreenFixture::Block& into) {
     if (!block.is_object()) throw Refusal{"\"block\" needs an object"};
     onlyKeys(block, "\"block\"",
-             {"int", "uint", "uint64", "string", "flag", "list", "reward", "card_select"});
+             {"int", "uint", "uint64", "string", "flag", "list", "reward", "card_select",
+              "super_stone"});
     into.intValue =
         wholeNumber<int>(member(block, "int"), "block \"int\"", std::numeric_limits<int>::min(),
                          std::numeric_limits<int>::max());
@@ -123,6 +139,11 @@ void readBlock(const Json& block, ScreenFixture::Block& into) {
     if (const Json* select = member(block, "card_select")) {
         if (into.hasReward) throw Refusal{"a block carries a reward or a card selection, not both"};
         readCardSelect(*select, into);
+    }
+    if (const Json* offers = member(block, "super_stone")) {
+        if (into.hasReward || into.hasCardSelect)
+            throw Refusal{"a block carries one of a reward, a card selection or offers"};
+        readSuperStone(*offers, into);
     }
 }
 

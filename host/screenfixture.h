@@ -16,7 +16,9 @@
 // out); the screen then gets the connection's block (ScreenParamsPara) with it. A block may
 // instead carry a card selection, "card_select": {"mode": 4, "item_type": 0, "target": 5001,
 // "cards": [id, ...]} (each may be left out): the screen then gets a CardSelectComponentPara
-// (the card option screen's block) with these values besides the plain ones. "world"
+// (the card option screen's block) with these values besides the plain ones, or the super
+// stone's offers, "super_stone": [[type, id, count], ...]: the screen then gets a
+// SuperStoneComponentParam with them. "world"
 // says whether the run logs in to the gateway before showing the screen and which stored
 // settings (texts, whole numbers, flags) are written before the start, and "section" a quest
 // section made the dungeon manager's current one before the screen shows, as the world map's
@@ -55,6 +57,9 @@ struct ScreenFixture {
         int itemType = 0;
         uint64_t targetCardId = 0;
         std::vector<uint64_t> cardIds;
+        // The super stone's offers: reward kind, id and count.
+        bool hasSuperStone = false;
+        std::vector<std::array<uint32_t, 3>> offers;
     };
     struct Setting {
         enum class Kind { Text, Number, Flag };

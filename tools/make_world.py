@@ -161,6 +161,8 @@ LAYOUTS = {
     # 10101, the take-item reply: the result (1 worn), hero, item, its previous wearer, slot.
     "stRetHeroTakeItem": (10101, [("u8", "result"), ("u64", "hero"), ("u64", "item"),
                                   ("u64", "previous"), ("u16", "slot")]),
+    # 10223, the rename's answer: the result (0 renamed), then the new name to the end.
+    "stNotifyChangeName": (10223, [("u32", "result"), ("text:32", "name")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",

@@ -18,6 +18,7 @@
 #include "screens/charge/chargeothermoneycomponent.h"
 #include "screens/charge/hotbuycomponent.h"
 #include "screens/charge/vipcomponent.h"
+#include "screens/dialogs/changenamecomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
 #include "screens/dialogs/infotipcomponent.h"
@@ -57,6 +58,7 @@
 #include "screens/hero/heroupgradecomponent.h"
 #include "screens/hero/heroupgradeeffectcomponent.h"
 #include "screens/items/equipnewcomponent.h"
+#include "screens/items/bagcomponent.h"
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/items/fuwencomponent.h"
 #include "screens/items/fuwenselectcomponent.h"
@@ -78,6 +80,7 @@
 #include "screens/shop/secretsummoncomponent.h"
 #include "screens/shop/shopbuycomponent.h"
 #include "screens/shop/shoplistcomponent.h"
+#include "screens/rewards/superstonecomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -118,9 +121,11 @@ const std::vector<ControllerRow>& controllerTable() {
         row<NeedAlterComponent>("NeedAlterComponent"),
         row<RoleLevelupComponent>("RoleLevelupComponent"),
         row<TaskComponent>("TaskComponent"),
+        row<ChangeNameComponent>("ChangeNameComponent"),
         // --- rewards/: the reward boxes ---
         row<RewardBoxComponent>("RewardBoxComponent"),
         row<RewardBoxBigComponent>("RewardBoxBigComponent"),
+        row<SuperStoneComponent>("SuperStoneComponent"),
         // --- hero/: the hero screens ---
         row<HeroComponent>("HeroComponent"),
         row<HeroDetailComponent>("HeroDetailComponent"),
@@ -158,6 +163,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<FuWenStarSuccessComponent>("FuWenStarSuccessComponent"),
         row<EquipOptionComponent>("EquipOptionComponent"),
         row<EquipNewComponent>("EquipNewComponent"),
+        row<BagComponent>("BagComponent"),
         // --- gifts/: the star gifts ---
         row<StarGiftButtonComponent>("StarGiftButtonComponent"),
         row<StarGiftComponent>("StarGiftComponent"),

@@ -93,6 +93,23 @@ TEST(ScreenFixture, ABlockMayCarryACardSelection) {
     EXPECT_FALSE(fixture.block.hasCardSelect);
 }
 
+TEST(ScreenFixture, ABlockMayCarryTheSuperStonesOffers) {
+    const char* source = R"({"screen": "ui_superstone", "block": {"int": 11003,
+      "uint64": 11103, "super_stone": [[3, 2001, 1], [1, 4294967295, 0]]}})";
+    ScreenFixture fixture;
+    std::string error;
+    ASSERT_TRUE(host::parseScreenFixture(source, "f.json", fixture, error)) << error;
+    ASSERT_TRUE(fixture.block.hasSuperStone);
+    EXPECT_EQ(fixture.block.intValue, 11003);
+    EXPECT_EQ(fixture.block.uint64Value, 11103u);
+    using Offer = std::array<uint32_t, 3>;
+    EXPECT_EQ(fixture.block.offers, (std::vector<Offer>{{3, 2001, 1}, {1, 4294967295u, 0}}));
+    ASSERT_TRUE(host::parseScreenFixture(R"({"screen": "a", "block": {"super_stone": []}})",
+                                         "f.json", fixture, error));
+    EXPECT_TRUE(fixture.block.hasSuperStone);
+    EXPECT_TRUE(fixture.block.offers.empty());
+}
+
 TEST(ScreenFixture, DefaultsToTheComponentLayerWithoutBlockOrLogin) {
     ScreenFixture fixture;
     std::string error;
@@ -181,6 +198,12 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: card_select \"cards\" needs a list of card ids"},
         {"{\"screen\": \"ui_a\", \"block\": {\"reward\": {}, \"card_select\": {}}}",
          "f.json: a block carries a reward or a card selection, not both"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"super_stone\": [[3, 2001]]}}",
+         "f.json: block \"super_stone\" needs a list of [type, id, count] offers"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"super_stone\": [[3, -1, 1]]}}",
+         "f.json: block \"super_stone\" values needs a whole number from 0 to 4294967295"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"card_select\": {}, \"super_stone\": []}}",
+         "f.json: a block carries one of a reward, a card selection or offers"},
         {"{\"screen\": \"ui_a\", \"about\": 3}",
          "f.json: \"about\" needs a text or a list of texts"},
         {"{\"screen\": \"ui_a\", \"seconds\": 0}",

@@ -34,6 +34,7 @@
 #include "screens/items/equipoptioncomponent.h"
 #include "support/borrowed_rows.h"
 #include "support/card_grid_cells.h"
+#include "support/cardbags.h"
 #include "support/world.h"
 #include "ui/scrollmessage.h"
 #include "ui/scrollmessagemanager.h"
@@ -61,22 +62,9 @@ struct Item {
 
 using Rows = screenstest::GridRows;
 
-std::string hex(const std::vector<uint8_t>& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
+using screenstest::hex;
+using screenstest::le;
 
-// A value as `bytes` little-endian bytes, in hexadecimal: the requests' layouts typed here.
-std::string le(uint64_t value, int bytes) {
-    std::vector<uint8_t> out;
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    return hex(out);
-}
 // A card-list request (10070, 10102): the id, a zero time stamp, the card at 6, the u16 count
 // at 14, the ids from 16.
 std::string cardList(uint16_t command, uint64_t card, const std::vector<uint64_t>& ids) {

@@ -351,7 +351,8 @@ TEST_F(RuneScreens, TheGatewayAnswersTheEquipAndTheHeroScreenIsRefreshed) {
     logInToWorld();
     hideMainMenu();
     // The world's bags first, so that they do not replace the rune bag afterwards.
-    for (int frame = 0; frame < 600 && MainCharacter::getInstance()->prop_bag().size() != 3;
+    // The whole prop bag arrives in one reply; its free rune 8002 marks it.
+    for (int frame = 0; frame < 600 && MainCharacter::getInstance()->prop_bag().count(8002) == 0;
          ++frame)
         runFrames(1);
     GatewaySender::install(nullptr);
