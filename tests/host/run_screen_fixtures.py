@@ -2,7 +2,7 @@
 """Runs every screen fixture through the host against the loopback servers and checks its texts.
 
     tools/demo.sh --run tests/host/run_screen_fixtures.py FIXTURES OUT [--sizes WxH,...]
-                  [--login ACCOUNT:PASSWORD:ZONE] [--only NAME]
+                  [--login ACCOUNT:PASSWORD:ZONE] [--only NAME] [--jobs N]
 
 tools/demo.sh starts the loopback HTTP server, login server and gateway with the sample data
 and names them in the environment (KESRA_DEMO_HOST, KESRA_DEMO_RESOURCES,
@@ -15,9 +15,11 @@ OUT holds
 <screen>_WxH.png (checked to be a PNG file), <screen>_WxH.txt (the dump) and the run's log
 <fixture>_WxH.log. Each golden line of the fixture must be a whole line of the dump, byte for
 byte. The last line counts the runs: "N passed, M failed"; the status is 1 when any failed.
-The runs share one set of servers, one after the other. Python's standard library only.
+The runs share one set of servers, --jobs N at a time (default 4, or KESRA_FIXTURE_JOBS);
+their lines come out in file order. Python's standard library only.
 """
 import argparse
+import concurrent.futures
 import json
 import os
 import re
@@ -103,6 +105,8 @@ def main(argv):
     parser.add_argument("--sizes", default="640x960,640x1136")
     parser.add_argument("--login", help="default: the fixture world's account and first zone")
     parser.add_argument("--only", help="run only the fixture of this file name (no .json)")
+    parser.add_argument("--jobs", type=int, default=int(os.environ.get("KESRA_FIXTURE_JOBS", "4")),
+                        help="runs at a time (default 4)")
     args = parser.parse_args(argv)
     host, resources, server_config = environment()
     login = args.login or world_login()
@@ -115,6 +119,7 @@ def main(argv):
     if not files:
         print("run_screen_fixtures: no screen fixtures in %s" % args.fixtures)
     passed = failed = 0
+    runs = []  # (file name, size, fixture path, fixture) in the order the lines come out
     for name in files:
         path = os.path.abspath(os.path.join(args.fixtures, name))
         try:
@@ -127,8 +132,14 @@ def main(argv):
             failed += 1
             continue
         for size in args.sizes.split(","):
-            problems = run_one(path, fixture, size, args.out, login, host, resources,
-                               server_config)
+            runs.append((name, size, path, fixture))
+    # Each run has a writable folder of its own and its own files under OUT, so runs of
+    # different fixtures or sizes never share a file; the servers take several clients.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        results = [pool.submit(run_one, path, fixture, size, args.out, login, host, resources,
+                               server_config) for _, size, path, fixture in runs]
+        for (name, size, _, _), result in zip(runs, results):
+            problems = result.result()
             if problems:
                 failed += 1
                 print("FAIL %s at %s:" % (name, size))
