@@ -136,11 +136,12 @@ TEST_F(ArmyHomeTest, TheHeaderAndThePlacesFromTheGuildAndItsMembers) {
     }
 
     // The refresh every second counts down from the server clock, which runs on while the
-    // test waits: the exact boundaries are the table above; here the due times leave room.
+    // test waits: the exact boundaries are the table above; here the due times leave room
+    // (50 minutes and a half: still "50" after up to 30 s of a loaded machine).
     members(
         "list { charid: 19101 playername: \"Ardent\" } list { charid: 19102 playername: "
         "\"Brisk\" } list { charid: 7001 playername: \"Kestrel\" now_gain_time: " +
-        std::to_string(now() + 3000) + " }");
+        std::to_string(now() + 3030) + " }");
     runSeconds(1.1f);
     EXPECT_EQ(markerText(2), "R235 50");
     EXPECT_EQ(house(0)->getUIUInt32Data(), 0u) << "no longer due";
