@@ -31,6 +31,7 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
+#include "ui/uiprobe.h"
 
 namespace herostartest {
 namespace {
@@ -324,9 +325,12 @@ TEST_F(HeroStarTest, OneRequestPerReplyAndTheSuccessEffects) {
     open();
     const auto expected = naktest::pythonTableIn("screens/hero", "star_requests.py", "100 101 103");
     ASSERT_EQ(expected.size(), 1u) << "star_requests.py did not run";
-    ASSERT_TRUE(tap(std::string(kStar) + "/mc_ok"));
+    // Both touches before the next frame: the gateway's answer is read only by a frame, so
+    // the second touch meets the screen still waiting however fast the answer comes back.
+    ASSERT_TRUE(uiprobe::tapWidget(std::string(kStar) + "/mc_ok"));
     EXPECT_TRUE(star()->isAwaitingReply());
-    ASSERT_TRUE(tap(std::string(kStar) + "/mc_ok"));
+    ASSERT_TRUE(uiprobe::tapWidget(std::string(kStar) + "/mc_ok"));
+    runFrames(1);
     ASSERT_TRUE(world->peers().waitForRecord("RECV gateway 10188 "));
     // The answer has come back once the screen waits no more.
     ASSERT_TRUE(runUntil([this] { return !star()->isAwaitingReply(); }, 2000));
