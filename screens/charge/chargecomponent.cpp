@@ -148,13 +148,6 @@ void ChargeComponent::setCellDetailInfo(UI_charge_cell* cell, const Table_charge
     }
 }
 
-void ChargeComponent::setUIContainerVisable(const std::vector<engine::Node*>& nodes, bool visible) {
-    for (engine::Node* node : nodes) {
-        if (!node) break;
-        node->setVisible(visible);
-    }
-}
-
 void ChargeComponent::onTouchBeginCompoment(nak2000::NAK_UISprite*, engine::Touch*,
                                             engine::Event*) {
     drag_.touchBegan(list_.getScrollView());

@@ -70,8 +70,6 @@ public:
     // list is as high as the placed cards need.
     void updateCellInfo(const std::vector<const Table_charge*>& rows);
     void setCellDetailInfo(UI_charge_cell* cell, const Table_charge* row);
-    // Shows or hides each node, up to the first null one.
-    static void setUIContainerVisable(const std::vector<engine::Node*>& nodes, bool visible);
 
     UI_charge* getLayout() const { return layout_; }
     const VerticalScrollList& getList() const { return list_; }

@@ -219,13 +219,6 @@ void VipComponent::setIconTips(nak2000::NAK_UISprite* container) {
     UIManager::sharedDirector()->show(kItemTips, kTipsZOrder, block, true);
 }
 
-void VipComponent::setUIContainerVisable(const std::vector<engine::Node*>& nodes, bool visible) {
-    for (engine::Node* node : nodes) {
-        if (!node) break;
-        node->setVisible(visible);
-    }
-}
-
 void VipComponent::onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch*,
                                        engine::Event*) {
     if (!widget) return;

@@ -83,7 +83,6 @@ public:
     void showPickUpEffect(bool shown);
     void onClickGetRewardBtn();
     void setIconTips(nak2000::NAK_UISprite* container);
-    static void setUIContainerVisable(const std::vector<engine::Node*>& nodes, bool visible);
 
     int getPage() const { return page_; }
     int getListedLevel() const { return listedLevel_; }
