@@ -11,8 +11,6 @@
 // factory, layouts and fill without the frame over the layouts alone.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -24,11 +22,11 @@
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/glview.h"
-#include "engine/render/image.h"
 #include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/text/labelttf.h"
+#include "flat_pictures.h"
 #include "layouts/UI_fuben_cell.h"
 #include "layouts/UI_fuben_normal.h"
 #include "manager/dungeon/fubenmanager.h"
@@ -81,24 +79,11 @@ void loadDungeonRows() {
 
 // The two title pictures the cells load, flat colours, in a fresh folder; empty on failure.
 std::string writeTitles() {
-    char pattern[] = "/tmp/bench-fuben-list-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) return "";
-    const std::string folder = std::string(made) + "/";
-    if (mkdir((folder + "itemicon").c_str(), 0700) != 0) return "";
-    std::vector<uint8_t> pixels(120 * 40 * 4, 200);
-    for (const char* name : {"img_fuben_normal", "img_fuben_jingying"}) {
-        engine::Image image;
-        if (!image.initWithRawData(pixels.data(), pixels.size(), 120, 40, false) ||
-            !image.saveToPNG(folder + "itemicon/" + name + ".webp"))
-            return "";
-    }
-    return folder;
+    return benchpictures::writeFlat("fuben-list", {"img_fuben_normal", "img_fuben_jingying"}, 120,
+                                    40, 200);
 }
 
-double since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using benchpictures::secondsSince;
 
 // The screen as the screen manager makes it on a first showing, without a block, drawn once;
 // the seconds of that frame are added to `frameSeconds`. False when the factory or the layouts
@@ -119,7 +104,7 @@ bool showScreen(engine::Scene* scene, double& frameSeconds) {
     const auto start = std::chrono::steady_clock::now();
     engine::Director::getInstance()->mainLoop(kFrame);
     glFinish();
-    frameSeconds += since(start);
+    frameSeconds += secondsSince(start);
     auto* list = dynamic_cast<FubenNormalComponent*>(screen);
     const bool filled = list != nullptr && list->cellAt(kLevels - 1) != nullptr;
     screen->removeFromParent();
@@ -184,13 +169,13 @@ void BM_FubenListShow(benchmark::State& state) {
             state.SkipWithError("the screen did not list the 50 levels");
             break;
         }
-        screenSeconds += since(start);
+        screenSeconds += secondsSince(start);
         start = std::chrono::steady_clock::now();
         if (!buildLayouts()) {
             state.SkipWithError("the layouts were not built");
             break;
         }
-        layoutSeconds += since(start);
+        layoutSeconds += secondsSince(start);
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["screen_ms"] = screenSeconds / runs * 1e3;

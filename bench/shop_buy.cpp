@@ -10,8 +10,6 @@
 // "ratio", the screen over the layouts alone (goal: within 1.5).
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -23,11 +21,11 @@
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/glview.h"
-#include "engine/render/image.h"
 #include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/text/labelttf.h"
+#include "flat_pictures.h"
 #include "layouts/UI_buy.h"
 #include "layouts/UI_shopsell_cell.h"
 #include "manager/features/othersmanager.h"
@@ -86,27 +84,13 @@ void loadShopRows() {
 // The pictures the cards load (quality frames, the one icon, the seals), flat colours, in a
 // fresh folder; empty on failure. The game ships them, so none is looked for in vain.
 std::string writePictures() {
-    char pattern[] = "/tmp/bench-shop-buy-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) return "";
-    const std::string folder = std::string(made) + "/";
-    if (mkdir((folder + "itemicon").c_str(), 0700) != 0) return "";
-    std::vector<uint8_t> pixels(64 * 64 * 4, 180);
     std::vector<std::string> names = {"9001"};
     for (int i = 1; i <= 5; ++i) names.push_back("img_miditem_" + std::to_string(i));
     for (int i = 1; i <= 3; ++i) names.push_back("img_itemseal_" + std::to_string(i));
-    for (const std::string& name : names) {
-        engine::Image image;
-        if (!image.initWithRawData(pixels.data(), pixels.size(), 64, 64, false) ||
-            !image.saveToPNG(folder + "itemicon/" + name + ".webp"))
-            return "";
-    }
-    return folder;
+    return benchpictures::writeFlat("shop-buy", names, 64, 64, 180);
 }
 
-double since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using benchpictures::secondsSince;
 
 // The screen as the screen manager makes it on a first showing, its list built as the
 // showing's rebuild builds it. False when the factory or the layouts failed.
@@ -186,13 +170,13 @@ void BM_ShopBuyList(benchmark::State& state) {
             state.SkipWithError("the screen did not list the 200 rows");
             break;
         }
-        screenSeconds += since(start);
+        screenSeconds += secondsSince(start);
         start = std::chrono::steady_clock::now();
         if (!buildLayouts()) {
             state.SkipWithError("the layouts were not built");
             break;
         }
-        layoutSeconds += since(start);
+        layoutSeconds += secondsSince(start);
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["screen_ms"] = screenSeconds / runs * 1e3;
