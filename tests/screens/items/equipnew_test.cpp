@@ -34,6 +34,7 @@
 #include "proto/message.pb.h"
 #include "screens/items/equipnewcomponent.h"
 #include "support/borrowed_rows.h"
+#include "support/cardbags.h"
 #include "support/toasts.h"
 #include "support/world.h"
 #include "ui/uicomponentpara.h"
@@ -58,21 +59,8 @@ constexpr uint32_t kCirclet = 12008;
 constexpr uint32_t kSunDust = 12010;
 constexpr uint64_t kBrine = 5003;
 
-std::string hex(const std::vector<uint8_t>& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
-// A value as `bytes` little-endian bytes, in hexadecimal.
-std::string le(uint64_t value, int bytes) {
-    std::vector<uint8_t> out;
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    return hex(out);
-}
+using screenstest::hex;
+using screenstest::le;
 
 class EquipNew : public composetest::ComposeRig<EquipNewComponent> {
 protected:

@@ -17,6 +17,7 @@
 #include "nak2000/nak_tableviewcell.h"
 #include "proto/message.pb.h"
 #include "screens/common/cardgrid.h"
+#include "support/cardbags.h"
 
 namespace runetest {
 
@@ -75,15 +76,7 @@ inline void fillRuneBag(const std::vector<Rune>& runes = kRunes) {
 }
 
 // A request's bytes as lower-case hex, as the layout scripts print them.
-inline std::string hex(const std::vector<uint8_t>& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 15]);
-    }
-    return out;
-}
+using screenstest::hex;
 
 // The rune grid's rows on screen, by row: the rune cells of each.
 inline std::map<unsigned int, std::vector<UI_fuwenselect_cell*>> gridCells(

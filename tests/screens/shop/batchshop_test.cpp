@@ -18,6 +18,7 @@
 #include "screens/shop/batchshopcomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "shop/shop_rig.h"
+#include "support/cardbags.h"
 #include "support/world.h"
 #include "ui/scrollmessage.h"
 #include "ui/scrollmessagemanager.h"
@@ -34,15 +35,7 @@ std::string python(const std::string& args) {
     return shoptest::prices(args);
 }
 
-std::string hex(const std::vector<uint8_t>& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
+using screenstest::hex;
 
 class BatchShopTest : public screenstest::WorldRig {
 protected:
