@@ -200,6 +200,7 @@ function(kesra_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE
     KESRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KESRA_PYTHON="${KESRA_PYTHON}"
     KESRA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   # An object released more often than retained is a fault of the caller, whichever test
   # meets it (the engine logs it and goes on). The label names the program (ctest -L).
@@ -210,6 +211,17 @@ function(kesra_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
+
+# The Python interpreter the tests start their scripts with (the fixture world, the loopback
+# peers): the one found here, resolved to the program itself, so that a launcher script on the
+# path (a version manager's shim) is not run again for every script of every test.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+execute_process(COMMAND ${Python3_EXECUTABLE} -c "import sys; print(sys.executable)"
+                OUTPUT_VARIABLE KESRA_PYTHON OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE python_result)
+if(NOT python_result EQUAL 0 OR NOT EXISTS "${KESRA_PYTHON}")
+  set(KESRA_PYTHON "${Python3_EXECUTABLE}")
+endif()
 
 # kesra_unity(<target> BATCH <n> [ALONE <files...>])
 # Builds the target's sources n to a unit (a unity build): units of test code spend most of

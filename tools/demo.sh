@@ -76,7 +76,8 @@ port_of() {
 
 # The peers play the fixture world (tools/make_world.py), whose pack make_demo_data.py ships.
 read -r -a world_options <<<"${KESRA_DEMO_WORLD:-}"
-python3 "$source_dir/tools/make_world.py" "$run/world" ${world_options[@]+"${world_options[@]}"}
+python3 "$source_dir/tools/make_world.py" "$run/world" --cache "$build_dir/world-cache" \
+  ${world_options[@]+"${world_options[@]}"}
 python3 "$source_dir/tests/peer/kesra_peer.py" --settings "$source_dir/assets/settings/client.cfg" \
   --scenario "$run/world/scenario.json" --login-port 0 --gateway-port 0 --log "$run/peers.log" \
   >"$run/peers.out" 2>&1 &

@@ -3,7 +3,8 @@
 game, from its committed description (tests/world/world.json).
 
     make_world.py OUT [--world FILE] [--login-port N] [--set PATH=JSON ...]
-                      [--part FILE ...] [--hostile-reminders]
+                      [--part FILE ...] [--hostile-reminders] [--cache DIR]
+    make_world.py OUT --login-port N --server-config-only [--world FILE] [--part FILE ...]
 
 OUT receives:
 
@@ -38,7 +39,18 @@ number, a number for a text), then "%s %n" ("R347 %s %d %s %s %n"). Game replies
 never by the peer: fixed layouts by the table LAYOUTS below, protobuf messages by
 `protoc --encode` over the repository's proto/ files. Python's standard library only (and
 protoc for worlds with message replies); the output is the same on every run.
+
+--server-config-only writes only the server configuration (pack/config/qar.xml) into a world
+written before without one: the peers start on the world's scenario, and only then is their
+login port known.
+
+--cache DIR keeps protoc's encodings and the flat pictures in DIR, one file each, named by a
+digest of the proto files and what was made (a message's type and text, a picture's size and
+colour): a later run reads them from there instead of starting protoc or compressing again
+(the tests write a world per test, each with dozens of messages and pictures). The files are written whole under a temporary name and then renamed, so runs side
+by side may share the folder.
 """
+import hashlib
 import json
 import os
 import re
@@ -46,6 +58,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import zlib
 from xml.sax.saxutils import escape, quoteattr
 
@@ -508,19 +521,63 @@ def system_version_file(world):
 
 # ---- replies ---------------------------------------------------------------------------------
 
-def encode_message(type_name, text):
-    """The message `type_name` of the repository's proto/ files, serialized by protoc from its
-    text format."""
-    files = sorted(os.path.join(PROTO_DIR, f) for f in os.listdir(PROTO_DIR)
-                   if f.endswith(".proto"))
+# The folder of --cache (None: every message through protoc), the digest of the proto files
+# (taken on the first encoding) and this run's encodings by (type, text).
+_CACHE = {"folder": None, "protos": None, "run": {}}
+
+
+def _proto_files():
+    return sorted(os.path.join(PROTO_DIR, f) for f in os.listdir(PROTO_DIR)
+                  if f.endswith(".proto"))
+
+
+def _protoc_encode(type_name, text):
     try:
-        done = subprocess.run(["protoc", "--encode=" + type_name, "-I", PROTO_DIR] + files,
-                              input=text.encode("utf-8"), capture_output=True, check=False)
+        done = subprocess.run(["protoc", "--encode=" + type_name, "-I", PROTO_DIR]
+                              + _proto_files(), input=text.encode("utf-8"),
+                              capture_output=True, check=False)
     except OSError as e:
         raise WorldError("protoc cannot run: %s" % e)
     if done.returncode != 0:
         raise WorldError("protoc --encode=%s: %s" % (type_name, done.stderr.decode().strip()))
     return done.stdout
+
+
+def _cached(key_parts, make):
+    """The bytes `make()` gives, kept in the --cache folder under a digest of `key_parts` (and
+    of the proto files) and in this run's memory, so that each is made once."""
+    run_key = tuple(key_parts)
+    if run_key in _CACHE["run"]:
+        return _CACHE["run"][run_key]
+    path = None
+    if _CACHE["folder"]:
+        if _CACHE["protos"] is None:
+            digest = hashlib.sha256()
+            for proto in _proto_files():
+                with open(proto, "rb") as f:
+                    digest.update(os.path.basename(proto).encode() + b"\0" + f.read() + b"\0")
+            _CACHE["protos"] = digest.hexdigest()
+        key = hashlib.sha256("\0".join([_CACHE["protos"]] + list(key_parts)).encode("utf-8"))
+        path = os.path.join(_CACHE["folder"], key.hexdigest() + ".bin")
+    body = None
+    if path is not None and os.path.isfile(path):
+        with open(path, "rb") as f:
+            body = f.read()
+    if body is None:
+        body = make()
+        if path is not None:
+            fd, temporary = tempfile.mkstemp(dir=_CACHE["folder"], suffix=".part")
+            with os.fdopen(fd, "wb") as f:
+                f.write(body)
+            os.replace(temporary, path)
+    _CACHE["run"][run_key] = body
+    return body
+
+
+def encode_message(type_name, text):
+    """The message `type_name` of the repository's proto/ files, serialized by protoc from its
+    text format (or read from the --cache folder, where an earlier run left protoc's bytes)."""
+    return _cached(["message", type_name, text], lambda: _protoc_encode(type_name, text))
 
 
 _INTEGERS = {"u8": "<B", "u16": "<H", "u32": "<I", "u64": "<Q",
@@ -651,7 +708,12 @@ def _asset_paths(assets):
 
 
 def png(width, height, rgba):
-    """A flat-coloured RGBA picture."""
+    """A flat-coloured RGBA picture (kept in the --cache folder: large ones take a while)."""
+    return _cached(["png", "%d %d %s" % (width, height, list(rgba))],
+                   lambda: _flat_png(width, height, rgba))
+
+
+def _flat_png(width, height, rgba):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
@@ -734,10 +796,11 @@ def main(argv):
     settings = []
     extra_parts = []
     hostile_formats = False
+    config_only = False
     try:
         while args:
             arg = args.pop(0)
-            if arg in ("--world", "--login-port", "--set", "--part") and not args:
+            if arg in ("--world", "--login-port", "--set", "--part", "--cache") and not args:
                 raise WorldError("%s needs a value" % arg)
             if arg == "--world":
                 world_path = args.pop(0)
@@ -747,8 +810,13 @@ def main(argv):
                 settings.append(args.pop(0))
             elif arg == "--part":
                 extra_parts.append(args.pop(0))
+            elif arg == "--cache":
+                _CACHE["folder"] = args.pop(0)
+                os.makedirs(_CACHE["folder"], exist_ok=True)
             elif arg == "--hostile-reminders":
                 hostile_formats = True
+            elif arg == "--server-config-only":
+                config_only = True
             elif arg.startswith("-") or out is not None:
                 raise WorldError("unknown argument %s" % arg)
             else:
@@ -757,6 +825,11 @@ def main(argv):
             sys.stderr.write(__doc__)
             return 2
         world = load_world(world_path, extra_parts)
+        if config_only:
+            if login_port is None:
+                raise WorldError("--server-config-only needs --login-port")
+            write(os.path.join(out, "pack", "config", "qar.xml"), qar_xml(world, login_port))
+            return 0
         values = scenario(world)
         for setting in settings:
             apply_setting(values, setting)

@@ -32,11 +32,12 @@ public:
             close(out[0]);
             close(out[1]);
             const std::string path = std::string(KESRA_SOURCE_DIR) + "/" + script;
-            std::vector<char*> argv{const_cast<char*>("python3"), const_cast<char*>(path.c_str())};
+            std::vector<char*> argv{const_cast<char*>(KESRA_PYTHON),
+                                    const_cast<char*>(path.c_str())};
             for (const std::string& argument : arguments)
                 argv.push_back(const_cast<char*>(argument.c_str()));
             argv.push_back(nullptr);
-            execvp("python3", argv.data());
+            execvp(KESRA_PYTHON, argv.data());
             _exit(127);
         }
         close(out[1]);

@@ -93,15 +93,34 @@ class PackTest(Written):
         entries = make_world.read_pack(pack)
         self.assertEqual(sorted(entries), sorted(t + ".txt" for t in self.world["tables"]))
 
+    def assert_same_files(self, other_out):
+        """Every file of the world written once stands in `other_out` with the same bytes."""
+        for folder, _, files in os.walk(self.out):
+            for name in files:
+                path = os.path.join(folder, name)
+                other = os.path.join(other_out, os.path.relpath(path, self.out))
+                with open(path, "rb") as a, open(other, "rb") as b:
+                    self.assertEqual(a.read(), b.read(), other)
+
     def test_the_same_files_on_every_run(self):
         with tempfile.TemporaryDirectory() as again:
             self.assertEqual(run(again, "--login-port", "4321")[0], 0)
-            for folder, _, files in os.walk(self.out):
-                for name in files:
-                    path = os.path.join(folder, name)
-                    other = os.path.join(again, os.path.relpath(path, self.out))
-                    with open(path, "rb") as a, open(other, "rb") as b:
-                        self.assertEqual(a.read(), b.read(), path)
+            self.assert_same_files(again)
+
+    def test_a_cached_run_writes_the_same_files_without_protoc(self):
+        # The first run fills the cache through protoc; the second finds no protoc on its
+        # path, so every message and picture must come from the cache, byte for byte.
+        with tempfile.TemporaryDirectory() as scratch:
+            cache = os.path.join(scratch, "cache")
+            first, second = os.path.join(scratch, "a"), os.path.join(scratch, "b")
+            self.assertEqual(run(first, "--login-port", "4321", "--cache", cache)[0], 0)
+            self.assertTrue(os.listdir(cache))
+            done = subprocess.run([sys.executable, "-B", SCRIPT, second, "--login-port", "4321",
+                                   "--cache", cache], capture_output=True, text=True,
+                                  env=dict(os.environ, PATH=scratch))
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assert_same_files(first)
+            self.assert_same_files(second)
 
 
 class ConfigurationTest(Written):
@@ -203,6 +222,17 @@ class ConfigurationTest(Written):
             self.assertEqual(run(out)[0], 0)
             self.assertFalse(os.path.exists(os.path.join(out, "pack", "config", "qar.xml")))
             self.assertTrue(os.path.exists(os.path.join(out, "pack", "config", "zonelist.xml")))
+
+    def test_the_server_configuration_alone_joins_a_written_pack(self):
+        with tempfile.TemporaryDirectory() as out:
+            self.assertEqual(run(out)[0], 0)
+            scenario_before = open(os.path.join(out, "scenario.json"), "rb").read()
+            self.assertEqual(run(out, "--login-port", "4321", "--server-config-only")[0], 0)
+            with open(os.path.join(out, "pack", "config", "qar.xml"), "rb") as f:
+                self.assertEqual(f.read(), self.read("pack/config/qar.xml", "rb"))
+            with open(os.path.join(out, "scenario.json"), "rb") as f:
+                self.assertEqual(f.read(), scenario_before)
+            self.assertNotEqual(run(out, "--server-config-only")[0], 0)
 
 
 class ScenarioTest(Written):

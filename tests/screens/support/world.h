@@ -58,8 +58,8 @@ public:
         scenario << in.rdbuf();
         peers_ = std::make_unique<testsupport::LoopbackPeers>(scenario.str());
         if (!peers_->ok()) return;
-        // Written again with the server configuration naming the peers' login port.
-        ok_ = make({"--login-port", std::to_string(peers_->loginPort())});
+        // The server configuration, naming the peers' login port, joins the pack.
+        ok_ = make({"--login-port", std::to_string(peers_->loginPort()), "--server-config-only"});
     }
     ~World() { leave(); }
     World(const World&) = delete;
@@ -144,8 +144,10 @@ private:
     }
 
     bool make(const std::vector<std::string>& extra) {
-        std::string command = "python3 -B '" + std::string(KESRA_SOURCE_DIR) +
+        std::string command = "'" KESRA_PYTHON "' -B '" + std::string(KESRA_SOURCE_DIR) +
                               "/tools/make_world.py' '" + folder_.path() + "'";
+        // Every world of the build shares one cache of protoc's encodings and pictures.
+        command += " --cache '" KESRA_WORLD_CACHE "'";
         for (const std::string& argument : extra) command += " '" + argument + "'";
         for (const std::string& option : options_) command += " " + option;
         for (const std::string& setting : settings_) {
