@@ -3,6 +3,10 @@
 // from a script (or the mouse and keyboard), prints a line per start-up state, screen and
 // connection phase, and saves screenshots on request and at each new screen. See
 // `kesra --help`.
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,6 +47,7 @@
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_scrollview.h"
+#include "net/cmdhandler.h"
 #include "net/gamestate.h"
 #include "net/screenparams.h"
 #include "net/traffichooks.h"
@@ -619,6 +624,26 @@ private:
     std::vector<std::string> pendingShots_;
 };
 
+// A fixture's world request as a message of the generated pool; null, with `error` saying why,
+// for a type the program does not know or a text that does not parse.
+std::unique_ptr<google::protobuf::Message> requestMessage(
+    const host::ScreenFixture::Request& request, std::string& error) {
+    const google::protobuf::Descriptor* type =
+        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(request.type);
+    const google::protobuf::Message* prototype =
+        type ? google::protobuf::MessageFactory::generated_factory()->GetPrototype(type) : nullptr;
+    if (!prototype) {
+        error = "there is no message type \"" + request.type + "\"";
+        return nullptr;
+    }
+    std::unique_ptr<google::protobuf::Message> message(prototype->New());
+    if (!google::protobuf::TextFormat::ParseFromString(request.message, message.get())) {
+        error = "the request \"" + request.message + "\" is no " + request.type;
+        return nullptr;
+    }
+    return message;
+}
+
 // Reads and checks a screen fixture before the start: status 0 when it can run, else 1 with a
 // line saying why.
 int loadScreenFixture(const std::string& path, host::ScreenFixture& fixture) {
@@ -645,6 +670,13 @@ int loadScreenFixture(const std::string& path, host::ScreenFixture& fixture) {
         std::fprintf(stderr, "kesra: %s: the screen \"%s\" is not built yet (no controller %s)\n",
                      path.c_str(), fixture.screen.c_str(), controller.c_str());
         return 1;
+    }
+    for (const host::ScreenFixture::Request& request : fixture.requests) {
+        std::string error;
+        if (!requestMessage(request, error)) {
+            std::fprintf(stderr, "kesra: %s: %s\n", path.c_str(), error.c_str());
+            return 1;
+        }
     }
     return 0;
 }
@@ -715,7 +747,8 @@ public:
                 return;
             case Phase::Login:
                 if (!watch.inGame()) return expire("the login did not reach the game");
-                if (++inGameFrames_ < kPushFrames) return;
+                if (++inGameFrames_ == 1) sendRequests();
+                if (inGameFrames_ < kPushFrames) return;
                 show();
                 return;
             case Phase::Settle:
@@ -786,6 +819,15 @@ private:
         auto* block = new SuperStoneComponentParam();
         for (const auto& [type, id, count] : values.offers) block->addItem({type, id, count});
         return block;
+    }
+
+    // The world's requests, checked when the fixture was read, to the gateway.
+    void sendRequests() {
+        for (const host::ScreenFixture::Request& request : fixture_.requests) {
+            std::string error;
+            if (std::unique_ptr<google::protobuf::Message> message = requestMessage(request, error))
+                CmdHandler::getInstance()->send_protomsg(*message);
+        }
     }
 
     void show() {

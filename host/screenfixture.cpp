@@ -149,12 +149,28 @@ void readBlock(const Json& block, ScreenFixture::Block& into) {
 
 void readWorld(const Json& world, ScreenFixture& fixture) {
     if (!world.is_object()) throw Refusal{"\"world\" needs an object"};
-    onlyKeys(world, "\"world\"", {"login", "settings", "section", "sweep_level"});
+    onlyKeys(world, "\"world\"", {"login", "settings", "section", "sweep_level", "requests"});
     fixture.login = flag(member(world, "login"), "world \"login\"");
     fixture.section = wholeNumber<int>(member(world, "section"), "world \"section\"", 1,
                                        std::numeric_limits<int>::max());
     fixture.sweepLevel = wholeNumber<int>(member(world, "sweep_level"), "world \"sweep_level\"", 1,
                                           std::numeric_limits<int>::max());
+    if (const Json* requests = member(world, "requests")) {
+        if (!requests->is_array()) throw Refusal{"world \"requests\" needs a list"};
+        for (const Json& request : *requests) {
+            if (!request.is_object()) throw Refusal{"a world request needs an object"};
+            onlyKeys(request, "a world request", {"carrier", "message"});
+            ScreenFixture::Request carried;
+            carried.type = text(member(request, "carrier"), "a world request's \"carrier\"");
+            if (carried.type.empty())
+                throw Refusal{"a world request's \"carrier\" needs a message type"};
+            if (member(request, "message"))
+                carried.message = text(member(request, "message"), "a world request's \"message\"");
+            fixture.requests.push_back(carried);
+        }
+    }
+    if (!fixture.requests.empty() && !fixture.login)
+        throw Refusal{"world \"requests\" are sent after the login: \"login\" needs true"};
     const Json* settings = member(world, "settings");
     if (settings == nullptr) return;
     if (!settings->is_object()) throw Refusal{"world \"settings\" needs an object"};

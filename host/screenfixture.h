@@ -24,7 +24,11 @@
 // section made the dungeon manager's current one before the screen shows, as the world map's
 // touch on the section's point makes it (the dungeon screens list it), and "sweep_level" a
 // level made the dungeon manager's sweep level id, as the level list's touch on a level the
-// player may sweep makes it (the sweep screens read it). "seconds" (1 to 10, 1
+// player may sweep makes it (the sweep screens read it), and "requests" messages sent to the
+// gateway once the login has reached the game, before the screen shows, each {"carrier":
+// "pkg.Type", "message": "<protobuf text format>"} as the world's replies write them (the
+// answers the world gives them arrive before the screen shows, as its pushes do; the host
+// refuses a type it does not know or a text that does not parse). "seconds" (1 to 10, 1
 // when left out) is how long the screen runs after its showing before the picture, for a
 // screen whose opening is timed. "about" may hold a text or a list of texts for the reader.
 // Any other key is refused.
@@ -61,6 +65,12 @@ struct ScreenFixture {
         bool hasSuperStone = false;
         std::vector<std::array<uint32_t, 3>> offers;
     };
+    // A message carried to the gateway (command 10001): its full type name and its fields in
+    // protobuf's text format.
+    struct Request {
+        std::string type;
+        std::string message;
+    };
     struct Setting {
         enum class Kind { Text, Number, Flag };
         std::string key;
@@ -78,8 +88,9 @@ struct ScreenFixture {
     Block block;
     bool login = false;
     std::vector<Setting> settings;
-    int section = 0;     // 0: the current section stays as it is
-    int sweepLevel = 0;  // 0: the dungeon manager's sweep level id stays as it is
+    std::vector<Request> requests;  // sent after the login, in order
+    int section = 0;                // 0: the current section stays as it is
+    int sweepLevel = 0;             // 0: the dungeon manager's sweep level id stays as it is
     std::vector<std::string> golden;
     // How long the screen runs after its showing before its picture and dump, in seconds.
     int seconds = 1;

@@ -104,6 +104,9 @@ LAYOUTS = {
     "stClickServerOpen": (10179, [("u32", "start"), ("u32", "duration"), ("u32", "charged"),
                                   ("u32", "paid"), ("u32", "day"),
                                   ("message32:msg.server_open_charge", "charge")]),
+    # 10167, an activity's opening or closing: the activity's type (u16) at byte 6, the open
+    # flag at byte 8; the daily tasks of that type follow the flag.
+    "stCardDrawingStart": (10167, [("u16", "activity"), ("u8", "open")]),
     # The compendium's got list, the reply to the record request 10186.
     "stRetHeroRecordInfo": (10187, [("message16:msg.comm_dword_vec", "heroes")]),
     # 10151, the answer to a soul-up (10149) or develop (10150): the result byte (1 soul-up

@@ -384,4 +384,15 @@ void OthersManager::clear_data() {
     heroGotVec_.Clear();
     serverOpenCharge_.Clear();
     baoZiPuData_.Clear();
+    forgetGiftCard();
+}
+
+void OthersManager::forgetGiftCard() {
+    // Overwritten before they are emptied, so the freed bytes no longer hold them.
+    for (std::string* secret : {&jdCardNumber, &jdCardPassword}) {
+        volatile char* bytes = secret->data();
+        for (size_t i = 0; i < secret->size(); ++i) bytes[i] = 0;
+        secret->clear();
+        secret->shrink_to_fit();
+    }
 }

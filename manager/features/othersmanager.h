@@ -166,8 +166,11 @@ public:
     void setShareSettings(const std::string& iconUrl, const std::string& siteName);
 
     // The global clear: the meal, angel-screen and any-activity flags, the hero record and
-    // the server-opening and exchange-event records.
+    // the server-opening and exchange-event records, and the gift card (forgetGiftCard).
     void clear_data();
+    // Overwrites the gift card's number and password and empties both: the card screen does
+    // so when it hides, the log-out through clear_data.
+    void forgetGiftCard();
 
     // --- values the handlers and screens write directly ---
     bool eatenThisMeal = false;

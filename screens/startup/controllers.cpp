@@ -16,7 +16,11 @@
 #include "screens/charge/chargecomponent.h"
 #include "screens/charge/chargemonthcomponent.h"
 #include "screens/charge/chargeothermoneycomponent.h"
+#include "screens/charge/chargereturnphonefarecomponent.h"
+#include "screens/charge/getchargerewardcomponent.h"
 #include "screens/charge/hotbuycomponent.h"
+#include "screens/charge/huafeicomponent.h"
+#include "screens/charge/jingdongcardcomponent.h"
 #include "screens/charge/vipcomponent.h"
 #include "screens/dialogs/changenamecomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
@@ -188,6 +192,10 @@ const std::vector<ControllerRow>& controllerTable() {
         row<VipComponent>("VipComponent"),
         row<ChargeBenifitComponent>("ChargeBenifitComponent"),
         row<HotbuyComponent>("HotbuyComponent"),
+        row<ChargeReturnPhoneFareComponent>("ChargeReturnPhoneFareComponent"),
+        row<GetChargeRewardComponent>("GetChargeRewardComponent"),
+        row<HuafeiComponent>("HuafeiComponent"),
+        row<JingDongCardComponent>("JingDongCardComponent"),
         // --- guild/: the guild screens ---
         row<ArmyMaterialComponent>("ArmyMaterialComponent"),
     };

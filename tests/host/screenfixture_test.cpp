@@ -143,6 +143,21 @@ TEST(ScreenFixture, ATimedScreenMayRunLongerBeforeItsPicture) {
     EXPECT_EQ(fixture.seconds, 3);
 }
 
+TEST(ScreenFixture, TheWorldMaySendRequestsAfterTheLogin) {
+    ScreenFixture fixture;
+    std::string error;
+    ASSERT_TRUE(host::parseScreenFixture(R"({"screen": "ui_a", "world": {"login": true,
+      "requests": [{"carrier": "recharge.ReqChargeRetMsg", "message": "channel: 2"},
+                   {"carrier": "pkg.Empty"}]}})",
+                                         "f.json", fixture, error))
+        << error;
+    ASSERT_EQ(fixture.requests.size(), 2u);
+    EXPECT_EQ(fixture.requests[0].type, "recharge.ReqChargeRetMsg");
+    EXPECT_EQ(fixture.requests[0].message, "channel: 2");
+    EXPECT_EQ(fixture.requests[1].type, "pkg.Empty");
+    EXPECT_EQ(fixture.requests[1].message, "");
+}
+
 TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
     struct Case {
         const char* source;
@@ -178,6 +193,17 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: setting \"a\" needs a text, a whole number or a flag"},
         {"{\"screen\": \"ui_a\", \"world\": {\"section\": -101}}",
          "f.json: world \"section\" needs a whole number from 1 to 2147483647"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": {}}}",
+         "f.json: world \"requests\" needs a list"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [3]}}",
+         "f.json: a world request needs an object"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"text\": \"a\"}]}}",
+         "f.json: a world request has an unknown key \"text\""},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"message\": "
+         "\"a\"}]}}",
+         "f.json: a world request's \"carrier\" needs a message type"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"requests\": [{\"carrier\": \"a.B\"}]}}",
+         "f.json: world \"requests\" are sent after the login: \"login\" needs true"},
         {"{\"screen\": \"ui_a\", \"golden\": \"x\"}", "f.json: \"golden\" needs a list of texts"},
         {"{\"screen\": \"ui_a\", \"golden\": [\"a\\nb\"]}",
          "f.json: a golden line holds no line feed"},

@@ -401,6 +401,25 @@ TEST_F(OthersManagerTest, TheClearResetsItsFlagsAndThreeRecordsOnly) {
     EXPECT_EQ(manager.getMagicBoxData().starttime, 9u);
 }
 
+TEST_F(OthersManagerTest, TheGiftCardIsForgottenAtTheGlobalClearAndOnItsOwn) {
+    // A number long enough to live outside the string object, a password that fits in it.
+    for (bool onItsOwn : {false, true}) {
+        manager.jdCardNumber = std::string(40, '7');
+        manager.jdCardPassword = "PW-1234";
+        manager.chargeRewardListIndex = 2;
+        manager.chargeRewardDayIndex = 3;
+        if (onItsOwn)
+            manager.forgetGiftCard();
+        else
+            manager.clear_data();
+        EXPECT_EQ(manager.jdCardNumber, "") << onItsOwn;
+        EXPECT_EQ(manager.jdCardPassword, "") << onItsOwn;
+        // The selection of the rebate day is no secret and stays.
+        EXPECT_EQ(manager.chargeRewardListIndex, 2u);
+        EXPECT_EQ(manager.chargeRewardDayIndex, 3u);
+    }
+}
+
 TEST_F(OthersManagerTest, TheNetAnnouncementIsShownOnlyOutsideABattleFlow) {
     MainCharacter* player = MainCharacter::getInstance();
     const uint32_t savedLevel = player->getPlayerBaseInfo().level;
