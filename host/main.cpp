@@ -830,6 +830,16 @@ private:
         }
     }
 
+    // The connection's block with the fixture's cards, as the random-card reply builds it.
+    static UIComponentPara* cardsBlock(const host::ScreenFixture::Block& values) {
+        ScreenParams params;
+        params.mode = values.cardMode;
+        params.displayNumber = values.cardTips;
+        params.intParam = values.intValue;
+        for (const auto& [type, id] : values.cards) params.cards.push_back({type, id});
+        return ScreenParamsPara::create(params);
+    }
+
     void show() {
         if (fixture_.section != 0) {
             FubenManager* dungeons = FubenManager::getInstance();
@@ -854,6 +864,8 @@ private:
                 block = cardSelectBlock(values);
             else if (values.hasSuperStone)
                 block = superStoneBlock(values);
+            else if (values.hasCards)
+                block = cardsBlock(values);
             else
                 block = new UIComponentPara();
             block->setIntParam(values.intValue);

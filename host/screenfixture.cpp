@@ -113,11 +113,30 @@ void readSuperStone(const Json& offers, ScreenFixture::Block& into) {
     }
 }
 
+void readCards(const Json& cards, ScreenFixture::Block& into) {
+    const std::string what = "block \"cards\"";
+    if (!cards.is_object()) throw Refusal{what + " needs an object"};
+    onlyKeys(cards, what, {"mode", "tips", "list"});
+    into.hasCards = true;
+    into.cardMode = wholeNumber<int>(member(cards, "mode"), what + " \"mode\"", 0, 255);
+    into.cardTips = wholeNumber<int>(member(cards, "tips"), what + " \"tips\"", 0, 255);
+    const Json* list = member(cards, "list");
+    if (list == nullptr) return;
+    if (!list->is_array()) throw Refusal{what + " needs a list of [type, id] pairs"};
+    const uint32_t high = std::numeric_limits<uint32_t>::max();
+    for (const Json& card : *list) {
+        if (!card.is_array() || card.size() != 2)
+            throw Refusal{what + " needs a list of [type, id] pairs"};
+        into.cards.emplace_back(wholeNumber<uint32_t>(&card[0], what + " types", 0, high),
+                                wholeNumber<uint32_t>(&card[1], what + " ids", 0, high));
+    }
+}
+
 void readBlock(const Json& block, ScreenFixture::Block& into) {
     if (!block.is_object()) throw Refusal{"\"block\" needs an object"};
     onlyKeys(block, "\"block\"",
              {"int", "uint", "uint64", "string", "flag", "list", "reward", "card_select",
-              "super_stone"});
+              "super_stone", "cards"});
     into.intValue =
         wholeNumber<int>(member(block, "int"), "block \"int\"", std::numeric_limits<int>::min(),
                          std::numeric_limits<int>::max());
@@ -144,6 +163,11 @@ void readBlock(const Json& block, ScreenFixture::Block& into) {
         if (into.hasReward || into.hasCardSelect)
             throw Refusal{"a block carries one of a reward, a card selection or offers"};
         readSuperStone(*offers, into);
+    }
+    if (const Json* cards = member(block, "cards")) {
+        if (into.hasReward || into.hasCardSelect || into.hasSuperStone)
+            throw Refusal{"a block carries one of a reward, a card selection, offers or cards"};
+        readCards(*cards, into);
     }
 }
 

@@ -18,7 +18,9 @@
 // "cards": [id, ...]} (each may be left out): the screen then gets a CardSelectComponentPara
 // (the card option screen's block) with these values besides the plain ones, or the super
 // stone's offers, "super_stone": [[type, id, count], ...]: the screen then gets a
-// SuperStoneComponentParam with them. "world"
+// SuperStoneComponentParam with them, or the card reveals' cards, "cards": {"mode": 2,
+// "tips": 0, "list": [[type, base id], ...]}: the screen then gets the connection's block with
+// them as the random-card reply builds it (the block's int is its int). "world"
 // says whether the run logs in to the gateway before showing the screen and which stored
 // settings (texts, whole numbers, flags) are written before the start, and "section" a quest
 // section made the dungeon manager's current one before the screen shows, as the world map's
@@ -64,6 +66,12 @@ struct ScreenFixture {
         // The super stone's offers: reward kind, id and count.
         bool hasSuperStone = false;
         std::vector<std::array<uint32_t, 3>> offers;
+        // The card reveals' cards, as the random-card reply hands them over: the mode, the tips
+        // number and each card's type and base id.
+        bool hasCards = false;
+        int cardMode = 0;
+        int cardTips = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> cards;
     };
     // A message carried to the gateway (command 10001): its full type name and its fields in
     // protobuf's text format.

@@ -165,6 +165,12 @@ LAYOUTS = {
     "stReturnCounterData": (10106, [("u64", "first"), ("u64", "free_money"), ("u32", "third"),
                                     ("u64", "free_gold"), ("u32", "gold_summons"),
                                     ("u32", "god_summons"), ("u32", "ten_offer")]),
+    # The summon's answer 10104 (answers 10103): no fields.
+    "stRetRandomBuyHero": (10104, []),
+    # The random-card reply 10109 (a summon, a purchase, a prop used or a box opened): the
+    # kind byte at 6, the tips byte at 7, then the u32 length and the serialized reward_data.
+    "stRetRandomCardByUseProp": (10109, [("u8", "kind"), ("u8", "tips"),
+                                         ("message32:msg.reward_data", "reward")]),
     # 10039, cards gained: the reason (0 a hero level-up, 2 an equipment level-up), the kind
     # (1 heroes, 3 items), then the u32 length and the serialized pack from offset 11.
     "stAddCardUserCmd/heroes": (10039, [("u8", "reason"), ("u32", "kind"),

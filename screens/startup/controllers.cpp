@@ -77,6 +77,10 @@
 #include "screens/main/mainbuttoncomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/main/playerinfocomponent.h"
+#include "screens/rewards/itemtenthrewardcomponent.h"
+#include "screens/rewards/manyitemcomponent.h"
+#include "screens/rewards/newitemcomponent.h"
+#include "screens/rewards/newitemshinecomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
 #include "screens/rewards/superstonecomponent.h"
@@ -126,9 +130,13 @@ const std::vector<ControllerRow>& controllerTable() {
         row<RoleLevelupComponent>("RoleLevelupComponent"),
         row<TaskComponent>("TaskComponent"),
         row<ChangeNameComponent>("ChangeNameComponent"),
-        // --- rewards/: the reward boxes ---
+        // --- rewards/: the reward boxes and the reveals ---
         row<RewardBoxComponent>("RewardBoxComponent"),
         row<RewardBoxBigComponent>("RewardBoxBigComponent"),
+        row<NewItemComponent>("NewItemComponent"),
+        row<NewItemShineComponent>("NewItemShineComponent"),
+        row<ManyItemComponent>("ManyItemComponent"),
+        row<ItemTenthRewardComponent>("ItemTenthRewardComponent"),
         row<SuperStoneComponent>("SuperStoneComponent"),
         // --- hero/: the hero screens ---
         row<HeroComponent>("HeroComponent"),

@@ -1,4 +1,7 @@
 // What the dungeon, chat, friend and property replies ask of the screens and the notice bar.
+#include <memory>
+#include <utility>
+
 #include "handler/replyscreencalls.h"
 #include "screens/dialogs/taskcomponent.h"
 #include "screens/dungeon/fubennormalcomponent.h"
@@ -10,6 +13,7 @@
 #include "screens/items/equipnewcomponent.h"
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/main/maincomponent.h"
+#include "screens/rewards/showcardblock.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/screenparamspara.h"
 #include "ui/scrollnotifymanager.h"
@@ -99,6 +103,13 @@ public:
             UIManager::sharedDirector()->getUICompomentPtrByName(
                 ArmyMaterialComponent::kScreenName));
         if (screen != nullptr) screen->retEquipCompose();
+    }
+
+    // The card display keeps the shared block for its reveal.
+    void showCardDisplay(std::shared_ptr<showCardComponentPara> block, int zOrder,
+                         bool recorded) override {
+        UIManager::sharedDirector()->show("ui_newitem", zOrder,
+                                          ShowCardBlock::create(std::move(block)), recorded);
     }
 };
 

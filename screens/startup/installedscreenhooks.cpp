@@ -7,6 +7,7 @@
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/main/playerinfocomponent.h"
+#include "screens/rewards/itemtenthrewardcomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/uimanager.h"
 
@@ -46,6 +47,12 @@ public:
             UIManager::sharedDirector()->getUICompomentPtrByName(
                 EquipOptionComponent::kScreenName));
         if (option) option->onSubmitAction();
+    }
+    void setData(const msg::comm_item_list& items) override {
+        auto* draw = dynamic_cast<ItemTenthRewardComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(
+                ItemTenthRewardComponent::kScreenName));
+        if (draw) draw->setData(items);
     }
 };
 
