@@ -42,6 +42,7 @@
 #include "screens/guild/armyentrancecomponent.h"
 #include "screens/guild/armyhallcomponent.h"
 #include "screens/guild/armyhomecomponent.h"
+#include "screens/guild/armyhousedetailcomponent.h"
 #include "screens/guild/armymaterialcomponent.h"
 #include "screens/guild/armyworkcomponet.h"
 #include "screens/guild/createarmycomponent.h"
@@ -181,6 +182,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<ArmyHomeComponent>("ArmyHomeComponent"),
         row<ArmyHallComponent>("ArmyHallComponent"),
         row<ArmyWorkComponet>("ArmyWorkComponet"),
+        row<ArmyHouseDetailComponent>("ArmyHouseDetailComponent"),
         // --- charge/: recharge and VIP ---
         row<ChargeComponent>("ChargeComponent"),
         row<ChargeOtherMoneyComponent>("ChargeOtherMoneyComponent"),
