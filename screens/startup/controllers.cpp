@@ -40,6 +40,7 @@
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
 #include "screens/guild/armyentrancecomponent.h"
+#include "screens/guild/armyexchangecomponent.h"
 #include "screens/guild/armyhallcomponent.h"
 #include "screens/guild/armyhomecomponent.h"
 #include "screens/guild/armyhousedetailcomponent.h"
@@ -183,6 +184,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<ArmyHallComponent>("ArmyHallComponent"),
         row<ArmyWorkComponet>("ArmyWorkComponet"),
         row<ArmyHouseDetailComponent>("ArmyHouseDetailComponent"),
+        row<ArmyExchangeComponent>("ArmyExchangeComponent"),
         // --- charge/: recharge and VIP ---
         row<ChargeComponent>("ChargeComponent"),
         row<ChargeOtherMoneyComponent>("ChargeOtherMoneyComponent"),
