@@ -39,6 +39,8 @@
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
+#include "screens/guild/armybankcomponent.h"
+#include "screens/guild/armybankdrawcomponent.h"
 #include "screens/guild/armyentrancecomponent.h"
 #include "screens/guild/armyexchangecomponent.h"
 #include "screens/guild/armyhallcomponent.h"
@@ -185,6 +187,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<ArmyWorkComponet>("ArmyWorkComponet"),
         row<ArmyHouseDetailComponent>("ArmyHouseDetailComponent"),
         row<ArmyExchangeComponent>("ArmyExchangeComponent"),
+        row<ArmyBankComponent>("ArmyBankComponent"),
+        row<ArmyBankDrawComponent>("ArmyBankDrawComponent"),
         // --- charge/: recharge and VIP ---
         row<ChargeComponent>("ChargeComponent"),
         row<ChargeOtherMoneyComponent>("ChargeOtherMoneyComponent"),
