@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ccbext/animateactionmanager.h"
-#include "ccbext/animatenode.h"
 #include "config/reminderformat.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
@@ -23,6 +21,7 @@
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/rowkey.h"
+#include "screens/guild/golddrop.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -35,8 +34,6 @@ constexpr const char* kGainAnimation = "comic_pop_gang";
 constexpr const char* kMineFile = "comic_pop_mine.xml";
 constexpr const char* kMineAnimation = "comic_pop_mine";
 constexpr const char* kGravityPoint = "mc_gravityPoint";
-constexpr const char* kGoldDropFile = "ccb/jinbidiaoluo04.ccbi";
-constexpr const char* kGoldDropClass = "GoldDropNode";
 constexpr int kChatZOrder = 100;
 constexpr int kNoticeRow = 1;
 
@@ -250,17 +247,7 @@ void ArmyHomeComponent::onClickHandel(uint64_t owner, int position, bool tribute
 }
 
 void ArmyHomeComponent::playGainAnimation() {
-    if (!layout_) return;
-    auto* node = dynamic_cast<AnimateNode*>(
-        AnimateActionManager::getInstance()->createAniNode(kGoldDropFile, kGoldDropClass));
-    if (!node || node->getTypeName() != kGoldDropClass) {
-        engine::log("[ArmyHomeComponent::playGainAnimation] no %s in %s", kGoldDropClass,
-                    kGoldDropFile);
-        return;
-    }
-    const engine::Size size = layout_->getContentSize();
-    node->setPosition(size.width / 2, size.height);
-    layout_->addChild(node);
+    golddrop::play(layout_, "ArmyHomeComponent::playGainAnimation");
 }
 
 void ArmyHomeComponent::onTouchBeginCompoment(nak2000::NAK_UISprite*, engine::Touch*,

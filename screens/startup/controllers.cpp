@@ -43,9 +43,13 @@
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
+#include "screens/guild/armybankcomponent.h"
+#include "screens/guild/armybankdrawcomponent.h"
 #include "screens/guild/armyentrancecomponent.h"
+#include "screens/guild/armyexchangecomponent.h"
 #include "screens/guild/armyhallcomponent.h"
 #include "screens/guild/armyhomecomponent.h"
+#include "screens/guild/armyhousedetailcomponent.h"
 #include "screens/guild/armymaterialcomponent.h"
 #include "screens/guild/armyworkcomponet.h"
 #include "screens/guild/createarmycomponent.h"
@@ -193,6 +197,10 @@ const std::vector<ControllerRow>& controllerTable() {
         row<ArmyHomeComponent>("ArmyHomeComponent"),
         row<ArmyHallComponent>("ArmyHallComponent"),
         row<ArmyWorkComponet>("ArmyWorkComponet"),
+        row<ArmyHouseDetailComponent>("ArmyHouseDetailComponent"),
+        row<ArmyExchangeComponent>("ArmyExchangeComponent"),
+        row<ArmyBankComponent>("ArmyBankComponent"),
+        row<ArmyBankDrawComponent>("ArmyBankDrawComponent"),
         // --- charge/: recharge and VIP ---
         row<ChargeComponent>("ChargeComponent"),
         row<ChargeOtherMoneyComponent>("ChargeOtherMoneyComponent"),

@@ -2,6 +2,7 @@
 #include "battle/flow/battlescene.h"
 #include "handler/guildscreencalls.h"
 #include "screens/guild/armyhomecomponent.h"
+#include "screens/guild/armyhousedetailcomponent.h"
 #include "screens/guild/joinarmycomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/uimanager.h"
@@ -30,6 +31,12 @@ public:
                 UIManager::sharedDirector()->getUICompomentPtrByName(
                     ArmyHomeComponent::kScreenName)))
             home->playGainAnimation();
+    }
+    void playHouseGainAnimation() override {
+        if (auto* house = dynamic_cast<ArmyHouseDetailComponent*>(
+                UIManager::sharedDirector()->getUICompomentPtrByName(
+                    ArmyHouseDetailComponent::kScreenName)))
+            house->playGainAnimation();
     }
     void remove(const std::string& name) override { UIManager::sharedDirector()->remove(name); }
     // The robbery's result screen, for the reward reply that arrives with no result shown.

@@ -13,6 +13,7 @@
 
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/animatenode.h"
+#include "golddrop_check.h"
 #include "guild_rig.h"
 #include "layouts/UI_gang_home.h"
 #include "layouts/UI_gang_home_cell.h"
@@ -317,11 +318,7 @@ TEST_F(ArmyHomeTest, TheWorldsGatewayAnswersTheMembersAndATribute) {
         shown = toasts();
     }
     EXPECT_EQ(shown, std::vector<std::string>{"R196 500"}) << world->peers().recordText();
-    bool dropped = false;
-    for (engine::Node* child : home()->getLayout()->getChildren())
-        if (auto* node = dynamic_cast<AnimateNode*>(child))
-            dropped = dropped || node->getTypeName() == "GoldDropNode";
-    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(guildtest::hasGoldDrop(home()->getLayout()));
 }
 
 }  // namespace
