@@ -39,6 +39,9 @@
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
+#include "screens/guild/armybarrackavailablehero.h"
+#include "screens/guild/armybarrackchoosehero.h"
+#include "screens/guild/armybarrackscomponent.h"
 #include "screens/guild/armyentrancecomponent.h"
 #include "screens/guild/armyhallcomponent.h"
 #include "screens/guild/armyhomecomponent.h"
@@ -181,6 +184,9 @@ const std::vector<ControllerRow>& controllerTable() {
         row<ArmyHomeComponent>("ArmyHomeComponent"),
         row<ArmyHallComponent>("ArmyHallComponent"),
         row<ArmyWorkComponet>("ArmyWorkComponet"),
+        row<ArmyBarracksComponent>("ArmyBarracksComponent"),
+        row<ArmyBarrackAvailableHero>("ArmyBarrackAvailableHero"),
+        row<ArmyBarrackChooseHeroComponent>("ArmyBarrackChooseHeroComponent"),
         // --- charge/: recharge and VIP ---
         row<ChargeComponent>("ChargeComponent"),
         row<ChargeOtherMoneyComponent>("ChargeOtherMoneyComponent"),
