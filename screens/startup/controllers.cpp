@@ -46,6 +46,7 @@
 #include "screens/guild/armyhallcomponent.h"
 #include "screens/guild/armyhomecomponent.h"
 #include "screens/guild/armymaterialcomponent.h"
+#include "screens/guild/armyrobcomponent.h"
 #include "screens/guild/armyworkcomponet.h"
 #include "screens/guild/createarmycomponent.h"
 #include "screens/guild/joinarmycomponent.h"
@@ -187,6 +188,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<ArmyBarracksComponent>("ArmyBarracksComponent"),
         row<ArmyBarrackAvailableHero>("ArmyBarrackAvailableHero"),
         row<ArmyBarrackChooseHeroComponent>("ArmyBarrackChooseHeroComponent"),
+        row<ArmyRobComponent>("ArmyRobComponent"),
         // --- charge/: recharge and VIP ---
         row<ChargeComponent>("ChargeComponent"),
         row<ChargeOtherMoneyComponent>("ChargeOtherMoneyComponent"),
