@@ -1,5 +1,6 @@
 #include "host/hostscript.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 
@@ -145,6 +146,21 @@ bool parseScript(const std::string& source, const std::string& fileName,
         } else if (word == "hide") {
             if (!(in >> step.text) || !atEnd(in)) return fail("hide needs one screen name");
             step.kind = ScriptStep::Kind::Hide;
+        } else if (word == "show") {
+            const char* usage = "show needs one screen name and an optional unsigned id";
+            if (!(in >> step.text)) return fail(usage);
+            std::string id;
+            if (in >> id) {
+                if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos ||
+                    id.size() > 20 || !atEnd(in))
+                    return fail(usage);
+                errno = 0;
+                const unsigned long long parsed = std::strtoull(id.c_str(), nullptr, 10);
+                if (errno == ERANGE) return fail(usage);
+                step.hasValue = true;
+                step.value = parsed;
+            }
+            step.kind = ScriptStep::Kind::Show;
         } else if (word == "return" || word == "background" || word == "foreground" ||
                    word == "quit") {
             if (!atEnd(in)) return fail(word + " takes nothing");

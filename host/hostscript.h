@@ -17,6 +17,9 @@
 //   screenshot <name.png>      the next drawn frame saved under the output folder
 //   dump <name.txt>            the texts of every shown screen (uiprobe::dumpTexts) saved
 //                              under the output folder
+//   show <name> [<id>]         the screen shown as a menu opens one (z-order 0, the current
+//                              screen); with <id>, a parameter block whose unsigned 64-bit
+//                              value is <id> (a guild, a hero)
 //   background / foreground    the app goes to the background / comes back
 //   quit                       end the run
 //   login <user> <password> <zone>
@@ -34,6 +37,7 @@
 //                              then ends with a failure)
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,7 @@ struct ScriptStep {
         Screenshot,
         Dump,
         Hide,
+        Show,
         Background,
         Foreground,
         Quit,
@@ -68,7 +73,9 @@ struct ScriptStep {
     // account.
     std::string text;
     std::string password;
-    int number = 0;  // the zone of a login, the state of `until state`, a command id
+    int number = 0;         // the zone of a login, the state of `until state`, a command id
+    bool hasValue = false;  // `show` with a block
+    uint64_t value = 0;     // the block's 64-bit value of `show`
     Condition condition = Condition::Screen;
     float seconds = 60;  // the limit of an `until` step
     int line = 0;

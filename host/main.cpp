@@ -578,6 +578,16 @@ public:
                 case host::ScriptStep::Kind::Hide:
                     UIManager::sharedDirector()->hide(step.text);
                     break;
+                case host::ScriptStep::Kind::Show: {
+                    // As a menu opens a screen: z-order 0, the current screen.
+                    UIComponentPara* block = nullptr;
+                    if (step.hasValue) {
+                        block = new UIComponentPara;
+                        block->setUInt64Param(step.value);
+                    }
+                    UIManager::sharedDirector()->show(step.text, 0, block, true);
+                    break;
+                }
                 case host::ScriptStep::Kind::Background:
                     app.applicationDidEnterBackground();
                     break;

@@ -45,12 +45,16 @@
 #include "screens/gifts/starinfocomponent.h"
 #include "screens/guild/armybankcomponent.h"
 #include "screens/guild/armybankdrawcomponent.h"
+#include "screens/guild/armybarrackavailablehero.h"
+#include "screens/guild/armybarrackchoosehero.h"
+#include "screens/guild/armybarrackscomponent.h"
 #include "screens/guild/armyentrancecomponent.h"
 #include "screens/guild/armyexchangecomponent.h"
 #include "screens/guild/armyhallcomponent.h"
 #include "screens/guild/armyhomecomponent.h"
 #include "screens/guild/armyhousedetailcomponent.h"
 #include "screens/guild/armymaterialcomponent.h"
+#include "screens/guild/armyrobcomponent.h"
 #include "screens/guild/armyworkcomponet.h"
 #include "screens/guild/createarmycomponent.h"
 #include "screens/guild/joinarmycomponent.h"
@@ -201,6 +205,10 @@ const std::vector<ControllerRow>& controllerTable() {
         row<ArmyExchangeComponent>("ArmyExchangeComponent"),
         row<ArmyBankComponent>("ArmyBankComponent"),
         row<ArmyBankDrawComponent>("ArmyBankDrawComponent"),
+        row<ArmyBarracksComponent>("ArmyBarracksComponent"),
+        row<ArmyBarrackAvailableHero>("ArmyBarrackAvailableHero"),
+        row<ArmyBarrackChooseHeroComponent>("ArmyBarrackChooseHeroComponent"),
+        row<ArmyRobComponent>("ArmyRobComponent"),
         // --- charge/: recharge and VIP ---
         row<ChargeComponent>("ChargeComponent"),
         row<ChargeOtherMoneyComponent>("ChargeOtherMoneyComponent"),

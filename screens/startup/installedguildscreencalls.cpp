@@ -3,6 +3,7 @@
 #include "handler/guildscreencalls.h"
 #include "screens/guild/armyhomecomponent.h"
 #include "screens/guild/armyhousedetailcomponent.h"
+#include "screens/guild/armyrobcomponent.h"
 #include "screens/guild/joinarmycomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/uimanager.h"
@@ -12,6 +13,11 @@ namespace {
 JoinArmyComponent* guildList() {
     return dynamic_cast<JoinArmyComponent*>(
         UIManager::sharedDirector()->getUICompomentPtrByName(JoinArmyComponent::kScreenName));
+}
+
+ArmyRobComponent* robbery() {
+    return dynamic_cast<ArmyRobComponent*>(
+        UIManager::sharedDirector()->getUICompomentPtrByName(ArmyRobComponent::kScreenName));
 }
 
 class InstalledGuildScreenCalls : public GuildScreenCalls {
@@ -37,6 +43,10 @@ public:
                 UIManager::sharedDirector()->getUICompomentPtrByName(
                     ArmyHouseDetailComponent::kScreenName)))
             house->playGainAnimation();
+    }
+    bool isArmyRobComponent() override { return robbery() != nullptr; }
+    void beginBattle() override {
+        if (ArmyRobComponent* rob = robbery()) rob->beginBattle();
     }
     void remove(const std::string& name) override { UIManager::sharedDirector()->remove(name); }
     // The robbery's result screen, for the reward reply that arrives with no result shown.

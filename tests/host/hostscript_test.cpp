@@ -85,6 +85,12 @@ TEST(HostScript, RefusesBadLinesWithTheirPlace) {
         {"dump\n", "s.txt:1: dump needs a plain file name ending in .txt"},
         {"hide\n", "s.txt:1: hide needs one screen name"},
         {"hide ui_a ui_b\n", "s.txt:1: hide needs one screen name"},
+        {"show\n", "s.txt:1: show needs one screen name and an optional unsigned id"},
+        {"show ui_a ui_b\n", "s.txt:1: show needs one screen name and an optional unsigned id"},
+        {"show ui_a -1\n", "s.txt:1: show needs one screen name and an optional unsigned id"},
+        {"show ui_a 1 2\n", "s.txt:1: show needs one screen name and an optional unsigned id"},
+        {"show ui_a 18446744073709551616\n",
+         "s.txt:1: show needs one screen name and an optional unsigned id"},
         {"dump texts.png\n", "s.txt:1: dump needs a plain file name ending in .txt"},
         {"dump ../texts.txt\n", "s.txt:1: dump needs a plain file name ending in .txt"},
         {"dump a.txt b.txt\n", "s.txt:1: dump needs a plain file name ending in .txt"},
@@ -145,11 +151,13 @@ TEST(HostScript, ReadsTheWidgetStepsAndTheWaitsForScreensAndCommands) {
         "until sent 10006\n"
         "until received 10009 15\n"
         "dump login-texts.txt\n"
-        "hide ui_mainbutton\n";
+        "hide ui_mainbutton\n"
+        "show ui_army_entrance\n"
+        "show ui_army_rob 18446744073709551615\n";
     std::vector<ScriptStep> steps;
     std::string error;
     ASSERT_TRUE(host::parseScript(source, "s.txt", steps, error)) << error;
-    ASSERT_EQ(8u, steps.size());
+    ASSERT_EQ(10u, steps.size());
     EXPECT_EQ(ScriptStep::Kind::Until, steps[0].kind);
     EXPECT_EQ(ScriptStep::Condition::Shown, steps[0].condition);
     EXPECT_EQ("ui_login", steps[0].text);
@@ -173,6 +181,13 @@ TEST(HostScript, ReadsTheWidgetStepsAndTheWaitsForScreensAndCommands) {
     EXPECT_EQ("login-texts.txt", steps[6].text);
     EXPECT_EQ(ScriptStep::Kind::Hide, steps[7].kind);
     EXPECT_EQ("ui_mainbutton", steps[7].text);
+    EXPECT_EQ(ScriptStep::Kind::Show, steps[8].kind);
+    EXPECT_EQ("ui_army_entrance", steps[8].text);
+    EXPECT_FALSE(steps[8].hasValue);
+    EXPECT_EQ(ScriptStep::Kind::Show, steps[9].kind);
+    EXPECT_EQ("ui_army_rob", steps[9].text);
+    EXPECT_TRUE(steps[9].hasValue);
+    EXPECT_EQ(UINT64_MAX, steps[9].value);
 }
 
 TEST(HostScript, ReadsTheBattleTouchesAndTheDragFromAWidget) {
