@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,7 @@
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_scrollview.h"
 #include "net/gamestate.h"
+#include "net/gametime.h"
 #include "net/screenparams.h"
 #include "net/traffichooks.h"
 #include "platform/desktop/desktopandroidbridge.h"
@@ -64,6 +66,15 @@
 #include "ui/uiprobe.h"
 
 namespace {
+
+// The device's clock of an atlas run (--atlas): a fixed start, 2026-12-28 00:00:00 UTC, and one
+// second per 60 frames drawn, so that the server's time as the client sees it, and every
+// count-down drawn from it, read the same in every run whatever the machine's speed.
+std::atomic<long> gFramesDrawn{0};
+constexpr uint32_t kAtlasClockStart = 1798416000;
+uint32_t frameClock() {
+    return kAtlasClockStart + static_cast<uint32_t>(gFramesDrawn.load() / 60);
+}
 
 // Taken during static initialisation, before main: the start of the process as the host sees it.
 const std::chrono::steady_clock::time_point gProcessStart = std::chrono::steady_clock::now();
@@ -88,7 +99,8 @@ const char kUsage[] =
     "                     after the start (and a login, when the fixture's world logs\n"
     "                     in) show the fixture's screen, write DIR/SCREEN_WxH.png and\n"
     "                     DIR/SCREEN_WxH.txt (its texts) under --out, and end\n"
-    "  --atlas            with --screen-fixture: after the picture, hide the screen, remove\n"
+    "  --atlas            with --screen-fixture: the game clock counts frames (a second\n"
+    "                     per 60 from a fixed start); after the picture, hide the screen, remove\n"
     "                     it, list the screens left, open and remove it three more times\n"
     "                     and print its open time and the resident memory (kesra: atlas:)\n"
     "  --list-screens     print the factory's rows (number, name, controller, built or\n"
@@ -1094,6 +1106,7 @@ int main(int argc, char** argv) {
     if (parsed == 1) return 0;
     if (parsed != 0) return 2;
     if (options.listScreens) return listScreens();
+    if (options.atlas) GameTime::setDeviceClock(frameClock);
 
     std::vector<host::ScriptStep> steps;
     if (!options.script.empty()) {
@@ -1196,6 +1209,7 @@ int main(int argc, char** argv) {
         if (fixtureRunner) fixtureRunner->beforeFrame(watch);
         if (runner.quit() || (fixtureRunner && fixtureRunner->done())) break;
         director->mainLoop(1.0f / 60.0f);
+        ++gFramesDrawn;
         runner.afterFrame(*view);
         if (fixtureRunner) fixtureRunner->afterFrame(*view);
         watch.afterFrame(*view);
