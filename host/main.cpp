@@ -6,11 +6,15 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/text_format.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -37,10 +41,12 @@
 #include "engine/io/userdefault.h"
 #include "engine/render/glrenderer.h"
 #include "engine/render/glview.h"
+#include "engine/render/image.h"
 #include "engine/scene/director.h"
 #include "engine/scene/touchdispatcher.h"
 #include "engine/ui/editbox.h"
 #include "engine/ui/scrollview.h"
+#include "host/contactsheet.h"
 #include "host/hostscript.h"
 #include "host/screenfixture.h"
 #include "host/sdlwindow.h"
@@ -49,6 +55,7 @@
 #include "nak2000/nak_scrollview.h"
 #include "net/cmdhandler.h"
 #include "net/gamestate.h"
+#include "net/gametime.h"
 #include "net/screenparams.h"
 #include "net/traffichooks.h"
 #include "platform/desktop/desktopandroidbridge.h"
@@ -63,6 +70,15 @@
 #include "ui/uiprobe.h"
 
 namespace {
+
+// The device's clock of an atlas run (--atlas): a fixed start, 2026-12-28 00:00:00 UTC, and one
+// second per 60 frames drawn, so that the server's time as the client sees it, and every
+// count-down drawn from it, read the same in every run whatever the machine's speed.
+std::atomic<long> gFramesDrawn{0};
+constexpr uint32_t kAtlasClockStart = 1798416000;
+uint32_t frameClock() {
+    return kAtlasClockStart + static_cast<uint32_t>(gFramesDrawn.load() / 60);
+}
 
 // Taken during static initialisation, before main: the start of the process as the host sees it.
 const std::chrono::steady_clock::time_point gProcessStart = std::chrono::steady_clock::now();
@@ -87,6 +103,15 @@ const char kUsage[] =
     "                     after the start (and a login, when the fixture's world logs\n"
     "                     in) show the fixture's screen, write DIR/SCREEN_WxH.png and\n"
     "                     DIR/SCREEN_WxH.txt (its texts) under --out, and end\n"
+    "  --atlas            with --screen-fixture: the game clock counts frames (a second\n"
+    "                     per 60 from a fixed start); after the picture, hide the screen, remove\n"
+    "                     it, list the screens left, open and remove it three more times\n"
+    "                     and print its open time and the resident memory (kesra: atlas:)\n"
+    "  --list-screens     print the factory's rows (number, name, controller, built or\n"
+    "                     not built, tab-separated) and end\n"
+    "  --contact-sheet LIST\n"
+    "                     draw the thumbnails LIST names (host/contactsheet.h) at a quarter\n"
+    "                     of --size into DIR/contact-WxH.png under --out, and end\n"
     "  --login ACCOUNT:PASSWORD:ZONE\n"
     "                     the login of a screen fixture whose world logs in\n"
     "  --out DIR          folder of the screenshots (default: the current folder); given,\n"
@@ -110,6 +135,9 @@ struct Options {
     long frames = -1;
     std::string script;
     std::string screenFixture;
+    bool atlas = false;
+    bool listScreens = false;
+    std::string contactSheet;
     bool hasLogin = false;
     std::string loginAccount;
     std::string loginPassword;
@@ -208,6 +236,14 @@ int parseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--screen-fixture") {
             if (!value(options.screenFixture)) {
                 return std::fprintf(stderr, "kesra: --screen-fixture FILE\n"), 2;
+            }
+        } else if (arg == "--atlas") {
+            options.atlas = true;
+        } else if (arg == "--list-screens") {
+            options.listScreens = true;
+        } else if (arg == "--contact-sheet") {
+            if (!value(options.contactSheet)) {
+                return std::fprintf(stderr, "kesra: --contact-sheet LIST\n"), 2;
             }
         } else if (arg == "--login") {
             // The value holds a password: the message never repeats it.
@@ -762,15 +798,121 @@ public:
                 show();
                 return;
             case Phase::Settle:
+            case Phase::Hiding:
+            case Phase::Removing:
+            case Phase::Reopened:
+            case Phase::Rehiding:
+            case Phase::Reremoving:
             case Phase::Done:
                 return;
         }
     }
 
     void afterFrame(engine::GLView& view) {
-        if (phase_ != Phase::Settle || --settleFrames_ > 0) return;
+        if (firstFrame_) {
+            firstFrame_ = false;
+            frameMs_ = threadCpuMs() - afterShowMs_;
+        }
+        if (waitFrames_ > 0 && --waitFrames_ > 0) return;
+        switch (phase_) {
+            case Phase::Settle:
+                if (--settleFrames_ > 0) return;
+                picture(view);
+                return;
+            case Phase::Hiding:
+                afterHide();
+                return;
+            case Phase::Removing:
+                afterRemove();
+                return;
+            case Phase::Reopened:
+                UIManager::sharedDirector()->hide(fixture_.screen);
+                next(Phase::Rehiding, kHideFrames);
+                return;
+            case Phase::Rehiding:
+                UIManager::sharedDirector()->remove(fixture_.screen);
+                next(Phase::Reremoving, kRemoveFrames);
+                return;
+            case Phase::Reremoving:
+                if (++reopenings_ < kReopenings) {
+                    showScreen();
+                    next(Phase::Reopened, kReopenFrames);
+                    return;
+                }
+                std::printf("kesra: atlas: resident %ld kB after %d more openings\n", residentKb(),
+                            kReopenings);
+                phase_ = Phase::Done;
+                return;
+            case Phase::Start:
+            case Phase::Login:
+            case Phase::Done:
+                return;
+        }
+    }
+
+private:
+    enum class Phase {
+        Start,
+        Login,
+        Settle,
+        Hiding,
+        Removing,
+        Reopened,
+        Rehiding,
+        Reremoving,
+        Done
+    };
+
+    // The atlas's frames after a hide (the hide effects end within 0.15 s), after a remove
+    // (the screen is released four timer ticks later), and after each of the openings that
+    // follow the first (their show effects end within 0.15 s; the memory is read at the end).
+    static constexpr int kHideFrames = 12;
+    static constexpr int kRemoveFrames = 6;
+    static constexpr int kReopenFrames = 12;
+    static constexpr int kReopenings = 3;
+
+    static double threadCpuMs() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+    // The process's resident memory in kB (/proc/self/statm), 0 when it cannot be read.
+    static long residentKb() {
+        std::ifstream statm("/proc/self/statm");
+        long size = 0;
+        long resident = 0;
+        if (!(statm >> size >> resident)) return 0;
+        return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    }
+    // The names of the screens the screen manager holds that are shown.
+    static std::vector<std::string> shownScreens() {
+        std::vector<std::string> names;
+        for (UICompoment* screen : UIManager::sharedDirector()->getComponents())
+            if (screen->isVisible()) names.push_back(screen->getUIName());
+        return names;
+    }
+
+    // Whether the frame just drawn holds one colour only.
+    static bool singleColour(engine::GLView& view) {
+        engine::Image* frame = view.getRenderer()->captureFrame();
+        if (frame == nullptr) return false;
+        const uint8_t* pixels = frame->getData().data();
+        const size_t count = frame->getData().size() / 4;
+        for (size_t i = 1; i < count; ++i)
+            if (std::memcmp(pixels, pixels + i * 4, 4) != 0) return false;
+        return true;
+    }
+
+    void next(Phase phase, int frames) {
+        phase_ = phase;
+        waitFrames_ = frames;
+    }
+
+    // The picture and dump of the settled screen; then, in the atlas, its hide.
+    void picture(engine::GLView& view) {
         phase_ = Phase::Done;
-        if (!UIManager::sharedDirector()->isShow(fixture_.screen)) {
+        UIManager* manager = UIManager::sharedDirector();
+        if (!manager->isShow(fixture_.screen)) {
             std::fprintf(stderr, "kesra: screen fixture: the screen \"%s\" did not show\n",
                          fixture_.screen.c_str());
             failed_ = true;
@@ -784,13 +926,44 @@ public:
             std::fprintf(stderr, "kesra: screen fixture: cannot write %s\n", dumpPath_.c_str());
             failed_ = true;
         }
-        if (!failed_)
-            std::printf("kesra: screen fixture: %s and %s written\n", shotPath_.c_str(),
-                        dumpPath_.c_str());
+        if (failed_) return;
+        std::printf("kesra: screen fixture: %s and %s written\n", shotPath_.c_str(),
+                    dumpPath_.c_str());
+        if (!options_.atlas) return;
+        std::printf(
+            "kesra: atlas: opened in %.3f ms (the show call %.3f ms, its first frame %.3f "
+            "ms)\n",
+            showMs_ + frameMs_, showMs_, frameMs_);
+        if (singleColour(view)) std::printf("kesra: atlas: the picture is a single colour\n");
+        // The show effects run on the screen's own node; one still running has not ended.
+        UICompoment* screen = manager->findComponentByName(fixture_.screen);
+        if (screen != nullptr && screen->numberOfRunningActions() > 0)
+            std::printf("kesra: atlas: the show effect has not ended\n");
+        manager->hide(fixture_.screen);
+        next(Phase::Hiding, kHideFrames);
     }
 
-private:
-    enum class Phase { Start, Login, Settle, Done };
+    void afterHide() {
+        UIManager* manager = UIManager::sharedDirector();
+        const bool kept = manager->findComponentByName(fixture_.screen) != nullptr;
+        std::printf("kesra: atlas: hidden, %s\n", kept ? "kept" : "removed itself");
+        manager->remove(fixture_.screen);
+        next(Phase::Removing, kRemoveFrames);
+    }
+
+    void afterRemove() {
+        if (UIManager::sharedDirector()->findComponentByName(fixture_.screen) != nullptr)
+            std::printf("kesra: atlas: still held after its removal\n");
+        for (const std::string& name : shownScreens()) {
+            if (std::find(baseScreens_.begin(), baseScreens_.end(), name) == baseScreens_.end())
+                std::printf("kesra: atlas: left shown: %s\n", name.c_str());
+        }
+        std::printf("kesra: atlas: resident %ld kB after the row\n", residentKb());
+        std::fflush(stdout);
+        reopenings_ = 0;
+        showScreen();
+        next(Phase::Reopened, kReopenFrames);
+    }
 
     // The connection's block with the fixture's reward record, as the reward boxes get it.
     static UIComponentPara* rewardBlock(const host::ScreenFixture::Block& values) {
@@ -865,6 +1038,18 @@ private:
         }
         if (fixture_.sweepLevel != 0)
             FubenManager::getInstance()->saoDangLevelId = fixture_.sweepLevel;
+        baseScreens_ = shownScreens();
+        const double before = threadCpuMs();
+        showScreen();
+        afterShowMs_ = threadCpuMs();
+        showMs_ = afterShowMs_ - before;
+        firstFrame_ = true;
+        settleFrames_ = kSettleFrames * fixture_.seconds;
+        phase_ = Phase::Settle;
+    }
+
+    // The fixture's block built anew and the screen shown on its layer.
+    void showScreen() {
         UIComponentPara* block = nullptr;
         if (fixture_.hasBlock) {
             const host::ScreenFixture::Block& values = fixture_.block;
@@ -898,8 +1083,6 @@ private:
                 manager->showModule(fixture_.screen, fixture_.z, block);
                 break;
         }
-        settleFrames_ = kSettleFrames * fixture_.seconds;
-        phase_ = Phase::Settle;
     }
 
     void restartClock(int seconds) {
@@ -919,10 +1102,64 @@ private:
     std::string dumpPath_;
     Phase phase_ = Phase::Start;
     int settleFrames_ = 0;
+    int waitFrames_ = 0;
+    int reopenings_ = 0;
     int inGameFrames_ = 0;
+    // The open time on the game thread's CPU clock: the show call, then its first frame.
+    bool firstFrame_ = false;
+    double showMs_ = 0;
+    double afterShowMs_ = 0;
+    double frameMs_ = 0;
+    std::vector<std::string> baseScreens_;
     bool failed_ = false;
     std::chrono::steady_clock::time_point deadline_;
 };
+
+// The whole of a file into `into`; false when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& into) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::stringstream source;
+    source << file.rdbuf();
+    into = source.str();
+    return true;
+}
+
+// The factory's rows in table order: number, name, controller class, "built" or "not built".
+int listScreens() {
+    const std::vector<std::string> built = UICompomentCreater::builtScreens();
+    const std::vector<std::string> names = UICompomentCreater::screenNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const bool isBuilt = std::find(built.begin(), built.end(), names[i]) != built.end();
+        std::printf("%zu\t%s\t%s\t%s\n", i + 1, names[i].c_str(),
+                    UICompomentCreater::controllerClassOf(names[i]).c_str(),
+                    isBuilt ? "built" : "not built");
+    }
+    return 0;
+}
+
+// The contact sheet of --contact-sheet LIST, its thumbnails a quarter of --size.
+int contactSheet(const Options& options) {
+    std::string source;
+    if (!readWholeFile(options.contactSheet, source)) {
+        std::fprintf(stderr, "kesra: cannot read the list %s\n", options.contactSheet.c_str());
+        return 2;
+    }
+    std::vector<host::SheetCell> cells;
+    std::string error;
+    if (!host::parseSheetList(source, cells, error)) {
+        std::fprintf(stderr, "kesra: %s: %s\n", options.contactSheet.c_str(), error.c_str());
+        return 2;
+    }
+    const std::string path = options.out + "/contact-" + std::to_string(options.width) + "x" +
+                             std::to_string(options.height) + ".png";
+    if (!host::drawContactSheet(cells, options.width / 4, options.height / 4, path, error)) {
+        std::fprintf(stderr, "kesra: contact sheet: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("kesra: contact sheet %s written (%zu cells)\n", path.c_str(), cells.size());
+    return 0;
+}
 
 }  // namespace
 
@@ -931,18 +1168,18 @@ int main(int argc, char** argv) {
     int parsed = parseOptions(argc, argv, options);
     if (parsed == 1) return 0;
     if (parsed != 0) return 2;
+    if (options.listScreens) return listScreens();
+    if (options.atlas) GameTime::setDeviceClock(frameClock);
 
     std::vector<host::ScriptStep> steps;
     if (!options.script.empty()) {
-        std::ifstream file(options.script, std::ios::binary);
-        if (!file) {
+        std::string source;
+        if (!readWholeFile(options.script, source)) {
             std::fprintf(stderr, "kesra: cannot read the script %s\n", options.script.c_str());
             return 2;
         }
-        std::stringstream source;
-        source << file.rdbuf();
         std::string error;
-        if (!host::parseScript(source.str(), options.script, steps, error)) {
+        if (!host::parseScript(source, options.script, steps, error)) {
             std::fprintf(stderr, "kesra: %s\n", error.c_str());
             return 2;
         }
@@ -1001,6 +1238,13 @@ int main(int argc, char** argv) {
     }
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(view.get());
+    if (!options.contactSheet.empty()) {
+        const int status = contactSheet(options);
+        director->end();
+        engine::AutoreleasePool::shared().drain();
+        director->setOpenGLView(nullptr);
+        return status;
+    }
 
     // The battle's drops and the effects draw from lrand48: a given seed makes two runs of one
     // script draw the same numbers.
@@ -1028,6 +1272,7 @@ int main(int argc, char** argv) {
         if (fixtureRunner) fixtureRunner->beforeFrame(watch);
         if (runner.quit() || (fixtureRunner && fixtureRunner->done())) break;
         director->mainLoop(1.0f / 60.0f);
+        ++gFramesDrawn;
         runner.afterFrame(*view);
         if (fixtureRunner) fixtureRunner->afterFrame(*view);
         watch.afterFrame(*view);

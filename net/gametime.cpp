@@ -1,5 +1,6 @@
 #include "net/gametime.h"
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -10,6 +11,9 @@
 #include "net/cmdwriter.h"
 
 namespace {
+
+// The clock systemClock answers with in place of the system's, or null.
+std::atomic<GameTime::Clock> deviceClock{nullptr};
 
 // The process's server clock, built before the game starts so that the login job on the
 // worker thread never races its creation.
@@ -55,7 +59,12 @@ bool isLeap(uint64_t year) {
 GameTime::GameTime(Clock clock) : clock_(clock), date_(GetRandDateTime()) {}
 
 uint32_t GameTime::systemClock() {
+    if (Clock clock = deviceClock.load(std::memory_order_relaxed)) return clock();
     return static_cast<uint32_t>(time(nullptr));
+}
+
+void GameTime::setDeviceClock(Clock clock) {
+    deviceClock.store(clock, std::memory_order_relaxed);
 }
 
 uint32_t GameTime::getTimestamp() {

@@ -85,7 +85,13 @@ public:
     uint32_t startStamp() const { return startStamp_; }
     int32_t offset() const { return offset_.load(std::memory_order_relaxed); }
 
+    // The device's clock: the system's seconds since 1970, or what the clock given to
+    // setDeviceClock answers. The process's instance reads it.
     static uint32_t systemClock();
+    // Makes systemClock answer `clock` (null: the system's clock again). The desktop host's
+    // atlas runs count frames with it, so that their count-downs read the same in every run.
+    // Set before the game starts.
+    static void setDeviceClock(Clock clock);
 
 private:
     std::string reminder(int id, long long value);

@@ -15,7 +15,9 @@ import sys
 import zlib
 
 
-def read_png(path):
+def read_png(path, max_rows=None):
+    """(width, height, pixels) of the picture; with max_rows only its top rows are undone (and
+    height is their number)."""
     with open(path, "rb") as f:
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
@@ -35,8 +37,12 @@ def read_png(path):
     if depth != 8 or colour not in (2, 6) or interlace:
         raise ValueError(f"{path}: only 8-bit RGB or RGBA without interlacing is read")
     step = 4 if colour == 6 else 3
-    raw = zlib.decompress(idat)
     stride = width * step
+    if max_rows is not None:
+        height = min(height, max_rows)
+        raw = zlib.decompressobj().decompress(idat, height * (stride + 1))
+    else:
+        raw = zlib.decompress(idat)
     rows, previous, at = [], bytearray(stride), 0
     for _ in range(height):
         kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])

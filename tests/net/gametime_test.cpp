@@ -59,6 +59,23 @@ TEST_F(GameTimeTest, BeforeAnyServerTimeTheStampIsTheDeviceClock) {
     EXPECT_EQ(clock.getTimestamp(), 1700000000u);
 }
 
+TEST_F(GameTimeTest, AGivenDeviceClockReplacesTheSystemsUntilItIsTakenBack) {
+    // A clock built on the device's clock (as the process's instance is) follows the one
+    // given; taken back, the system's seconds return.
+    GameTime clock;
+    GameTime::setDeviceClock(fakeClock);
+    gNow = 1798416000;
+    EXPECT_EQ(GameTime::systemClock(), 1798416000u);
+    EXPECT_EQ(clock.getTimestamp(), 1798416000u);
+    gNow = 1798416001;
+    EXPECT_EQ(clock.getTimestamp(), 1798416001u);
+    GameTime::setDeviceClock(nullptr);
+    const uint32_t before = static_cast<uint32_t>(time(nullptr));
+    const uint32_t system = GameTime::systemClock();
+    EXPECT_GE(system, before);
+    EXPECT_LE(system, static_cast<uint32_t>(time(nullptr)));
+}
+
 TEST_F(GameTimeTest, OffsetIsDeviceMinusServerAndTheStampFollowsTheServer) {
     struct Case {
         uint32_t device, server;

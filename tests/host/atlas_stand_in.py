@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""A stand-in for the host `kesra` in the atlas runner's test (check_atlas_runner.py).
+
+It answers the runner's calls the way the host does, for the four rows of the factory data
+file named by KESRA_ATLAS_FACTORY (data/atlas/factory.txt):
+  --list-screens          prints that file (number, name, controller, built or not built);
+  --screen-fixture FILE   for "ui_crash" ends by the signal SIGSEGV, as a controller that
+                          crashes on show ends the host; for any other screen writes
+                          --out/<screen>_WxH.png (two colours) and its dump, whose text for
+                          "ui_percent" keeps an unformatted "%d", with the host's atlas lines;
+  --script FILE           (the runner's seed start) ends at once, having downloaded nothing;
+  --contact-sheet LIST    hands the call on to the real host (KESRA_ATLAS_REAL_HOST), which
+                          draws the sheet.
+Python's standard library only.
+"""
+import os
+import signal
+import struct
+import sys
+import zlib
+
+
+def png(width, height, top, bottom):
+    """An RGBA PNG whose upper half is `top` and lower half `bottom`."""
+    rows = b"".join(b"\x00" + bytes(top if y < height // 2 else bottom) * width
+                    for y in range(height))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
+            + chunk(b"IEND", b""))
+
+
+def option(args, name):
+    return args[args.index(name) + 1] if name in args else None
+
+
+def main(args):
+    if "--list-screens" in args:
+        with open(os.environ["KESRA_ATLAS_FACTORY"], encoding="utf-8") as f:
+            sys.stdout.write(f.read())
+        return 0
+    if "--script" in args:
+        return 0
+    if "--contact-sheet" in args:
+        os.execv(os.environ["KESRA_ATLAS_REAL_HOST"],
+                 [os.environ["KESRA_ATLAS_REAL_HOST"]] + args)
+    import json
+    with open(option(args, "--screen-fixture"), encoding="utf-8") as f:
+        screen = json.load(f)["screen"]
+    print("kesra: start-up finished")
+    sys.stdout.flush()
+    if screen == "ui_crash":
+        os.kill(os.getpid(), signal.SIGSEGV)
+    size = option(args, "--size")
+    width, height = (int(v) for v in size.split("x"))
+    base = os.path.join(option(args, "--out"), "%s_%s" % (screen, size))
+    with open(base + ".png", "wb") as f:
+        f.write(png(width, height, (30, 90, 200, 255), (250, 250, 250, 255)))
+    texts = {"ui_good": "ui_good/txt_title\tR7\n", "ui_percent": "ui_percent/txt_count\tR12 %d\n"}
+    with open(base + ".txt", "w", encoding="utf-8") as f:
+        f.write(texts.get(screen, ""))
+    print("kesra: screen fixture: %s.png and %s.txt written" % (base, base))
+    print("kesra: atlas: opened in 2.500 ms (the show call 2.000 ms, its first frame 0.500 ms)")
+    print("kesra: atlas: hidden, kept")
+    print("kesra: atlas: resident 1000 kB after the row")
+    print("kesra: atlas: resident 1001 kB after 3 more openings")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

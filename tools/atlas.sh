@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The screen atlas: every row of the screen factory opened by name through the host on the
+# loopback servers with the fixture world, at 640x960 and 640x1136, one host process per row
+# and size (tools/atlas.py, through tools/demo.sh --run): the pictures, text dumps and logs,
+# failures.txt, rows.txt, timings.txt and the two contact sheets go to OUT (default: atlas/).
+#
+#   tools/atlas.sh [OUT] [OPTION...]    the options of tools/atlas.py, e.g.
+#                                       --compare OTHER (differences.txt), --only NAME, --jobs N
+#
+# KESRA_BUILD_DIR names the build folder (default: build); the servers' run folder is
+# <build>/atlas-run (or KESRA_DEMO_DIR). Exit status 1 when a built row fails (a row not built
+# is listed and fails nothing) or, with --compare, when a picture or dump differs.
+set -euo pipefail
+out=${1:-atlas}
+[ $# -gt 0 ] && shift
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+cd "$(dirname "$0")/.."
+build_dir=${KESRA_BUILD_DIR:-build}
+export KESRA_DEMO_DIR=${KESRA_DEMO_DIR:-$build_dir/atlas-run}
+exec tools/demo.sh --run python3 -B tools/atlas.py tests/screens/fixtures "$out" "$@"
