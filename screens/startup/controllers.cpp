@@ -81,6 +81,7 @@
 #include "screens/shop/secretsummoncomponent.h"
 #include "screens/shop/shopbuycomponent.h"
 #include "screens/shop/shoplistcomponent.h"
+#include "screens/social/mailcomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -190,6 +191,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HotbuyComponent>("HotbuyComponent"),
         // --- guild/: the guild screens ---
         row<ArmyMaterialComponent>("ArmyMaterialComponent"),
+        // --- social/: mail, friends, the social hub and sharing ---
+        row<MailComponent>("MailComponent"),
     };
     return table;
 }

@@ -7,6 +7,7 @@
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/login/logincompoment.h"
 #include "screens/main/playerinfocomponent.h"
+#include "screens/social/mailcomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/uimanager.h"
 
@@ -24,6 +25,9 @@ public:
     }
     void updatePlayInfo() override {
         if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updatePlayInfo();
+    }
+    void update_scrollview_offset(int operation) override {
+        if (MailComponent* mail = MailComponent::find()) mail->update_scrollview_offset(operation);
     }
     void updateRetInfo(uint64_t heroId) override {
         auto* upgrade = dynamic_cast<HeroUpgradeComponent*>(
