@@ -82,6 +82,8 @@
 #include "screens/shop/shopbuycomponent.h"
 #include "screens/shop/shoplistcomponent.h"
 #include "screens/social/mailcomponent.h"
+#include "screens/social/mailsecondcomponent.h"
+#include "screens/social/privatemsgcomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -193,6 +195,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<ArmyMaterialComponent>("ArmyMaterialComponent"),
         // --- social/: mail, friends, the social hub and sharing ---
         row<MailComponent>("MailComponent"),
+        row<MailSecondComponent>("MailSecondComponent"),
+        row<PrivateMsgComponent>("PrivateMsgComponent"),
     };
     return table;
 }
