@@ -83,6 +83,7 @@
 #include "screens/shop/shoplistcomponent.h"
 #include "screens/social/mailcomponent.h"
 #include "screens/social/mailsecondcomponent.h"
+#include "screens/social/newfriendcomponent.h"
 #include "screens/social/privatemsgcomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
@@ -197,6 +198,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<MailComponent>("MailComponent"),
         row<MailSecondComponent>("MailSecondComponent"),
         row<PrivateMsgComponent>("PrivateMsgComponent"),
+        row<NewFriendComponent>("NewFriendComponent"),
     };
     return table;
 }
