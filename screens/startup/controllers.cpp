@@ -85,6 +85,8 @@
 #include "screens/social/mailsecondcomponent.h"
 #include "screens/social/newfriendcomponent.h"
 #include "screens/social/privatemsgcomponent.h"
+#include "screens/social/sharecomponent.h"
+#include "screens/social/socialwholecomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -199,6 +201,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<MailSecondComponent>("MailSecondComponent"),
         row<PrivateMsgComponent>("PrivateMsgComponent"),
         row<NewFriendComponent>("NewFriendComponent"),
+        row<SocialWholeComponent>("SocialWholeComponent"),
+        row<ShareComponent>("ShareComponent"),
     };
     return table;
 }
