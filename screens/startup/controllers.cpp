@@ -81,6 +81,7 @@
 #include "screens/shop/secretsummoncomponent.h"
 #include "screens/shop/shopbuycomponent.h"
 #include "screens/shop/shoplistcomponent.h"
+#include "screens/social/chatcomponent.h"
 #include "screens/social/mailcomponent.h"
 #include "screens/social/mailsecondcomponent.h"
 #include "screens/social/newfriendcomponent.h"
@@ -203,6 +204,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<NewFriendComponent>("NewFriendComponent"),
         row<SocialWholeComponent>("SocialWholeComponent"),
         row<ShareComponent>("ShareComponent"),
+        row<ChatComponent>("ChatComponent"),
     };
     return table;
 }

@@ -7,6 +7,8 @@ tests/peer/request_layouts.py's own `cmd`: one line per case, <case name> <reque
 - 10064, a private message (317 bytes): the recipient's u64 id at 6, the kind 2 at 14, the
   recipient's name in 32 bytes at 16, the text in 256 bytes at 49; each cut back to the start
   of a UTF-8 character by Python's own codec.
+- 10180, a world-chat line (335 bytes): the channel 27 at 6, the u16 1 at 10 and at 14, the
+  player's u64 id at 22, the text at 68 in at most 255 bytes and its terminator.
 - 10076 (14 bytes), 10078 (19 bytes, the byte 1 at 14) and 10081 (15 bytes, the byte at 14:
   2 remove a friend, 1 refuse a request): the player's u32 id at 6, a u32 0 at 10.
 
@@ -45,6 +47,9 @@ CASES = [
     ("private_wide_name", private(26102, "\u540d" * 11, "\u597d" * 40)),
     # 86 three-byte characters (258 bytes): 85 of them (255 bytes) go.
     ("private_long_text", private(26101, "Bob", "\u597d" * 86)),
+    # Two ASCII letters, an emoji and a Chinese character typed: the emoji is dropped.
+    ("chat_ab_zhong", cmd(10180, 335, (6, "I", 27), (10, "H", 1), (14, "H", 1), (22, "Q", 7777),
+                          (68, "255s", "ab\u4e2d"))),
     ("add_friend_26103", cmd(10076, 14, (6, "I", 26103))),
     ("accept_friend_26104", cmd(10078, 19, (6, "I", 26104), (14, "B", 1))),
     ("delete_friend_26101", cmd(10081, 15, (6, "I", 26101), (14, "B", 2))),
