@@ -84,6 +84,24 @@ LAYOUTS = {
     # battle reports), then the u32 length and the serialized list of its mails.
     "stAddMail": (10058, [("u8", "kind"), ("u8", "box"),
                           ("message32:msg.mail_info_list", "mails")]),
+    # 10066, the answer to a mail operation (10065): the box, the operation (2 take, 3
+    # delete, 4 open, 5 revenge) and the mail's 32-bit key.
+    "stReturnMailOperationCmd": (10066, [("u16", "result"), ("u16", "operation"),
+                                         ("u32", "mail")]),
+    # 10082, the friend list (answers 10083): the u16 length and the serialized list of the
+    # friends (state 2) and the requests (state 1).
+    "stLoadFriend": (10082, [("message16:msg.relation_data", "list")]),
+    # 10075, the search's answer (10074): the u16 length and the player found (friendid 0:
+    # nobody).
+    "stReturnFriendInfo": (10075, [("message16:msg.relation_data_cell", "player")]),
+    # 10180, a world-chat line as the gateway passes it on (335 bytes): the channel, two u16
+    # flags at 10 and 14, the sender's id at 22, the no-pop-up flag at 34, the sender's name in
+    # 32 bytes at 36 and the text in 256 bytes at 68.
+    "stChannelChatUserCmd": (10180, [("u32", "channel"), ("u16", "flag1"), ("text:2", "gap1"),
+                                     ("u16", "flag2"), ("text:6", "gap2"), ("u64", "who"),
+                                     ("text:4", "gap3"), ("u8", "nopopup"), ("text:1", "gap4"),
+                                     ("text:32", "name"), ("text:256", "text"),
+                                     ("text:11", "tail")]),
     # 10132: the u32 length and the serialized VIP record (the amount charged).
     "stRetChargeInfoCmd": (10132, [("message32:msg.vip_get_step", "record")]),
     # 10225, the hot-buy notice (187 bytes in all): the state at byte 6, eight bytes unread by

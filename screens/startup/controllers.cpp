@@ -97,6 +97,13 @@
 #include "screens/shop/secretsummoncomponent.h"
 #include "screens/shop/shopbuycomponent.h"
 #include "screens/shop/shoplistcomponent.h"
+#include "screens/social/chatcomponent.h"
+#include "screens/social/mailcomponent.h"
+#include "screens/social/mailsecondcomponent.h"
+#include "screens/social/newfriendcomponent.h"
+#include "screens/social/privatemsgcomponent.h"
+#include "screens/social/sharecomponent.h"
+#include "screens/social/socialwholecomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompomentcreater.h"
 
@@ -222,6 +229,14 @@ const std::vector<ControllerRow>& controllerTable() {
         row<JingDongCardComponent>("JingDongCardComponent"),
         // --- guild/: the guild screens ---
         row<ArmyMaterialComponent>("ArmyMaterialComponent"),
+        // --- social/: mail, friends, the social hub and sharing ---
+        row<MailComponent>("MailComponent"),
+        row<MailSecondComponent>("MailSecondComponent"),
+        row<PrivateMsgComponent>("PrivateMsgComponent"),
+        row<NewFriendComponent>("NewFriendComponent"),
+        row<SocialWholeComponent>("SocialWholeComponent"),
+        row<ShareComponent>("ShareComponent"),
+        row<ChatComponent>("ChatComponent"),
     };
     return table;
 }

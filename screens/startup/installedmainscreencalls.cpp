@@ -5,6 +5,7 @@
 #include "nak2000/nak_label.h"
 #include "screens/dungeon/fubennormalcomponent.h"
 #include "screens/main/maincomponent.h"
+#include "screens/social/chatcomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/uimanager.h"
 
@@ -25,6 +26,9 @@ FubenNormalComponent* dungeonList() {
 class InstalledMainScreenCalls : public MainScreenCalls {
 public:
     // --- the main screen and its world map ---
+    void updateMessageUIList() override {
+        if (ChatComponent* chat = ChatComponent::find()) chat->updateMessageUIList();
+    }
     void updateQuestSectionList() override {
         if (MainComponent* map = worldMap()) map->updateQuestSectionList();
     }

@@ -14,6 +14,7 @@
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/rewards/showcardblock.h"
+#include "screens/social/newfriendcomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/screenparamspara.h"
 #include "ui/scrollnotifymanager.h"
@@ -34,6 +35,9 @@ public:
         screen->setComponentParam(ScreenParamsPara::create(params));
     }
 
+    void showSearchResult() override {
+        if (NewFriendComponent* friends = NewFriendComponent::find()) friends->showSearchResult();
+    }
     void updateCellData(const std::vector<FubenInfo*>& levels) override {
         auto* list = dynamic_cast<FubenNormalComponent*>(
             UIManager::sharedDirector()->getUICompomentPtrByName(

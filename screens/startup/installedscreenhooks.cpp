@@ -8,6 +8,7 @@
 #include "screens/login/logincompoment.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/rewards/itemtenthrewardcomponent.h"
+#include "screens/social/mailcomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/uimanager.h"
 
@@ -25,6 +26,9 @@ public:
     }
     void updatePlayInfo() override {
         if (PlayerInfoComponent* bar = PlayerInfoComponent::find()) bar->updatePlayInfo();
+    }
+    void update_scrollview_offset(int operation) override {
+        if (MailComponent* mail = MailComponent::find()) mail->update_scrollview_offset(operation);
     }
     void updateRetInfo(uint64_t heroId) override {
         auto* upgrade = dynamic_cast<HeroUpgradeComponent*>(
