@@ -73,6 +73,8 @@
 #include "screens/main/mainbuttoncomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/main/playerinfocomponent.h"
+#include "screens/pvp/pvpcomponent.h"
+#include "screens/pvp/pvpembattlecomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
 #include "screens/rewards/superstonecomponent.h"
@@ -190,6 +192,9 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HotbuyComponent>("HotbuyComponent"),
         // --- guild/: the guild screens ---
         row<ArmyMaterialComponent>("ArmyMaterialComponent"),
+        // --- pvp/: robbing and the camp war ---
+        row<PVPComponent>("PVPComponent"),
+        row<PvpEmBattleComponent>("PvpEmBattleComponent"),
     };
     return table;
 }

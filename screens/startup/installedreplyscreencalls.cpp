@@ -10,6 +10,7 @@
 #include "screens/items/equipnewcomponent.h"
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/main/maincomponent.h"
+#include "screens/pvp/pvpcomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/screenparamspara.h"
 #include "ui/scrollnotifymanager.h"
@@ -66,6 +67,12 @@ public:
         if (hero == nullptr) return false;
         hero->refreshTips();
         return true;
+    }
+
+    void setExchangeTip() override {
+        auto* robbing = dynamic_cast<PVPComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(PVPComponent::kScreenName));
+        if (robbing != nullptr) robbing->setExchangeTip();
     }
 
     void updateSoulupMoney() override {
