@@ -73,6 +73,8 @@
 #include "screens/main/mainbuttoncomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/main/playerinfocomponent.h"
+#include "screens/pvp/pvpalliancebattlecomponent.h"
+#include "screens/pvp/pvpalliancecheckcomponent.h"
 #include "screens/pvp/pvpcomponent.h"
 #include "screens/pvp/pvpembattlecomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
@@ -195,6 +197,8 @@ const std::vector<ControllerRow>& controllerTable() {
         // --- pvp/: robbing and the camp war ---
         row<PVPComponent>("PVPComponent"),
         row<PvpEmBattleComponent>("PvpEmBattleComponent"),
+        row<PVPAllianceBattleComponent>("PVPAllianceBattleComponent"),
+        row<PVPAllIanceCheckComponent>("PVPAllIanceCheckComponent"),
     };
     return table;
 }
