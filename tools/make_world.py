@@ -203,6 +203,28 @@ LAYOUTS = {
                                   ("u64", "previous"), ("u16", "slot")]),
     # 10223, the rename's answer: the result (0 renamed), then the new name to the end.
     "stNotifyChangeName": (10223, [("u32", "result"), ("text:32", "name")]),
+    # Robbing: the match list (10113; 12 bytes the client does not read, then the u32 length
+    # and pack_pvp_match_user from offset 18), the six counters (10117), the ranking (10119;
+    # a u32 not read, then the length and pack_pvp_rank from offset 10), the fight's
+    # confirmation with the opponent's id (10127) and the exchange counts (10128).
+    "stReturnPvpMatchUser": (10113, [("text:12", "gap"),
+                                     ("message32:msg.pack_pvp_match_user", "users")]),
+    "stReturnPvpInfo": (10117, [("u32", "value%d" % i) for i in range(1, 7)]),
+    "stReturnRankList": (10119, [("u32", "count"), ("message32:msg.pack_pvp_rank", "ranking")]),
+    "stRetPvpBegin": (10127, [("u32", "opponent")]),
+    "stReturnPvpExhangeInfo": (10128, [("message32:msg.pack_pvp_exchange", "exchanges")]),
+    # The camp war: the camp choice's result and value (10141), the war's record (10143: the
+    # phase, both scores, the first phase number, the war chances, the player's camp, the
+    # second phase number, then the length and camp_info_user_list from offset 31), the
+    # opponents (10145) and a camp's members (10148: the count, then the list from offset 10).
+    "stRetWarChooseCamp": (10141, [("u8", "result"), ("u8", "value")]),
+    "stRetWarCampInfo": (10143, [("u8", "phase"), ("u32", "score1"), ("u32", "score2"),
+                                 ("u32", "first"), ("u32", "chances"), ("u32", "camp"),
+                                 ("u32", "second"),
+                                 ("message32:msg.camp_info_user_list", "members")]),
+    "stRetWarMatchUser": (10145, [("message32:msg.camp_match_user_list", "users")]),
+    "stRetWarCampUser": (10148, [("u32", "count"),
+                                 ("message32:msg.camp_info_user_list", "members")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",

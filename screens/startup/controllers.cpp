@@ -89,6 +89,10 @@
 #include "screens/rewards/manyitemcomponent.h"
 #include "screens/rewards/newitemcomponent.h"
 #include "screens/rewards/newitemshinecomponent.h"
+#include "screens/pvp/pvpalliancebattlecomponent.h"
+#include "screens/pvp/pvpalliancecheckcomponent.h"
+#include "screens/pvp/pvpcomponent.h"
+#include "screens/pvp/pvpembattlecomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
 #include "screens/rewards/superstonecomponent.h"
@@ -237,6 +241,11 @@ const std::vector<ControllerRow>& controllerTable() {
         row<SocialWholeComponent>("SocialWholeComponent"),
         row<ShareComponent>("ShareComponent"),
         row<ChatComponent>("ChatComponent"),
+        // --- pvp/: robbing and the camp war ---
+        row<PVPComponent>("PVPComponent"),
+        row<PvpEmBattleComponent>("PvpEmBattleComponent"),
+        row<PVPAllianceBattleComponent>("PVPAllianceBattleComponent"),
+        row<PVPAllIanceCheckComponent>("PVPAllIanceCheckComponent"),
     };
     return table;
 }

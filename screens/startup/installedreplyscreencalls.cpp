@@ -15,6 +15,7 @@
 #include "screens/main/maincomponent.h"
 #include "screens/rewards/showcardblock.h"
 #include "screens/social/newfriendcomponent.h"
+#include "screens/pvp/pvpcomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/screenparamspara.h"
 #include "ui/scrollnotifymanager.h"
@@ -74,6 +75,12 @@ public:
         if (hero == nullptr) return false;
         hero->refreshTips();
         return true;
+    }
+
+    void setExchangeTip() override {
+        auto* robbing = dynamic_cast<PVPComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(PVPComponent::kScreenName));
+        if (robbing != nullptr) robbing->setExchangeTip();
     }
 
     void updateSoulupMoney() override {
