@@ -73,6 +73,9 @@
 #include "screens/main/mainbuttoncomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/main/playerinfocomponent.h"
+#include "screens/pvp/athleticrewardcomponent.h"
+#include "screens/pvp/athleticscomponent.h"
+#include "screens/pvp/pvpwholecomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
 #include "screens/rewards/superstonecomponent.h"
@@ -190,6 +193,10 @@ const std::vector<ControllerRow>& controllerTable() {
         row<HotbuyComponent>("HotbuyComponent"),
         // --- guild/: the guild screens ---
         row<ArmyMaterialComponent>("ArmyMaterialComponent"),
+        // --- pvp/: the arena and its rewards, the PvP hub ---
+        row<AthleticsComponent>("AthleticsComponent"),
+        row<AthleticRewardComponent>("AthleticRewardComponent"),
+        row<PVPWholeComponent>("PVPWholeComponent"),
     };
     return table;
 }
