@@ -85,6 +85,7 @@
 #include "screens/shop/shopbuycomponent.h"
 #include "screens/shop/shoplistcomponent.h"
 #include "screens/startup/screensstartup.h"
+#include "screens/visit/visitcomponent.h"
 #include "ui/uicompomentcreater.h"
 
 namespace {
@@ -197,6 +198,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<AthleticsComponent>("AthleticsComponent"),
         row<AthleticRewardComponent>("AthleticRewardComponent"),
         row<PVPWholeComponent>("PVPWholeComponent"),
+        // --- visit/: visiting another player's heroes ---
+        row<VisitComponent>("VisitComponent"),
     };
     return table;
 }

@@ -11,6 +11,7 @@
 #include "screens/items/equipoptioncomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/startup/installedcalls.h"
+#include "screens/visit/visitcomponent.h"
 #include "ui/screenparamspara.h"
 #include "ui/scrollnotifymanager.h"
 #include "ui/uicompoment.h"
@@ -45,6 +46,14 @@ public:
         auto* map = dynamic_cast<MainComponent*>(
             UIManager::sharedDirector()->getUICompomentPtrByName(MainComponent::kScreenName));
         if (map != nullptr) map->delayPlayCommTaskAnimation();
+    }
+
+    void setVisitHeroes(const msg::pack_hero& heroes) override {
+        auto* visit = dynamic_cast<VisitComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(VisitComponent::kScreenName));
+        if (visit == nullptr) return;
+        visit->getVisitHeroList() = heroes;
+        visit->initEnvironment();
     }
 
     void updateTaskInfo() override {
