@@ -125,6 +125,20 @@ LAYOUTS = {
     # 10167, an activity's opening or closing: the activity's type (u16) at byte 6, the open
     # flag at byte 8; the daily tasks of that type follow the flag.
     "stCardDrawingStart": (10167, [("u16", "activity"), ("u8", "open")]),
+    # The arena's lists (answers 10162): the request's kind (1 or 2 the opponents, 3 the
+    # ranking), the own rank, the tries left and bought, then the u32 length and the
+    # serialized list from offset 20.
+    "stClickTotalCompete": (10162, [("u16", "kind"), ("u32", "rank"), ("u32", "left"),
+                                    ("u32", "bought"),
+                                    ("message32:msg.CompeterPlayerInfo", "list")]),
+    # The challenge's answer (10163): the valid flag (0 refused), then the u32 length and the
+    # serialized opponent with his heroes from offset 7.
+    "stRetCompeteOnePlayer": (10164, [("u8", "valid"),
+                                      ("message32:msg.CompeterHeroInfo", "opponent")]),
+    # The arena exchange (answers 10166): the 9-byte exchange record, then the points (u32).
+    "stClickExchange": (10166, [("text:9", "record"), ("u32", "points")]),
+    # A visited player's heroes (answers 10197): the u32 length and the serialized pack.
+    "stRetObserveOtherUserInfo": (10198, [("message32:msg.pack_hero", "heroes")]),
     # The compendium's got list, the reply to the record request 10186.
     "stRetHeroRecordInfo": (10187, [("message16:msg.comm_dword_vec", "heroes")]),
     # 10151, the answer to a soul-up (10149) or develop (10150): the result byte (1 soul-up

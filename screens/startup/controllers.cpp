@@ -85,14 +85,17 @@
 #include "screens/main/mainbuttoncomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/main/playerinfocomponent.h"
-#include "screens/rewards/itemtenthrewardcomponent.h"
-#include "screens/rewards/manyitemcomponent.h"
-#include "screens/rewards/newitemcomponent.h"
-#include "screens/rewards/newitemshinecomponent.h"
+#include "screens/pvp/athleticrewardcomponent.h"
+#include "screens/pvp/athleticscomponent.h"
 #include "screens/pvp/pvpalliancebattlecomponent.h"
 #include "screens/pvp/pvpalliancecheckcomponent.h"
 #include "screens/pvp/pvpcomponent.h"
 #include "screens/pvp/pvpembattlecomponent.h"
+#include "screens/pvp/pvpwholecomponent.h"
+#include "screens/rewards/itemtenthrewardcomponent.h"
+#include "screens/rewards/manyitemcomponent.h"
+#include "screens/rewards/newitemcomponent.h"
+#include "screens/rewards/newitemshinecomponent.h"
 #include "screens/rewards/rewardboxbigcomponent.h"
 #include "screens/rewards/rewardboxcomponent.h"
 #include "screens/rewards/superstonecomponent.h"
@@ -109,6 +112,7 @@
 #include "screens/social/sharecomponent.h"
 #include "screens/social/socialwholecomponent.h"
 #include "screens/startup/screensstartup.h"
+#include "screens/visit/visitcomponent.h"
 #include "ui/uicompomentcreater.h"
 
 namespace {
@@ -246,6 +250,12 @@ const std::vector<ControllerRow>& controllerTable() {
         row<PvpEmBattleComponent>("PvpEmBattleComponent"),
         row<PVPAllianceBattleComponent>("PVPAllianceBattleComponent"),
         row<PVPAllIanceCheckComponent>("PVPAllIanceCheckComponent"),
+        // --- pvp/: the arena and its rewards, the PvP hub ---
+        row<AthleticsComponent>("AthleticsComponent"),
+        row<AthleticRewardComponent>("AthleticRewardComponent"),
+        row<PVPWholeComponent>("PVPWholeComponent"),
+        // --- visit/: visiting another player's heroes ---
+        row<VisitComponent>("VisitComponent"),
     };
     return table;
 }

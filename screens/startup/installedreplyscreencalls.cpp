@@ -17,6 +17,7 @@
 #include "screens/social/newfriendcomponent.h"
 #include "screens/pvp/pvpcomponent.h"
 #include "screens/startup/installedcalls.h"
+#include "screens/visit/visitcomponent.h"
 #include "ui/screenparamspara.h"
 #include "ui/scrollnotifymanager.h"
 #include "ui/uicompoment.h"
@@ -54,6 +55,14 @@ public:
         auto* map = dynamic_cast<MainComponent*>(
             UIManager::sharedDirector()->getUICompomentPtrByName(MainComponent::kScreenName));
         if (map != nullptr) map->delayPlayCommTaskAnimation();
+    }
+
+    void setVisitHeroes(const msg::pack_hero& heroes) override {
+        auto* visit = dynamic_cast<VisitComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(VisitComponent::kScreenName));
+        if (visit == nullptr) return;
+        visit->getVisitHeroList() = heroes;
+        visit->initEnvironment();
     }
 
     void updateTaskInfo() override {

@@ -138,8 +138,11 @@ TEST_F(ShopListTest, TilesOpenTheirShopAndRemoveTheHub) {
         Journal what;
     };
     // Summoning and the goods list are always open; the arena and points exchanges pass their
-    // level gates (the world sets no limit); a guild member with a house passes the guild
-    // shop's check.
+    // level gates at the world's level 12 (the arena's gate is 12, robbing's 10); a guild
+    // member with a house passes the guild shop's check.
+    uint32_t& level = MainCharacter::getInstance()->getPlayerBaseInfo().level;
+    const uint32_t keptLevel = level;
+    level = 12;
     ArmyManager::getInstance()->set_armyID(31);
     ArmyManager::getInstance()->setMyHouseIndex(2);
     const Case cases[] = {
@@ -159,6 +162,7 @@ TEST_F(ShopListTest, TilesOpenTheirShopAndRemoveTheHub) {
         UIManager::sharedDirector()->hideAllExcept("");
         runSeconds(1);
     }
+    level = keptLevel;
 }
 
 TEST_F(ShopListTest, RefusingChecksKeepTheHub) {
