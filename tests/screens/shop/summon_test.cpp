@@ -47,6 +47,10 @@ protected:
     void SetUp() override {
         WorldRig::SetUp();
         takeWorld();
+        // The device's clock stands still, so that a second passing between setting the free
+        // summons' times and reading the count-downs changes no text.
+        frozenClock = GameTime::systemClock();
+        GameTime::setDeviceClock([] { return frozenClock; });
         // VIP 6 for the god-weapon summon, beyond the world's rows.
         Table_Manager::getInstance()->parseDataLine("vip.txt", "6\t9000");
         GatewaySender::install(&sender);
@@ -72,8 +76,11 @@ protected:
         player->lastFreeDiamondSummon = 0;
         player->prop_bag().clear();
         setVip(0);
+        GameTime::setDeviceClock(nullptr);
         WorldRig::TearDown();
     }
+
+    static inline uint32_t frozenClock = 0;
 
     static uint64_t now() { return GameTime::getInstance()->getTimestamp(); }
     static void setFreeAgo(uint64_t money, uint64_t gold) {
