@@ -38,17 +38,7 @@ protected:
         nak2000::NAK_Button* button = static_cast<UI_charge_cell*>(cards()[size_t(index)])
                                           ->getMc_chargecell()
                                           ->getBtn_chargeimg();
-        nak2000::NAK_ScrollView* view = charge()->getList().getScrollView();
-        const engine::Size size = button->getContentSize();
-        const engine::Point centre =
-            button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-        const engine::Size viewSize = view->getViewSize();
-        const engine::Point middle =
-            view->convertToWorldSpace(engine::Point(viewSize.width / 2, viewSize.height / 2));
-        const engine::Point offset = view->getContentOffset();
-        view->setContentOffset(
-            engine::Point(offset.x + middle.x - centre.x, offset.y + middle.y - centre.y), false);
-        runFrames(1);
+        bringIntoView(charge()->getList().getScrollView(), button);
         return tap(card(index, "btn_chargeimg"));
     }
     float barScale() { return charge()->getLayout()->getMc_moneybar()->getMc_bar()->getScaleX(); }

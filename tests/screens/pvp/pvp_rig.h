@@ -125,20 +125,6 @@ protected:
         runFrames(10);
     }
 
-    // The list moved so that the node's middle stands in the middle of the view, then a frame.
-    void bringIntoView(nak2000::NAK_ScrollView* view, engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        const engine::Point centre =
-            node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-        const engine::Size viewSize = view->getViewSize();
-        const engine::Point middle =
-            view->convertToWorldSpace(engine::Point(viewSize.width / 2, viewSize.height / 2));
-        const engine::Point offset = view->getContentOffset();
-        view->setContentOffset(
-            engine::Point(offset.x + middle.x - centre.x, offset.y + middle.y - centre.y), false);
-        runFrames(1);
-    }
-
     testsupport::RecordingSender sender;
 
 private:

@@ -22,6 +22,7 @@
 #include "engine/text/labelttf.h"
 #include "layouts/layouts_fixture.h"
 #include "nak2000/nak_animationassetscache.h"
+#include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_timermanager.h"
 #include "nak2000/nak_uiassets.h"
 #include "ui/globalanimationmanager.h"
@@ -116,6 +117,21 @@ protected:
         const bool tapped = uiprobe::tapWidget(path);
         runFrames(1);
         return tapped;
+    }
+    // The list moved so that the node's middle stands in the middle of the view, then a frame
+    // (the sample layouts' list areas are often smaller than a row, whose buttons then lie
+    // outside the view until it is scrolled to them).
+    void bringIntoView(nak2000::NAK_ScrollView* view, engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Point centre =
+            node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        const engine::Size viewSize = view->getViewSize();
+        const engine::Point middle =
+            view->convertToWorldSpace(engine::Point(viewSize.width / 2, viewSize.height / 2));
+        const engine::Point offset = view->getContentOffset();
+        view->setContentOffset(
+            engine::Point(offset.x + middle.x - centre.x, offset.y + middle.y - centre.y), false);
+        runFrames(1);
     }
     static engine::Node* widget(const std::string& path) { return uiprobe::findWidget(path); }
     static std::string dump(const std::string& screenName = "") {
