@@ -119,20 +119,26 @@ TEST_F(MainMapTest, AMoveThatKeepsTheWantedTilesCreatesNoSprite) {
 
 TEST_F(MainMapTest, TheScrollableWidthFollowsTheLayoutKind) {
     struct Case {
-        int height;
         int widths;
         float expected;
-    } cases[] = {
-        {1136, 1, 640}, {1136, 3, 1920}, {1136, 9, 4864},
-        {960, 1, 640},  {960, 3, 1728},  {960, 9, 4377},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.widths << " at " << c.height);
-        showMap(c.height);
-        EXPECT_EQ(map()->getMapWidth(), c.height == 960 ? 4377 : 4864);
-        map()->setScrollViewSize(c.widths);
-        EXPECT_FLOAT_EQ(map()->getScrollView()->getContentSize().width, c.expected);
-        EXPECT_FLOAT_EQ(map()->getScrollView()->getContentSize().height, 1136);
+    const struct {
+        int height;
+        int mapWidth;
+        std::vector<Case> cases;
+    } heights[] = {
+        {1136, 4864, {{1, 640}, {3, 1920}, {9, 4864}}},
+        {960, 4377, {{1, 640}, {3, 1728}, {9, 4377}}},
+    };
+    for (const auto& h : heights) {
+        showMap(h.height);
+        EXPECT_EQ(map()->getMapWidth(), h.mapWidth);
+        for (const Case& c : h.cases) {
+            SCOPED_TRACE(testing::Message() << c.widths << " at " << h.height);
+            map()->setScrollViewSize(c.widths);
+            EXPECT_FLOAT_EQ(map()->getScrollView()->getContentSize().width, c.expected);
+            EXPECT_FLOAT_EQ(map()->getScrollView()->getContentSize().height, 1136);
+        }
     }
 }
 
