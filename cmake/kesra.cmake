@@ -203,8 +203,14 @@ function(kesra_test name)
     KESRA_PYTHON="${KESRA_PYTHON}"
     KESRA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   # An object released more often than retained is a fault of the caller, whichever test
-  # meets it (the engine logs it and goes on). The label names the program (ctest -L).
-  set(properties TIMEOUT 120 FAIL_REGULAR_EXPRESSION "released more often than retained"
+  # meets it (the engine logs it and goes on). The label names the program (ctest -L). A
+  # sanitized test runs two to three times slower, and a whole flow of the screens on a busy
+  # machine several times more: those builds give each test longer.
+  set(timeout 120)
+  if(KESRA_SANITIZE OR KESRA_TSAN)
+    set(timeout 360)
+  endif()
+  set(properties TIMEOUT ${timeout} FAIL_REGULAR_EXPRESSION "released more often than retained"
                  LABELS ${name})
   if(KESRA_TSAN)
     list(APPEND properties ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/tsan.supp")

@@ -17,12 +17,15 @@ if [ -z "$formatter" ]; then
   exit 1
 fi
 
+# The files are checked in batches, one batch per core at a time; each batch prints the names
+# of its files that differ.
 differ=()
-while IFS= read -r -d '' file; do
-  if ! "$formatter" --style=file "$file" | cmp -s - "$file"; then
-    differ+=("$file")
-  fi
-done < <(git ls-files -z -- '*.cpp' '*.cc' '*.h' '*.hpp')
+while IFS= read -r file; do
+  differ+=("$file")
+done < <(git ls-files -z -- '*.cpp' '*.cc' '*.h' '*.hpp' |
+  xargs -0 -r -n 25 -P "$(nproc)" sh -c \
+    'for f in "$@"; do "$0" --style=file "$f" | cmp -s - "$f" || printf "%s\n" "$f"; done' \
+    "$formatter" | sort)
 
 if [ ${#differ[@]} -gt 0 ]; then
   echo "check-format: these files differ from what $formatter makes of them:" >&2

@@ -2,6 +2,8 @@
 # tools/fuzz.sh NAME SECONDS [FLAG...]   runs the libFuzzer target fuzz/NAME.cpp for SECONDS seconds
 # tools/fuzz.sh all SECONDS [FLAG...]    runs every target in turn, then names every one that
 #                                        failed; the exit status is non-zero when any did
+# tools/fuzz.sh build                    builds every target and runs none (CI builds them
+#                                        while other steps run)
 # KESRA_FUZZ_JOBS=N runs N targets of `all` at a time (default 1), each printing its output
 # whole when it ends.
 # FLAGs go to every target's libFuzzer as given (e.g. -max_len=100000 -jobs=2), after the
@@ -22,14 +24,15 @@ if [ ! -f "$build_dir/build.ninja" ]; then
   CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKESRA_FUZZ=ON -DKESRA_TESTS=OFF -DKESRA_BENCH=OFF || exit 1
 fi
-if [ "$name" = all ]; then
+if [ "$name" = all ] || [ "$name" = build ]; then
   names=$(ls fuzz/*.cpp 2>/dev/null | xargs -r -n1 basename | sed 's/\.cpp$//')
 else
   names=$name
 fi
 [ -n "$names" ] || { echo "fuzz: no targets"; exit 0; }
 targets=$(for n in $names; do printf 'fuzz_%s ' "$n"; done)
-cmake --build "$build_dir" --parallel 8 --target $targets || exit 1
+cmake --build "$build_dir" --parallel "$(nproc)" --target $targets || exit 1
+[ "$name" = build ] && exit 0
 
 # Per target: its own libFuzzer flags, the seeds made by a script, and the regression inputs
 # run once with a memory limit.

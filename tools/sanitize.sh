@@ -8,6 +8,8 @@
 # KESRA_CMAKE_ARGS is passed on to both configurations (CI: -DKESRA_WERROR=ON).
 #
 #   tools/sanitize.sh [asan|tsan]     (default: both, ASan first)
+#   tools/sanitize.sh build           configures and builds both, runs nothing (CI builds them
+#                                     while the plain build's tests run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 which=${1:-all}
@@ -20,19 +22,40 @@ tsan_programs=(test_qar test_engine test_net test_nak2000 test_config)
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+configure_tsan() {
+  if [ ! -f build-tsan/build.ninja ]; then
+    # shellcheck disable=SC2086
+    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $args -DKESRA_TSAN=ON \
+      -DKESRA_BENCH=OFF
+  fi
+}
+
+if [ "$which" = build ]; then
+  if [ ! -f build-asan/build.ninja ]; then
+    # shellcheck disable=SC2086
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $args \
+      -DKESRA_SANITIZE=ON -DKESRA_BENCH=OFF
+  fi
+  cmake --build build-asan --parallel "$jobs"
+  configure_tsan
+  cmake --build build-tsan --parallel "$jobs" --target "${tsan_programs[@]}"
+  exit 0
+fi
+
 if [ "$which" = all ] || [ "$which" = asan ]; then
   # The whole-battle tests (drawn on GL, with the battle timers) and the world's whole login
   # (GL and the connection's threads) now and then crash the leak check's own tracer at their
   # end when CTest runs them side by side (never when run by hand): they run again on their
   # own with every check but the leak check.
   no_leak_check='^(BattleRun|WorldTest.LoginReachesTheWorldsUserData)'
-  # Other tests of the world's login meet the same tracer crash now and then: a failure whose
-  # only fault is that crash, after all of the program's tests passed, is run again alone
-  # (tools/tracer_crashes.py); any other failure, a leak report among them, fails the run.
+  # Other tests of the world's login meet the same tracer crash now and then (or a leak check
+  # that never ends until the timeout): a failure that came only after all of the program's
+  # tests had passed, with no report, is run again alone (tools/tracer_crashes.py); any other
+  # failure, a leak report among them, fails the run.
   if ! KESRA_BUILD_DIR=build-asan KESRA_CMAKE_ARGS="$args -DKESRA_SANITIZE=ON -DKESRA_BENCH=OFF" \
     KESRA_CTEST_ARGS="-E $no_leak_check" tools/test.sh; then
     crashed=$(python3 tools/tracer_crashes.py build-asan) || exit 1
-    echo "sanitize: the leak check's tracer crashed at the end of: ${crashed//$'\n'/, }; once more alone"
+    echo "sanitize: the leak check failed at the end of: ${crashed//$'\n'/, }; once more alone"
     for name in $crashed; do
       (cd build-asan && ctest --output-on-failure -R "^${name}\$")
     done
@@ -42,11 +65,7 @@ fi
 
 if [ "$which" = all ] || [ "$which" = tsan ]; then
   build=build-tsan
-  if [ ! -f "$build/build.ninja" ]; then
-    # shellcheck disable=SC2086
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $args -DKESRA_TSAN=ON \
-      -DKESRA_BENCH=OFF
-  fi
+  configure_tsan
   cmake --build "$build" --parallel "$jobs" --target "${tsan_programs[@]}"
   labels=$(IFS='|'; echo "${tsan_programs[*]}")
   (cd "$build" && ctest --output-on-failure -j "$jobs" -L "^($labels)\$")

@@ -3,11 +3,14 @@
 
     tracer_crashes.py BUILD_DIR
 
-prints, one a line, the failed tests whose only fault is LeakSanitizer's own tracer crashing
-at the program's end ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal
-error") after every test of the program had passed, and exits 0 when every failure is such a
-crash; any other failure (a failed test, a leak report, an ASan or UBSan report, a timeout)
-makes it print nothing and exit 1. tools/sanitize.sh runs the crashed ones again on their own.
+prints, one a line, the failed tests whose only fault came after every test of the program
+had passed, at the program's end, where LeakSanitizer's leak check runs: its own tracer
+crashing ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal error") or the
+check never ending until CTest's timeout killed the program (its output ends with the tests
+passed). It exits 0 when every failure is such a one; any other failure (a failed test, a
+leak report, an ASan or UBSan report, a test that had not passed when it was stopped) makes it
+print nothing and exit 1. tools/sanitize.sh runs the ones found again on their own, so a real
+fault at the end fails a second time.
 """
 import os
 import re
@@ -41,10 +44,12 @@ def main(argv):
     crashed = []
     for name in failed:
         text = by_name.get(name, "")
-        if TRACER not in text or "[  PASSED  ]" not in text or \
-                any(report in text for report in REPORTS) or "Test Passed." in text:
+        if "[  PASSED  ]" not in text or any(report in text for report in REPORTS) or \
+                "Test Passed." in text:
             print("tracer_crashes: %s failed for another reason" % name, file=sys.stderr)
             return 1
+        how = "its tracer crashed" if TRACER in text else "it never ended"
+        print("tracer_crashes: %s passed, then at its end %s" % (name, how), file=sys.stderr)
         crashed.append(name)
     for name in crashed:
         print(name)
