@@ -6,9 +6,11 @@ from its run folder:
 
 - the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
 - the desktop Android side opened exactly the pay views of "pay_views" (RUN/host.log, the
-  line "[DesktopAndroidBridge] pay view: PRICE, NAME, ORDER" it logs for each);
-- the gateway read the VIP reward claim once (peers.log, "RECV gateway 10129 SIZE HEX"): the
-  id, the run's own time stamp, then the level of "claimed_level" as 32 bits, little-endian;
+  line "[DesktopAndroidBridge] pay view: PRICE, NAME, ORDER" it logs for each; none when the
+  golden has no "pay_views");
+- with "claimed_level", the gateway read the VIP reward claim once (peers.log, "RECV gateway
+  10129 SIZE HEX"): the id, the run's own time stamp, then that level as 32 bits,
+  little-endian;
 - every screenshot of "shots" was written as a PNG file.
 Python's standard library only.
 """
@@ -36,14 +38,15 @@ def main(argv):
     with open(golden_path, encoding="utf-8") as f:
         golden = json.load(f)
     failures = check_zone_choice.dump_failures(run, golden)
-    failures += pay_view_failures(run, golden["pay_views"])
-    expected = struct.pack("<HII", 10129, 0, golden["claimed_level"])
-    failures += check_zone_choice.request_failures(run, 10129, expected)
+    failures += pay_view_failures(run, golden.get("pay_views", []))
+    if "claimed_level" in golden:
+        expected = struct.pack("<HII", 10129, 0, golden["claimed_level"])
+        failures += check_zone_choice.request_failures(run, 10129, expected)
     failures += check_zone_choice.shot_failures(run, golden["shots"])
     for failure in failures:
         print("check_charge_flow: " + failure)
     if not failures:
-        print("check_charge_flow: a pack was bought and a VIP reward claimed")
+        print("check_charge_flow: the recharge screens did what the golden says")
     return 1 if failures else 0
 
 
