@@ -18,4 +18,9 @@ out=$(cd "$out" && pwd)
 cd "$(dirname "$0")/.."
 build_dir=${KESRA_BUILD_DIR:-build}
 export KESRA_DEMO_DIR=${KESRA_DEMO_DIR:-$build_dir/atlas-run}
-exec tools/demo.sh --run python3 -B tools/atlas.py tests/screens/fixtures "$out" "$@"
+# The peers' clock starts at a fixed time (2026-12-29 00:00:00 UTC) instead of the system's:
+# with the host's frame clock (--atlas), every time the screens show or count from is the same
+# on every run, so two atlases give the same bytes whenever they run.
+export KESRA_DEMO_WORLD="--set server_time=1798502400 ${KESRA_DEMO_WORLD:-}"
+exec tools/demo.sh --run "${KESRA_PYTHON:-python3}" -B tools/atlas.py tests/screens/fixtures \
+  "$out" "$@"
