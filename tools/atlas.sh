@@ -7,6 +7,8 @@
 #   tools/atlas.sh [OUT] [OPTION...]    the options of tools/atlas.py, e.g.
 #                                       --compare OTHER (differences.txt), --only NAME, --jobs N
 #
+# KESRA_ATLAS_COMPARE=OTHER adds --compare OTHER (CI compares the sanitized suite's atlas with
+# the plain suite's so: two runs of two builds, byte for byte).
 # KESRA_BUILD_DIR names the build folder (default: build); the servers' run folder is
 # <build>/atlas-run (or KESRA_DEMO_DIR). Exit status 1 when a built row fails (a row not built
 # is listed and fails nothing) or, with --compare, when a picture or dump differs.
@@ -22,5 +24,8 @@ export KESRA_DEMO_DIR=${KESRA_DEMO_DIR:-$build_dir/atlas-run}
 # with the host's frame clock (--atlas), every time the screens show or count from is the same
 # on every run, so two atlases give the same bytes whenever they run.
 export KESRA_DEMO_WORLD="--set server_time=1798502400 ${KESRA_DEMO_WORLD:-}"
+if [ -n "${KESRA_ATLAS_COMPARE:-}" ]; then
+  set -- "$@" --compare "$KESRA_ATLAS_COMPARE"
+fi
 exec tools/demo.sh --run "${KESRA_PYTHON:-python3}" -B tools/atlas.py tests/screens/fixtures \
   "$out" "$@"
