@@ -109,7 +109,7 @@ TEST_F(NoticeTest, CreationCreatesAndShowingLaysTheViewOverTheTouchArea) {
     ASSERT_NE(notice(), nullptr);
     ASSERT_NE(notice()->getLayout(), nullptr);
     EXPECT_EQ(calls("createAndroidWebView").size(), 1u);
-    // The area of the Part's case, then shown again.
+    // An area of 600 x 800, then shown again.
     UIManager::sharedDirector()->hide(kNotice);
     runSeconds(1);
     notice()->getLayout()->getMc_touch()->setContentSize(engine::Size(600, 800));
