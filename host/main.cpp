@@ -61,6 +61,7 @@
 #include "platform/desktop/desktopandroidbridge.h"
 #include "proto/message.pb.h"
 #include "screens/common/cardselectcomponentpara.h"
+#include "screens/dialogs/announceparam.h"
 #include "screens/login/logincompoment.h"
 #include "screens/rewards/superstonecomponentparam.h"
 #include "ui/screenparamspara.h"
@@ -717,6 +718,13 @@ int loadScreenFixture(const std::string& path, host::ScreenFixture& fixture) {
                      path.c_str(), fixture.screen.c_str(), controller.c_str());
         return 1;
     }
+    msg::announcement_data records;
+    if (fixture.block.hasAnnounce &&
+        !google::protobuf::TextFormat::ParseFromString(fixture.block.announce, &records)) {
+        std::fprintf(stderr, "kesra: %s: the block's \"announce\" is no msg.announcement_data\n",
+                     path.c_str());
+        return 1;
+    }
     for (const host::ScreenFixture::Request& request : fixture.requests) {
         std::string error;
         if (!requestMessage(request, error)) {
@@ -1004,6 +1012,13 @@ private:
         return block;
     }
 
+    // The announcement board's block with the fixture's records, checked when it was read.
+    static UIComponentPara* announceBlock(const host::ScreenFixture::Block& values) {
+        auto* block = new AnnounceParam();
+        google::protobuf::TextFormat::ParseFromString(values.announce, &block->get_announce_data());
+        return block;
+    }
+
     // The world's requests, checked when the fixture was read, to the gateway.
     void sendRequests() {
         for (const host::ScreenFixture::Request& request : fixture_.requests) {
@@ -1061,6 +1076,8 @@ private:
                 block = superStoneBlock(values);
             else if (values.hasCards)
                 block = cardsBlock(values);
+            else if (values.hasAnnounce)
+                block = announceBlock(values);
             else
                 block = new UIComponentPara();
             block->setIntParam(values.intValue);

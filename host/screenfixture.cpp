@@ -136,7 +136,7 @@ void readBlock(const Json& block, ScreenFixture::Block& into) {
     if (!block.is_object()) throw Refusal{"\"block\" needs an object"};
     onlyKeys(block, "\"block\"",
              {"int", "uint", "uint64", "string", "flag", "list", "reward", "card_select",
-              "super_stone", "cards"});
+              "super_stone", "cards", "announce"});
     into.intValue =
         wholeNumber<int>(member(block, "int"), "block \"int\"", std::numeric_limits<int>::min(),
                          std::numeric_limits<int>::max());
@@ -168,6 +168,14 @@ void readBlock(const Json& block, ScreenFixture::Block& into) {
         if (into.hasReward || into.hasCardSelect || into.hasSuperStone)
             throw Refusal{"a block carries one of a reward, a card selection, offers or cards"};
         readCards(*cards, into);
+    }
+    if (const Json* records = member(block, "announce")) {
+        if (into.hasReward || into.hasCardSelect || into.hasSuperStone || into.hasCards)
+            throw Refusal{
+                "a block carries one of a reward, a card selection, offers, cards or "
+                "announcements"};
+        into.hasAnnounce = true;
+        into.announce = text(records, "block \"announce\"");
     }
 }
 

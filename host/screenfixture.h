@@ -20,7 +20,9 @@
 // stone's offers, "super_stone": [[type, id, count], ...]: the screen then gets a
 // SuperStoneComponentParam with them, or the card reveals' cards, "cards": {"mode": 2,
 // "tips": 0, "list": [[type, base id], ...]}: the screen then gets the connection's block with
-// them as the random-card reply builds it (the block's int is its int). "world"
+// them as the random-card reply builds it (the block's int is its int), or the announcement
+// board's records, "announce": "<msg.announcement_data in protobuf text format>": the screen
+// then gets an AnnounceParam holding them (the host refuses a text that does not parse). "world"
 // says whether the run logs in to the gateway before showing the screen and which stored
 // settings (texts, whole numbers, flags) are written before the start, and "section" a quest
 // section made the dungeon manager's current one before the screen shows, as the world map's
@@ -72,6 +74,9 @@ struct ScreenFixture {
         int cardMode = 0;
         int cardTips = 0;
         std::vector<std::pair<uint32_t, uint32_t>> cards;
+        // The announcement board's records, in protobuf's text format.
+        bool hasAnnounce = false;
+        std::string announce;
     };
     // A message carried to the gateway (command 10001): its full type name and its fields in
     // protobuf's text format.

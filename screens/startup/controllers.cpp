@@ -22,6 +22,7 @@
 #include "screens/charge/huafeicomponent.h"
 #include "screens/charge/jingdongcardcomponent.h"
 #include "screens/charge/vipcomponent.h"
+#include "screens/dialogs/announcecomponent.h"
 #include "screens/dialogs/changenamecomponent.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/dialogs/descriptioncomponent.h"
@@ -31,6 +32,7 @@
 #include "screens/dialogs/movebackcomponent.h"
 #include "screens/dialogs/needaltercomponent.h"
 #include "screens/dialogs/newplayerguidecomponent.h"
+#include "screens/dialogs/othercomponent.h"
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/taskcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
@@ -84,7 +86,9 @@
 #include "screens/login/mainserverlistcomponent.h"
 #include "screens/main/mainbuttoncomponent.h"
 #include "screens/main/maincomponent.h"
+#include "screens/main/noticecomponentandroid.h"
 #include "screens/main/playerinfocomponent.h"
+#include "screens/main/settingcomponent.h"
 #include "screens/pvp/athleticrewardcomponent.h"
 #include "screens/pvp/athleticscomponent.h"
 #include "screens/pvp/pvpalliancebattlecomponent.h"
@@ -140,6 +144,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<MainComponent>("MainComponent"),
         row<MainButtonComponent>("MainButtonComponent"),
         row<PlayerInfoComponent>("PlayerInfoComponent"),
+        row<NoticeComponentAndroid>("NoticeComponentAndroid"),
+        row<SettingComponent>("SettingComponent"),
         // --- dialogs/: the shared dialogs and overlays ---
         row<ChoiceBoxComponent>("ChoiceBoxComponent"),
         row<MessageBoxComponent>("MessageBoxComponent"),
@@ -153,6 +159,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<RoleLevelupComponent>("RoleLevelupComponent"),
         row<TaskComponent>("TaskComponent"),
         row<ChangeNameComponent>("ChangeNameComponent"),
+        row<OtherComponent>("OtherComponent"),
+        row<AnnounceComponent>("AnnounceComponent"),
         // --- rewards/: the reward boxes and the reveals ---
         row<RewardBoxComponent>("RewardBoxComponent"),
         row<RewardBoxBigComponent>("RewardBoxBigComponent"),

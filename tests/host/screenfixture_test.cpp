@@ -110,6 +110,16 @@ TEST(ScreenFixture, ABlockMayCarryTheSuperStonesOffers) {
     EXPECT_TRUE(fixture.block.offers.empty());
 }
 
+TEST(ScreenFixture, ABlockMayCarryTheAnnouncementBoardsRecords) {
+    const char* source = R"({"screen": "ui_announcement", "block": {"announce":
+      "announce_list { title: \"Notice\" detail: \"one\" }"}})";
+    ScreenFixture fixture;
+    std::string error;
+    ASSERT_TRUE(host::parseScreenFixture(source, "f.json", fixture, error)) << error;
+    EXPECT_TRUE(fixture.block.hasAnnounce);
+    EXPECT_EQ(fixture.block.announce, "announce_list { title: \"Notice\" detail: \"one\" }");
+}
+
 TEST(ScreenFixture, DefaultsToTheComponentLayerWithoutBlockOrLogin) {
     ScreenFixture fixture;
     std::string error;
@@ -230,6 +240,11 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: block \"super_stone\" values needs a whole number from 0 to 4294967295"},
         {"{\"screen\": \"ui_a\", \"block\": {\"card_select\": {}, \"super_stone\": []}}",
          "f.json: a block carries one of a reward, a card selection or offers"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"announce\": 3}}",
+         "f.json: block \"announce\" needs a text"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"cards\": {}, \"announce\": \"\"}}",
+         "f.json: a block carries one of a reward, a card selection, offers, cards or "
+         "announcements"},
         {"{\"screen\": \"ui_a\", \"about\": 3}",
          "f.json: \"about\" needs a text or a list of texts"},
         {"{\"screen\": \"ui_a\", \"seconds\": 0}",

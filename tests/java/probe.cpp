@@ -14,11 +14,14 @@
 #include "engine/scene/director.h"
 #include "manager/features/othersmanager.h"
 #include "manager/player/maincharacter.h"
+#include "nak2000/nak_uisprite.h"
 #include "net/mainthreadcmdmanager.h"
 #include "platform/androidbridge.h"
 #include "platform/desktop/desktopandroidbridge.h"
 #include "platform/jni/jnibridge.h"
 #include "platform/jni/jnistring.h"
+#include "screens/main/noticecomponentandroid.h"
+#include "screens/main/settingcomponent.h"
 
 namespace {
 
@@ -184,6 +187,30 @@ JNIEXPORT void JNICALL Java_com_vandor_kesra_test_Probe_setPlayer(JNIEnv*, jclas
 JNIEXPORT void JNICALL Java_com_vandor_kesra_test_Probe_charge(JNIEnv*, jclass, jint chargeId,
                                                                jint amount) {
     OthersManager::getInstance()->do_user_charge(chargeId, amount);
+}
+
+JNIEXPORT void JNICALL Java_com_vandor_kesra_test_Probe_webAnnouncement(JNIEnv* env, jclass,
+                                                                        jstring link) {
+    std::vector<QarURLData>& links = ORVConfig::instance()->getQarConfigData().urls;
+    links.clear();
+    if (link)
+        links.push_back({ORVConfig::instance()->getChannelId() + "_AnnounceURL", text(env, link)});
+    auto* notice = new NoticeComponentAndroid;
+    notice->onCreationComplete();
+    notice->onShow();
+    // The back button's step, as its touch runs it.
+    nak2000::NAK_UISprite back;
+    back.setUIName("btn_back");
+    notice->onTouchEndCompoment(&back, nullptr, nullptr);
+    notice->onHide();
+    notice->release();
+    links.clear();
+}
+
+JNIEXPORT void JNICALL Java_com_vandor_kesra_test_Probe_switchAccount(JNIEnv*, jclass) {
+    auto* settings = new SettingComponent;
+    settings->onDelayResetGame(0);
+    settings->release();
 }
 
 }  // extern "C"

@@ -34,6 +34,14 @@ public final class MainActivity {
     public static void playVideo(String file, int playerId) {
         Calls.record("playVideo", file, playerId);
     }
+    // The announcement's web view.
+    public static void createAndroidWebView() { Calls.record("createAndroidWebView"); }
+    public static void showAndroidWebView(int x, int y, int width, int height, String url) {
+        Calls.record("showAndroidWebView", x, y, width, height, url);
+    }
+    public static void hideAndroidWebView() { Calls.record("hideAndroidWebView"); }
+    public static void goBackAndroidWebView() { Calls.record("goBackAndroidWebView"); }
+    public static void destoryAndroidWebView() { Calls.record("destoryAndroidWebView"); }
     /** A method that fails on the Android side: the game must carry on. */
     public static void failingCall() {
         Calls.record("failingCall");

@@ -191,6 +191,35 @@ public final class BridgeTest {
         platformLogin();
         queuedEvents();
         payView();
+        webAnnouncement();
+    }
+
+    /**
+     * The web announcement's five calls through this machine, in their order, with the
+     * channel's link as the page (the frame's files are absent here: its touch area is empty,
+     * the view's place the frame's middle); an address that is no web page reaches the view
+     * empty. The settings panel's account switch.
+     */
+    private static void webAnnouncement() {
+        Calls.take();
+        Probe.webAnnouncement("https://notice.example.org/today.html");
+        List<String> calls = Calls.take();
+        check("the web view's calls", "createAndroidWebView() showAndroidWebView "
+                + "goBackAndroidWebView() hideAndroidWebView() destoryAndroidWebView()",
+                String.join(" ", calls).replaceAll("showAndroidWebView\\([^)]*\\)",
+                        "showAndroidWebView"));
+        check("the page shown", true, calls.size() == 5
+                && calls.get(1).endsWith(", https://notice.example.org/today.html)"));
+        Probe.webAnnouncement("javascript:alert(1)");
+        calls = Calls.take();
+        check("a script address is not handed over", true,
+                calls.size() == 5 && calls.get(1).endsWith(", )"));
+        Probe.webAnnouncement(null);
+        calls = Calls.take();
+        check("without a link the view shows empty", true,
+                calls.size() == 5 && calls.get(1).endsWith(", )"));
+        Probe.switchAccount();
+        check("the account switch", List.of("switchAccountVandor()"), Calls.take());
     }
 
     /**

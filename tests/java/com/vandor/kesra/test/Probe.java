@@ -29,4 +29,11 @@ final class Probe {
     static native void setPlayer(long charId, int zone);
     /** OthersManager::do_user_charge on this thread. */
     static native void charge(int chargeId, int amount);
+    /**
+     * The web announcement's screen object made, created, shown with the channel's announcement
+     * link (none for null), stepped back, hidden and released, outside any scene.
+     */
+    static native void webAnnouncement(String link);
+    /** The settings panel's delayed account switch. */
+    static native void switchAccount();
 }
