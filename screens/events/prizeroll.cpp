@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/scene/node.h"
+#include "net/gametime.h"
 #include "proto/message.pb.h"
 
 namespace prizeroll {
@@ -98,7 +99,7 @@ long firstRandom(long seed) {
 int extraMoves(int range) {
     if (range < 1) return 0;
     const SeedClock clock = seedClock();
-    const long seed = static_cast<long>(clock ? clock() : std::time(nullptr));
+    const long seed = static_cast<long>(clock ? clock() : GameTime::systemClock());
     return static_cast<int>(firstRandom(seed) % range);
 }
 

@@ -11,7 +11,7 @@
 // what tick() answers. The prize texts of the boxes ("type-id-count" joined by ";") are read
 // by readPrizes; the winning cell of a box by positionOf. The number of extra moves comes
 // from the 48-bit linear congruential generator of drand48, seeded with the wall-clock second
-// at each roll (extraMoves). Game thread only.
+// (the device's clock, GameTime::systemClock) at each roll (extraMoves). Game thread only.
 #pragma once
 
 #include <array>
@@ -67,7 +67,8 @@ int waitAfterMove(int k);
 long firstRandom(long seed);
 // firstRandom of the wall-clock second (the seed clock) modulo `range` (1 or more).
 int extraMoves(int range);
-// The clock extraMoves seeds with; null puts the wall clock (time()) back. For the tests.
+// The clock extraMoves seeds with; null puts the device's clock (GameTime::systemClock) back.
+// For the tests.
 using SeedClock = std::time_t (*)();
 void setSeedClock(SeedClock clock);
 
