@@ -5,8 +5,8 @@ tools/demo.sh) from its run folder:
     check_prizeroll_flow.py RUN_FOLDER GOLDEN_JSON
 
 - the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
-- the gateway read exactly one massive.ReqGetNewBoxReward (peers.log, "RECV gateway 10001
-  SIZE HEX", the carrier's type name at 6), byte for byte as
+- the gateway read exactly one massive.ReqGetNewBoxReward (peers.log as check_rebate_flow.py
+  reads its carriers), byte for byte as
   tests/screens/events/events_requests.py lays out the golden's "claim" case, the time stamp
   aside, and sent a carrier after it (the reward and the new record);
 - every screenshot of "shots" was written as a PNG file.
@@ -20,24 +20,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "screens", "events"))
 import check_zone_choice  # noqa: E402
+from check_rebate_flow import carriers  # noqa: E402
 from events_requests import CASES  # noqa: E402
 
 TYPE = "massive.ReqGetNewBoxReward"
-
-
-def carriers(run):
-    """(line number, direction, type name, bytes) of the gateway's carriers, in order; a
-    sent carrier's bytes and type are not logged, so they stay empty."""
-    out = []
-    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
-        for number, line in enumerate(f):
-            words = line.split()
-            if words[:3] == ["RECV", "gateway", "10001"] and len(words) >= 5:
-                data = bytes.fromhex(words[4])
-                out.append((number, "RECV", data[6:38].rstrip(b"\0").decode(), data))
-            elif words[:3] == ["SEND", "gateway", "10001"]:
-                out.append((number, "SEND", "", b""))
-    return out
 
 
 def claim_failures(run, golden):
