@@ -42,6 +42,9 @@
 #include "screens/dungeon/saodangcomponent.h"
 #include "screens/dungeon/saodangrewardcomponent.h"
 #include "screens/dungeon/treasurefubencomponent.h"
+#include "screens/events/godweaponactivecomponent.h"
+#include "screens/events/magicactivecomponent.h"
+#include "screens/events/trunplatecomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
@@ -264,6 +267,10 @@ const std::vector<ControllerRow>& controllerTable() {
         row<PVPWholeComponent>("PVPWholeComponent"),
         // --- visit/: visiting another player's heroes ---
         row<VisitComponent>("VisitComponent"),
+        // --- events/: the timed events ---
+        row<GodWeaponActiveComponent>("GodWeaponActiveComponent"),
+        row<MagicActiveComponent>("MagicActiveComponent"),
+        row<TrunplateComponent>("TrunplateComponent"),
     };
     return table;
 }
