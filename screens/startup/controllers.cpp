@@ -40,6 +40,11 @@
 #include "screens/dungeon/saodangcomponent.h"
 #include "screens/dungeon/saodangrewardcomponent.h"
 #include "screens/dungeon/treasurefubencomponent.h"
+#include "screens/gifts/dailysignincomponent.h"
+#include "screens/gifts/giftcardexchangecomponent.h"
+#include "screens/gifts/levelupgiftcomponet.h"
+#include "screens/gifts/logingiftcomponent.h"
+#include "screens/gifts/newuserrewardcomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
@@ -203,6 +208,12 @@ const std::vector<ControllerRow>& controllerTable() {
         row<StarGiftButtonComponent>("StarGiftButtonComponent"),
         row<StarGiftComponent>("StarGiftComponent"),
         row<StarInfoComponent>("StarInfoComponent"),
+        // --- gifts/: gift codes, level-up, login and new-user gifts, the daily sign-in ---
+        row<GiftCardExchangeComponent>("GiftCardExchangeComponent"),
+        row<LevelupGiftComponet>("LevelupGiftComponet"),
+        row<LoginGiftComponent>("LoginGiftComponent"),
+        row<NewUserRewardComponent>("NewUserRewardComponent"),
+        row<DailySigninComponent>("DailySigninComponent"),
         // --- shop/: the shop hub, the goods list, the quantity dialogs, summoning ---
         row<ShopBuyComponent>("ShopBuyComponent"),
         row<ShopListComponent>("ShopListComponent"),
