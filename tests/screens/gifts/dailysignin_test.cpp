@@ -1,5 +1,5 @@
 // The daily sign-in calendar "ui_dailysignin": rows of four day cells (31 and 28 records), the
-// cells' states around today, the touches on a day's VIP mark as the Part's table of flags, the
+// cells' states around today, the touches on a day's VIP mark as one table of the flags, the
 // collection's reply, the request bytes beside gift_requests.py, and the world's month
 // answered and collected through its gateway. Texts follow the marker rule.
 #include <gtest/gtest.h>
