@@ -303,12 +303,12 @@ TEST_F(DailySigninTest, TheWorldsMonthIsCollectedThroughTheGateway) {
     ASSERT_TRUE(waitUntil([this] {
         return screen() && screen()->getSignList().itemlist_size() == 31;
     })) << world->peers().recordText();
-    EXPECT_EQ(screen()->getToday(), 4);
-    EXPECT_EQ(screen()->getLayout()->getTxt_day()->getString(), "R191 3");
-    ASSERT_EQ(state(4), DailySigninComponent::kTodayOpen);
-    touchMark(4);
+    EXPECT_EQ(screen()->getToday(), 2);
+    EXPECT_EQ(screen()->getLayout()->getTxt_day()->getString(), "R191 1");
+    ASSERT_EQ(state(2), DailySigninComponent::kTodayOpen);
+    touchMark(2);
     // The gateway sends the collection back: both parts gained.
-    ASSERT_TRUE(waitUntil([this] { return state(4) == DailySigninComponent::kDone; }))
+    ASSERT_TRUE(waitUntil([this] { return state(2) == DailySigninComponent::kDone; }))
         << world->peers().recordText();
     EXPECT_EQ(world->peers().recordsStartingWith("RECV gateway 10177 ").size(), 1u);
 }
