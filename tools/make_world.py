@@ -80,6 +80,21 @@ NAME_SEPARATOR = "<txtNameSeparator>"
 # "message32:<type>" (a u16 / u32 length, then the message <type> that protoc encodes from the
 # value's text format). A value the reply leaves out is 0, "" or the empty message.
 LAYOUTS = {
+    # 10191, the gift code's answer (10190): the signed result (-6 used already, another
+    # negative refused, positive accepted, 0 nothing).
+    "stRetItemCardUserCmd": (10191, [("i32", "result")]),
+    # 10014, the login gift's claim confirmed: the header alone.
+    "stGetLoginGiftInfo": (10014, []),
+    # 10176, the month of the daily sign-in: the signed days, today's day of the month, then
+    # the u32 length and the serialized day list.
+    "stClickSignAwardButton": (10176, [("i32", "signed"), ("i32", "today"),
+                                       ("message32:msg.sign_award_data_list", "days")]),
+    # 10220, the new player's days (answers 10219): a value the client does not use, then
+    # the u32 length and the serialized list of the days.
+    "stNotifyNewRoleRewardInfo": (10220, [("i32", "value"),
+                                          ("message32:msg.new_sign_award_data_list", "list")]),
+    # 10222, a new player's day claimed (answers 10221): the day, then the success byte.
+    "stNotifyNewGainResult": (10222, [("u32", "day"), ("u8", "ok")]),
     # 10058 as the gateway sends a whole mail box: kind 0, the box (1 system, 2 private, 3
     # battle reports), then the u32 length and the serialized list of its mails.
     "stAddMail": (10058, [("u8", "kind"), ("u8", "box"),

@@ -45,6 +45,11 @@
 #include "screens/events/godweaponactivecomponent.h"
 #include "screens/events/magicactivecomponent.h"
 #include "screens/events/trunplatecomponent.h"
+#include "screens/gifts/dailysignincomponent.h"
+#include "screens/gifts/giftcardexchangecomponent.h"
+#include "screens/gifts/levelupgiftcomponet.h"
+#include "screens/gifts/logingiftcomponent.h"
+#include "screens/gifts/newuserrewardcomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
@@ -214,6 +219,12 @@ const std::vector<ControllerRow>& controllerTable() {
         row<StarGiftButtonComponent>("StarGiftButtonComponent"),
         row<StarGiftComponent>("StarGiftComponent"),
         row<StarInfoComponent>("StarInfoComponent"),
+        // --- gifts/: gift codes, level-up, login and new-user gifts, the daily sign-in ---
+        row<GiftCardExchangeComponent>("GiftCardExchangeComponent"),
+        row<LevelupGiftComponet>("LevelupGiftComponet"),
+        row<LoginGiftComponent>("LoginGiftComponent"),
+        row<NewUserRewardComponent>("NewUserRewardComponent"),
+        row<DailySigninComponent>("DailySigninComponent"),
         // --- shop/: the shop hub, the goods list, the quantity dialogs, summoning ---
         row<ShopBuyComponent>("ShopBuyComponent"),
         row<ShopListComponent>("ShopListComponent"),

@@ -2,6 +2,8 @@
 #include "handler/activityscreencalls.h"
 #include "screens/charge/getchargerewardcomponent.h"
 #include "screens/events/trunplatecomponent.h"
+#include "screens/gifts/dailysignincomponent.h"
+#include "screens/gifts/newuserrewardcomponent.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/uimanager.h"
@@ -24,6 +26,32 @@ public:
                 UIManager::sharedDirector()->getUICompomentPtrByName(
                     TrunplateComponent::kScreenName)))
             dial->updateTrunplateData();
+    }
+    void updateDailySignStateData(int32_t first, int32_t second,
+                                  const msg::sign_award_data_list& list) override {
+        if (DailySigninComponent* calendar = screen<DailySigninComponent>())
+            calendar->updateSignStateData(first, second, list);
+    }
+    void updateSignState(int32_t day, uint8_t firstFlag, uint8_t secondFlag) override {
+        if (DailySigninComponent* calendar = screen<DailySigninComponent>())
+            calendar->updateSignState(day, firstFlag != 0, secondFlag != 0);
+    }
+    void updateNewUserSignStateData(int32_t value,
+                                    const msg::new_sign_award_data_list& list) override {
+        if (NewUserRewardComponent* rewards = screen<NewUserRewardComponent>())
+            rewards->updateSignStateData(value, list);
+    }
+    void NotifyGainResult(uint8_t success, uint32_t position) override {
+        if (NewUserRewardComponent* rewards = screen<NewUserRewardComponent>())
+            rewards->NotifyGainResult(success, position);
+    }
+
+private:
+    // The screen of that controller class under its screen name, when it exists.
+    template <class Screen>
+    static Screen* screen() {
+        return dynamic_cast<Screen*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(Screen::kScreenName));
     }
 };
 

@@ -22,6 +22,7 @@
 #include "nak2000/python_table.h"
 #include "net/recordingsender.h"
 #include "support/cardbags.h"
+#include "support/request_table.h"
 #include "support/toasts.h"
 #include "support/world.h"
 #include "ui/uicomponentpara.h"
@@ -109,18 +110,10 @@ protected:
 
     // arena_requests.py's layouts by name.
     static std::map<std::string, std::string> layouts() {
-        std::map<std::string, std::string> table;
-        for (const auto& row : naktest::pythonTableIn("screens/pvp", "arena_requests.py"))
-            if (row.size() == 3 && row[0] == "request") table[row[1]] = row[2];
-        return table;
+        return screenstest::requestLayouts("screens/pvp", "arena_requests.py");
     }
     // The requests sent since the last call, in hexadecimal, then cleared.
-    std::vector<std::string> takeRequests() {
-        std::vector<std::string> out;
-        for (const std::vector<uint8_t>& cmd : sender.sent) out.push_back(screenstest::hex(cmd));
-        sender.sent.clear();
-        return out;
-    }
+    std::vector<std::string> takeRequests() { return screenstest::takeSentHex(sender); }
     static std::vector<std::string> toasts() { return screenstest::takeShownToasts(); }
     // The block of the shown alert, or null.
     static UIComponentPara* alertBlock(const std::string& name) {
