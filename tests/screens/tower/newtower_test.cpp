@@ -9,6 +9,7 @@
 
 #include "config/tablerows.h"
 #include "engine/text/labelbmfont.h"
+#include "handler/msgsender.h"
 #include "layouts/UI_newtower.h"
 #include "layouts/UI_newtowersecond.h"
 #include "layouts/UI_towermap.h"
@@ -352,6 +353,43 @@ TEST_F(NewTowerTest, AFifteenStarOfferWith14StarsLeftIsRefused) {
     bonus()->update();
     bonus()->onClickHandel(0);
     EXPECT_EQ(takeRequests(), std::vector<std::string>{expected("bonus_1")});
+}
+
+TEST_F(NewTowerTest, TheWorldsGatewayAnswersTheRecordRequestAndABonusBought) {
+    GatewaySender::install(nullptr);
+    logInToWorld();
+    hideMainMenu();
+    // The world's record: a run in hard at step 4, a stage waiting, 14 stars.
+    MsgSender::getInstance()->sendReqNewFubenInfo(0);
+    for (int frame = 0;
+         frame < 300 && FubenManager::getInstance()->getNewFuWenData().curlevel() == 0; ++frame)
+        runFrames(1);
+    const msg::new_fuwen_data& record = FubenManager::getInstance()->getNewFuWenData();
+    EXPECT_EQ(record.cursection(), 112u);
+    EXPECT_EQ(record.status(), 1u);
+    EXPECT_EQ(record.totalstone(), 14u);
+    FubenManager::getInstance()->newTowerDifficulty = 2;
+    open(kMap);
+    EXPECT_EQ(stageMarks(), "pppppg");
+    // The bonus choice over the map, its third offer (13: Attack at tier 3, 3 stars) bought:
+    // the world takes it (10158) and sends the next record, a bonus waiting at step 5, which
+    // refreshes the map.
+    FubenManager::getInstance()->getNewFuWenData().set_status(2);
+    showScreen(kBonus, 1000);
+    ASSERT_NE(bonus(), nullptr);
+    bonus()->onClickHandel(2);
+    for (int frame = 0;
+         frame < 300 && FubenManager::getInstance()->getNewFuWenData().curlevel() != 5; ++frame)
+        runFrames(1);
+    EXPECT_EQ(record.status(), 3u);
+    EXPECT_EQ(record.totalstone(), 11u);
+    EXPECT_EQ(FubenManager::getInstance()->towerAttributeBonus, 1);
+    EXPECT_FALSE(UIManager::sharedDirector()->isShow(kBonus));
+    runFrames(2);
+    EXPECT_EQ(bonusMarks(), "ttttww");
+    ASSERT_NE(map()->getArrow(), nullptr);
+    EXPECT_EQ(map()->getArrow()->getParent(), map()->getTowerMap());
+    EXPECT_EQ(map()->getLayout()->getTxt_attackbonus()->getString(), "R533 25");
 }
 
 TEST_F(NewTowerTest, Screenshots) {
