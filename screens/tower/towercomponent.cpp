@@ -100,7 +100,7 @@ bool TowerComponent::isReachable(const FubenInfo& floor, unsigned playerLevel) {
 void TowerComponent::update() {
     FubenManager* fuben = FubenManager::getInstance();
     SectionInfo* section = fuben->currentSection;
-    if (!layout_ || !section || section->levels.empty()) return;
+    if (!layout_ || !pager_.getContainer() || !section || section->levels.empty()) return;
     pager_.clear();
     pageCount_ = 0;
     const unsigned playerLevel = MainCharacter::getInstance()->getlevel();
@@ -135,6 +135,9 @@ void TowerComponent::update() {
     // A section with fewer floors than before never shows a page past its last one.
     pageIndex_ = pager_.clampPage(pageIndex_);
     updateFubenInfo();
+    const engine::Size content(static_cast<float>(pageCount_) * pageSize.width, pageSize.height);
+    pager_.getContainer()->setContentSize(content);
+    pager_.getScrollView()->setContentSize(content);
 }
 
 FubenInfo* TowerComponent::shownFloor() const {
