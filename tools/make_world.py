@@ -187,6 +187,12 @@ LAYOUTS = {
     "stRetBuyFubenSaoDCd": (10208, [("u8", "bought")]),
     # The new tower's state (answers 10155): new_fuwen_data from offset 6.
     "stRetNewFuwenInfo": (10156, [("message32:msg.new_fuwen_data", "data")]),
+    # The old tower's challenges (10134): the challenges used, then the most allowed (u32 each).
+    "stRetTowerPveChallengeTime": (10134, [("u32", "used"), ("u32", "allowed")]),
+    # The old tower's ranking (answers 10138): pve_rank_list from offset 6.
+    "stRetPveRankList": (10139, [("message32:msg.pve_rank_list", "list")]),
+    # The new tower's bonus taken (answers 10157): one u32.
+    "stRetAttrAddInfo": (10158, [("u32", "value")]),
     # The rune operation's result (answers 10192 and 10193): 0 a star-up done, 1 a rune put on.
     "stRetOperationFuwen": (10194, [("u16", "operation")]),
     # The quest board (answers 10182): the show flag, then user_task_info_list from offset 7.

@@ -124,6 +124,11 @@
 #include "screens/social/sharecomponent.h"
 #include "screens/social/socialwholecomponent.h"
 #include "screens/startup/screensstartup.h"
+#include "screens/tower/newtowercomponent.h"
+#include "screens/tower/newtowersectioncomponent.h"
+#include "screens/tower/towercomponent.h"
+#include "screens/tower/towerrankcomponent.h"
+#include "screens/tower/towerstatebonuscomponent.h"
 #include "screens/visit/visitcomponent.h"
 #include "ui/uicompomentcreater.h"
 
@@ -282,6 +287,12 @@ const std::vector<ControllerRow>& controllerTable() {
         row<GodWeaponActiveComponent>("GodWeaponActiveComponent"),
         row<MagicActiveComponent>("MagicActiveComponent"),
         row<TrunplateComponent>("TrunplateComponent"),
+        // --- tower/: the old tower and its ranking, the new tower, its map and bonus choice ---
+        row<TowerComponent>("TowerComponent"),
+        row<TowerRankComponent>("TowerRankComponent"),
+        row<NewTowerComponent>("NewTowerComponent"),
+        row<NewTowerSectionComponent>("NewTowerSectionComponent"),
+        row<TowerStateBonusComponent>("TowerStateBonusComponent"),
     };
     return table;
 }

@@ -17,6 +17,7 @@
 #include "screens/rewards/showcardblock.h"
 #include "screens/social/newfriendcomponent.h"
 #include "screens/startup/installedcalls.h"
+#include "screens/tower/towercomponent.h"
 #include "screens/visit/visitcomponent.h"
 #include "ui/screenparamspara.h"
 #include "ui/scrollnotifymanager.h"
@@ -45,6 +46,12 @@ public:
             UIManager::sharedDirector()->getUICompomentPtrByName(
                 FubenNormalComponent::kScreenName));
         if (list != nullptr) list->updateCellData(levels);
+    }
+
+    void updateFubenInfo() override {
+        auto* tower = dynamic_cast<TowerComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(TowerComponent::kScreenName));
+        if (tower != nullptr) tower->updateFubenInfo();
     }
 
     void addNotifyToQueue(uint32_t kind, const std::string& text) override {
