@@ -40,6 +40,11 @@
 #include "screens/dungeon/saodangcomponent.h"
 #include "screens/dungeon/saodangrewardcomponent.h"
 #include "screens/dungeon/treasurefubencomponent.h"
+#include "screens/events/angelactivegetcomponent.h"
+#include "screens/events/angleactivecomponent.h"
+#include "screens/events/cardactive.h"
+#include "screens/events/godactivecomponent.h"
+#include "screens/events/holidaycomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
@@ -256,6 +261,12 @@ const std::vector<ControllerRow>& controllerTable() {
         row<PVPWholeComponent>("PVPWholeComponent"),
         // --- visit/: visiting another player's heroes ---
         row<VisitComponent>("VisitComponent"),
+        // --- events/: the timed event screens ---
+        row<CardActive>("CardActive"),
+        row<AngleActiveComponent>("AngleActiveComponent"),
+        row<AngelActiveGetComponent>("AngelActiveGetComponent"),
+        row<GodActiveComponent>("GodActiveComponent"),
+        row<HolidayComponent>("HolidayComponent"),
     };
     return table;
 }
