@@ -9,8 +9,8 @@
 #include "nak2000/nak_label.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
-#include "screens/common/countdowntext.h"
 #include "screens/events/eventtexts.h"
+#include "screens/events/timedevent.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
@@ -32,14 +32,15 @@ AngleActiveComponent::~AngleActiveComponent() {
 void AngleActiveComponent::onCreationComplete() {
     layout_ = UI_active_angel::create();
     if (layout_) addChild(layout_);
+    ticker_ = timedevent::SecondTicker::attach(this, [this] { setTime(); });
 }
 
 void AngleActiveComponent::onShow() {
-    schedule(static_cast<engine::SelSchedule>(&AngleActiveComponent::setTime), 1.0f);
+    if (ticker_) ticker_->start();
 }
 
 void AngleActiveComponent::onHide() {
-    unschedule(static_cast<engine::SelSchedule>(&AngleActiveComponent::setTime));
+    if (ticker_) ticker_->stop();
 }
 
 void AngleActiveComponent::update() {
@@ -90,21 +91,20 @@ void AngleActiveComponent::setUserInfo(const std::vector<massive::angel_reward_u
 
 void AngleActiveComponent::setTime(float) {
     if (!layout_) return;
-    // The end in 64 bits; a count-down never wraps, and an event whose end has passed (a
-    // skipped tick, a game in the background) is closed at the next tick. A record not yet
-    // received (duration 0) leaves the screen.
-    const int64_t end = int64_t(starttime_) + int64_t(timelast_);
-    const int64_t now = GameTime::getInstance()->getTimestamp();
+    // A skipped tick or a game in the background never leaves an ended event open, and the
+    // count-down never wraps. A record not yet received (duration 0) leaves the screen.
+    const timedevent::Window window{starttime_, timelast_};
+    const int64_t now = timedevent::now();
     setText(layout_->getTxt_timer(),
-            eventtexts::fit(eventtexts::reminder(kTimeLeft) + countdown::text(end, now)));
+            eventtexts::fit(timedevent::leftText(kTimeLeft, window, now, "")));
     OthersManager* others = OthersManager::getInstance();
     if (others->angelScreenFlag) {
         scheduleOnce(static_cast<engine::SelSchedule>(&AngleActiveComponent::getdata),
                      kNextSummonDelay);
         others->angelScreenFlag = false;
     }
-    if (timelast_ != 0 && countdown::secondsLeft(end, now) == 0)
-        UIManager::sharedDirector()->remove(kScreenName);
+    if (timelast_ != 0)
+        timedevent::closeIfOver(kScreenName, window, now, timedevent::AtEnd::Remove);
 }
 
 void AngleActiveComponent::getdata(float) {

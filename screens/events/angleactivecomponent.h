@@ -16,6 +16,9 @@
 #include "ui/uicompoment.h"
 
 class UI_active_angel;
+namespace timedevent {
+class SecondTicker;
+}
 
 class AngleActiveComponent : public UICompoment {
 public:
@@ -71,7 +74,8 @@ public:
 private:
     void copyRecord();
 
-    UI_active_angel* layout_ = nullptr;  // child of the screen
+    UI_active_angel* layout_ = nullptr;           // child of the screen
+    timedevent::SecondTicker* ticker_ = nullptr;  // child of the screen: setTime every second
     uint32_t starttime_ = 0;
     uint32_t timelast_ = 0;
     uint32_t price_ = 0;

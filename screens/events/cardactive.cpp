@@ -23,6 +23,7 @@
 #include "screens/common/confirmask.h"
 #include "screens/common/countdowntext.h"
 #include "screens/events/eventtexts.h"
+#include "screens/events/timedevent.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -87,7 +88,7 @@ CardActive::~CardActive() {
 }
 
 int64_t CardActive::now() const {
-    return GameTime::getInstance()->getTimestamp();
+    return timedevent::now();
 }
 
 void CardActive::onCreationComplete() {
@@ -161,10 +162,9 @@ void CardActive::setActivityData(const msg::retCardDrawing& data) {
     haveFree_ = true;
     // In 64 bits: the end of an event given near the top of the 32-bit range does not wrap,
     // and one that is over when the reply comes counts no further (0).
-    eventEnd_ = int64_t(data.startime()) + int64_t(data.timelast());
+    window_ = timedevent::Window{data.startime(), data.timelast()};
     freeAt_ = int64_t(data.freestartime());
-    eventSeconds_ = int32_t(
-        std::min<uint64_t>(countdown::secondsLeft(eventEnd_, current), uint64_t(INT32_MAX)));
+    eventSeconds_ = int32_t(std::min<uint64_t>(window_.secondsLeft(current), uint64_t(INT32_MAX)));
     freeSeconds_ =
         int32_t(std::min<uint64_t>(countdown::secondsLeft(freeAt_, current), uint64_t(INT32_MAX)));
     setFreeDrawEnabled(freeAt_ - current < 1);
@@ -194,11 +194,10 @@ void CardActive::onCountDownTimer(uint64_t) {
     const int64_t current = now();
     // The event is over once the clock has reached its end, also when ticks were missed while
     // the game was in the background.
-    if (haveEvent_ && countdown::secondsLeft(eventEnd_, current) == 0) eventSeconds_ = 0;
+    if (haveEvent_ && window_.isOver(current)) eventSeconds_ = 0;
     if (eventSeconds_ != 0) {
         int64_t left = eventSeconds_ - 1;
-        if (haveEvent_)
-            left = std::min<int64_t>(left, int64_t(countdown::secondsLeft(eventEnd_, current)));
+        if (haveEvent_) left = std::min<int64_t>(left, int64_t(window_.secondsLeft(current)));
         eventSeconds_ = int32_t(std::max<int64_t>(left, 0));
         if (layout_)
             setText(layout_->getTxt_timeleft(),

@@ -14,6 +14,7 @@
 
 #include "proto/message.pb.h"
 #include "screens/common/tablelistcomponent.h"
+#include "screens/events/timedevent.h"
 
 class UI_cardactive;
 class UI_cardactive_cell;
@@ -107,6 +108,6 @@ private:
     // bound the count-downs, so a tick skipped in the background never leaves them behind.
     bool haveEvent_ = false;
     bool haveFree_ = false;
-    int64_t eventEnd_ = 0;
+    timedevent::Window window_;
     int64_t freeAt_ = 0;
 };

@@ -11,10 +11,9 @@
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_tableview.h"
 #include "nak2000/nak_uiloader.h"
-#include "net/gametime.h"
-#include "screens/common/countdowntext.h"
 #include "screens/common/rowkey.h"
 #include "screens/events/eventtexts.h"
+#include "screens/events/timedevent.h"
 #include "ui/uimanager.h"
 
 namespace {
@@ -36,18 +35,15 @@ void HolidayComponent::onCreationComplete() {
     if (!layout_) return;
     addChild(layout_);
     if (!table_) table_ = createTableView(layout_->getMc_touch_gift());
+    if (!ticker_) ticker_ = timedevent::SecondTicker::attach(this, [this] { setTitleInfo(); });
 }
 
 void HolidayComponent::onShow() {
-    schedule(static_cast<engine::SelSchedule>(&HolidayComponent::tick), 1.0f);
+    if (ticker_) ticker_->start();
 }
 
 void HolidayComponent::onHide() {
-    unschedule(static_cast<engine::SelSchedule>(&HolidayComponent::tick));
-}
-
-void HolidayComponent::tick(float) {
-    setTitleInfo();
+    if (ticker_) ticker_->stop();
 }
 
 void HolidayComponent::update() {
@@ -67,14 +63,13 @@ void HolidayComponent::setTitleInfo() {
         banner->setAnchorPoint(engine::Point(kBannerAnchorX, 0));
         banner->setScaleX(kBannerScaleX);
     }
-    // The end in 64 bits and the seconds left never below 0: a festival whose end has passed,
-    // also while the game was in the background, hides at the next tick.
-    const int64_t end = int64_t(starttime_) + int64_t(timelast_);
-    const int64_t now = GameTime::getInstance()->getTimestamp();
-    if (countdown::secondsLeft(end, now) < 1) UIManager::sharedDirector()->hide(kScreenName);
+    // Hidden once fewer than 1 second is left: a festival whose end has passed, also while the
+    // game was in the background, hides at the next tick.
+    const timedevent::Window window{starttime_, timelast_};
+    const int64_t now = timedevent::now();
+    timedevent::closeIfOver(kScreenName, window, now, timedevent::AtEnd::Hide);
     if (nak2000::NAK_ImageLabel* left = layout_->getTxt_lefttime())
-        left->setString(
-            eventtexts::fit(eventtexts::reminder(kTimeLeft) + countdown::text(end, now)));
+        left->setString(eventtexts::fit(timedevent::leftText(kTimeLeft, window, now, "")));
 }
 
 unsigned int HolidayComponent::numberOfCellsInTableView(engine::TableView*) {

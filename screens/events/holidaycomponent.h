@@ -14,6 +14,9 @@
 
 class UI_active_holliday;
 class UI_active_hollidaycell;
+namespace timedevent {
+class SecondTicker;
+}
 
 class HolidayComponent : public TableListComponent {
 public:
@@ -59,10 +62,9 @@ protected:
     void fillRow(engine::Node* row, unsigned int idx, int mode) override;
 
 private:
-    void tick(float);
-
-    UI_active_holliday* layout_ = nullptr;     // child of the screen
-    nak2000::NAK_TableView* table_ = nullptr;  // in "mc_touch_gift"
+    UI_active_holliday* layout_ = nullptr;        // child of the screen
+    nak2000::NAK_TableView* table_ = nullptr;     // in "mc_touch_gift"
+    timedevent::SecondTicker* ticker_ = nullptr;  // child of the screen: the title every second
     uint32_t starttime_ = 0;
     uint32_t timelast_ = 0;
     std::vector<msg::FestivalAwardExchangeData> offers_;
