@@ -839,6 +839,8 @@ public:
                 return;
             case Phase::Rehiding:
                 UIManager::sharedDirector()->remove(fixture_.screen);
+                for (const std::string& name : fixture_.opens)
+                    UIManager::sharedDirector()->remove(name);
                 next(Phase::Reremoving, kRemoveFrames);
                 return;
             case Phase::Reremoving:
@@ -956,6 +958,7 @@ private:
         const bool kept = manager->findComponentByName(fixture_.screen) != nullptr;
         std::printf("kesra: atlas: hidden, %s\n", kept ? "kept" : "removed itself");
         manager->remove(fixture_.screen);
+        for (const std::string& name : fixture_.opens) manager->remove(name);
         next(Phase::Removing, kRemoveFrames);
     }
 

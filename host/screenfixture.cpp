@@ -231,7 +231,8 @@ void readWorld(const Json& world, ScreenFixture& fixture) {
 void readFixture(const Json& root, ScreenFixture& fixture) {
     if (!root.is_object()) throw Refusal{"the fixture needs an object"};
     onlyKeys(root, "the fixture",
-             {"about", "screen", "layer", "z", "record", "block", "world", "golden", "seconds"});
+             {"about", "screen", "layer", "z", "record", "block", "world", "golden", "seconds",
+              "opens"});
     fixture.screen = text(member(root, "screen"), "\"screen\"");
     if (fixture.screen.empty()) throw Refusal{"\"screen\" needs a screen name"};
     const std::string layer =
@@ -264,6 +265,14 @@ void readFixture(const Json& root, ScreenFixture& fixture) {
             if (line.get<std::string>().find('\n') != std::string::npos)
                 throw Refusal{"a golden line holds no line feed"};
             fixture.golden.push_back(line.get<std::string>());
+        }
+    }
+    if (const Json* opens = member(root, "opens")) {
+        if (!opens->is_array()) throw Refusal{"\"opens\" needs a list of screen names"};
+        for (const Json& name : *opens) {
+            if (!name.is_string() || name.get<std::string>().empty())
+                throw Refusal{"\"opens\" needs a list of screen names"};
+            fixture.opens.push_back(name.get<std::string>());
         }
     }
     if (const Json* about = member(root, "about")) {

@@ -36,6 +36,8 @@
 // when left out) is how long the screen runs after its showing before the picture, for a
 // screen whose opening is timed. "about" may hold a text or a list of texts for the reader.
 // Any other key is refused.
+// "opens" lists the screens the screen opens over itself (a popup that a reply to its own
+// request shows): the atlas removes them with it.
 #pragma once
 
 #include <array>
@@ -105,6 +107,8 @@ struct ScreenFixture {
     int section = 0;                // 0: the current section stays as it is
     int sweepLevel = 0;             // 0: the dungeon manager's sweep level id stays as it is
     std::vector<std::string> golden;
+    // Screens the screen opens over itself, removed with it.
+    std::vector<std::string> opens;
     // How long the screen runs after its showing before its picture and dump, in seconds.
     int seconds = 1;
 };

@@ -140,6 +140,13 @@ LAYOUTS = {
     # 10167, an activity's opening or closing: the activity's type (u16) at byte 6, the open
     # flag at byte 8; the daily tasks of that type follow the flag.
     "stCardDrawingStart": (10167, [("u16", "activity"), ("u8", "open")]),
+    # 10168, the card-drawing event: the u32 length and the serialized event record.
+    "stClickCardDrawing": (10168, [("message32:msg.retCardDrawing", "data")]),
+    # 10169, the card-drawing event's rewards: the u32 length and the serialized rewards.
+    "stClickQuestionMark": (10169, [("message32:msg.retClickQuestionMark", "data")]),
+    # 10170, a free card draw done: one byte unread by the client, then the next free draw's
+    # time (signed 32-bit) at byte 7.
+    "stFreeCardDrawing": (10170, [("u8", "gap"), ("i32", "free")]),
     # The arena's lists (answers 10162): the request's kind (1 or 2 the opponents, 3 the
     # ranking), the own rank, the tries left and bought, then the u32 length and the
     # serialized list from offset 20.

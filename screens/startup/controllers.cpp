@@ -42,7 +42,12 @@
 #include "screens/dungeon/saodangcomponent.h"
 #include "screens/dungeon/saodangrewardcomponent.h"
 #include "screens/dungeon/treasurefubencomponent.h"
+#include "screens/events/angelactivegetcomponent.h"
+#include "screens/events/angleactivecomponent.h"
+#include "screens/events/cardactive.h"
+#include "screens/events/godactivecomponent.h"
 #include "screens/events/godweaponactivecomponent.h"
+#include "screens/events/holidaycomponent.h"
 #include "screens/events/magicactivecomponent.h"
 #include "screens/events/trunplatecomponent.h"
 #include "screens/gifts/dailysignincomponent.h"
@@ -287,6 +292,11 @@ const std::vector<ControllerRow>& controllerTable() {
         row<GodWeaponActiveComponent>("GodWeaponActiveComponent"),
         row<MagicActiveComponent>("MagicActiveComponent"),
         row<TrunplateComponent>("TrunplateComponent"),
+        row<CardActive>("CardActive"),
+        row<AngleActiveComponent>("AngleActiveComponent"),
+        row<AngelActiveGetComponent>("AngelActiveGetComponent"),
+        row<GodActiveComponent>("GodActiveComponent"),
+        row<HolidayComponent>("HolidayComponent"),
         // --- tower/: the old tower and its ranking, the new tower, its map and bonus choice ---
         row<TowerComponent>("TowerComponent"),
         row<TowerRankComponent>("TowerRankComponent"),

@@ -1,6 +1,7 @@
 // What the activity replies ask of the event screens.
 #include "handler/activityscreencalls.h"
 #include "screens/charge/getchargerewardcomponent.h"
+#include "screens/events/cardactive.h"
 #include "screens/events/trunplatecomponent.h"
 #include "screens/gifts/dailysignincomponent.h"
 #include "screens/gifts/newuserrewardcomponent.h"
@@ -44,6 +45,16 @@ public:
     void NotifyGainResult(uint8_t success, uint32_t position) override {
         if (NewUserRewardComponent* rewards = screen<NewUserRewardComponent>())
             rewards->NotifyGainResult(success, position);
+    }
+
+    void setActivityData(const msg::retCardDrawing& data) override {
+        if (CardActive* card = screen<CardActive>()) card->setActivityData(data);
+    }
+    void updateTipsContent(const msg::retClickQuestionMark& data) override {
+        if (CardActive* card = screen<CardActive>()) card->updateTipsContent(data);
+    }
+    void setFreeStartTime(int32_t time) override {
+        if (CardActive* card = screen<CardActive>()) card->setFreeStartTime(time);
     }
 
 private:

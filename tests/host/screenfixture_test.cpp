@@ -153,6 +153,17 @@ TEST(ScreenFixture, ATimedScreenMayRunLongerBeforeItsPicture) {
     EXPECT_EQ(fixture.seconds, 3);
 }
 
+TEST(ScreenFixture, AScreenMayNameTheScreensItOpensOverItself) {
+    ScreenFixture fixture;
+    std::string error;
+    ASSERT_TRUE(host::parseScreenFixture("{\"screen\": \"ui_a\"}", "f.json", fixture, error));
+    EXPECT_TRUE(fixture.opens.empty());
+    ASSERT_TRUE(host::parseScreenFixture(R"({"screen": "ui_a", "opens": ["ui_tips", "ui_b"]})",
+                                         "f.json", fixture, error))
+        << error;
+    EXPECT_EQ(fixture.opens, (std::vector<std::string>{"ui_tips", "ui_b"}));
+}
+
 TEST(ScreenFixture, TheWorldMaySendRequestsAfterTheLogin) {
     ScreenFixture fixture;
     std::string error;
@@ -251,6 +262,10 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: \"seconds\" needs a whole number from 1 to 10"},
         {"{\"screen\": \"ui_a\", \"seconds\": 11}",
          "f.json: \"seconds\" needs a whole number from 1 to 10"},
+        {"{\"screen\": \"ui_a\", \"opens\": \"ui_tips\"}",
+         "f.json: \"opens\" needs a list of screen names"},
+        {"{\"screen\": \"ui_a\", \"opens\": [\"\"]}",
+         "f.json: \"opens\" needs a list of screen names"},
     };
     for (const Case& c : cases) {
         ScreenFixture fixture;

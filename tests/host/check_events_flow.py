@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Checks the card-drawing and angel events through the host (tests/host/data/events_flow.txt
+run by tools/demo.sh) from its run folder:
+
+    check_events_flow.py RUN_FOLDER GOLDEN_JSON
+
+- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the gateway read each fixed command of "fixed" (10169, 10170) at least once, each time byte
+  for byte as tests/screens/events/eventscreens_requests.py lays the named case out, the time
+  stamp aside (10169 goes out with every creation of the card screen and its tips button);
+- the gateway read each carrier of "carried" exactly once, laid out as the named case, and of
+  "carried_empty" exactly once with an empty message;
+- every screenshot of "shots" was written as a PNG file.
+Python's standard library only.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "screens", "events"))
+sys.path.insert(0, os.path.join(HERE, "..", "screens", "charge"))
+import check_zone_choice  # noqa: E402
+from check_rebate_flow import carriers  # noqa: E402
+from eventscreens_requests import CASES  # noqa: E402
+from rebate_requests import carried  # noqa: E402
+
+
+def same(got, data):
+    """The bytes as laid out, the time stamp (bytes 2 to 5) aside; a batch may pad with 0."""
+    return got[:2] + got[6:len(data)] == data[:2] + data[6:] and not any(got[len(data):])
+
+
+def fixed_reads(run, command):
+    out = []
+    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
+        for line in f:
+            words = line.split()
+            if words[:3] == ["RECV", "gateway", command] and len(words) >= 5:
+                out.append(bytes.fromhex(words[4]))
+    return out
+
+
+def request_failures(run, golden):
+    cases = dict(CASES)
+    failures = []
+    for command, case in golden["fixed"].items():
+        reads = fixed_reads(run, command)
+        if not reads:
+            failures.append("the gateway never read %s" % command)
+        for got in reads:
+            if not same(got, cases[case]):
+                failures.append("the gateway read %s as %s, not %s" % (command, got.hex(),
+                                                                      cases[case].hex()))
+    seen = carriers(run)
+    expected = {name: cases[case] for name, case in golden["carried"].items()}
+    for name in golden["carried_empty"]:
+        expected[name] = carried(name, b"")
+    for type_name, data in expected.items():
+        read = [entry for entry in seen if entry[2] == type_name]
+        if len(read) != 1:
+            failures.append("the gateway read %s %d times, not once" % (type_name, len(read)))
+        elif not same(read[0][3], data):
+            failures.append("the gateway read %s as %s, not %s" % (type_name, read[0][3].hex(),
+                                                                  data.hex()))
+    return failures
+
+
+def main(argv):
+    run, golden_path = argv[1], argv[2]
+    with open(golden_path, encoding="utf-8") as f:
+        golden = json.load(f)
+    failures = check_zone_choice.dump_failures(run, golden)
+    failures += request_failures(run, golden)
+    failures += check_zone_choice.shot_failures(run, golden["shots"])
+    for failure in failures:
+        print("check_events_flow: " + failure)
+    if not failures:
+        print("check_events_flow: a free card draw and an angel summon went through")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
