@@ -34,12 +34,15 @@
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/taskcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/dungeon/fubencomponent.h"
 #include "screens/dungeon/fubenminutescomponent.h"
 #include "screens/dungeon/fubennormalcomponent.h"
+#include "screens/dungeon/fubenrewarddetailcomponent.h"
 #include "screens/dungeon/fubensaorewardcomponent.h"
 #include "screens/dungeon/saodangcomponent.h"
 #include "screens/dungeon/saodangrewardcomponent.h"
 #include "screens/dungeon/treasurefubencomponent.h"
+#include "screens/events/corporatebosscomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
@@ -112,6 +115,8 @@
 #include "screens/social/sharecomponent.h"
 #include "screens/social/socialwholecomponent.h"
 #include "screens/startup/screensstartup.h"
+#include "screens/tower/newtowerexchangecomponent.h"
+#include "screens/tower/newtowerrankcomponent.h"
 #include "screens/visit/visitcomponent.h"
 #include "ui/uicompomentcreater.h"
 
@@ -191,6 +196,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<SaodangRewardComponent>("SaodangRewardComponent"),
         row<FubenMinutesComponent>("FubenMinutesComponent"),
         row<TreasureFubenComponent>("TreasureFubenComponent"),
+        row<FubenComponent>("FubenComponent"),
+        row<FubenRewardDetailComponent>("FubenRewardDetailComponent"),
         // --- items/: the bag, equipment compose, runes, the card option screen ---
         row<FuWenComponent>("FuWenComponent"),
         row<FuWenSelectComponent>("FuWenSelectComponent"),
@@ -256,6 +263,11 @@ const std::vector<ControllerRow>& controllerTable() {
         row<PVPWholeComponent>("PVPWholeComponent"),
         // --- visit/: visiting another player's heroes ---
         row<VisitComponent>("VisitComponent"),
+        // --- events/: the timed events and the world boss ---
+        row<CorporateBossComponent>("CorporateBossComponent"),
+        // --- tower/: the old and the new tower ---
+        row<NewTowerExchangeComponent>("NewTowerExchangeComponent"),
+        row<NewTowerRankComponent>("NewTowerRankComponent"),
     };
     return table;
 }
