@@ -18,13 +18,11 @@
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiloader.h"
-#include "net/gametime.h"
 #include "screens/common/confirmask.h"
-#include "screens/rewards/rewardboxparam.h"
+#include "screens/dungeon/fubenentry.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -57,11 +55,8 @@ constexpr int kReminderNoStars = 144;
 constexpr const char* kDiscoveryDone = "已完成";
 
 constexpr const char* kRewardDetail = "ui_fuben_reward_detail";
-constexpr const char* kDigScreen = "ui_randomfuben";
-constexpr const char* kRaceScreen = "ui_minutes";
-constexpr int kRaceZOrder = 29;
+constexpr const char* kOwner = "FubenComponent";
 
-constexpr const char* kEffectFolder = "sceneObject";
 constexpr const char* kArrowFile = "comic_pop_arrow.xml";
 constexpr const char* kArrow = "comic_pop_arrow";
 constexpr const char* kHandFile = "comic_handeffect.xml";
@@ -92,38 +87,13 @@ void showPainted(nak2000::NAK_UIContainer* part, bool grey) {
     setShown(part->getChildContainerByName("mc_grey"), grey);
 }
 
-nak2000::NAK_Animation* makeAnimation(const char* file, const char* name) {
-    nak2000::NAK_AnimationAssets* assets =
-        nak2000::NAK_AnimationAssetsCache::sharedDirector()->getAnimationAssets(kEffectFolder, file,
-                                                                                name);
-    nak2000::NAK_Animation* animation = nak2000::NAK_Animation::createWithAssets(assets);
-    if (animation == nullptr)
-        engine::log("[FubenComponent] no animation %s in %s/%s", name, kEffectFolder, file);
-    return animation;
-}
-
 void loadInto(nak2000::NAK_UILoader* loader, const std::string& picture) {
     if (loader != nullptr) loader->loadRGBAJPG(picture);
 }
 
 // The record a node carries, when the dungeon manager still holds it under its level id.
 FubenInfo* levelOf(UI_fuben_new_cell* node) {
-    if (node == nullptr || node->getMc_fuben() == nullptr) return nullptr;
-    nak2000::NAK_UIContainer* fuben = node->getMc_fuben();
-    if (fuben->getUIData() == nullptr) return nullptr;
-    FubenInfo* level = FubenManager::getInstance()->getFubenInfo(int(fuben->getUIUInt32Data()));
-    if (level != static_cast<FubenInfo*>(fuben->getUIData())) {
-        engine::log("[FubenComponent] the node of level %u is older than the level records",
-                    fuben->getUIUInt32Data());
-        return nullptr;
-    }
-    return level;
-}
-
-bool discoveryOver(FubenInfo* level, SectionInfo* section) {
-    const int64_t end = int64_t(section->discoveryStart) +
-                        FubenManager::getInstance()->getDiscoverLimitTime(level, section);
-    return int64_t(GameTime::getInstance()->getTimestamp()) >= end;
+    return node != nullptr ? fubenentry::levelOf(node->getMc_fuben(), kOwner) : nullptr;
 }
 
 void showRewardDetail(uint32_t levelId) {
@@ -357,7 +327,8 @@ void FubenComponent::updateFubenInfo(UI_fuben_new_cell* node, int index, FubenIn
             setShown(info, true);
             if (timer != nullptr && section->discoveryStart >= 1) {
                 setShown(timer, true);
-                if (discoveryOver(level, section)) setText(timer->getTxt_timer(), kDiscoveryDone);
+                if (fubenentry::discoveryOver(level, section))
+                    setText(timer->getTxt_timer(), kDiscoveryDone);
             }
             break;
         default:
@@ -430,7 +401,7 @@ void FubenComponent::playFocusAnimation(UI_fuben_new_cell* node) {
     arrowEffect_ = nullptr;
     FubenInfo* level = static_cast<FubenInfo*>(node != nullptr ? node->getUIData() : nullptr);
     if (node == nullptr || level == nullptr || node->getMc_gravityPoint() == nullptr) return;
-    nak2000::NAK_Animation* arrow = makeAnimation(kArrowFile, kArrow);
+    nak2000::NAK_Animation* arrow = fubenentry::makeAnimation(kArrowFile, kArrow, kOwner);
     if (arrow == nullptr) return;
     SectionInfo* section = FubenManager::getInstance()->getSectionInfo(level->sectionId);
     const bool boss = section != nullptr && section->row != nullptr &&
@@ -463,7 +434,7 @@ void FubenComponent::playEquipGetFubenFocus(UI_fuben_new_cell* node) {
     if (handEffect_ != nullptr) handEffect_->removeFromParent();
     handEffect_ = nullptr;
     if (node == nullptr || node->getMc_gravityPoint() == nullptr) return;
-    nak2000::NAK_Animation* hand = makeAnimation(kHandFile, kHand);
+    nak2000::NAK_Animation* hand = fubenentry::makeAnimation(kHandFile, kHand, kOwner);
     if (hand == nullptr) return;
     node->addChild(hand);
     hand->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -589,16 +560,7 @@ void FubenComponent::enterFuben(UI_fuben_new_cell* node) {
 }
 
 void FubenComponent::startDiscovery(FubenInfo* level) {
-    if (level == nullptr) return;
-    SectionInfo* section = FubenManager::getInstance()->getSectionInfo(level->sectionId);
-    if (section == nullptr || section->discoveryStart <= 0) return;
-    if (discoveryOver(level, section)) getDiscoveryReward(section, level);
-}
-
-void FubenComponent::getDiscoveryReward(SectionInfo* section, FubenInfo* level) {
-    if (section == nullptr || level == nullptr) return;
-    FubenManager::getInstance()->getDiscoveryReward(unsigned(section->sectionId),
-                                                    unsigned(level->levelId));
+    fubenentry::collectDiscovery(level);
 }
 
 void FubenComponent::onConfirmBuyChallengeTime() {
@@ -610,15 +572,9 @@ void FubenComponent::onConfirmFreshFubenItem() {
 }
 
 void FubenComponent::starDig(FubenInfo* level, const EnterFubenReply* reply) {
-    if (level == nullptr || reply == nullptr) return;
-    UIManager::sharedDirector()->show(kDigScreen, 0, nullptr, false);
-    FubenManager::getInstance()->fubenEnd(0, level->levelId, 1, false, false, true);
+    fubenentry::startDig(level, reply);
 }
 
 void FubenComponent::showRaceFubenUI(int levelId, const std::string& raceText) {
-    auto* block = new RewardBoxParam;
-    block->setIntParam(levelId);
-    block->setStringparam(raceText);
-    block->set_reward_data(FubenManager::getInstance()->getRewardData());
-    UIManager::sharedDirector()->show(kRaceScreen, kRaceZOrder, block, false);
+    fubenentry::showRace(levelId, raceText);
 }

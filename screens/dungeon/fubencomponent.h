@@ -76,7 +76,6 @@ public:
     // --- entering a level ---
     void enterFuben(UI_fuben_new_cell* node);
     void startDiscovery(FubenInfo* level);
-    void getDiscoveryReward(SectionInfo* section, FubenInfo* level);
     void onConfirmBuyChallengeTime();
     void onConfirmFreshFubenItem();
     void starDig(FubenInfo* level, const EnterFubenReply* reply);

@@ -6,16 +6,15 @@
 #include "config/table_manager.h"
 #include "engine/base/log.h"
 #include "layouts/UI_fuben_rewarddetail.h"
-#include "manager/cards/itemmanager.h"
 #include "nak2000/nak_label.h"
 #include "qar/base/stringutil.h"
+#include "screens/common/rewardicon.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
 
 namespace {
 
-constexpr int kHeroKind = 1;
 // The reward the server writes as kind 5, id 999 is the item of kind 3 of that id.
 constexpr int kSpecialKind = 5;
 constexpr uint32_t kSpecialId = 999;
@@ -89,15 +88,7 @@ void FubenRewardDetailComponent::setUIData(uint32_t levelId) {
         const Reward& reward = rewards[size_t(i)];
         UIDataManager::getInstance()->fillLoadContainer(places[i], reward.kind, reward.id, 0,
                                                         IMG_SIZE_MIDDLE);
-        std::string name;
-        if (reward.kind == kHeroKind) {
-            if (const Table_heroInfo* hero =
-                    Table_Manager::getInstance()->getTable_heroInfo(static_cast<int>(reward.id)))
-                name = hero->name;
-        } else if (const Table_item* item = ItemManager::getInstance()->getbase(reward.id)) {
-            name = item->name;
-        }
-        if (names[i]) names[i]->setString(name);
+        if (names[i]) names[i]->setString(rewardicon::name(reward.kind, reward.id));
     }
 }
 

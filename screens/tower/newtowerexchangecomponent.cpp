@@ -14,6 +14,7 @@
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_tableview.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/rewardicon.h"
 #include "screens/common/rowkey.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
@@ -137,15 +138,8 @@ void NewTowerExchangeComponent::onClickExchange(nak2000::NAK_UISprite* button) {
     ScrollMessageManager* messages = ScrollMessageManager::sharedDirector();
     if (int64_t(currencyOwned()) < offer->price) return messages->showReminder(kRefusedCurrency);
     if (timesLeft(*offer) == 0) return messages->showReminder(kRefusedLimit);
-    const uint32_t id = static_cast<uint32_t>(offer->goodsId);
-    std::string name;
-    if (offer->goodsKind == kHeroKind) {
-        if (const Table_heroInfo* hero =
-                Table_Manager::getInstance()->getTable_heroInfo(static_cast<int>(id)))
-            name = hero->name;
-    } else if (const Table_item* item = ItemManager::getInstance()->getbase(id)) {
-        name = item->name;
-    }
+    const std::string name =
+        rewardicon::name(offer->goodsKind, static_cast<uint32_t>(offer->goodsId));
     const std::string question =
         name.empty() ? std::string()
                      : SocialCmdHandler::fitBuffer(reminder(kQuestion, {offer->price, name}),

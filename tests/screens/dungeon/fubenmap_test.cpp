@@ -367,23 +367,28 @@ TEST_F(FubenMapTest, TheEntryChecksRunInTheirOrder) {
                   c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
         UIComponentPara* box = shownBlock("ui_choisebox");
         EXPECT_EQ(box != nullptr, c.box != nullptr);
-        if (box && c.box)
+        if (box && c.box) {
             EXPECT_EQ(std::to_string(box->getIntParam()) + ":" +
                           std::to_string(box->getUInt64Param()) + ":" +
                           std::to_string(box->getUInt32Param()),
                       c.box);
+        }
         UIComponentPara* need = shownBlock("ui_needalter");
         EXPECT_EQ(need != nullptr, c.need != nullptr);
-        if (need && c.need)
+        if (need && c.need) {
             EXPECT_EQ(
                 std::to_string(need->getIntParam()) + ":" + std::to_string(need->getUInt32Param()),
                 c.need);
+        }
         UIComponentPara* detail = shownBlock(kDetail);
         EXPECT_EQ(detail != nullptr, c.detail);
-        if (detail) EXPECT_EQ(detail->getUInt32Param(), 1203u);
+        if (detail) {
+            EXPECT_EQ(detail->getUInt32Param(), 1203u);
+        }
         EXPECT_EQ(takeRequests(), c.requests);
-        if (std::string(c.what) == "a three-star level of a sweeper")
+        if (std::string(c.what) == "a three-star level of a sweeper") {
             EXPECT_EQ(FubenManager::getInstance()->saoDangLevelId, 1201);
+        }
         for (const char* name : {"ui_choisebox", "ui_needalter", kDetail})
             UIManager::sharedDirector()->remove(name);
         runFrames(3);

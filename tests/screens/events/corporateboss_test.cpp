@@ -150,15 +150,18 @@ TEST_F(CorporateBossTest, ThePhaseFollowsTheFightsStartAndEnd) {
         if (!c.timer.empty()) {
             EXPECT_EQ(layout()->getTxt_timer()->getString(), c.timer);
         }
-        if (c.phase == 1)
+        if (c.phase == 1) {
             EXPECT_EQ(layout()->getTxt_tip()->getString(), "异兽即将来袭!请各位英雄及时备战!");
-        if (c.phase == 2 && c.killer)
+        }
+        if (c.phase == 2 && c.killer) {
             EXPECT_EQ(layout()->getTxt_tip()->getString(), std::string("异兽已被") + c.killer +
                                                                "击杀!新的异兽将于" +
                                                                monthDayHour(start) + "到来");
-        if (c.phase == 2 && !c.killer)
+        }
+        if (c.phase == 2 && !c.killer) {
             EXPECT_EQ(layout()->getTxt_tip()->getString(),
                       "新的异兽将于" + monthDayHour(start) + "到来");
+        }
         // The event text is followed by the current health alone.
         EXPECT_EQ(redText(), "40");
     }
