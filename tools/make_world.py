@@ -267,6 +267,13 @@ LAYOUTS = {
     "stRetWarMatchUser": (10145, [("message32:msg.camp_match_user_list", "users")]),
     "stRetWarCampUser": (10148, [("u32", "count"),
                                  ("message32:msg.camp_info_user_list", "members")]),
+    # The new tower exchange's answer (10161 answered by 10204): the u32 length and the
+    # serialized exchange counts from offset 6.
+    "stRetNewFuwenExchangeInfo": (10204, [("message32:msg.pack_pvp_exchange", "exchanges")]),
+    # The new tower ranking (10159 answered by 10160): the podium's count (u16) at offset 6,
+    # then the u32 length and the serialized tower_rank_list from offset 8.
+    "stRetNewFuwenRankInfo": (10160, [("u16", "podium"),
+                                      ("message32:msg.tower_rank_list", "ranking")]),
 }
 
 WORLD_KEYS = ("about", "installation", "account", "zones", "login", "user_data", "tables",

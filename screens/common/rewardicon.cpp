@@ -1,5 +1,7 @@
 #include "screens/common/rewardicon.h"
 
+#include "config/table_manager.h"
+#include "manager/cards/itemmanager.h"
 #include "nak2000/nak_uicontainer.h"
 #include "ui/uidatamanager.h"
 
@@ -17,6 +19,16 @@ bool showTips(nak2000::NAK_UISprite* holder) {
     UIDataManager::getInstance()->showIconTips(holder->getUIIntData(),
                                                static_cast<int>(holder->getUIUInt32Data()));
     return true;
+}
+
+std::string name(int kind, uint32_t id) {
+    if (kind == 1) {
+        const Table_heroInfo* hero =
+            Table_Manager::getInstance()->getTable_heroInfo(static_cast<int>(id));
+        return hero ? hero->name : std::string();
+    }
+    const Table_item* item = ItemManager::getInstance()->getbase(id);
+    return item ? item->name : std::string();
 }
 
 }  // namespace rewardicon

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace nak2000 {
 class NAK_UIContainer;
@@ -21,5 +22,8 @@ void fill(nak2000::NAK_UIContainer* holder, int kind, uint32_t id, int count, in
 // The tips of the reward the holder remembers; false, with nothing shown, for a null holder
 // or a holder that remembers no id.
 bool showTips(nak2000::NAK_UISprite* holder);
+// The reward's name: a hero's (kind 1) from the hero table, any other kind's from the item
+// table; empty for an id without a row.
+std::string name(int kind, uint32_t id);
 
 }  // namespace rewardicon

@@ -13,14 +13,13 @@
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiloader.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
-#include "screens/rewards/rewardboxparam.h"
+#include "screens/dungeon/fubenentry.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -60,10 +59,8 @@ constexpr int kReminderStrength = 438;
 constexpr int kReminderNoGoldTries = 439;
 
 constexpr const char* kDigScreen = "ui_randomfuben";
-constexpr const char* kRaceScreen = "ui_minutes";
-constexpr int kRaceZOrder = 29;
+constexpr const char* kOwner = "FubenNormalComponent";
 
-constexpr const char* kEffectFolder = "sceneObject";
 constexpr const char* kButtonEffectFile = "comic_button_effect.xml";
 constexpr const char* kButtonEffect = "comic_button_effect";
 constexpr const char* kHandFile = "comic_handeffect.xml";
@@ -89,27 +86,6 @@ std::string reminder(int number) {
 
 std::string reminder(int number, std::initializer_list<ReminderArg> args) {
     return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
-}
-
-int64_t serverNow() {
-    return int64_t(GameTime::getInstance()->getTimestamp());
-}
-
-// The discovery of the section has run its time on the server clock.
-bool discoveryOver(FubenInfo* level, SectionInfo* section) {
-    const int64_t end = int64_t(section->discoveryStart) +
-                        FubenManager::getInstance()->getDiscoverLimitTime(level, section);
-    return serverNow() >= end;
-}
-
-nak2000::NAK_Animation* makeAnimation(const char* file, const char* name) {
-    nak2000::NAK_AnimationAssets* assets =
-        nak2000::NAK_AnimationAssetsCache::sharedDirector()->getAnimationAssets(kEffectFolder, file,
-                                                                                name);
-    nak2000::NAK_Animation* animation = nak2000::NAK_Animation::createWithAssets(assets);
-    if (animation == nullptr)
-        engine::log("[FubenNormalComponent] no animation %s in %s/%s", name, kEffectFolder, file);
-    return animation;
 }
 
 UI_fuben_cell_mc_item_0* rewardIcon(UI_fuben_cell* cell) {
@@ -310,7 +286,7 @@ void FubenNormalComponent::updateFubenInfo(UI_fuben_cell* cell, int, FubenInfo* 
                 UI_fuben_cell_mc_timer* timer = discovery->getMc_timer();
                 if (section->discoveryStart < 1) {
                     setShown(timer, false);
-                } else if (timer != nullptr && discoveryOver(level, section)) {
+                } else if (timer != nullptr && fubenentry::discoveryOver(level, section)) {
                     setText(timer->getTxt_timer(), reminder(kReminderDiscoveryDone));
                 }
                 setShown(discovery->getMc_hero_0(), false);
@@ -449,7 +425,8 @@ void FubenNormalComponent::playFocusAnimation(UI_fuben_cell* cell) {
     if (buttonEffect_ != nullptr) buttonEffect_->removeFromParent();
     buttonEffect_ = nullptr;
     if (cell == nullptr || cell->getMc_gravityPoint() == nullptr) return;
-    nak2000::NAK_Animation* effect = makeAnimation(kButtonEffectFile, kButtonEffect);
+    nak2000::NAK_Animation* effect =
+        fubenentry::makeAnimation(kButtonEffectFile, kButtonEffect, kOwner);
     if (effect == nullptr) return;
     effect->setAnchorPoint(engine::Point(0.5f, 0.5f));
     const engine::Point at = cell->getMc_gravityPoint()->getPosition();
@@ -465,7 +442,7 @@ void FubenNormalComponent::playEquipGetFubenFocus(UI_fuben_cell* cell) {
     if (handEffect_ != nullptr) handEffect_->removeFromParent();
     handEffect_ = nullptr;
     if (cell == nullptr || cell->getMc_gravityPoint() == nullptr) return;
-    nak2000::NAK_Animation* hand = makeAnimation(kHandFile, kHand);
+    nak2000::NAK_Animation* hand = fubenentry::makeAnimation(kHandFile, kHand, kOwner);
     if (hand == nullptr) return;
     cell->addChild(hand);
     hand->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -542,17 +519,7 @@ void FubenNormalComponent::onTouchEndCompoment(nak2000::NAK_UISprite* widget, en
 }
 
 FubenInfo* FubenNormalComponent::levelOf(nak2000::NAK_UIContainer* fuben) {
-    if (fuben == nullptr || fuben->getUIData() == nullptr) return nullptr;
-    // A cell built before the manager's maps were rebuilt (a new login) holds a record the
-    // manager no longer has: only the record the manager holds under the cell's level id is
-    // read.
-    FubenInfo* level = FubenManager::getInstance()->getFubenInfo(int(fuben->getUIUInt32Data()));
-    if (level != static_cast<FubenInfo*>(fuben->getUIData())) {
-        engine::log("[FubenNormalComponent] the cell of level %u is older than the level records",
-                    fuben->getUIUInt32Data());
-        return nullptr;
-    }
-    return level;
+    return fubenentry::levelOf(fuben, kOwner);
 }
 
 void FubenNormalComponent::enterFuben(nak2000::NAK_UIContainer* fuben) {
@@ -631,10 +598,7 @@ void FubenNormalComponent::enterFuben(nak2000::NAK_UIContainer* fuben) {
 }
 
 void FubenNormalComponent::startDiscovery(nak2000::NAK_UIContainer*, FubenInfo* level) {
-    if (level == nullptr) return;
-    SectionInfo* section = FubenManager::getInstance()->getSectionInfo(level->sectionId);
-    if (section == nullptr || section->discoveryStart <= 0) return;
-    if (discoveryOver(level, section)) getDiscoveryReward(section, level);
+    fubenentry::collectDiscovery(level);
 }
 
 void FubenNormalComponent::getDiscoveryReward(SectionInfo* section, FubenInfo* level) {
@@ -659,15 +623,9 @@ void FubenNormalComponent::onConfirmDoubleDiscovery() {
 // ----- what the dungeon manager asks after an accepted entry -----
 
 void FubenNormalComponent::starDig(FubenInfo* level, const EnterFubenReply* reply) {
-    if (level == nullptr || reply == nullptr) return;
-    UIManager::sharedDirector()->show(kDigScreen, 0, nullptr, false);
-    FubenManager::getInstance()->fubenEnd(0, level->levelId, 1, false, false, true);
+    fubenentry::startDig(level, reply);
 }
 
 void FubenNormalComponent::showRaceFubenUI(int levelId, const std::string& raceText) {
-    auto* block = new RewardBoxParam;
-    block->setIntParam(levelId);
-    block->setStringparam(raceText);
-    block->set_reward_data(FubenManager::getInstance()->getRewardData());
-    UIManager::sharedDirector()->show(kRaceScreen, kRaceZOrder, block, false);
+    fubenentry::showRace(levelId, raceText);
 }

@@ -14,6 +14,7 @@
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_tableview.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/rewardicon.h"
 #include "screens/common/rowkey.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
@@ -173,15 +174,8 @@ void ArmyExchangeComponent::onClickExchange(UI_gang_exchangecell* cell) {
     }
     if (int64_t(army().getExchangeData().remain_tribute()) < offer->price)
         return messages->showReminder(kRefusedTribute);
-    const uint32_t id = static_cast<uint32_t>(offer->rewardId);
-    std::string name;
-    if (offer->rewardType == kHeroKind) {
-        if (const Table_heroInfo* hero =
-                Table_Manager::getInstance()->getTable_heroInfo(static_cast<int>(id)))
-            name = hero->name;
-    } else if (const Table_item* item = ItemManager::getInstance()->getbase(id)) {
-        name = item->name;
-    }
+    const std::string name =
+        rewardicon::name(offer->rewardType, static_cast<uint32_t>(offer->rewardId));
     const std::string question =
         name.empty() ? std::string()
                      : SocialCmdHandler::fitBuffer(reminder(kBuyQuestion, {offer->price, name}),

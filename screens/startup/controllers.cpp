@@ -36,8 +36,10 @@
 #include "screens/dialogs/rolelevelupcomponent.h"
 #include "screens/dialogs/taskcomponent.h"
 #include "screens/dialogs/tipscomponent.h"
+#include "screens/dungeon/fubencomponent.h"
 #include "screens/dungeon/fubenminutescomponent.h"
 #include "screens/dungeon/fubennormalcomponent.h"
+#include "screens/dungeon/fubenrewarddetailcomponent.h"
 #include "screens/dungeon/fubensaorewardcomponent.h"
 #include "screens/dungeon/saodangcomponent.h"
 #include "screens/dungeon/saodangrewardcomponent.h"
@@ -45,6 +47,7 @@
 #include "screens/events/angelactivegetcomponent.h"
 #include "screens/events/angleactivecomponent.h"
 #include "screens/events/cardactive.h"
+#include "screens/events/corporatebosscomponent.h"
 #include "screens/events/godactivecomponent.h"
 #include "screens/events/godweaponactivecomponent.h"
 #include "screens/events/holidaycomponent.h"
@@ -130,6 +133,8 @@
 #include "screens/social/socialwholecomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "screens/tower/newtowercomponent.h"
+#include "screens/tower/newtowerexchangecomponent.h"
+#include "screens/tower/newtowerrankcomponent.h"
 #include "screens/tower/newtowersectioncomponent.h"
 #include "screens/tower/towercomponent.h"
 #include "screens/tower/towerrankcomponent.h"
@@ -217,6 +222,8 @@ const std::vector<ControllerRow>& controllerTable() {
         row<SaodangRewardComponent>("SaodangRewardComponent"),
         row<FubenMinutesComponent>("FubenMinutesComponent"),
         row<TreasureFubenComponent>("TreasureFubenComponent"),
+        row<FubenComponent>("FubenComponent"),
+        row<FubenRewardDetailComponent>("FubenRewardDetailComponent"),
         // --- items/: the bag, equipment compose, runes, the card option screen ---
         row<FuWenComponent>("FuWenComponent"),
         row<FuWenSelectComponent>("FuWenSelectComponent"),
@@ -288,7 +295,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<PVPWholeComponent>("PVPWholeComponent"),
         // --- visit/: visiting another player's heroes ---
         row<VisitComponent>("VisitComponent"),
-        // --- events/: the timed events ---
+        // --- events/: the timed events and the world boss ---
         row<GodWeaponActiveComponent>("GodWeaponActiveComponent"),
         row<MagicActiveComponent>("MagicActiveComponent"),
         row<TrunplateComponent>("TrunplateComponent"),
@@ -297,12 +304,16 @@ const std::vector<ControllerRow>& controllerTable() {
         row<AngelActiveGetComponent>("AngelActiveGetComponent"),
         row<GodActiveComponent>("GodActiveComponent"),
         row<HolidayComponent>("HolidayComponent"),
-        // --- tower/: the old tower and its ranking, the new tower, its map and bonus choice ---
+        row<CorporateBossComponent>("CorporateBossComponent"),
+        // --- tower/: the old tower and its ranking, the new tower, its map, bonus choice, exchange
+        // and ranking ---
         row<TowerComponent>("TowerComponent"),
         row<TowerRankComponent>("TowerRankComponent"),
         row<NewTowerComponent>("NewTowerComponent"),
         row<NewTowerSectionComponent>("NewTowerSectionComponent"),
         row<TowerStateBonusComponent>("TowerStateBonusComponent"),
+        row<NewTowerExchangeComponent>("NewTowerExchangeComponent"),
+        row<NewTowerRankComponent>("NewTowerRankComponent"),
     };
     return table;
 }
