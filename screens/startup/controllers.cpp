@@ -40,6 +40,10 @@
 #include "screens/dungeon/saodangcomponent.h"
 #include "screens/dungeon/saodangrewardcomponent.h"
 #include "screens/dungeon/treasurefubencomponent.h"
+#include "screens/events/highsunshinecomponent.h"
+#include "screens/events/recovercomponent.h"
+#include "screens/events/sunshinecomponent.h"
+#include "screens/gifts/lunchcomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
@@ -203,6 +207,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<StarGiftButtonComponent>("StarGiftButtonComponent"),
         row<StarGiftComponent>("StarGiftComponent"),
         row<StarInfoComponent>("StarInfoComponent"),
+        row<LunchComponent>("LunchComponent"),
         // --- shop/: the shop hub, the goods list, the quantity dialogs, summoning ---
         row<ShopBuyComponent>("ShopBuyComponent"),
         row<ShopListComponent>("ShopListComponent"),
@@ -256,6 +261,10 @@ const std::vector<ControllerRow>& controllerTable() {
         row<PVPWholeComponent>("PVPWholeComponent"),
         // --- visit/: visiting another player's heroes ---
         row<VisitComponent>("VisitComponent"),
+        // --- events/: the timed events and their shops ---
+        row<SunShineComponent>("SunShineComponent"),
+        row<HighSunShineComponent>("HighSunShineComponent"),
+        row<RecoverComponent>("RecoverComponent"),
     };
     return table;
 }

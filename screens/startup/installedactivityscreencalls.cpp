@@ -1,6 +1,7 @@
 // What the activity replies ask of the event screens.
 #include "handler/activityscreencalls.h"
 #include "screens/charge/getchargerewardcomponent.h"
+#include "screens/events/recovercomponent.h"
 #include "screens/main/playerinfocomponent.h"
 #include "screens/startup/installedcalls.h"
 #include "ui/uimanager.h"
@@ -17,6 +18,12 @@ public:
                 UIManager::sharedDirector()->getUICompomentPtrByName(
                     GetChargeRewardComponent::kScreenName)))
             day->showUI();
+    }
+    void setCellState() override {
+        if (auto* buns = dynamic_cast<RecoverComponent*>(
+                UIManager::sharedDirector()->getUICompomentPtrByName(
+                    RecoverComponent::kScreenName)))
+            buns->setCellState();
     }
 };
 
