@@ -31,9 +31,14 @@ namespace eventstest {
 
 class EventsRig : public screenstest::WorldRig {
 protected:
+    // The reminder record the case's world is written with.
+    explicit EventsRig(
+        screenstest::World::Reminders reminders = screenstest::World::Reminders::Markers)
+        : reminders_(reminders) {}
+
     void SetUp() override {
         WorldRig::SetUp();
-        takeWorld();
+        takeWorld({}, reminders_);
         if (!AnimateActionManager::getInstance()->isReady()) {
             ASSERT_TRUE(AnimateActionManager::getInstance()->init());
         }
@@ -132,6 +137,7 @@ protected:
     static inline uint32_t frozen = 0;
 
 private:
+    screenstest::World::Reminders reminders_;
     PlayerBaseInfo saved_;
     bool vipRows_ = false;  // the rows above 3 added to this case's tables
 };
