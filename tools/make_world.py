@@ -231,6 +231,24 @@ LAYOUTS = {
     # kind byte at 6, the tips byte at 7, then the u32 length and the serialized reward_data.
     "stRetRandomCardByUseProp": (10109, [("u8", "kind"), ("u8", "tips"),
                                          ("message32:msg.reward_data", "reward")]),
+    # 10154, the meal's answer (10153): the result byte (0 eaten, 1 and 2 refused).
+    "stRetCharge": (10154, [("u8", "result")]),
+    # 10122, the sunshine shop's list (answers 10121 and 10123): the next refresh's time
+    # stamp, then the u32 length and the serialized pack_sunshine_item from offset 10.
+    "stRetSunShineItem": (10122, [("u32", "refresh"),
+                                  ("message32:msg.pack_sunshine_item", "items")]),
+    # 10200, the bun shop's data (answers 10199): free refreshes left, paid refreshes done, a
+    # value the client does not read, the next refresh's time stamp, then the u32 length and
+    # the serialized pack_baozipu from offset 22.
+    "stRetBaoZiPuData": (10200, [("u32", "free"), ("u32", "paid"), ("u32", "third"),
+                                 ("u32", "refresh"), ("message32:msg.pack_baozipu", "pack")]),
+    # 10201, the server's answer to a bun's opening: the tab and the bun (u8 each) and the
+    # row (u32), which the client does not read.
+    "stReqBaoZiPuExchange": (10201, [("u8", "tab"), ("u8", "bun"), ("u32", "row")]),
+    # 10171, an activity switched (25 bytes): the activity's type (u16) at 6, the open flag
+    # at 8, two u64 values at 9 and 17 (for the bun shop, type 12: its start and length).
+    "stGeneralActivityOnOff": (10171, [("u16", "activity"), ("u8", "open"), ("u64", "start"),
+                                       ("u64", "length")]),
     # 10039, cards gained: the reason (0 a hero level-up, 2 an equipment level-up), the kind
     # (1 heroes, 3 items), then the u32 length and the serialized pack from offset 11.
     "stAddCardUserCmd/heroes": (10039, [("u8", "reason"), ("u32", "kind"),

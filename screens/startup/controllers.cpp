@@ -50,13 +50,17 @@
 #include "screens/events/corporatebosscomponent.h"
 #include "screens/events/godactivecomponent.h"
 #include "screens/events/godweaponactivecomponent.h"
+#include "screens/events/highsunshinecomponent.h"
 #include "screens/events/holidaycomponent.h"
 #include "screens/events/magicactivecomponent.h"
+#include "screens/events/recovercomponent.h"
+#include "screens/events/sunshinecomponent.h"
 #include "screens/events/trunplatecomponent.h"
 #include "screens/gifts/dailysignincomponent.h"
 #include "screens/gifts/giftcardexchangecomponent.h"
 #include "screens/gifts/levelupgiftcomponet.h"
 #include "screens/gifts/logingiftcomponent.h"
+#include "screens/gifts/lunchcomponent.h"
 #include "screens/gifts/newuserrewardcomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
@@ -242,6 +246,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<LoginGiftComponent>("LoginGiftComponent"),
         row<NewUserRewardComponent>("NewUserRewardComponent"),
         row<DailySigninComponent>("DailySigninComponent"),
+        row<LunchComponent>("LunchComponent"),
         // --- shop/: the shop hub, the goods list, the quantity dialogs, summoning ---
         row<ShopBuyComponent>("ShopBuyComponent"),
         row<ShopListComponent>("ShopListComponent"),
@@ -295,7 +300,7 @@ const std::vector<ControllerRow>& controllerTable() {
         row<PVPWholeComponent>("PVPWholeComponent"),
         // --- visit/: visiting another player's heroes ---
         row<VisitComponent>("VisitComponent"),
-        // --- events/: the timed events and the world boss ---
+        // --- events/: the timed events, their shops and the world boss ---
         row<GodWeaponActiveComponent>("GodWeaponActiveComponent"),
         row<MagicActiveComponent>("MagicActiveComponent"),
         row<TrunplateComponent>("TrunplateComponent"),
@@ -305,6 +310,9 @@ const std::vector<ControllerRow>& controllerTable() {
         row<GodActiveComponent>("GodActiveComponent"),
         row<HolidayComponent>("HolidayComponent"),
         row<CorporateBossComponent>("CorporateBossComponent"),
+        row<SunShineComponent>("SunShineComponent"),
+        row<HighSunShineComponent>("HighSunShineComponent"),
+        row<RecoverComponent>("RecoverComponent"),
         // --- tower/: the old tower and its ranking, the new tower, its map, bonus choice, exchange
         // and ranking ---
         row<TowerComponent>("TowerComponent"),

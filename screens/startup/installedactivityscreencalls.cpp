@@ -2,6 +2,7 @@
 #include "handler/activityscreencalls.h"
 #include "screens/charge/getchargerewardcomponent.h"
 #include "screens/events/cardactive.h"
+#include "screens/events/recovercomponent.h"
 #include "screens/events/trunplatecomponent.h"
 #include "screens/gifts/dailysignincomponent.h"
 #include "screens/gifts/newuserrewardcomponent.h"
@@ -55,6 +56,9 @@ public:
     }
     void setFreeStartTime(int32_t time) override {
         if (CardActive* card = screen<CardActive>()) card->setFreeStartTime(time);
+    }
+    void setCellState() override {
+        if (RecoverComponent* buns = screen<RecoverComponent>()) buns->setCellState();
     }
 
 private:

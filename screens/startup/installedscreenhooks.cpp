@@ -1,6 +1,8 @@
 // What the connection's replies ask of the login, main-scene, mail, hero, card option and event
 // screens.
 #include "net/screenhooks.h"
+#include "screens/events/recovercomponent.h"
+#include "screens/gifts/lunchcomponent.h"
 #include "screens/hero/herosoulupcomponent.h"
 #include "screens/hero/herostarcomponent.h"
 #include "screens/hero/heroupgradecomponent.h"
@@ -57,6 +59,16 @@ public:
             UIManager::sharedDirector()->getUICompomentPtrByName(
                 ItemTenthRewardComponent::kScreenName));
         if (draw) draw->setData(items);
+    }
+    void addLunchEffect() override {
+        auto* lunch = dynamic_cast<LunchComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(LunchComponent::kScreenName));
+        if (lunch) lunch->addLunchEffect();
+    }
+    void setReward(uint32_t gold) override {
+        auto* buns = dynamic_cast<RecoverComponent*>(
+            UIManager::sharedDirector()->getUICompomentPtrByName(RecoverComponent::kScreenName));
+        if (buns) buns->setReward(gold);
     }
 };
 
