@@ -1,0 +1,199 @@
+// The timed-event screen block: the window's end reached at or past start + duration (never
+// only at the exact second), the count-down clamped at zero, the once-a-second tick, the
+// screen closed at the end, and the claim row's look in each state (reminders 228, 173 and
+// 229 read as their markers "R228", "R173", "R229").
+#include "screens/events/timedevent.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "common/block_fixture.h"
+#include "engine/text/labelbmfont.h"
+#include "layouts/UI_commonactive_cell.h"
+#include "nak2000/nak_button.h"
+#include "nak2000/nak_imagelabel.h"
+#include "support/world.h"
+#include "ui/uimanager.h"
+
+namespace {
+
+using timedevent::ClaimState;
+using timedevent::Window;
+
+TEST(TimedEventWindow, EndsAtOrPastItsEndAndNeverWraps) {
+    struct Case {
+        uint32_t start;
+        uint32_t duration;
+        int64_t now;
+        bool over;
+        bool notStarted;
+        uint64_t left;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1000, 600, 1000, false, false, 600, "00:10:00"},
+        {1000, 600, 1599, false, false, 1, "00:00:01"},
+        {1000, 600, 1600, true, false, 0, "00:00:00"},
+        // A skipped tick, a game back from the background: still over, still zero.
+        {1000, 600, 1601, true, false, 0, "00:00:00"},
+        {1000, 600, 90000, true, false, 0, "00:00:00"},
+        // Before the start: not begun, the whole window left.
+        {1000, 600, 999, false, true, 601, "00:10:01"},
+        // An unknown clock (0) is never "before the start".
+        {1000, 600, 0, false, false, 1600, "00:26:40"},
+        // Start and duration both near the top of 32 bits: the end does not wrap.
+        {0xFFFFFF00u, 0xFFu, 0xFFFFFF00LL, false, false, 255, "00:04:15"},
+        {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFLL, false, false, 0xFFFFFFFFull, "1193046:28:15"},
+        {0, 0, 0, true, false, 0, "00:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " + " << c.duration << " at " << c.now);
+        const Window window{c.start, c.duration};
+        EXPECT_EQ(window.isOver(c.now), c.over);
+        EXPECT_EQ(window.notStarted(c.now), c.notStarted);
+        EXPECT_EQ(window.secondsLeft(c.now), c.left);
+        EXPECT_EQ(window.countDown(c.now), c.text);
+    }
+}
+
+TEST(TimedEventWindow, TakesARecordsStartAndDuration) {
+    struct Record {
+        uint32_t starttime = 7;
+        uint32_t timelast = 86400;
+    };
+    const Window window = timedevent::windowOf(Record{});
+    EXPECT_EQ(window.start, 7u);
+    EXPECT_EQ(window.duration, 86400u);
+    EXPECT_EQ(window.end(), 86407);
+}
+
+TEST(TimedEventClaim, StateByClaimedReachedAndPending) {
+    struct Case {
+        bool claimed, reached, pending;
+        ClaimState state;
+    };
+    const Case cases[] = {
+        {false, false, false, ClaimState::Locked}, {false, true, false, ClaimState::Claimable},
+        {false, true, true, ClaimState::Pending},  {true, true, false, ClaimState::Claimed},
+        {true, true, true, ClaimState::Claimed},   {true, false, false, ClaimState::Claimed},
+        {false, false, true, ClaimState::Pending},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.claimed << c.reached << c.pending);
+        EXPECT_EQ(timedevent::claimStateOf(c.claimed, c.reached, c.pending), c.state);
+    }
+    timedevent::PendingClaims pending;
+    EXPECT_TRUE(pending.empty());
+    pending.add(1000);
+    EXPECT_TRUE(pending.has(1000));
+    EXPECT_FALSE(pending.has(500));
+    pending.clear();
+    EXPECT_FALSE(pending.has(1000));
+}
+
+class TimedEventScreenTest : public commontest::BlockTest {};
+
+TEST_F(TimedEventScreenTest, TicksOnceASecondWhileStarted) {
+    engine::Node* screen = engine::Node::create();
+    scene->addChild(screen);
+    int ticks = 0;
+    timedevent::SecondTicker* ticker = timedevent::SecondTicker::attach(screen, [&] { ++ticks; });
+    ASSERT_NE(ticker, nullptr);
+    EXPECT_EQ(ticker->getParent(), screen);
+    EXPECT_FALSE(ticker->isTicking());
+    runSeconds(3);
+    EXPECT_EQ(ticks, 0);
+
+    ticker->start();
+    ticker->start();  // one schedule, not two
+    EXPECT_TRUE(ticker->isTicking());
+    runSeconds(3.1f);
+    EXPECT_EQ(ticks, 3);
+
+    ticker->stop();
+    EXPECT_FALSE(ticker->isTicking());
+    runSeconds(2);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(timedevent::SecondTicker::attach(nullptr, [] {}), nullptr);
+    scene->removeChild(screen, true);
+}
+
+TEST_F(TimedEventScreenTest, AnEndedEventsScreenIsRemovedOrHidden) {
+    journalRow("ui_active_expend", "expend");
+    journalRow("ui_active_holliday", "holiday");
+    UIManager* ui = UIManager::sharedDirector();
+    showScreen("ui_active_expend", 0);
+    showScreen("ui_active_holliday", 0);
+    const Window window{1000, 600};
+
+    EXPECT_FALSE(
+        timedevent::closeIfOver("ui_active_expend", window, 1599, timedevent::AtEnd::Remove));
+    EXPECT_NE(ui->getUICompomentPtrByName("ui_active_expend"), nullptr);
+    // Long past the end, as after a game in the background: closed on the first look.
+    EXPECT_TRUE(
+        timedevent::closeIfOver("ui_active_expend", window, 5000, timedevent::AtEnd::Remove));
+    EXPECT_EQ(ui->getUICompomentPtrByName("ui_active_expend"), nullptr);
+
+    EXPECT_TRUE(
+        timedevent::closeIfOver("ui_active_holliday", window, 1600, timedevent::AtEnd::Hide));
+    EXPECT_NE(ui->getUICompomentPtrByName("ui_active_holliday"), nullptr);
+    EXPECT_FALSE(ui->isShow("ui_active_holliday"));
+    EXPECT_FALSE(timedevent::closeIfOver(nullptr, window, 5000, timedevent::AtEnd::Hide));
+}
+
+class TimedEventClaimRowTest : public screenstest::WorldRig {};
+
+TEST_F(TimedEventClaimRowTest, EachStateHasItsLook) {
+    takeWorld();
+    UI_commonactive_cell* cell = UI_commonactive_cell::create();
+    ASSERT_NE(cell, nullptr);
+    scene->addChild(cell);
+    ASSERT_NE(cell->getMc_get(), nullptr);
+    timedevent::ClaimRow row;
+    row.normalBar = cell->getMc_img_normalbar();
+    row.availableBar = cell->getMc_img_normalbar_available();
+    row.disabledBar = cell->getMc_img_normalbar_disable();
+    row.done = cell->getMc_done();
+    row.button = cell->getMc_get()->getBtn_get();
+    row.buttonText = cell->getMc_get()->getTxt_button();
+    ASSERT_NE(row.button, nullptr);
+    ASSERT_NE(row.buttonText, nullptr);
+
+    struct Case {
+        ClaimState state;
+        bool normal, available, disabled, done, enabled;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ClaimState::Locked, true, false, false, false, false, "R228"},
+        {ClaimState::Claimable, false, true, false, true, true, "R173"},
+        {ClaimState::Pending, false, true, false, false, false, "R173"},
+        {ClaimState::Claimed, false, false, true, false, false, "R229"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << int(c.state));
+        row.buttonText->setVisible(false);
+        timedevent::showClaim(row, c.state);
+        EXPECT_EQ(row.normalBar->isVisible(), c.normal);
+        EXPECT_EQ(row.availableBar->isVisible(), c.available);
+        EXPECT_EQ(row.disabledBar->isVisible(), c.disabled);
+        EXPECT_EQ(row.done->isVisible(), c.done);
+        EXPECT_EQ(row.button->isEnabled(), c.enabled);
+        EXPECT_TRUE(row.buttonText->isVisible());
+        ASSERT_NE(row.buttonText->getLabel(), nullptr);
+        EXPECT_EQ(row.buttonText->getLabel()->getString(), c.text);
+    }
+    // A row without widgets is left alone.
+    timedevent::showClaim(timedevent::ClaimRow{}, ClaimState::Claimable);
+    scene->removeChild(cell, true);
+}
+
+TEST_F(TimedEventClaimRowTest, TheTitleIsTheReminderThenTheCountDown) {
+    takeWorld();
+    const Window window{1000, 3725};
+    EXPECT_EQ(timedevent::leftText(226, window, 1000), "R226 01:02:05");
+    EXPECT_EQ(timedevent::leftText(226, window, 9000, ""), "R22600:00:00");
+}
+
+}  // namespace
