@@ -40,6 +40,10 @@
 #include "screens/dungeon/saodangcomponent.h"
 #include "screens/dungeon/saodangrewardcomponent.h"
 #include "screens/dungeon/treasurefubencomponent.h"
+#include "screens/events/dailytaskcomponent.h"
+#include "screens/events/expendcomponent.h"
+#include "screens/events/rewardcomponent.h"
+#include "screens/events/serveropencomponent.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 #include "screens/gifts/stargiftcomponent.h"
 #include "screens/gifts/starinfocomponent.h"
@@ -256,6 +260,11 @@ const std::vector<ControllerRow>& controllerTable() {
         row<PVPWholeComponent>("PVPWholeComponent"),
         // --- visit/: visiting another player's heroes ---
         row<VisitComponent>("VisitComponent"),
+        // --- events/: the activity list and the timed events ---
+        row<DailyTaskComponent>("DailyTaskComponent"),
+        row<RewardComponent>("RewardComponent"),
+        row<ServerOpenComponent>("ServerOpenComponent"),
+        row<ExpendComponent>("ExpendComponent"),
     };
     return table;
 }
