@@ -243,6 +243,16 @@ TEST_F(DailyTaskTest, ATargetThatIsNotItsKindsEventScreenOpensNothing) {
     EXPECT_TRUE(sender.sent.empty());
 }
 
+TEST_F(DailyTaskTest, ATapOnAFinishedTasksButtonCollects) {
+    setState(29001, 1, 3);
+    showScreen(kList, 0);
+    const std::string button = std::string(kList) + "/mc_touch/mc_others_cell[0]/mc_bar/mc_show";
+    ASSERT_NE(widget(button), nullptr);
+    bringIntoView(list()->getList().getScrollView(), widget(button));
+    ASSERT_TRUE(tap(button));
+    ASSERT_EQ(requests(), std::vector<std::string>{"10196 10 bytes"});
+}
+
 TEST_F(DailyTaskTest, TheCloseButtonHidesTheList) {
     showScreen(kList, 0);
     ASSERT_TRUE(tap(std::string(kList) + "/btn_close"));

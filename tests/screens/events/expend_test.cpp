@@ -117,6 +117,28 @@ TEST_F(ExpendTest, ACollectIsPendingUntilTheNextRecord) {
     expectLook(0, {"R229", "R230 500", false, false, true, false, false});
 }
 
+TEST_F(ExpendTest, ATapOnAClaimableRowsButtonCollects) {
+    setRecord(1000, {{500, 0}, {1000, 1}});
+    showScreen(kExpend, 0);
+    const std::string button = std::string(kExpend) + "/mc_touch_gift/mc_get[0]/btn_get";
+    engine::Node* node = widget(button);
+    ASSERT_NE(node, nullptr);
+    // The sample row's button lies beyond the table's view: the content moved under it.
+    nak2000::NAK_TableView* table = screen()->getTableView();
+    const engine::Size size = node->getContentSize();
+    const engine::Point centre =
+        node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    const engine::Size view = table->getViewSize();
+    const engine::Point middle =
+        table->convertToWorldSpace(engine::Point(view.width / 2, view.height / 2));
+    const engine::Point offset = table->getContentOffset();
+    table->setContentOffset(
+        engine::Point(offset.x + middle.x - centre.x, offset.y + middle.y - centre.y), false);
+    runFrames(1);
+    ASSERT_TRUE(tap(button));
+    EXPECT_EQ(requests(), std::vector<std::string>{"massive.ReqGetConsumeReward 1: 500"});
+}
+
 TEST_F(ExpendTest, AnEmptyListLeavesTheTitleToTheFirstTick) {
     setRecord(700, {});
     UIManager::sharedDirector()->show(kExpend, 0, nullptr, false);
