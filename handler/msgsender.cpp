@@ -321,6 +321,10 @@ void MsgSender::sendReqGainActivityAward(uint16_t type, uint32_t condition) {
     send(Req::stGainActivityAward().set_type(type).set_condition(condition));
 }
 
+void MsgSender::sendReqGetDailyTaskReward(uint32_t task) {
+    send(Req::stGetDailyTaskReward().set_task(task));
+}
+
 void MsgSender::sendReqTaskInfo() {
     send(Req::stReqTaskInfo());
 }

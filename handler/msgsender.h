@@ -96,6 +96,8 @@ public:
     void sendReqClickActivityButton();
     void sendReqClickServerOpen();
     void sendReqGainActivityAward(uint16_t type, uint32_t condition);
+    // 10196: the reward of a finished daily task.
+    void sendReqGetDailyTaskReward(uint32_t task);
     void sendReqTaskInfo();
     void sendGetTaskRewardCmd(uint32_t task);
     void sendReqBaoZiPuOpen(uint32_t a, uint32_t b, uint32_t price);

@@ -245,9 +245,17 @@ bool OtherCmdHandler::on_stClickActivityButton(const Cmd::stClickActivityButton*
 
 bool OtherCmdHandler::on_stGainActivityAward(const Cmd::stGainActivityAward* cmd, unsigned size) {
     Qar::CmdReader reader(cmd, size);
+    const uint16_t type = reader.u16(6);
+    const uint32_t condition = reader.u32(8);
     const uint8_t award = reader.u8(12);
     if (!reader.ok()) return false;
     rewards().gainResult = award;
+    // The answer names the gift it answers; a granted gift is taken. The activity screen
+    // shows its claim pending until this answer, granted or refused.
+    if (award != 0 && !rewards().markGiftClaimed(type, condition))
+        engine::log("[OtherCmdHandler] granted gift (type %u, condition %u) is not in the list",
+                    unsigned(type), unsigned(condition));
+    refreshScreen("ui_commonactive");
     return true;
 }
 

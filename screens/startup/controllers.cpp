@@ -48,12 +48,16 @@
 #include "screens/events/angleactivecomponent.h"
 #include "screens/events/cardactive.h"
 #include "screens/events/corporatebosscomponent.h"
+#include "screens/events/dailytaskcomponent.h"
+#include "screens/events/expendcomponent.h"
 #include "screens/events/godactivecomponent.h"
 #include "screens/events/godweaponactivecomponent.h"
 #include "screens/events/highsunshinecomponent.h"
 #include "screens/events/holidaycomponent.h"
 #include "screens/events/magicactivecomponent.h"
 #include "screens/events/recovercomponent.h"
+#include "screens/events/rewardcomponent.h"
+#include "screens/events/serveropencomponent.h"
 #include "screens/events/sunshinecomponent.h"
 #include "screens/events/trunplatecomponent.h"
 #include "screens/gifts/dailysignincomponent.h"
@@ -300,7 +304,11 @@ const std::vector<ControllerRow>& controllerTable() {
         row<PVPWholeComponent>("PVPWholeComponent"),
         // --- visit/: visiting another player's heroes ---
         row<VisitComponent>("VisitComponent"),
-        // --- events/: the timed events, their shops and the world boss ---
+        // --- events/: the activity list, the timed events, their shops and the world boss ---
+        row<DailyTaskComponent>("DailyTaskComponent"),
+        row<RewardComponent>("RewardComponent"),
+        row<ServerOpenComponent>("ServerOpenComponent"),
+        row<ExpendComponent>("ExpendComponent"),
         row<GodWeaponActiveComponent>("GodWeaponActiveComponent"),
         row<MagicActiveComponent>("MagicActiveComponent"),
         row<TrunplateComponent>("TrunplateComponent"),

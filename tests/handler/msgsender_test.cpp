@@ -189,6 +189,8 @@ const std::map<std::string, std::function<void(MsgSender&, const Args&)>>& opera
         {"sendReqTaskInfo", [](MsgSender& s, const Args&) { s.sendReqTaskInfo(); }},
         {"sendGetTaskRewardCmd",
          [](MsgSender& s, const Args& a) { s.sendGetTaskRewardCmd(u32(a[0])); }},
+        {"sendReqGetDailyTaskReward",
+         [](MsgSender& s, const Args& a) { s.sendReqGetDailyTaskReward(u32(a[0])); }},
         {"sendReqBaoZiPuOpen",
          [](MsgSender& s,
             const Args& a) { s.sendReqBaoZiPuOpen(u32(a[0]), u32(a[1]), u32(a[2])); }},

@@ -122,6 +122,8 @@ case("sendReqGainActivityAward", [0x0203, 0x0A0B0C0D],
      cmd(10174, 13, (6, "H", 0x0203), (8, "I", 0x0A0B0C0D)))
 case("sendReqTaskInfo", [], cmd(10182, 6))
 case("sendGetTaskRewardCmd", [4242], cmd(10184, 10, (6, "I", 4242)))
+case("sendReqGetDailyTaskReward", [29001], cmd(10196, 10, (6, "I", 29001)))
+case("sendReqGetDailyTaskReward", [0xFEDCBA98], cmd(10196, 10, (6, "I", 0xFEDCBA98)))
 case("sendReqBaoZiPuOpen", [1, 2, 10], cmd(10199, 8, (6, "B", 1), (7, "B", 2)))
 case("sendGetNewRoleRewardInfo", [], cmd(10219, 6))
 case("sendGainNewRoleReward", [3], cmd(10221, 10, (6, "I", 3)))

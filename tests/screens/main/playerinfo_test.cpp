@@ -675,6 +675,9 @@ TEST_F(PlayerInfoTest, TheWorldsGatewayAnswersTheShortcutsRequests) {
     EXPECT_EQ(others->serverOpenValues, (std::array<uint32_t, 5>{2000, 604800, 30, 1, 2}));
     ASSERT_EQ(others->getServerOpenCharge().chargedata_size(), 2);
     EXPECT_EQ(others->getServerOpenCharge().chargedata(0).money(), 60u);
+    // The event screens the first two opened lie over the bar: they go before its next taps.
+    UIManager::sharedDirector()->hide("ui_commonactive");
+    UIManager::sharedDirector()->hide("ui_serveropen");
     // Tasks 504 (type 14) and 505 (type 18): the angel event and the phone-credit event.
     for (uint32_t task : {501u, 503u, 504u, 505u}) setTaskShown(task, task >= 504);
     bar()->update();

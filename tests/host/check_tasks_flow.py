@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Checks the activity list and the spending rewards through the host
+(tests/host/data/tasks_flow.txt run by tools/demo.sh) from its run folder:
+
+    check_tasks_flow.py RUN_FOLDER GOLDEN_JSON
+
+- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the gateway read the task's collect 10196 once, byte for byte as
+  tests/peer/request_layouts.py's `cmd` lays it out with the golden's "task" at 6;
+- it read massive.ReqDiamondConsumeInfo and massive.ReqGetConsumeReward once each, their
+  bodies the golden's hex ("event_request", "claim"), and answered the claim after reading it;
+- every screenshot of "shots" was written as a PNG file.
+The time stamps (bytes 2 to 5) are the run's own. Python's standard library only.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "peer"))
+import check_rebate_flow  # noqa: E402
+import check_zone_choice  # noqa: E402
+from request_layouts import cmd  # noqa: E402
+from rebate_requests import carried  # noqa: E402
+
+
+def fixed_reads(run, cid):
+    """The bytes of each fixed-layout command `cid` the gateway read, in order."""
+    out = []
+    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
+        for line in f:
+            words = line.split()
+            if words[:3] == ["RECV", "gateway", str(cid)] and len(words) >= 5:
+                out.append(bytes.fromhex(words[4]))
+    return out
+
+
+def same(got, want):
+    """Equal apart from the time stamp; the batch may pad with zeros."""
+    return got[:2] + got[6:len(want)] == want[:2] + want[6:] and not any(got[len(want):])
+
+
+def request_failures(run, golden):
+    failures = []
+    collect = cmd(10196, 10, (6, "I", golden["task"]))
+    reads = fixed_reads(run, 10196)
+    if len(reads) != 1:
+        failures.append("the gateway read 10196 %d times, not once" % len(reads))
+    elif not same(reads[0], collect):
+        failures.append("the gateway read 10196 as %s, not %s" % (reads[0].hex(), collect.hex()))
+    seen = check_rebate_flow.carriers(run)
+    for type_name, body in (("massive.ReqDiamondConsumeInfo", golden["event_request"]),
+                            ("massive.ReqGetConsumeReward", golden["claim"])):
+        want = carried(type_name, bytes.fromhex(body))
+        read = [entry for entry in seen if entry[2] == type_name]
+        if len(read) != 1:
+            failures.append("the gateway read %s %d times, not once" % (type_name, len(read)))
+        elif not same(read[0][3], want):
+            failures.append("the gateway read %s as %s, not %s" % (type_name, read[0][3].hex(),
+                                                                  want.hex()))
+        elif type_name == "massive.ReqGetConsumeReward" and not any(
+                entry[1] == "SEND" and entry[0] > read[0][0] for entry in seen):
+            failures.append("the gateway sent nothing after the claim")
+    return failures
+
+
+def main(argv):
+    run, golden_path = argv[1], argv[2]
+    with open(golden_path, encoding="utf-8") as f:
+        golden = json.load(f)
+    failures = check_zone_choice.dump_failures(run, golden)
+    failures += request_failures(run, golden)
+    failures += check_zone_choice.shot_failures(run, golden["shots"])
+    for failure in failures:
+        print("check_tasks_flow: " + failure)
+    if not failures:
+        print("check_tasks_flow: a task was collected and a spending reward claimed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
