@@ -55,10 +55,6 @@ bool needsLevel(int kind) {
     return kind == 8 || (kind >= 13 && kind <= 17) || kind == 22;
 }
 
-int kindOf(const dailyTaskData* task) {
-    return task && task->row ? task->row->type : 0;
-}
-
 int keyOf(const dailyTaskData* task) {
     if (!task || !task->row) return 0;
     return OthersManager::getInstance()->getTaskShowOrder(task) ? task->row->value9

@@ -175,7 +175,9 @@ TEST_F(OthersListTest, TheMealBadgeShowsInItsHoursUntilTheMeal) {
         // The badges follow within the second.
         runSeconds(1.1f);
         EXPECT_EQ(badgeShown(OtherComponent::kLunch), c.badge) << c.hour << ":" << c.minute;
-        if (c.badge) EXPECT_EQ(badgeText(OtherComponent::kLunch), "1");
+        if (c.badge) {
+            EXPECT_EQ(badgeText(OtherComponent::kLunch), "1");
+        }
     }
 }
 

@@ -39,8 +39,9 @@ protected:
         GameTime::setDeviceClock([] { return clock; });
         GatewaySender::install(&sender);
         // The effect nodes' loaders, as the shell registers them at launch (the gold drop).
-        if (!AnimateActionManager::getInstance()->isReady())
+        if (!AnimateActionManager::getInstance()->isReady()) {
             ASSERT_TRUE(AnimateActionManager::getInstance()->init());
+        }
         MainCharacter* player = MainCharacter::getInstance();
         player->getBaseInfo().level = 12;
         player->getBaseInfo().gold = 500;

@@ -132,7 +132,9 @@ TEST_F(LoginGiftTest, ClaimedShowsTheNextGiftAndHowFarAwayItIs) {
         EXPECT_FALSE(normal(1)->isVisible());
         EXPECT_FLOAT_EQ(special()->getPositionX(), (backWidth() - 128) / 2);
         EXPECT_EQ(screen()->getLayout()->getTxt_info()->isVisible(), !c.info.empty());
-        if (!c.info.empty()) EXPECT_EQ(info(), c.info);
+        if (!c.info.empty()) {
+            EXPECT_EQ(info(), c.info);
+        }
         EXPECT_EQ(button(), "R477");
         // Item 2003: quality 3.
         EXPECT_EQ(icon(special(), "loader_iconbottom"), c.filled ? "itemicon/img_miditem_3" : "");

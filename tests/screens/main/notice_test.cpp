@@ -149,7 +149,9 @@ TEST_F(NoticeTest, TheAddressComesFromTheChannelsLinkAndMustBeAWebPage) {
         CallLog::bridge().clear();
         open();
         EXPECT_EQ(lastShow().size(), 5u) << c.what;
-        if (lastShow().size() == 5u) EXPECT_EQ(lastShow()[4], c.sent) << c.what;
+        if (lastShow().size() == 5u) {
+            EXPECT_EQ(lastShow()[4], c.sent) << c.what;
+        }
         UIManager::sharedDirector()->hide(kNotice);
         runSeconds(1);
         EXPECT_EQ(calls("hideAndroidWebView").size(), 1u) << c.what;
@@ -194,8 +196,9 @@ TEST_F(NoticeTest, ClosingOffersTheSignInCalendarWhenItsAwardWaits) {
         EXPECT_FALSE(UIManager::sharedDirector()->isShow("ui_dailysignin")) << c.what;
         runFrames(3);
         EXPECT_EQ(UIManager::sharedDirector()->isShow("ui_dailysignin"), c.calendar) << c.what;
-        if (c.calendar)
+        if (c.calendar) {
             EXPECT_EQ(UIManager::sharedDirector()->getCurrentComponentName(), "ui_dailysignin");
+        }
         EXPECT_FALSE(UIManager::sharedDirector()->isShow(kNotice)) << c.what;
         UIManager::sharedDirector()->hide("ui_dailysignin");
         runSeconds(1);
