@@ -64,6 +64,10 @@ protected:
         gClock = localTime(10, 0, 0);
         GameTime::setDeviceClock([] { return gClock; });
         for (int place = 1; place <= 101; ++place) others()->othersListVisible[place] = true;
+        // The table's twelfth row is no activity but the bun shop's prop 2002 (the prop rows
+        // share the table, world.d/events-d.json): its place stays closed, as the server
+        // leaves a place it does not open.
+        others()->othersListVisible[kPropPlace] = false;
         others()->eatenThisMeal = false;
         others()->setDailySignGet(false);
     }
@@ -79,6 +83,7 @@ protected:
         WorldRig::TearDown();
     }
     static OthersManager* others() { return OthersManager::getInstance(); }
+    static constexpr int kPropPlace = 12;
 
     void open(int height = 960) {
         UIManager::sharedDirector()->hide(kList);
@@ -116,15 +121,16 @@ protected:
     screenstest::BorrowedRows rows_{&journal};
 };
 
-TEST_F(OthersListTest, ElevenRowsTwoHiddenMakeRowsOfFourFourAndOne) {
+TEST_F(OthersListTest, TwelveRowsThreeHiddenMakeRowsOfFourFourAndOne) {
     others()->othersListVisible[2] = false;
     others()->othersListVisible[5] = false;
     open();
     const std::vector<UI_otherslist_cell*> cells = entries();
     ASSERT_EQ(cells.size(), 9u);
     const float h = cells[0]->getContentSize().height;
-    // 11 / 4 + 1 = 3 grid rows counted, although the nine entries fill three too.
-    const float height = 15 + (h + 15) * 3;
+    // Every row of the table counts, shown or not: 12 / 4 + 1 = 4 grid rows, although the
+    // nine entries fill three.
+    const float height = 15 + (h + 15) * 4;
     EXPECT_EQ(list()->getList().getContainer()->getContentSize().height, height);
     const int types[] = {1, 3, 4, 6, 7, 8, 9, 10, 11};
     const char* names[] = {"Level Gifts", "Notices",   "Charge",  "Lunch",         "Card Draw",
