@@ -667,9 +667,14 @@ TEST_F(PlayerInfoTest, TheWorldsGatewayAnswersTheShortcutsRequests) {
     };
     // Tasks 501 (type 8) and 503 (type 11): the general activity's values, and the
     // server-opening event's five values with its days (the world's replies).
+    // The login's own pushes bring a running general activity of the same start
+    // (world.d/events-a.json): the answer is the one that lasts 3600 s. The hub it opens lies
+    // over the bar and goes before the next tap.
     ASSERT_TRUE(tap(at("btn_active_1")));
-    EXPECT_TRUE(waitFor([&] { return rewards->getStartTime() == 1000; }));
-    EXPECT_EQ(rewards->getTimelast(), 3600u);
+    EXPECT_TRUE(waitFor([&] { return rewards->getTimelast() == 3600u; }));
+    EXPECT_EQ(rewards->getStartTime(), 1000u);
+    UIManager::sharedDirector()->hide("ui_commonactive");
+    runFrames(2);
     ASSERT_TRUE(tap(at("btn_active_2")));
     EXPECT_TRUE(waitFor([&] { return others->serverOpenValues[0] == 2000; }));
     EXPECT_EQ(others->serverOpenValues, (std::array<uint32_t, 5>{2000, 604800, 30, 1, 2}));
