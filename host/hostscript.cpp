@@ -161,6 +161,9 @@ bool parseScript(const std::string& source, const std::string& fileName,
                 step.value = parsed;
             }
             step.kind = ScriptStep::Kind::Show;
+        } else if (word == "erase") {
+            if (!atEnd(in)) return fail("erase takes nothing");
+            step.kind = ScriptStep::Kind::Erase;
         } else if (word == "return" || word == "background" || word == "foreground" ||
                    word == "quit") {
             if (!atEnd(in)) return fail(word + " takes nothing");

@@ -62,7 +62,8 @@ struct ScriptStep {
         Foreground,
         Quit,
         Login,
-        Until
+        Until,
+        Erase
     };
     // What an `until` step waits for.
     enum class Condition { Screen, Shown, State, InGame, Sent, Received };

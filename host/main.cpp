@@ -589,12 +589,17 @@ public:
                     touches->injectTouch(2, 0, p[2], p[3]);
                     break;
                 case host::ScriptStep::Kind::Type:
+                case host::ScriptStep::Kind::Erase:
                 case host::ScriptStep::Kind::Return: {
                     engine::EditBox* box = engine::EditBox::getFocused();
                     if (!box) {
                         engine::log("[kesra] script line %d: no text box has the focus", step.line);
                     } else if (step.kind == host::ScriptStep::Kind::Type) {
                         box->insertText(step.text);
+                    } else if (step.kind == host::ScriptStep::Kind::Erase) {
+                        // Backspace until the box is empty (or stops editing).
+                        while (!box->getText().empty() && box->deleteBackward()) {
+                        }
                     } else {
                         box->pressReturn();
                     }

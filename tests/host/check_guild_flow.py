@@ -42,12 +42,12 @@ def carriers(run):
     return out
 
 
-def decoded(name, body):
-    """protoc's text form of the body as the message `name`, on one line."""
+def decoded(name, body, proto="corps.proto"):
+    """protoc's text form of the body as the message `name` of proto/`proto`, on one line."""
     protoc = shutil.which("protoc") or "protoc"
     result = subprocess.run(
         [protoc, "--proto_path=" + os.path.join(SOURCE, "proto"), "--decode=" + name,
-         "corps.proto"], input=body, capture_output=True, check=False)
+         proto], input=body, capture_output=True, check=False)
     if result.returncode != 0:
         return "%s (protoc: %s)" % (name, result.stderr.decode("utf-8", "replace").strip())
     fields = " ".join(result.stdout.decode("utf-8").split())

@@ -61,6 +61,7 @@ TEST(HostScript, RefusesBadLinesWithTheirPlace) {
         {"screenshot /tmp/a.png\n", "s.txt:1: screenshot needs a plain file name ending in .png"},
         {"screenshot shot.jpg\n", "s.txt:1: screenshot needs a plain file name ending in .png"},
         {"quit now\n", "s.txt:1: quit takes nothing"},
+        {"erase all\n", "s.txt:1: erase takes nothing"},
         {"# fine\njump 3\n", "s.txt:2: unknown step \"jump\""},
         {"login demo pw\n", "s.txt:1: login needs an account, a password and a zone number"},
         {"login demo pw 0\n", "s.txt:1: login needs an account, a password and a zone number"},
@@ -218,6 +219,18 @@ TEST(HostScript, ReadsTheBattleTouchesAndTheDragFromAWidget) {
     EXPECT_EQ("ui_charge/mc_touch", steps[4].text);
     EXPECT_FLOAT_EQ(-320, steps[4].points[0]);
     EXPECT_FLOAT_EQ(88, steps[4].points[1]);
+}
+
+TEST(HostScript, ReadsTheErase) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(
+        host::parseScript("tap ui_chat/txt_input\nerase\ntype Zed\n", "s.txt", steps, error))
+        << error;
+    ASSERT_EQ(3u, steps.size());
+    EXPECT_EQ(ScriptStep::Kind::Erase, steps[1].kind);
+    EXPECT_EQ(2, steps[1].line);
+    EXPECT_EQ(ScriptStep::Kind::Type, steps[2].kind);
 }
 
 TEST(HostScript, PlainFileNames) {

@@ -1,7 +1,8 @@
 // The social hub "ui_scoialwhole" and the share popup "ui_share" on the sample layouts with the
 // world's reminders: the guild gate (153 with the gate level, 170 when open), the guild entry
 // by guild membership, the friends entry's two requests and its one awaited reply fewer, the
-// friends screen opened only by the friend list's arrival, and the share modes.
+// friends screen opened only by the friend list's arrival, the connecting overlay over the
+// world's two real replies, and the share modes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,8 @@
 #include "layouts/UI_socialwhole.h"
 #include "manager/social/armymanager.h"
 #include "nak2000/nak_label.h"
+#include "net/cmdhandler.h"
+#include "net/traffichooks.h"
 #include "screens/social/sharecomponent.h"
 #include "screens/social/socialwholecomponent.h"
 #include "social_rig.h"
@@ -126,6 +129,67 @@ TEST_F(SocialWholeTest, TheWorldsFriendListOpensTheFriendsScreenAfterTheHub) {
             runFrames(1);
         EXPECT_EQ(NewFriendManager::getInstance()->getTuijianData().mycode, "KES-2600");
     }
+    NewFriendManager::getInstance()->openOnLoad = 0;
+}
+
+// The replies the connection dispatches, each with the frame it came in and, for a carrier,
+// whether it brought the invitation data (the friends entry's second reply).
+class ReplyWatch : public TrafficHooks {
+public:
+    void commandDispatched(uint16_t id) override {
+        if (id == kFriendList && friendListFrame < 0) friendListFrame = frame;
+        if (id == kCarrier && invitationFrame < 0 &&
+            !NewFriendManager::getInstance()->getTuijianData().mycode.empty())
+            invitationFrame = frame;
+    }
+    static constexpr uint16_t kFriendList = 10082;
+    static constexpr uint16_t kCarrier = 10001;
+    int frame = 0;
+    int friendListFrame = -1;
+    int invitationFrame = -1;
+};
+
+TEST_F(SocialWholeTest, TheOverlayHidesOnlyOnceTheAwaitedFriendListHasArrived) {
+    logInToWorld();
+    hideMainMenu();
+    GatewaySender::install(nullptr);
+    CmdHandler* connection = CmdHandler::getInstance();
+    ASSERT_NE(connection, nullptr);
+    // The login's own replies all in first: nothing awaited, no overlay.
+    for (int frame = 0; frame < 600 && (connection->getCmdCount() != 0 || shown("ui_loading"));
+         ++frame)
+        runFrames(1);
+    ASSERT_EQ(connection->getCmdCount(), 0);
+    ASSERT_FALSE(shown("ui_loading"));
+    NewFriendManager::getInstance()->getTuijianData() = NewFriendManager::TuijianData();
+
+    ReplyWatch watch;
+    TrafficHooks::install(&watch);
+    showHub();
+    // Touched without a frame after it: the loopback gateway answers within a few frames.
+    hub()->onTouchEndCompoment(hub()->getLayout()->getMc_friend(), nullptr, nullptr);
+    // Two requests out, one of them not awaited: the overlay is up for one reply.
+    EXPECT_EQ(connection->getCmdCount(), 1);
+    EXPECT_TRUE(shown("ui_loading"));
+    int hiddenFrame = -1;
+    for (; watch.frame < 600 &&
+           (watch.friendListFrame < 0 || watch.invitationFrame < 0 || hiddenFrame < 0);
+         ++watch.frame) {
+        runFrames(1);
+        if (hiddenFrame < 0 && !shown("ui_loading")) hiddenFrame = watch.frame;
+    }
+    TrafficHooks::install(nullptr);
+    ASSERT_GE(watch.friendListFrame, 0) << "the friend list never arrived";
+    ASSERT_GE(watch.invitationFrame, 0) << "the invitation data never arrived";
+    ASSERT_GE(hiddenFrame, 0) << "the overlay never hid";
+    // The world's gateway answers in order: the overlay stays up until the friend list, the
+    // awaited reply, is in; the invitation reply, not awaited, leaves the count at 0.
+    EXPECT_GE(hiddenFrame, watch.friendListFrame);
+    EXPECT_LE(watch.friendListFrame, watch.invitationFrame);
+    EXPECT_EQ(connection->getCmdCount(), 0);
+    EXPECT_FALSE(shown("ui_loading"));
+    EXPECT_TRUE(shown("ui_new_friend"));
+    EXPECT_EQ(NewFriendManager::getInstance()->getTuijianData().mycode, "KES-2600");
     NewFriendManager::getInstance()->openOnLoad = 0;
 }
 

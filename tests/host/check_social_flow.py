@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Checks the players' messages through the host (tests/host/data/social_flow.txt run by
+tools/demo.sh) from its run folder:
+
+    check_social_flow.py RUN_FOLDER GOLDEN_JSON
+
+- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the fixed-layout requests the gateway read (peers.log), laid out here with
+  tests/peer/request_layouts.py's `cmd`: the mail operations 10065 in order (the key at 6, the
+  box at 10, the operation at 11: the take of system mail 1, then the revenge of the report
+  keyed "revenge_key" in box 3, operation 5), once each the search for "Zed" (10074: the name
+  in 32 bytes at 6), the world-chat line (10180: channel 27 at 6, the u16 1 at 10 and 14, the
+  player's u64 id at 22, the text at 68 in 255 bytes and its terminator, 335 bytes) and the
+  robbing's end (10115, 26 bytes: the opponent's id at 6, no robot, 0, at 10, the stars at 14);
+- the friend carriers the gateway read, those of the types "request_types" names, in order,
+  each decoded by protoc --decode against proto/massive.proto as "type fields";
+- every screenshot of "shots" was written as a PNG file.
+Python's standard library and protoc.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "peer"))
+import check_guild_flow  # noqa: E402
+import check_zone_choice  # noqa: E402
+from request_layouts import cmd  # noqa: E402
+
+
+def mail_op(box, op, key):
+    return cmd(10065, 12, (6, "I", key), (10, "B", box), (11, "B", op))
+
+
+def mail_failures(run, golden):
+    """The mail operations the gateway read, in order, against the take and the revenge (the
+    time stamp, bytes 2 to 5, is the run's own; only zero bytes may pad a command)."""
+    expected = [mail_op(1, 2, 1), mail_op(3, 5, golden["revenge_key"])]
+    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
+        read = [bytes.fromhex(line.split()[4]) for line in f
+                if line.startswith("RECV gateway 10065 ")]
+    seen = [body[:2] + bytes(4) + body[6:12] for body in read if not any(body[12:])]
+    if seen != expected:
+        return ["the gateway read the mail operations %s, not %s"
+                % ([b.hex() for b in read], [b.hex() for b in expected])]
+    return []
+
+
+def fixed_requests(golden):
+    return [
+        (10074, cmd(10074, 38, (6, "32s", golden["searched"]))),
+        (10180, cmd(10180, 335, (6, "I", 27), (10, "H", 1), (14, "H", 1),
+                    (22, "Q", golden["player_id"]), (68, "255s", golden["chat_line"]))),
+        (10115, cmd(10115, 26, (6, "I", golden["revenged"]), (10, "I", 0),
+                    (14, "I", golden["revenge_stars"]))),
+    ]
+
+
+def carrier_failures(run, golden):
+    wanted = set(golden["request_types"])
+    read = [check_guild_flow.decoded(name, body, "massive.proto")
+            for name, body in check_guild_flow.carriers(run) if name in wanted]
+    if read != golden["requests"]:
+        return ["the gateway read the friend requests %s, not %s" % (read, golden["requests"])]
+    return []
+
+
+def main(argv):
+    run, golden_path = argv[1], argv[2]
+    with open(golden_path, encoding="utf-8") as f:
+        golden = json.load(f)
+    failures = check_zone_choice.dump_failures(run, golden)
+    failures += mail_failures(run, golden)
+    for command, expected in fixed_requests(golden):
+        failures += check_zone_choice.request_failures(run, command, expected)
+    failures += carrier_failures(run, golden)
+    failures += check_zone_choice.shot_failures(run, golden["shots"])
+    for failure in failures:
+        print("check_social_flow: " + failure)
+    if not failures:
+        print("check_social_flow: the mail taken, the friends' strength and search, a chat line "
+              "sent, a sender's name touched and a report's revenge fought to its result")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
