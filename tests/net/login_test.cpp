@@ -149,7 +149,9 @@ TEST_F(LoginTest, AWholeLoginReachesTheGamePhaseAndARequestsRepliesAreDispatched
     EXPECT_TRUE(contains(lines, "RECV login 104/120"));
     EXPECT_TRUE(contains(lines, "RECV login 104/20"));
     EXPECT_TRUE(contains(lines, "SEND login 104/4"));
-    EXPECT_TRUE(contains(lines, "CLOSE login conn=1 by=peer"));
+    // The login server closes its side once it has answered; on a busy machine its record of
+    // the close may come a moment after the game phase.
+    EXPECT_TRUE(awaitRecords("CLOSE login conn=1 by=peer", 1)) << peer->recordText();
     EXPECT_TRUE(contains(lines, "RECV gateway 10003"));
     EXPECT_TRUE(contains(lines, "RECV gateway 10006"));
     EXPECT_TRUE(contains(lines, "KEY gateway conn=1 session"));
