@@ -47,7 +47,10 @@ void UICompoment::show(bool) {
     setPosition(win.width / 2, win.height / 2);
     setScale(1.0f);
     onShow();
+    engine::Node* layer = getParent();
     updateComponent();
+    // Removed by its own refresh: no show effect either.
+    if (layer && !getParent()) return;
     if (effectScript_) {
         prePlayUIChildEffect(this);
         if (engine::Action* effect = effectScript_->playShowUIEffect(this)) {
@@ -91,7 +94,11 @@ void UICompoment::doHide() {
 }
 
 void UICompoment::updateComponent() {
+    engine::Node* layer = getParent();
     update();
+    // A screen that removed itself in its refresh is off the scene awaiting its release; an
+    // action started now would wait there paused, holding the screen alive for ever.
+    if (layer && !getParent()) return;
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(kDelayUpdateSeconds),
          engine::CallFunc::create(

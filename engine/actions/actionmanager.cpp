@@ -52,17 +52,21 @@ void ActionManager::removeSlot(Record* record, std::size_t index, bool stop) {
 }
 
 void ActionManager::removeAllActions() {
+    ++removing_;
     for (std::size_t i = 0; i < records_.size(); ++i) {
         Record* record = records_[i].get();
         for (std::size_t j = 0; j < record->slots.size(); ++j) removeSlot(record, j, true);
     }
+    --removing_;
     compactAll();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Record* record = find(target);
     if (!record) return;
+    ++removing_;
     for (std::size_t j = 0; j < record->slots.size(); ++j) removeSlot(record, j, true);
+    --removing_;
     compact(record);
 }
 
@@ -70,22 +74,26 @@ void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Record* record = find(action->getOriginalTarget());
     if (!record) return;
+    ++removing_;
     for (std::size_t j = 0; j < record->slots.size(); ++j) {
         if (record->slots[j].action == action) {
             removeSlot(record, j, true);
             break;
         }
     }
+    --removing_;
     compact(record);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Record* record = find(target);
     if (!record) return;
+    ++removing_;
     for (std::size_t j = 0; j < record->slots.size(); ++j) {
         Action* action = record->slots[j].action;
         if (action && action->getTag() == tag) removeSlot(record, j, true);
     }
+    --removing_;
     compact(record);
 }
 
@@ -154,7 +162,7 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact(Record* record) {
-    if (running_) return;
+    if (running_ || removing_ > 0) return;
     auto& slots = record->slots;
     slots.erase(std::remove_if(slots.begin(), slots.end(),
                                [](const Slot& slot) { return slot.action == nullptr; }),

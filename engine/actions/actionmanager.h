@@ -57,7 +57,8 @@ private:
     };
     Record* find(Node* target) const;
     void removeSlot(Record* record, std::size_t index, bool stop);
-    // Drops emptied slots, and the record once it holds no action (not during a pass).
+    // Drops emptied slots, and the record once it holds no action (not during a pass or a
+    // removal).
     void compact(Record* record);
     void compactAll();
 
@@ -65,6 +66,10 @@ private:
     std::vector<std::unique_ptr<Record>> records_;
     std::unordered_map<Node*, Record*> index_;
     bool running_ = false;
+    // Removals under way. Releasing an action may destroy a node its callback alone kept
+    // alive, even the target whose slots are being walked; that node's dropTarget then leaves
+    // the records in place until the walk ends.
+    int removing_ = 0;
 };
 
 }  // namespace engine

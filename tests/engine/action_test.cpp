@@ -319,6 +319,45 @@ TEST_F(ActionTest, ActionsFollowTheTimeScaleAndWaitWhileTheNodeIsNotRunning) {
     loose->release();
 }
 
+// A node off the scene whose only owner is its own waiting callback: removing the actions
+// releases the callback, which destroys the node while its actions are being removed. Every
+// removal finds it so, the director's end among them; the other nodes' actions go too.
+TEST_F(ActionTest, RemovingTheActionsThatAloneKeepTheirNodeAliveDestroysItOnce) {
+    enum class How { All, FromTarget, One, ByTag };
+    for (How how : {How::All, How::FromTarget, How::One, How::ByTag}) {
+        int deaths = 0;
+        auto* loose = new Counted(&deaths);
+        loose->init();
+        Action* wait = loose->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(10),
+             engine::CallFunc::create(loose, static_cast<engine::SelCallFunc>(&Node::cleanup))}));
+        wait->setTag(7);
+        loose->runAction(engine::DelayTime::create(10));
+        node->runAction(engine::MoveBy::create(1, Point(10, 0)));
+        loose->release();
+        runFrames(2);
+        ASSERT_EQ(deaths, 0);
+        switch (how) {
+            case How::All:
+                director()->getActionManager()->removeAllActions();
+                EXPECT_EQ(node->numberOfRunningActions(), 0u);
+                break;
+            case How::FromTarget:
+                director()->getActionManager()->removeAllActionsFromTarget(loose);
+                break;
+            case How::One:
+                director()->getActionManager()->removeAction(wait);
+                break;
+            case How::ByTag:
+                director()->getActionManager()->removeActionByTag(7, loose);
+                break;
+        }
+        EXPECT_EQ(deaths, 1) << int(how);
+        runFrames(2);
+        node->stopAllActions();
+    }
+}
+
 // Game code derives its own actions from the two bases.
 class Recording : public engine::IntervalAction {
 public:

@@ -33,7 +33,10 @@ public:
 
     void onShow() override { note("onShow"); }
     void onHide() override { note("onHide"); }
-    void update() override { note("update"); }
+    void update() override {
+        note("update");
+        if (whenUpdated) whenUpdated();
+    }
     using UICompoment::update;
     void initUI() override { note("initUI"); }
     void addEvent() override { note("addEvent"); }
@@ -70,6 +73,8 @@ public:
     }
 
     std::function<void()> callback_;
+    // Run at the end of each update (a screen that removes itself when refreshed).
+    std::function<void()> whenUpdated;
 
 private:
     void note(const std::string& what) { journal_->push_back(tag_ + "." + what); }

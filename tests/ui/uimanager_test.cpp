@@ -202,6 +202,26 @@ TEST_F(UiTest, RemoveFreesTheNameAndReleasesTheScreenFourTicksLater) {
     EXPECT_EQ(take(), (Journal{"settings.deleted"}));
 }
 
+// A screen that removes itself while it is being shown (its refresh finds it has nothing to
+// show) starts neither its delayed refresh nor its show effect: nothing then keeps it alive
+// past its release, and the next screen of the name is a new one.
+TEST_F(UiTest, AScreenThatRemovesItselfWhileShownIsReleasedFourTicksLater) {
+    for (const char* name : {"ui_bag", "ui_settings"}) {  // without and with a show effect
+        registerScreen(name, "gone", [name](JournalScreen* screen) {
+            screen->whenUpdated = [name] { UIManager::sharedDirector()->remove(name); };
+        });
+        auto* manager = UIManager::sharedDirector();
+        manager->show(name, 0, nullptr, false);
+        EXPECT_EQ(take(),
+                  (Journal{"gone.onCreationComplete", "gone.initUI", "gone.addEvent",
+                           "gone.no callback", "gone.onShow", "gone.update", "gone.onHide"}))
+            << name;
+        EXPECT_EQ(manager->getUICompomentPtrByName(name), nullptr);
+        runFrames(5);
+        EXPECT_EQ(take(), (Journal{"gone.deleted"})) << name;
+    }
+}
+
 TEST_F(UiTest, TouchesReachTheTopmostScreenAndFallThroughToTheModuleLayer) {
     registerScreen("ui_mainbutton", "lower",
                    [](JournalScreen* s) { s->addButton("btn_low", 0, 0); });

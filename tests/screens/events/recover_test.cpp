@@ -6,8 +6,8 @@
 // exchangeable row, what counts (no line-up card, no worn item; exactly the number asked), the
 // rows' bars, a dragging touch, the buns locked for 1.5 s after an opening (10201, its bytes
 // from shops_requests.py), the good and the poor bun by the amount, the tabs by VIP level, the
-// event's end removing the screen (also exactly at the end), and the world's answer to an
-// opening.
+// event's end removing the screen (also exactly at the end; shown after the end, it is
+// released like any removed screen), and the world's answer to an opening.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +20,7 @@
 #include "layouts/UI_active_fox_explain.h"
 #include "nak2000/nak_button.h"
 #include "nak2000/nak_tableview.h"
+#include "nak2000/nak_uiassets.h"
 #include "nak2000/nak_uisprite.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/events/recovercomponent.h"
@@ -388,6 +389,32 @@ TEST_F(RecoverTest, TheScreenRemovesItselfOutsideTheEvent) {
         UIManager::sharedDirector()->remove(kScreen);
         runSeconds(1);
     }
+}
+
+// Shown while the event is over, the screen removes itself during its own showing; it is then
+// released like any removed screen (its layout's assets given back), also when the screen it
+// replaces was removed only two frames before and still waits for its own release.
+TEST_F(RecoverTest, AScreenThatFindsTheEventOverWhenShownIsReleased) {
+    const auto cached = [] {
+        return nak2000::NAK_UIAssetsCache::sharedDirector()->findUIAssets(
+            UI_active_fox::uiFileName());
+    };
+    UIManager* manager = UIManager::sharedDirector();
+    setOffers();
+    open();
+    manager->remove(kScreen);
+    runFrames(2);
+    OthersManager::getInstance()->activity12Times = {uint64_t(now()) - 1000, 1000};
+    manager->show(kScreen, 0, nullptr, true);
+    EXPECT_EQ(buns(), nullptr);
+    runSeconds(1);
+    EXPECT_FALSE(cached());
+    // Long after the last release: built, removed and released the same way.
+    manager->show(kScreen, 0, nullptr, true);
+    EXPECT_EQ(buns(), nullptr);
+    EXPECT_TRUE(cached());
+    runSeconds(1);
+    EXPECT_FALSE(cached());
 }
 
 TEST_F(RecoverTest, TheRulesPanelAndTheCloseButton) {
