@@ -28,6 +28,8 @@ CASES = [
 #The card - drawing event : the tips(10 bytes), the free draw(11 bytes), the paid draw
 #as the summon request of type 3 and count 1(12 bytes; the third value is not sent).
     ("question_mark", cmd(10169, 10)),
+#The card - drawing event asked for by its row of the activity list(10 bytes).
+    ("click_card", cmd(10168, 10)),
     ("free_draw", cmd(10170, 11)),
     ("paid_draw", cmd(10103, 12, (6, "H", 3), (8, "H", 1))),
 #The worship : mobai 1.
