@@ -7,7 +7,8 @@ prints, one a line, the failed tests whose only fault came after every test of t
 had passed, at the program's end, where LeakSanitizer's leak check runs: its own tracer
 crashing ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal error") or the
 check never ending until CTest's timeout killed the program (its output ends with the tests
-passed). It exits 0 when every failure is such a one; any other failure (a failed test, a
+passed); and the tests that are no test program (a checker running the host) whose output
+quotes that crash of a program they ran, with no other report. It exits 0 when every failure is such a one; any other failure (a failed test, a
 leak report, an ASan or UBSan report, a test that had not passed when it was stopped) makes it
 print nothing and exit 1. tools/sanitize.sh runs the ones found again on their own, so a real
 fault at the end fails a second time.
@@ -17,6 +18,9 @@ import re
 import sys
 
 TRACER = "LeakSanitizer has encountered a fatal error"
+# What a failed program quotes of the tracer's crash when it is not a test program itself (a
+# checker quoting the last line of a host it ran).
+TRACER_HINT = "LeakSanitizer does not work under ptrace"
 REPORTS = ("ERROR: LeakSanitizer: detected memory leaks", "ERROR: AddressSanitizer",
            "runtime error:", "[  FAILED  ]")
 
@@ -44,8 +48,9 @@ def main(argv):
     crashed = []
     for name in failed:
         text = by_name.get(name, "")
-        if "[  PASSED  ]" not in text or any(report in text for report in REPORTS) or \
-                "Test Passed." in text:
+        tracer = TRACER in text or TRACER_HINT in text
+        if ("[  PASSED  ]" not in text and not tracer) or \
+                any(report in text for report in REPORTS) or "Test Passed." in text:
             print("tracer_crashes: %s failed for another reason" % name, file=sys.stderr)
             return 1
         how = "its tracer crashed" if TRACER in text else "it never ended"

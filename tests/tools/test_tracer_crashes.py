@@ -52,6 +52,15 @@ class TracerCrashes(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertEqual(listed, ["A.Crash", "A.Hang"])
 
+    def test_a_checker_quoting_the_crash_of_a_program_it_ran_is_listed(self):
+        quoted = ("check: the contact sheet was not drawn: ['==9==HINT: LeakSanitizer does not "
+                  "work under ptrace (strace, gdb, etc)']\n")
+        status, listed, _ = run([entry(1, "host_check", quoted)], ["host_check"])
+        self.assertEqual((status, listed), (0, ["host_check"]))
+        status, listed, _ = run([entry(1, "host_check", "check: a golden line is missing\n")],
+                                ["host_check"])
+        self.assertEqual((status, listed), (1, []))
+
     def test_any_other_failure_lists_nothing(self):
         cases = {
             "a failed test": FAILED + TRACER,
