@@ -20,10 +20,11 @@ out=$(cd "$out" && pwd)
 cd "$(dirname "$0")/.."
 build_dir=${KESRA_BUILD_DIR:-build}
 export KESRA_DEMO_DIR=${KESRA_DEMO_DIR:-$build_dir/atlas-run}
-# The peers' clock starts at a fixed time (2026-12-29 00:00:00 UTC) instead of the system's:
-# with the host's frame clock (--atlas), every time the screens show or count from is the same
-# on every run, so two atlases give the same bytes whenever they run.
-export KESRA_DEMO_WORLD="--set server_time=1798502400 ${KESRA_DEMO_WORLD:-}"
+# The peers' clock stands still at a fixed time (2026-12-29 00:00:00 UTC) instead of running
+# from the system's: with the host's frame clock (--atlas), every time the screens show or count
+# from is the same on every run, however long after the servers' start a row logs in, so two
+# atlases give the same bytes whenever they run.
+export KESRA_DEMO_WORLD="--set server_time=1798502400 --set server_time_frozen=true ${KESRA_DEMO_WORLD:-}"
 if [ -n "${KESRA_ATLAS_COMPARE:-}" ]; then
   set -- "$@" --compare "$KESRA_ATLAS_COMPARE"
 fi

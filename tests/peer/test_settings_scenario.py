@@ -9,7 +9,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from kesrapeer import commands, des  # noqa: E402
+from kesrapeer import commands, des, record  # noqa: E402
 from kesrapeer import scenario as scenario_file  # noqa: E402
 from kesrapeer import settings as settings_file  # noqa: E402
 
@@ -80,11 +80,21 @@ class ScenarioTest(unittest.TestCase):
             {"gateway": {"rules": [{"on": 1, "bytes": {"at": 10, "hex": "0g"}}]}},
             {"gateway": {"rules": [{"on": 1, "bytes": {"at": 10, "hex": "01", "mask": 1}}]}},
             {"gateway": {"rules": [{"on": 1, "bytes": "01"}]}},
+            {"server_time": 100, "server_time_frozen": 1},
         ]
         for case in cases:
             with self.subTest(case=case):
                 with self.assertRaises(scenario_file.ScenarioError):
                     scenario_file.load(json.dumps(case))
+
+    def test_a_frozen_server_time_stands_still(self):
+        s = scenario_file.load(json.dumps({"server_time": 1798502400, "server_time_frozen": True}))
+        clock = record.Clock(s["server_time"], s["server_time_frozen"])
+        clock.start -= 5  # five seconds of the servers' run
+        self.assertEqual(clock.now(), 1798502400)
+        running = record.Clock(1798502400)
+        running.start -= 5
+        self.assertEqual(running.now(), 1798502405)
 
     def test_rule_ids_are_matched_as_text(self):
         s = scenario_file.load(json.dumps({"gateway": {"rules": [{"on": 10121}]}}))

@@ -14,7 +14,7 @@ class Peer:
         self.settings = settings
         self.scenario = scenario
         self.recorder = Recorder(log_path)
-        self.clock = Clock(scenario["server_time"])
+        self.clock = Clock(scenario["server_time"], scenario["server_time_frozen"])
         login = scenario["login"]
         self._lock = threading.Lock()
         self._session = {  # guarded by _lock: what the gateway expects in 10006

@@ -41,11 +41,14 @@ class Recorder:
 class Clock:
     """The servers' clock in seconds: the system's, or one starting at a fixed time."""
 
-    def __init__(self, base=None):
+    def __init__(self, base=None, frozen=False):
         self.base = base
+        self.frozen = frozen
         self.start = time.time()
 
     def now(self):
         if self.base is None:
             return int(time.time()) & 0xFFFFFFFF
+        if self.frozen:
+            return self.base & 0xFFFFFFFF
         return (self.base + int(time.time() - self.start)) & 0xFFFFFFFF

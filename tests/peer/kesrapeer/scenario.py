@@ -21,6 +21,8 @@ ROLE_COMMON = {
 DEFAULTS = {
     "seed": 1,
     "server_time": None,
+    # With a server_time, the servers' clock stands still at it instead of running from it.
+    "server_time_frozen": False,
     "command_sizes": {},
     "login": dict(ROLE_COMMON, **{
         "reply": "success",
@@ -201,6 +203,8 @@ def load(text):
             scenario[key] = value
     _check_int("seed", scenario["seed"], 0)
     _check_int("server_time", scenario["server_time"], 0, 0xFFFFFFFF, allow_none=True)
+    if not isinstance(scenario["server_time_frozen"], bool):
+        raise ScenarioError("server_time_frozen: true or false")
     if not isinstance(scenario["command_sizes"], dict):
         raise ScenarioError("command_sizes: an object from command key to size")
     scenario["command_sizes"] = {str(k): v for k, v in scenario["command_sizes"].items()}
