@@ -53,7 +53,7 @@ def main(argv):
                 any(report in text for report in REPORTS) or "Test Passed." in text:
             print("tracer_crashes: %s failed for another reason" % name, file=sys.stderr)
             return 1
-        how = "its tracer crashed" if TRACER in text else "it never ended"
+        how = "its tracer crashed" if tracer else "it never ended"
         print("tracer_crashes: %s passed, then at its end %s" % (name, how), file=sys.stderr)
         crashed.append(name)
     for name in crashed:
