@@ -72,13 +72,28 @@
 
 namespace {
 
-// The device's clock of an atlas run (--atlas): a fixed start, 2026-12-28 00:00:00 UTC, and one
-// second per 60 frames drawn, so that the server's time as the client sees it, and every
-// count-down drawn from it, read the same in every run whatever the machine's speed.
-std::atomic<long> gFramesDrawn{0};
+// The device's clock of an atlas run (--atlas): a fixed start, 2026-12-28 00:00:00 UTC, held
+// there until the fixture's screen is shown, then one second per 60 frames run since. The
+// login takes as many frames as the servers take to answer, so a clock running from the start
+// would put the server's time sync at a varying frame, and a count-down on the picture would be
+// a second off now and then; held, every sync before the showing reads the same start, and the
+// picture, a fixed number of frames after the showing, the same time in every run.
+std::atomic<long> gFramesRun{0};
+std::atomic<long> gFramesAtShow{-1};  // -1 until the fixture's screen is shown
 constexpr uint32_t kAtlasClockStart = 1798416000;
 uint32_t frameClock() {
-    return kAtlasClockStart + static_cast<uint32_t>(gFramesDrawn.load() / 60);
+    const long shown = gFramesAtShow.load();
+    if (shown < 0) return kAtlasClockStart;
+    return kAtlasClockStart + static_cast<uint32_t>((gFramesRun.load() - shown) / 60);
+}
+
+// Whether the frame just run was drawn (--draw-every leaves frames undrawn). A picture of an
+// undrawn frame first draws the scene as it stands, which is what the frame would have drawn.
+bool gFrameDrawn = true;
+void drawForPicture() {
+    if (gFrameDrawn) return;
+    engine::Director::getInstance()->drawScene();
+    gFrameDrawn = true;
 }
 
 // Taken during static initialisation, before main: the start of the process as the host sees it.
@@ -104,8 +119,9 @@ const char kUsage[] =
     "                     after the start (and a login, when the fixture's world logs\n"
     "                     in) show the fixture's screen, write DIR/SCREEN_WxH.png and\n"
     "                     DIR/SCREEN_WxH.txt (its texts) under --out, and end\n"
-    "  --atlas            with --screen-fixture: the game clock counts frames (a second\n"
-    "                     per 60 from a fixed start); after the picture, hide the screen, remove\n"
+    "  --atlas            with --screen-fixture: the game clock stands at a fixed start\n"
+    "                     until the screen shows, then counts frames (a second per 60);\n"
+    "                     after the picture, hide the screen, remove\n"
     "                     it, list the screens left, open and remove it three more times\n"
     "                     and print its open time and the resident memory (kesra: atlas:)\n"
     "  --list-screens     print the factory's rows (number, name, controller, built or\n"
@@ -122,6 +138,9 @@ const char kUsage[] =
     "                     the account the platform login view logs in with (its name,\n"
     "                     account id and login token; the token may hold ':'); without\n"
     "                     it the view answers nothing\n"
+    "  --draw-every N     draw one frame in N (default 1: every frame) and every frame a\n"
+    "                     picture is taken of; the others run undrawn, each lasting a\n"
+    "                     60th of a second even with --fast (offscreen only)\n"
     "  --window           draw into a window on the display (mouse as touch, keyboard\n"
     "                     as typed text) instead of offscreen\n"
     "  --resources DIR    the game's resource folder (default: the current folder)\n"
@@ -150,6 +169,7 @@ struct Options {
     std::string serverConfig;
     std::optional<platform::desktop::DesktopAndroidBridge::PlatformAccount> platformAccount;
     bool fast = false;
+    long drawEvery = 1;
     bool window = false;
     long seed = 0;
     bool seedGiven = false;
@@ -219,6 +239,14 @@ int parseOptions(int argc, char** argv, Options& options) {
             options.seedGiven = true;
         } else if (arg == "--fast") {
             options.fast = true;
+        } else if (arg == "--draw-every") {
+            char* end = nullptr;
+            const long every = value(text) ? std::strtol(text.c_str(), &end, 10) : 0;
+            if (text.empty() || *end != '\0' || every < 1 || every > 1000) {
+                std::fprintf(stderr, "kesra: --draw-every needs a count of 1 to 1000\n");
+                return 2;
+            }
+            options.drawEvery = every;
         } else if (arg == "--size") {
             if (!value(text) || !parseSize(text, options.width, options.height)) {
                 std::fprintf(stderr, "kesra: --size needs WxH (16 to 8192 pixels each)\n");
@@ -382,6 +410,7 @@ public:
                     char name[32];
                     std::snprintf(name, sizeof name, "screen-%02d-", screens_);
                     std::string path = shots_ + "/" + name + host::screenFileName(screen) + ".png";
+                    drawForPicture();
                     if (view.getRenderer()->saveScreenshot(path))
                         say("screenshot %s", path.c_str());
                 }
@@ -657,6 +686,7 @@ public:
     // After a frame is drawn: the screenshots asked for before it.
     void afterFrame(engine::GLView& view) {
         for (const std::string& path : pendingShots_) {
+            drawForPicture();
             if (view.getRenderer()->saveScreenshot(path)) {
                 engine::log("[kesra] screenshot %s", path.c_str());
             }
@@ -786,6 +816,14 @@ public:
 
     bool done() const { return phase_ == Phase::Done; }
     bool failed() const { return failed_; }
+    // The first frame after the showing is drawn whatever --draw-every says: its open time
+    // counts its drawing.
+    bool drawsNextFrame() const { return phase_ == Phase::Settle && firstFrame_; }
+    // Once the picture is taken, nothing the servers answer is looked at any more: the frames
+    // of the hides, removals and reopenings need no pacing.
+    bool pictureTaken() const {
+        return phase_ != Phase::Start && phase_ != Phase::Login && phase_ != Phase::Settle;
+    }
 
     void beforeFrame(const StartWatch& watch) {
         switch (phase_) {
@@ -909,6 +947,7 @@ private:
 
     // Whether the frame just drawn holds one colour only.
     static bool singleColour(engine::GLView& view) {
+        drawForPicture();
         engine::Image* frame = view.getRenderer()->captureFrame();
         if (frame == nullptr) return false;
         const uint8_t* pixels = frame->getData().data();
@@ -933,6 +972,7 @@ private:
             failed_ = true;
             return;
         }
+        drawForPicture();
         if (!view.getRenderer()->saveScreenshot(shotPath_)) {
             std::fprintf(stderr, "kesra: screen fixture: cannot write %s\n", shotPath_.c_str());
             failed_ = true;
@@ -1062,6 +1102,8 @@ private:
         if (fixture_.sweepLevel != 0)
             FubenManager::getInstance()->saoDangLevelId = fixture_.sweepLevel;
         baseScreens_ = shownScreens();
+        // The atlas's clock runs from here (frameClock).
+        gFramesAtShow.store(gFramesRun.load());
         const double before = threadCpuMs();
         showScreen();
         afterShowMs_ = threadCpuMs();
@@ -1291,13 +1333,17 @@ int main(int argc, char** argv) {
     auto due = std::chrono::steady_clock::now();
     bool closed = false;
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        const auto frameStart = std::chrono::steady_clock::now();
         if (window && !window->pump(*view, closed)) break;
         if (closed) break;
         runner.beforeFrame(app, watch);
         if (fixtureRunner) fixtureRunner->beforeFrame(watch);
         if (runner.quit() || (fixtureRunner && fixtureRunner->done())) break;
+        gFrameDrawn = window || frame % options.drawEvery == 0 ||
+                      (fixtureRunner && fixtureRunner->drawsNextFrame());
+        director->setDrawing(gFrameDrawn);
         director->mainLoop(1.0f / 60.0f);
-        ++gFramesDrawn;
+        ++gFramesRun;
         runner.afterFrame(*view);
         if (fixtureRunner) fixtureRunner->afterFrame(*view);
         watch.afterFrame(*view);
@@ -1312,6 +1358,11 @@ int main(int argc, char** argv) {
         if (!options.fast) {
             due += frameTime;
             std::this_thread::sleep_until(due);
+        } else if (!gFrameDrawn && !(fixtureRunner && fixtureRunner->pictureTaken())) {
+            // An undrawn frame lasts a 60th of a second even with --fast: the game's timeouts
+            // count frames, and the servers' answers must take as many frames as on a phone,
+            // not the few that a frame without its drawing lasts.
+            std::this_thread::sleep_until(frameStart + frameTime);
         }
     }
 

@@ -44,6 +44,10 @@ SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 WORLD = os.path.join(SOURCE, "tests", "world", "world.json")
 # The host's random numbers and the local time zone are fixed, so that two runs draw the same.
 SEED = "20261228"
+# The host draws one frame a second besides the frames it takes pictures of (the first after
+# the showing, whose drawing its open time counts, and the picture's): on the software GL the
+# drawing of frames nobody looks at was nine tenths of a row's time.
+DRAW_EVERY = "60"
 # Log lines that fail the row they appear in, with the reason written for them.
 # (A screen the row's screen shows that is not built yet is logged "not found" too: only the
 # row's own name fails it.)
@@ -151,7 +155,8 @@ def seed_downloads(out, host, resources, server_config):
     script = os.path.join(seed, "start.txt")
     with open(script, "w", encoding="utf-8") as f:
         f.write(SEED_SCRIPT)
-    command = [host, "--fast", "--seed", SEED, "--script", script, "--resources", resources,
+    command = [host, "--fast", "--draw-every", DRAW_EVERY, "--seed", SEED, "--script", script,
+               "--resources", resources,
                "--writable", os.path.join(seed, "writable") + "/",
                "--server-config", server_config]
     with open(os.path.join(seed, "host.log"), "wb") as log:
@@ -230,7 +235,8 @@ def run_row(row, size, fixture_path, fixture, out, login, host, resources, serve
         fixture_path = os.path.join(work, "fixture.json")
         with open(fixture_path, "w", encoding="utf-8") as f:
             json.dump(fixture, f)
-    command = [host, "--fast", "--atlas", "--seed", SEED, "--screen-fixture", fixture_path,
+    command = [host, "--fast", "--draw-every", DRAW_EVERY, "--atlas", "--seed", SEED,
+               "--screen-fixture", fixture_path,
                "--size", size, "--out", work, "--resources", resources,
                "--writable", os.path.join(work, "writable") + "/",
                "--server-config", server_config, "--login", login]

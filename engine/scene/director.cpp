@@ -58,14 +58,18 @@ void Director::mainLoop(float dt) {
     // Between frames a removed hook (and what its callback captures) is held by nothing.
     frameHooks_.clear();
 
-    renderer_->beginFrame();
-    if (runningScene_) runningScene_->visit(renderer_, AffineTransform::identity());
-    renderer_->endFrame();
+    if (drawing_) drawScene();
 
     AutoreleasePool::shared().drain();
     ++totalFrames_;
     inFrame_ = false;
     if (endPending_) purge();
+}
+
+void Director::drawScene() {
+    renderer_->beginFrame();
+    if (runningScene_) runningScene_->visit(renderer_, AffineTransform::identity());
+    renderer_->endFrame();
 }
 
 int Director::addFrameHook(std::function<void()> hook) {
@@ -139,6 +143,7 @@ void Director::purge() {
     touchDispatcher_->removeAllDelegates();
     animationInterval_ = kDefaultAnimationInterval;
     animating_ = true;
+    drawing_ = true;
     gamePaused_ = false;
     optimisedRendering_ = false;
 }

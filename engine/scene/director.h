@@ -63,6 +63,13 @@ public:
     // of the frame.
     void mainLoop(float dt);
     uint64_t getTotalFrames() const { return totalFrames_; }
+    // While off, `mainLoop` runs the frame without drawing it (the scheduler, the hooks and
+    // the pool as ever): a host that looks at only some frames (a screenshot) draws those
+    // alone, with `drawScene`. On by default and after `end`.
+    void setDrawing(bool on) { drawing_ = on; }
+    bool isDrawing() const { return drawing_; }
+    // Draws the running scene as it stands, through the renderer (the drawing of a frame).
+    void drawScene();
 
     // Adds a callback that runs on the game thread once in every frame after the scheduler
     // (also while the game is paused), in the order added; answers its id for removal, or
@@ -172,6 +179,7 @@ private:
 
     double animationInterval_ = kDefaultAnimationInterval;
     bool animating_ = true;
+    bool drawing_ = true;
     bool gamePaused_ = false;
     bool optimisedRendering_ = false;
     bool inFrame_ = false;

@@ -51,6 +51,15 @@ protected:
         for (int id : hooks) director()->removeFrameHook(id);
         EngineTest::TearDown();
     }
+    // A scene holding a probe whose update is scheduled, run by the director.
+    Probe* runProbeScene(const char* name) {
+        engine::Scene* scene = engine::Scene::create();
+        Probe* probe = Probe::make(name, &journal);
+        scene->addChild(probe);
+        director()->runWithScene(scene);
+        probe->scheduleUpdate();
+        return probe;
+    }
     std::vector<std::string> journal;
     std::vector<int> hooks;
 };
@@ -58,11 +67,7 @@ protected:
 TEST_F(DirectorTest, AFrameRunsSchedulerHooksDrawingThenThePool) {
     JournalRenderer renderer(&journal);
     director()->setRenderer(&renderer);
-    engine::Scene* scene = engine::Scene::create();
-    Probe* probe = Probe::make("draw", &journal);
-    scene->addChild(probe);
-    director()->runWithScene(scene);
-    probe->scheduleUpdate();
+    Probe* probe = runProbeScene("draw");
     hooks.push_back(director()->addFrameHook([this] {
         journal.push_back("hook");
         (new Mortal(&journal))->autorelease();
@@ -71,6 +76,26 @@ TEST_F(DirectorTest, AFrameRunsSchedulerHooksDrawingThenThePool) {
     EXPECT_EQ(journal,
               (std::vector<std::string>{"draw.update", "hook", "begin", "draw", "end", "pool"}));
     EXPECT_EQ(director()->getTotalFrames() > 0, true);
+}
+
+TEST_F(DirectorTest, AnUndrawnFrameRunsTimeAndHooksAndDrawSceneDrawsItLater) {
+    JournalRenderer renderer(&journal);
+    director()->setRenderer(&renderer);
+    Probe* probe = runProbeScene("draw");
+    probe->runAction(engine::MoveBy::create(1, Point(60, 0)));
+    hooks.push_back(director()->addFrameHook([this] { journal.push_back("hook"); }));
+
+    director()->setDrawing(false);
+    runFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"draw.update", "hook", "draw.update", "hook"}));
+    EXPECT_FLOAT_EQ(probe->getPositionX(), 2);
+    EXPECT_EQ(director()->getTotalFrames() >= 2, true);
+
+    journal.clear();
+    director()->drawScene();
+    EXPECT_EQ(journal, (std::vector<std::string>{"begin", "draw", "end"}));
+    director()->end();
+    EXPECT_TRUE(director()->isDrawing());
 }
 
 TEST_F(DirectorTest, HooksAddedOrRemovedInsideAFrame) {
@@ -102,11 +127,7 @@ TEST_F(DirectorTest, AHookAddedFromAnotherThreadRunsOnTheGameThread) {
 }
 
 TEST_F(DirectorTest, PausedGameKeepsDrawingButTimeStandsStill) {
-    engine::Scene* scene = engine::Scene::create();
-    Probe* probe = Probe::make("probe", &journal);
-    scene->addChild(probe);
-    director()->runWithScene(scene);
-    probe->scheduleUpdate();
+    Probe* probe = runProbeScene("probe");
     probe->runAction(engine::MoveBy::create(1, Point(60, 0)));
     hooks.push_back(director()->addFrameHook([this] { journal.push_back("hook"); }));
 
