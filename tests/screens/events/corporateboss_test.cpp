@@ -1,7 +1,7 @@
-// The world boss "ui_corporate_boss" on the fixture world (tests/world/world.d/towerb.json:
-// the boss's answers, the rules' row 5 of "armynotice", VIP 0's ten energy purchases in
-// world.json), with the device clock standing still: the phase by the fight's start and end
-// (running from the start to the end inclusive, starting within the hour below 3600 s, else
+// The world boss "ui_corporate_boss" on the fixture world (tests/world/world.d/boss-fight.json:
+// the boss's answers; towerb.json: the rules' row 5 of "armynotice"; VIP 0's ten energy
+// purchases in world.json), with the device clock standing still: the phase by the fight's start
+// and end (running from the start to the end inclusive, starting within the hour below 3600 s, else
 // waiting) with its event texts and count-down; the health bar (a health above the total a
 // full bar, a total of 0 an empty one), the energy, the damage list; the fight entered at 10
 // energy and a purchase begun at 9, at the prices 40, 80, ... 280 and 300 after (typed by
@@ -362,12 +362,12 @@ TEST_F(CorporateBossTest, TheWorldsGatewayOpensTheScreenAndAnswersAPurchase) {
     hideMainMenu();
     MsgSender::getInstance()->sendReqWorldBossInfo();
     for (int frame = 0;
-         frame < 600 && FubenManager::getInstance()->get_corporateBossUserInfo().enegy() != 30;
+         frame < 600 && FubenManager::getInstance()->get_corporateBossUserInfo().enegy() != 5;
          ++frame)
         runFrames(1);
     runFrames(10);
     ASSERT_TRUE(UIManager::sharedDirector()->isShow(kScreen));
-    EXPECT_EQ(layout()->getTxt_blue()->getString(), "30/100");
+    EXPECT_EQ(layout()->getTxt_blue()->getString(), "5/100");
     EXPECT_EQ(layout()->getMc_name()->getTxt_name_0()->getString(), "1 Ardent-9000");
     EXPECT_EQ(screen()->getPhase(), 0);
     // VIP 0 (its ten purchases), whatever the login's charge record said.
