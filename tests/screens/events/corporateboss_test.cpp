@@ -1,7 +1,7 @@
-// The world boss "ui_corporate_boss" on the fixture world (tests/world/world.d/towerb.json:
-// the boss's answers, the rules' row 5 of "armynotice", VIP 0's ten energy purchases in
-// world.json), with the device clock standing still: the phase by the fight's start and end
-// (running from the start to the end inclusive, starting within the hour below 3600 s, else
+// The world boss "ui_corporate_boss" on the fixture world (tests/world/world.d/boss-fight.json:
+// the boss's answers; towerb.json: the rules' row 5 of "armynotice"; VIP 0's ten energy
+// purchases in world.json), with the device clock standing still: the phase by the fight's start
+// and end (running from the start to the end inclusive, starting within the hour below 3600 s, else
 // waiting) with its event texts and count-down; the health bar (a health above the total a
 // full bar, a total of 0 an empty one), the energy, the damage list; the fight entered at 10
 // energy and a purchase begun at 9, at the prices 40, 80, ... 280 and 300 after (typed by
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/battletype.h"
 #include "handler/msgsender.h"
 #include "layouts/UI_corporate_boss.h"
 #include "manager/dungeon/fubenmanager.h"
@@ -91,6 +92,14 @@ protected:
         ASSERT_NE(screen(), nullptr);
         screen()->update();
         runFrames(2);
+    }
+    // The world's own clock and gateway, no boss record yet, the main menu out of the way.
+    void logInOnTheWorldsClock() {
+        GameTime::setDeviceClock(nullptr);
+        GatewaySender::install(nullptr);
+        FubenManager::getInstance()->set_corporateBossInfo(boss::RetWorldBossInfo());
+        logInToWorld();
+        hideMainMenu();
     }
     CorporateBossComponent* screen() { return screenOf<CorporateBossComponent>(kScreen); }
     UI_corporate_boss* layout() { return screen()->getLayout(); }
@@ -355,19 +364,15 @@ TEST_F(CorporateBossTest, TheRulesTheChatAndTheBackButton) {
 // screen, and the player's record; a confirmed purchase sends boss.ReqSpeedUpOrBuy and its
 // answer refreshes the energy.
 TEST_F(CorporateBossTest, TheWorldsGatewayOpensTheScreenAndAnswersAPurchase) {
-    GameTime::setDeviceClock(nullptr);
-    GatewaySender::install(nullptr);
-    FubenManager::getInstance()->set_corporateBossInfo(boss::RetWorldBossInfo());
-    logInToWorld();
-    hideMainMenu();
+    logInOnTheWorldsClock();
     MsgSender::getInstance()->sendReqWorldBossInfo();
     for (int frame = 0;
-         frame < 600 && FubenManager::getInstance()->get_corporateBossUserInfo().enegy() != 30;
+         frame < 600 && FubenManager::getInstance()->get_corporateBossUserInfo().enegy() != 5;
          ++frame)
         runFrames(1);
     runFrames(10);
     ASSERT_TRUE(UIManager::sharedDirector()->isShow(kScreen));
-    EXPECT_EQ(layout()->getTxt_blue()->getString(), "30/100");
+    EXPECT_EQ(layout()->getTxt_blue()->getString(), "5/100");
     EXPECT_EQ(layout()->getMc_name()->getTxt_name_0()->getString(), "1 Ardent-9000");
     EXPECT_EQ(screen()->getPhase(), 0);
     // VIP 0 (its ten purchases), whatever the login's charge record said.
@@ -382,6 +387,33 @@ TEST_F(CorporateBossTest, TheWorldsGatewayOpensTheScreenAndAnswersAPurchase) {
         runFrames(1);
     runFrames(10);
     EXPECT_EQ(layout()->getTxt_blue()->getString(), "60/100");
+}
+
+// The world's boss on its world map (world.d/boss-fight.json): section 140, of the boss kind
+// 12, on the point "mc_point_45"; a tap on the point asks for the boss, whose answer opens the
+// screen on the boss's map 42001, the section's level: a quest of that section is fought as
+// close combat against its configured heroes (battle type 10), the type whose result returns
+// to the screen.
+TEST_F(CorporateBossTest, TheWorldsBossPointOpensTheScreenOnALevelOfTheBossSection) {
+    logInOnTheWorldsClock();
+    SectionInfo* section = FubenManager::getInstance()->getSectionInfo(140);
+    ASSERT_NE(section, nullptr);
+    ASSERT_NE(section->row, nullptr);
+    EXPECT_EQ(section->kind(), 12);
+    EXPECT_EQ(section->row->mapPointName, "mc_point_45");
+    ASSERT_TRUE(tap("ui_mainUI/mc_point_45/mc_point_ed"));
+    for (int frame = 0; frame < 600 && !UIManager::sharedDirector()->isShow(kScreen); ++frame)
+        runFrames(1);
+    runFrames(10);
+    ASSERT_TRUE(UIManager::sharedDirector()->isShow(kScreen));
+    const uint32_t map = FubenManager::getInstance()->get_corporateBossInfo().mapid();
+    EXPECT_EQ(map, 42001u);
+    const FubenInfo* level = FubenManager::getInstance()->getFubenInfo(int(map));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->sectionId, 140);
+    QuestBattle battle;
+    ASSERT_TRUE(lookUpQuestBattle(int(map), battle));
+    EXPECT_EQ(int(battle.type), 10);
 }
 
 }  // namespace
