@@ -54,8 +54,9 @@ private:
     bool touchableChildren_ = true;
 };
 
-// A container the screen framework's touch dispatch treats as one click target: a touch
-// inside it is a touch on it, never passed to its children.
+// A container that is a click target of its own: the screen framework's touch dispatch
+// searches its children first (while its touchable-children flag is set, the default), then
+// reports a touch inside it on the control button itself.
 class NAK_ControlButton : public NAK_UIContainer {
 public:
     // A new control button of content size width x height (autoreleased).

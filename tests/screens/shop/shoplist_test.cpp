@@ -25,6 +25,7 @@
 #include "ui/uicompomentcreater.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
+#include "ui/uiprobe.h"
 
 namespace shoplisttest {
 namespace {
@@ -45,6 +46,12 @@ std::string expectedCarrier(const google::protobuf::Message& message) {
     EXPECT_TRUE(ProtoCarrier::build(message, cmd));
     return carried(cmd);
 }
+
+// A widget path tapped and the stand-in's line it must write.
+struct TapCase {
+    const char* path;
+    const char* what;
+};
 
 const char* const kShops[] = {"ui_summon",           "ui_shopbuy",   "ui_sunshine",
                               "ui_newtowerexchange", "ui_athletics", "ui_pvp",
@@ -189,6 +196,29 @@ TEST_F(ShopListTest, RefusingChecksKeepTheHub) {
         auto* tile = tileOf(hub, c.tile);
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(press(hub, tile), c.what);
+    }
+}
+
+TEST_F(ShopListTest, AFingerOnATileReachesItThroughTheListArea) {
+    // A tap through the engine's touch dispatcher: the list area "mc_touch" is a control
+    // button, whose children (the scroll view, its page, the tile and the tile's button) the
+    // touch walk searches first, so the tile under the finger opens its shop. The sample page
+    // puts these two tiles' centres inside the view.
+    const TapCase cases[] = {
+        {"ui_shop/mc_touch/mc_page_random/mc_shop", "'ui_shopbuy' none"},
+        {"ui_shop/mc_touch/mc_page_random/mc_call", "'ui_summon' none"},
+    };
+    for (const TapCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_NE(open(), nullptr);
+        runSeconds(1);
+        journal.clear();
+        ASSERT_TRUE(uiprobe::tapWidget(c.path));
+        runSeconds(1);
+        EXPECT_EQ(journal, Journal{c.what});
+        EXPECT_EQ(UIManager::sharedDirector()->getUICompomentPtrByName(kHub), nullptr);
+        UIManager::sharedDirector()->hideAllExcept("");
+        runSeconds(1);
     }
 }
 
