@@ -67,7 +67,7 @@ protected:
 TEST_F(DirectorTest, AFrameRunsSchedulerHooksDrawingThenThePool) {
     JournalRenderer renderer(&journal);
     director()->setRenderer(&renderer);
-    Probe* probe = runProbeScene("draw");
+    runProbeScene("draw");
     hooks.push_back(director()->addFrameHook([this] {
         journal.push_back("hook");
         (new Mortal(&journal))->autorelease();
