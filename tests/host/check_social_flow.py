@@ -24,8 +24,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "peer"))
-import check_guild_flow  # noqa: E402
 import check_zone_choice  # noqa: E402
+from gateway_reads import decoded_failures  # noqa: E402
 from request_layouts import cmd  # noqa: E402
 
 
@@ -58,12 +58,7 @@ def fixed_requests(golden):
 
 
 def carrier_failures(run, golden):
-    wanted = set(golden["request_types"])
-    read = [check_guild_flow.decoded(name, body, "massive.proto")
-            for name, body in check_guild_flow.carriers(run) if name in wanted]
-    if read != golden["requests"]:
-        return ["the gateway read the friend requests %s, not %s" % (read, golden["requests"])]
-    return []
+    return decoded_failures(run, golden, "massive.proto", "friend requests")
 
 
 def main(argv):
