@@ -41,8 +41,6 @@ constexpr const char* kOwner = "FubenComponent";
 
 constexpr const char* kArrowFile = "comic_pop_arrow.xml";
 constexpr const char* kArrow = "comic_pop_arrow";
-constexpr const char* kHandFile = "comic_handeffect.xml";
-constexpr const char* kHand = "hand";
 constexpr const char* kPerfectFile = "ccb/manxingtongguang.ccbi";
 constexpr const char* kPerfectType = "AnimateNode";
 constexpr const char* kGravityPoint = "mc_gravityPoint";
@@ -402,16 +400,8 @@ void FubenComponent::playFocusAnimation(UI_fuben_new_cell* node) {
 }
 
 void FubenComponent::playEquipGetFubenFocus(UI_fuben_new_cell* node) {
-    if (handEffect_ != nullptr) handEffect_->removeFromParent();
-    handEffect_ = nullptr;
-    if (node == nullptr || node->getMc_gravityPoint() == nullptr) return;
-    nak2000::NAK_Animation* hand = fubenentry::makeAnimation(kHandFile, kHand, kOwner);
-    if (hand == nullptr) return;
-    node->addChild(hand);
-    hand->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    hand->play();
-    hand->setPosition(node->getMc_gravityPoint()->getPosition());
-    handEffect_ = hand;
+    fubenentry::showHand(node, node != nullptr ? node->getMc_gravityPoint() : nullptr, handEffect_,
+                         kOwner);
 }
 
 void FubenComponent::perfectEffect(UI_fuben_new_cell* node) {

@@ -24,6 +24,8 @@ namespace fubenentry {
 namespace {
 
 constexpr const char* kEffectFolder = "sceneObject";
+constexpr const char* kHandFile = "comic_handeffect.xml";
+constexpr const char* kHand = "hand";
 constexpr const char* kDigScreen = "ui_randomfuben";
 constexpr const char* kRaceScreen = "ui_minutes";
 constexpr int kRaceZOrder = 29;
@@ -50,6 +52,20 @@ nak2000::NAK_Animation* makeAnimation(const char* file, const char* name, const 
     if (animation == nullptr)
         engine::log("[%s] no animation %s in %s/%s", owner, name, kEffectFolder, file);
     return animation;
+}
+
+void showHand(engine::Node* cell, engine::Node* point, nak2000::NAK_Animation*& effect,
+              const char* owner) {
+    if (effect != nullptr) effect->removeFromParent();
+    effect = nullptr;
+    if (cell == nullptr || point == nullptr) return;
+    nak2000::NAK_Animation* hand = makeAnimation(kHandFile, kHand, owner);
+    if (hand == nullptr) return;
+    cell->addChild(hand);
+    hand->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    hand->play();
+    hand->setPosition(point->getPosition());
+    effect = hand;
 }
 
 FubenInfo* levelOf(nak2000::NAK_UIContainer* fuben, const char* owner) {

@@ -84,6 +84,11 @@ void showRewardDetail(uint32_t levelId);
 // The animation `name` of the file in "sceneObject"; null (logged for `owner`) when the file
 // gives none.
 nak2000::NAK_Animation* makeAnimation(const char* file, const char* name, const char* owner);
+// The hand animation of the focus level on `cell`, centred at the cell's gravity point
+// `point`; the one `effect` held before is removed first, and `effect` then holds the new one
+// (null without a cell, a point or the animation).
+void showHand(engine::Node* cell, engine::Node* point, nak2000::NAK_Animation*& effect,
+              const char* owner);
 // The record a level element carries (its user data, its level id as unsigned 32-bit user
 // data), when the dungeon manager still holds it under that id; null (logged for `owner`) for
 // an element built before the manager's maps were rebuilt.

@@ -50,8 +50,6 @@ constexpr const char* kOwner = "FubenNormalComponent";
 
 constexpr const char* kButtonEffectFile = "comic_button_effect.xml";
 constexpr const char* kButtonEffect = "comic_button_effect";
-constexpr const char* kHandFile = "comic_handeffect.xml";
-constexpr const char* kHand = "hand";
 constexpr const char* kGravityPoint = "mc_gravityPoint";
 
 constexpr const char* kTitleNormal = "itemicon/img_fuben_normal";
@@ -426,16 +424,8 @@ void FubenNormalComponent::playFocusAnimation(UI_fuben_cell* cell) {
 }
 
 void FubenNormalComponent::playEquipGetFubenFocus(UI_fuben_cell* cell) {
-    if (handEffect_ != nullptr) handEffect_->removeFromParent();
-    handEffect_ = nullptr;
-    if (cell == nullptr || cell->getMc_gravityPoint() == nullptr) return;
-    nak2000::NAK_Animation* hand = fubenentry::makeAnimation(kHandFile, kHand, kOwner);
-    if (hand == nullptr) return;
-    cell->addChild(hand);
-    hand->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    hand->play();
-    hand->setPosition(cell->getMc_gravityPoint()->getPosition());
-    handEffect_ = hand;
+    fubenentry::showHand(cell, cell != nullptr ? cell->getMc_gravityPoint() : nullptr, handEffect_,
+                         kOwner);
 }
 
 void FubenNormalComponent::updateCellData(const std::vector<FubenInfo*>& levels) {
