@@ -13,7 +13,6 @@ run by tools/demo.sh) from its run folder:
 - every screenshot of "shots" was written as a PNG file.
 Python's standard library only.
 """
-import json
 import os
 import sys
 
@@ -48,17 +47,8 @@ def request_failures(run, golden):
 
 
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    failures += request_failures(run, golden)
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_events_flow: " + failure)
-    if not failures:
-        print("check_events_flow: a free card draw and an angel summon went through")
-    return 1 if failures else 0
+    return check_zone_choice.flow_main(argv, "check_events_flow", [request_failures],
+                                       "a free card draw and an angel summon went through")
 
 
 if __name__ == "__main__":

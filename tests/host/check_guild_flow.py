@@ -12,7 +12,6 @@ folder:
 - every screenshot of "shots" was written as a PNG file.
 Python's standard library and protoc.
 """
-import json
 import os
 import sys
 
@@ -26,18 +25,10 @@ def request_failures(run, golden):
 
 
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    failures += request_failures(run, golden)
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_guild_flow: " + failure)
-    if not failures:
-        print("check_guild_flow: the guild flow ran from the entrance through the barracks to a "
-              "robbery's result and back to the ranking list")
-    return 1 if failures else 0
+    return check_zone_choice.flow_main(
+        argv, "check_guild_flow", [request_failures],
+        "the guild flow ran from the entrance through the barracks to a robbery's result and "
+        "back to the ranking list")
 
 
 if __name__ == "__main__":

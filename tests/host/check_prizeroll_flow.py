@@ -14,7 +14,6 @@ tools/demo.sh) from its run folder:
 - every screenshot of "shots" was written as a PNG file.
 Python's standard library only.
 """
-import json
 import os
 import sys
 
@@ -40,18 +39,9 @@ def claim_failures(run, golden):
 
 
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    failures += asked_failures(run, golden)
-    failures += claim_failures(run, golden)
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_prizeroll_flow: " + failure)
-    if not failures:
-        print("check_prizeroll_flow: the artifact roll's gold box was rolled and claimed")
-    return 1 if failures else 0
+    return check_zone_choice.flow_main(
+        argv, "check_prizeroll_flow", [asked_failures, claim_failures],
+        "the artifact roll's gold box was rolled and claimed")
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@
 - every screenshot of "shots" was written as a PNG file.
 The time stamps (bytes 2 to 5) are the run's own. Python's standard library only.
 """
-import json
 import os
 import sys
 
@@ -43,17 +42,8 @@ def request_failures(run, golden):
 
 
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    failures += request_failures(run, golden)
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_tasks_flow: " + failure)
-    if not failures:
-        print("check_tasks_flow: a task was collected and a spending reward claimed")
-    return 1 if failures else 0
+    return check_zone_choice.flow_main(argv, "check_tasks_flow", [request_failures],
+                                       "a task was collected and a spending reward claimed")
 
 
 if __name__ == "__main__":
