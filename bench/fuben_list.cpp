@@ -22,19 +22,14 @@
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/glview.h"
-#include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "engine/text/labelttf.h"
 #include "flat_pictures.h"
 #include "layouts/UI_fuben_cell.h"
 #include "layouts/UI_fuben_normal.h"
 #include "manager/dungeon/fubenmanager.h"
-#include "nak2000/nak_timermanager.h"
+#include "screen_stage.h"
 #include "screens/dungeon/fubennormalcomponent.h"
-#include "screens/startup/screensstartup.h"
-#include "ui/uicompomentcreater.h"
-#include "ui/uieffectscript.h"
 
 namespace {
 
@@ -89,14 +84,8 @@ using benchpictures::secondsSince;
 // the seconds of that frame are added to `frameSeconds`. False when the factory or the layouts
 // failed.
 bool showScreen(engine::Scene* scene, double& frameSeconds) {
-    UICompoment* screen = nullptr;
-    UIEffectScript* script = nullptr;
-    if (!UICompomentCreater::create(FubenNormalComponent::kScreenName, &screen, &script) ||
-        screen == nullptr)
-        return false;
-    screen->init(script);
-    screen->setUIName(FubenNormalComponent::kScreenName);
-    screen->creationComplete();
+    UICompoment* screen = screenbench::makeScreen(FubenNormalComponent::kScreenName);
+    if (screen == nullptr) return false;
     screen->onShow();
     screen->update();
     scene->addChild(screen);
@@ -112,23 +101,6 @@ bool showScreen(engine::Scene* scene, double& frameSeconds) {
     return filled;
 }
 
-// The same layouts alone: the frame and 50 cells, built and let go.
-bool buildLayouts() {
-    engine::Node* holder = engine::Node::create();
-    UI_fuben_normal* frame = UI_fuben_normal::create();
-    if (frame == nullptr) return false;
-    holder->addChild(frame);
-    for (int i = 0; i < kLevels; ++i) {
-        UI_fuben_cell* cell = UI_fuben_cell::create();
-        if (cell == nullptr) return false;
-        holder->addChild(cell);
-    }
-    engine::AutoreleasePool::shared().drain();
-    UI_fuben_normal::disposeUIAssets();
-    UI_fuben_cell::disposeUIAssets();
-    return true;
-}
-
 void BM_FubenListShow(benchmark::State& state) {
     std::unique_ptr<engine::GLView> view = engine::GLView::createOffscreen(kWidth, kHeight);
     if (!view) {
@@ -140,14 +112,8 @@ void BM_FubenListShow(benchmark::State& state) {
         state.SkipWithError("the title pictures could not be written");
         return;
     }
-    engine::FileUtils::getInstance()->setSearchPaths({titles, KESRA_BENCH_RESOURCES});
-    engine::LabelTTF::setDefaultFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    screenbench::startStage(view.get(), kWidth, kHeight, titles);
     engine::Director* director = engine::Director::getInstance();
-    director->end();
-    director->setOpenGLView(view.get());
-    director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ShowAll);
-    nak2000::NAK_TimerManager::initTimer(60);
-    registerScreenControllers(true);
     loadDungeonRows();
 
     engine::Scene* scene = engine::Scene::create();
@@ -155,7 +121,8 @@ void BM_FubenListShow(benchmark::State& state) {
     director->mainLoop(kFrame);
     // One of each first: the font and the pictures' textures are loaded once for the run.
     double frameSeconds = 0;
-    if (!showScreen(scene, frameSeconds) || !buildLayouts()) {
+    if (!showScreen(scene, frameSeconds) ||
+        !screenbench::buildLayouts<UI_fuben_normal, UI_fuben_cell>(kLevels)) {
         state.SkipWithError("the screen or the layouts were not built from the layout files");
         return;
     }
@@ -171,7 +138,7 @@ void BM_FubenListShow(benchmark::State& state) {
         }
         screenSeconds += secondsSince(start);
         start = std::chrono::steady_clock::now();
-        if (!buildLayouts()) {
+        if (!screenbench::buildLayouts<UI_fuben_normal, UI_fuben_cell>(kLevels)) {
             state.SkipWithError("the layouts were not built");
             break;
         }
@@ -184,11 +151,7 @@ void BM_FubenListShow(benchmark::State& state) {
     state.counters["ratio"] = screenSeconds / layoutSeconds;
     state.counters["ratio_before_frame"] = (screenSeconds - frameSeconds) / layoutSeconds;
 
-    director->end();
-    director->setOpenGLView(nullptr);
-    engine::AutoreleasePool::shared().drain();
-    nak2000::NAK_TimerManager::removeAllTimer();
-    engine::TextureCache::getInstance()->removeAllTextures();
+    screenbench::endStage();
     FubenManager::getInstance()->clearMemData();
     engine::FileUtils::removeDirectoryTree(titles);
 }

@@ -21,20 +21,15 @@
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/glview.h"
-#include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "engine/text/labelttf.h"
 #include "flat_pictures.h"
 #include "layouts/UI_buy.h"
 #include "layouts/UI_shopsell_cell.h"
 #include "manager/features/othersmanager.h"
-#include "nak2000/nak_timermanager.h"
 #include "proto/massive.pb.h"
+#include "screen_stage.h"
 #include "screens/shop/shopbuycomponent.h"
-#include "screens/startup/screensstartup.h"
-#include "ui/uicompomentcreater.h"
-#include "ui/uieffectscript.h"
 
 namespace {
 
@@ -95,14 +90,8 @@ using benchpictures::secondsSince;
 // The screen as the screen manager makes it on a first showing, its list built as the
 // showing's rebuild builds it. False when the factory or the layouts failed.
 bool buildScreen(engine::Scene* scene) {
-    UICompoment* screen = nullptr;
-    UIEffectScript* script = nullptr;
-    if (!UICompomentCreater::create(ShopBuyComponent::kScreenName, &screen, &script) ||
-        screen == nullptr)
-        return false;
-    screen->init(script);
-    screen->setUIName(ShopBuyComponent::kScreenName);
-    screen->creationComplete();
+    UICompoment* screen = screenbench::makeScreen(ShopBuyComponent::kScreenName);
+    if (screen == nullptr) return false;
     screen->onShow();
     auto* list = dynamic_cast<ShopBuyComponent*>(screen);
     if (list) list->delayUpdate(0);
@@ -113,23 +102,6 @@ bool buildScreen(engine::Scene* scene) {
     engine::AutoreleasePool::shared().drain();
     UI_shopsell_cell::disposeUIAssets();
     return built;
-}
-
-// The same layouts alone: the frame and 200 cards, built and let go.
-bool buildLayouts() {
-    engine::Node* holder = engine::Node::create();
-    UI_buy* frame = UI_buy::create();
-    if (frame == nullptr) return false;
-    holder->addChild(frame);
-    for (int i = 0; i < kRows; ++i) {
-        UI_shopsell_cell* card = UI_shopsell_cell::create();
-        if (card == nullptr) return false;
-        holder->addChild(card);
-    }
-    engine::AutoreleasePool::shared().drain();
-    UI_buy::disposeUIAssets();
-    UI_shopsell_cell::disposeUIAssets();
-    return true;
 }
 
 void BM_ShopBuyList(benchmark::State& state) {
@@ -143,21 +115,15 @@ void BM_ShopBuyList(benchmark::State& state) {
         state.SkipWithError("the pictures could not be written");
         return;
     }
-    engine::FileUtils::getInstance()->setSearchPaths({pictures, KESRA_BENCH_RESOURCES});
-    engine::LabelTTF::setDefaultFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    screenbench::startStage(view.get(), kWidth, kHeight, pictures);
     engine::Director* director = engine::Director::getInstance();
-    director->end();
-    director->setOpenGLView(view.get());
-    director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ShowAll);
-    nak2000::NAK_TimerManager::initTimer(60);
-    registerScreenControllers(true);
     loadShopRows();
 
     engine::Scene* scene = engine::Scene::create();
     director->runWithScene(scene);
     director->mainLoop(kFrame);
     // One of each first: the font is loaded once for the run.
-    if (!buildScreen(scene) || !buildLayouts()) {
+    if (!buildScreen(scene) || !screenbench::buildLayouts<UI_buy, UI_shopsell_cell>(kRows)) {
         state.SkipWithError("the screen or the layouts were not built from the layout files");
         return;
     }
@@ -172,7 +138,7 @@ void BM_ShopBuyList(benchmark::State& state) {
         }
         screenSeconds += secondsSince(start);
         start = std::chrono::steady_clock::now();
-        if (!buildLayouts()) {
+        if (!screenbench::buildLayouts<UI_buy, UI_shopsell_cell>(kRows)) {
             state.SkipWithError("the layouts were not built");
             break;
         }
@@ -183,11 +149,7 @@ void BM_ShopBuyList(benchmark::State& state) {
     state.counters["layouts_ms"] = layoutSeconds / runs * 1e3;
     state.counters["ratio"] = screenSeconds / layoutSeconds;
 
-    director->end();
-    director->setOpenGLView(nullptr);
-    engine::AutoreleasePool::shared().drain();
-    nak2000::NAK_TimerManager::removeAllTimer();
-    engine::TextureCache::getInstance()->removeAllTextures();
+    screenbench::endStage();
     OthersManager::getInstance()->discountOpen = false;
     OthersManager::getInstance()->getDiscountInfo().goods.clear();
     engine::FileUtils::removeDirectoryTree(pictures);

@@ -10,57 +10,37 @@
 #include "config/table_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
-#include "handler/msgsender.h"
 #include "layouts/UI_fuben_new.h"
 #include "layouts/UI_fuben_new_cell.h"
-#include "manager/cards/heromanager.h"
-#include "manager/cards/propertymanager.h"
 #include "manager/dungeon/fubenmanager.h"
-#include "manager/player/maincharacter.h"
 #include "nak2000/nak_animation.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiloader.h"
-#include "screens/common/confirmask.h"
 #include "screens/dungeon/fubenentry.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
-#include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
 #include "ui/uiutils.h"
 
 namespace {
 
-constexpr int kNormalKind = 1;
-constexpr int kEliteKind = 2;
-constexpr int kGoldKind = 3;
-constexpr int kDiscoveryKind = 4;
-constexpr int kSpecialGoldKind = 6;
-constexpr int kNormalSection = 1;
-constexpr int kEliteSection = 2;
-
-constexpr uint32_t kTriesNormalSection = 5;
-constexpr uint32_t kTriesEliteSection = 3;
-
-constexpr int kModeEnterAnyway = 1;
-constexpr int kModeBuyTries = 2;
-constexpr int kModeOtherFocus = 14;
-
-constexpr int kNeedStrength = 1;
-constexpr int kNeedGold = 3;
+using fubenentry::kDiscoveryKind;
+using fubenentry::kEliteKind;
+using fubenentry::kEliteSection;
+using fubenentry::kGoldKind;
+using fubenentry::kNormalKind;
+using fubenentry::kSpecialGoldKind;
 
 constexpr int kReminderLocked = 88;
 constexpr int kReminderNoTries = 143;
 constexpr int kReminderNoStars = 144;
 constexpr const char* kDiscoveryDone = "已完成";
 
-constexpr const char* kRewardDetail = "ui_fuben_reward_detail";
 constexpr const char* kOwner = "FubenComponent";
 
 constexpr const char* kArrowFile = "comic_pop_arrow.xml";
 constexpr const char* kArrow = "comic_pop_arrow";
-constexpr const char* kHandFile = "comic_handeffect.xml";
-constexpr const char* kHand = "hand";
 constexpr const char* kPerfectFile = "ccb/manxingtongguang.ccbi";
 constexpr const char* kPerfectType = "AnimateNode";
 constexpr const char* kGravityPoint = "mc_gravityPoint";
@@ -94,12 +74,6 @@ void loadInto(nak2000::NAK_UILoader* loader, const std::string& picture) {
 // The record a node carries, when the dungeon manager still holds it under its level id.
 FubenInfo* levelOf(UI_fuben_new_cell* node) {
     return node != nullptr ? fubenentry::levelOf(node->getMc_fuben(), kOwner) : nullptr;
-}
-
-void showRewardDetail(uint32_t levelId) {
-    auto* block = new UIComponentPara;
-    block->setUInt32Param(levelId);
-    UIManager::sharedDirector()->show(kRewardDetail, 0, block, false);
 }
 
 // The node's reward icon of a "type:id" reward text, with the round pictures of the map.
@@ -141,11 +115,6 @@ void showReward(UI_fuben_new_cell* node, const std::string& reward) {
 FubenComponent::~FubenComponent() {
     UI_fuben_new::disposeUIAssets();
     UI_fuben_new_cell::disposeUIAssets();
-}
-
-FubenComponent* FubenComponent::shown() {
-    return dynamic_cast<FubenComponent*>(
-        UIManager::sharedDirector()->getUICompomentPtrByName(kScreenName));
 }
 
 // ----- showing and building -----
@@ -431,16 +400,8 @@ void FubenComponent::playFocusAnimation(UI_fuben_new_cell* node) {
 }
 
 void FubenComponent::playEquipGetFubenFocus(UI_fuben_new_cell* node) {
-    if (handEffect_ != nullptr) handEffect_->removeFromParent();
-    handEffect_ = nullptr;
-    if (node == nullptr || node->getMc_gravityPoint() == nullptr) return;
-    nak2000::NAK_Animation* hand = fubenentry::makeAnimation(kHandFile, kHand, kOwner);
-    if (hand == nullptr) return;
-    node->addChild(hand);
-    hand->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    hand->play();
-    hand->setPosition(node->getMc_gravityPoint()->getPosition());
-    handEffect_ = hand;
+    fubenentry::showHand(node, node != nullptr ? node->getMc_gravityPoint() : nullptr, handEffect_,
+                         kOwner);
 }
 
 void FubenComponent::perfectEffect(UI_fuben_new_cell* node) {
@@ -481,7 +442,7 @@ void FubenComponent::enterFuben(UI_fuben_new_cell* node) {
     // 2. A level the player may not see yet.
     if (node->getUIIntData() >= int(visible_.size())) {
         if (kind == kSpecialGoldKind) {
-            showRewardDetail(levelId);
+            fubenentry::showRewardDetail(levelId);
             if (stars == 0) ScrollMessageManager::sharedDirector()->showReminder(kReminderNoStars);
         } else if (kind != kGoldKind) {
             ScrollMessageManager::sharedDirector()->showReminder(kReminderLocked);
@@ -492,71 +453,9 @@ void FubenComponent::enterFuben(UI_fuben_new_cell* node) {
     dungeons->raceTimeLeft = 0;
     SectionInfo* section = dungeons->getSectionInfo(level->sectionId);
     if (section == nullptr) return;
-    MainCharacter* player = MainCharacter::getInstance();
-    const PlayerBaseInfo& base = player->getPlayerBaseInfo();
-    const bool battleKind = kind == kNormalKind || kind == kEliteKind;
-    const int sectionKind = section->kind();
-    // 4. A passed level without tries left: the offer to buy more, at the level list's price.
-    if (stars >= 1 && level->canEnter == 0 &&
-        (sectionKind == kNormalSection || sectionKind == kEliteSection) && battleKind) {
-        const uint32_t price = config::globalset().addFubenTimePrice.asUInt32();
-        if (base.getGold() < price) {
-            UIDataManager::getInstance()->showNeedAlter(kNeedGold, price);
-            return;
-        }
-        pendingId_ = levelId;
-        ConfirmAsk(kModeBuyTries)
-            .uint64Value(levelId)
-            .uint32Value(sectionKind == kNormalSection ? kTriesNormalSection : kTriesEliteSection)
-            .show([] {
-                if (FubenComponent* screen = shown()) screen->onConfirmBuyChallengeTime();
-            });
-        return;
-    }
-    // 5. A discovery.
-    if (kind == kDiscoveryKind) {
-        startDiscovery(level);
-        return;
-    }
-    // 6. No tries left.
-    if (level->canEnter == 0) {
-        if (kind == kSpecialGoldKind)
-            showRewardDetail(levelId);
-        else
-            ScrollMessageManager::sharedDirector()->showReminder(kReminderNoTries);
-        return;
-    }
-    // 7. Strength.
-    if (uint32_t(level->row->strength) > base.getStrength()) {
-        UIDataManager::getInstance()->showNeedAlter(kNeedStrength, 0);
-        return;
-    }
-    // 8. Another level is in focus: OK enters this one.
-    if (focusLevelId_ != 0 && focusLevelId_ != level->levelId) {
-        pendingId_ = levelId;
-        ConfirmAsk(kModeOtherFocus).uint64Value(levelId).show([] {
-            if (FubenComponent* screen = shown()) screen->onConfirmFreshFubenItem();
-        });
-        return;
-    }
-    if (battleKind) {
-        // 9. A three-star level of a player who may sweep: the sweep data, then the panel.
-        if (stars > 2 && player->canSaoDang()) {
-            MsgSender::getInstance()->sendReqFubenSaoDData();
-            dungeons->saoDangLevelId = level->levelId;
-            return;
-        }
-        // A line-up smaller than the player and the level allow: OK leaves for the hero
-        // screen, cancel enters.
-        const int heroes = int(heromanager::getInstance()->get_battle_cards().size());
-        const int allowed = propertymanager::getInstance()->getBattleNum(player->getlevel());
-        if (heroes < allowed && heroes < level->row->heroSlots) {
-            ConfirmAsk(kModeEnterAnyway).uint64Value(levelId).show();
-            return;
-        }
-    }
-    // 10.
-    MsgSender::getInstance()->reqEnterFuben(levelId, false, 0);
+    // 4. to 10. The level list's checks; a kind-6 level without tries shows its reward detail.
+    fubenentry::checkEntry(level, section, focusLevelId_, {kReminderNoTries, true, false},
+                           fubenentry::handlersOf<FubenComponent>(), pendingId_);
 }
 
 void FubenComponent::startDiscovery(FubenInfo* level) {
@@ -564,11 +463,11 @@ void FubenComponent::startDiscovery(FubenInfo* level) {
 }
 
 void FubenComponent::onConfirmBuyChallengeTime() {
-    if (pendingId_ != 0) MsgSender::getInstance()->sendReqBuyFubenTime(pendingId_);
+    fubenentry::buyTries(pendingId_);
 }
 
 void FubenComponent::onConfirmFreshFubenItem() {
-    if (pendingId_ != 0) MsgSender::getInstance()->reqEnterFuben(pendingId_, false, 0);
+    fubenentry::enterLevel(pendingId_);
 }
 
 void FubenComponent::starDig(FubenInfo* level, const EnterFubenReply* reply) {

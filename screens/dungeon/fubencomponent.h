@@ -93,7 +93,6 @@ public:
     engine::Node* getPerfectEffect() const { return perfectEffect_; }
 
 private:
-    static FubenComponent* shown();
     void removeEffects();
 
     UI_fuben_new* layout_ = nullptr;  // child of the screen

@@ -1,10 +1,14 @@
 // What the dungeon's level list and its section map do alike around entering a level: the
 // effect animations of the "sceneObject" folder, the record a level element carries, the
-// discovery's end on the server clock and its reward, and the two ways an accepted entry can
-// take instead of a battle (the treasure dig, the race dialog). Game thread only.
+// discovery's end on the server clock and its reward, the entry checks with their confirm
+// boxes' requests, and the two ways an accepted entry can take instead of a battle (the
+// treasure dig, the race dialog). Game thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "ui/uicompoment.h"
 
 class FubenInfo;
 class SectionInfo;
@@ -17,9 +21,74 @@ class NAK_UIContainer;
 
 namespace fubenentry {
 
+// Level kinds (column 2 of the level table) and section kinds (column 2 of the section table).
+constexpr int kNormalKind = 1;
+constexpr int kEliteKind = 2;
+constexpr int kGoldKind = 3;
+constexpr int kDiscoveryKind = 4;
+constexpr int kSpecialGoldKind = 6;
+constexpr int kNormalSection = 1;
+constexpr int kEliteSection = 2;
+
+// Where one screen's entry checks differ from the other's.
+struct EntryRules {
+    // The reminder for a level without tries left.
+    int noTriesReminder;
+    // A kind-6 level without tries left shows its reward detail instead of the reminder.
+    bool detailWithoutTries;
+    // A battle level is not entered while the treasure dig is open.
+    bool waitForDig;
+};
+
+// The asking screen's OK handlers of the confirm boxes the entry checks open, each run on the
+// screen shown by then.
+struct EntryHandlers {
+    void (*buyTries)();
+    void (*enterPending)();
+};
+
+// The screen shown under the name, or null.
+UICompoment* shownScreen(const char* name);
+
+// The OK handlers of a screen class (its `kScreenName`, `onConfirmBuyChallengeTime` and
+// `onConfirmFreshFubenItem`), each run on that screen as shown by then.
+template <class Screen>
+EntryHandlers handlersOf() {
+    return {[] {
+                if (auto* screen = dynamic_cast<Screen*>(shownScreen(Screen::kScreenName)))
+                    screen->onConfirmBuyChallengeTime();
+            },
+            [] {
+                if (auto* screen = dynamic_cast<Screen*>(shownScreen(Screen::kScreenName)))
+                    screen->onConfirmFreshFubenItem();
+            }};
+}
+
+// The entry checks of a level (with its table row) of `section` in their order: a passed battle
+// level of a normal or elite section without tries left offers more at "addFubenTimePrice" (the
+// confirm box's mode 2, OK buyTries; too little gold the lack-of-money prompt); a discovery
+// collects its reward; no tries left; too little strength; another level in focus (mode 14, OK
+// enterPending); for battle levels (after the dig, when the rules wait for it) the sweep data
+// of a three-star level of a player who may sweep, and a line-up smaller than the player and
+// the level allow (mode 1: OK leaves for the hero screen, cancel enters); then the enter
+// request 10088. `pending` takes the level id of a box whose OK handler sends it.
+void checkEntry(FubenInfo* level, SectionInfo* section, int focusLevelId, const EntryRules& rules,
+                const EntryHandlers& handlers, uint32_t& pending);
+// The boxes' OK requests for the pending level id (nothing for 0): the tries bought (10092),
+// the level entered (10088).
+void buyTries(uint32_t levelId);
+void enterLevel(uint32_t levelId);
+// The level reward detail "ui_fuben_reward_detail" of a level.
+void showRewardDetail(uint32_t levelId);
+
 // The animation `name` of the file in "sceneObject"; null (logged for `owner`) when the file
 // gives none.
 nak2000::NAK_Animation* makeAnimation(const char* file, const char* name, const char* owner);
+// The hand animation of the focus level on `cell`, centred at the cell's gravity point
+// `point`; the one `effect` held before is removed first, and `effect` then holds the new one
+// (null without a cell, a point or the animation).
+void showHand(engine::Node* cell, engine::Node* point, nak2000::NAK_Animation*& effect,
+              const char* owner);
 // The record a level element carries (its user data, its level id as unsigned 32-bit user
 // data), when the dungeon manager still holds it under that id; null (logged for `owner`) for
 // an element built before the manager's maps were rebuilt.

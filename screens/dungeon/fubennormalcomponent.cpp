@@ -8,8 +8,6 @@
 #include "handler/msgsender.h"
 #include "layouts/UI_fuben_cell.h"
 #include "layouts/UI_fuben_normal.h"
-#include "manager/cards/heromanager.h"
-#include "manager/cards/propertymanager.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_animation.h"
@@ -28,25 +26,15 @@
 
 namespace {
 
-// Level kinds (column 2 of the level table) and section kinds (column 2 of the section table).
-constexpr int kNormalKind = 1;
-constexpr int kEliteKind = 2;
-constexpr int kGoldKind = 3;
-constexpr int kDiscoveryKind = 4;
-constexpr int kSpecialGoldKind = 6;
-constexpr int kNormalSection = 1;
-constexpr int kEliteSection = 2;
+using fubenentry::kDiscoveryKind;
+using fubenentry::kEliteKind;
+using fubenentry::kEliteSection;
+using fubenentry::kGoldKind;
+using fubenentry::kNormalKind;
+using fubenentry::kSpecialGoldKind;
 
-// Tries bought for a level of a normal and of an elite section (the confirm box's mode 2).
-constexpr uint32_t kTriesNormalSection = 5;
-constexpr uint32_t kTriesEliteSection = 3;
-
-constexpr int kModeEnterAnyway = 1;
-constexpr int kModeBuyTries = 2;
-constexpr int kModeOtherFocus = 14;
 constexpr int kModeDoubleDiscovery = 38;
 
-constexpr int kNeedStrength = 1;
 constexpr int kNeedGold = 3;
 
 constexpr int kReminderNoTries = 52;
@@ -58,13 +46,10 @@ constexpr int kReminderTries = 437;
 constexpr int kReminderStrength = 438;
 constexpr int kReminderNoGoldTries = 439;
 
-constexpr const char* kDigScreen = "ui_randomfuben";
 constexpr const char* kOwner = "FubenNormalComponent";
 
 constexpr const char* kButtonEffectFile = "comic_button_effect.xml";
 constexpr const char* kButtonEffect = "comic_button_effect";
-constexpr const char* kHandFile = "comic_handeffect.xml";
-constexpr const char* kHand = "hand";
 constexpr const char* kGravityPoint = "mc_gravityPoint";
 
 constexpr const char* kTitleNormal = "itemicon/img_fuben_normal";
@@ -439,16 +424,8 @@ void FubenNormalComponent::playFocusAnimation(UI_fuben_cell* cell) {
 }
 
 void FubenNormalComponent::playEquipGetFubenFocus(UI_fuben_cell* cell) {
-    if (handEffect_ != nullptr) handEffect_->removeFromParent();
-    handEffect_ = nullptr;
-    if (cell == nullptr || cell->getMc_gravityPoint() == nullptr) return;
-    nak2000::NAK_Animation* hand = fubenentry::makeAnimation(kHandFile, kHand, kOwner);
-    if (hand == nullptr) return;
-    cell->addChild(hand);
-    hand->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    hand->play();
-    hand->setPosition(cell->getMc_gravityPoint()->getPosition());
-    handEffect_ = hand;
+    fubenentry::showHand(cell, cell != nullptr ? cell->getMc_gravityPoint() : nullptr, handEffect_,
+                         kOwner);
 }
 
 void FubenNormalComponent::updateCellData(const std::vector<FubenInfo*>& levels) {
@@ -530,71 +507,9 @@ void FubenNormalComponent::enterFuben(nak2000::NAK_UIContainer* fuben) {
     if (level == nullptr || level->row == nullptr) return;
     SectionInfo* section = dungeons->getSectionInfo(level->sectionId);
     if (section == nullptr) return;
-    MainCharacter* player = MainCharacter::getInstance();
-    const PlayerBaseInfo& base = player->getPlayerBaseInfo();
-    const uint32_t levelId = uint32_t(level->levelId);
-    const int kind = level->kind();
-    const bool battleKind = kind == kNormalKind || kind == kEliteKind;
-    const int sectionKind = section->kind();
-
-    // 1. A passed level without tries left: the offer to buy more.
-    if (dungeons->getFubenStatus(level->levelId) >= 1 && level->canEnter == 0 &&
-        (sectionKind == kNormalSection || sectionKind == kEliteSection) && battleKind) {
-        const uint32_t price = config::globalset().addFubenTimePrice.asUInt32();
-        if (base.getGold() < price) {
-            UIDataManager::getInstance()->showNeedAlter(kNeedGold, price);
-            return;
-        }
-        pendingId_ = levelId;
-        ConfirmAsk(kModeBuyTries)
-            .uint64Value(levelId)
-            .uint32Value(sectionKind == kNormalSection ? kTriesNormalSection : kTriesEliteSection)
-            .show([] {
-                if (FubenNormalComponent* screen = shown()) screen->onConfirmBuyChallengeTime();
-            });
-        return;
-    }
-    // 2. A discovery: its reward once its time is over.
-    if (kind == kDiscoveryKind) {
-        startDiscovery(fuben, level);
-        return;
-    }
-    // 3. No tries left.
-    if (level->canEnter == 0) {
-        ScrollMessageManager::sharedDirector()->showReminder(kReminderNoTries);
-        return;
-    }
-    // 4. Strength.
-    if (uint32_t(level->row->strength) > base.getStrength()) {
-        UIDataManager::getInstance()->showNeedAlter(kNeedStrength, 0);
-        return;
-    }
-    // 5. Another level is in focus.
-    if (focusLevelId_ != 0 && focusLevelId_ != level->levelId) {
-        pendingId_ = levelId;
-        ConfirmAsk(kModeOtherFocus).uint64Value(levelId).show([] {
-            if (FubenNormalComponent* screen = shown()) screen->onConfirmFreshFubenItem();
-        });
-        return;
-    }
-    if (battleKind) {
-        // 6. The treasure dig is open.
-        if (UIManager::sharedDirector()->isShow(kDigScreen)) return;
-        // 7. A three-star level of a player who may sweep: the sweep panel's data instead.
-        if (dungeons->getFubenStatus(level->levelId) > 2 && player->canSaoDang()) {
-            MsgSender::getInstance()->sendReqFubenSaoDData();
-            dungeons->saoDangLevelId = level->levelId;
-            return;
-        }
-        // 8. A line-up smaller than the player and the level allow.
-        const int heroes = int(heromanager::getInstance()->get_battle_cards().size());
-        const int allowed = propertymanager::getInstance()->getBattleNum(player->getlevel());
-        if (heroes < allowed && heroes < level->row->heroSlots) {
-            ConfirmAsk(kModeEnterAnyway).uint64Value(levelId).show();
-            return;
-        }
-    }
-    MsgSender::getInstance()->reqEnterFuben(levelId, false, 0);
+    // A battle level waits while the treasure dig is open.
+    fubenentry::checkEntry(level, section, focusLevelId_, {kReminderNoTries, false, true},
+                           fubenentry::handlersOf<FubenNormalComponent>(), pendingId_);
 }
 
 void FubenNormalComponent::startDiscovery(nak2000::NAK_UIContainer*, FubenInfo* level) {
@@ -608,11 +523,11 @@ void FubenNormalComponent::getDiscoveryReward(SectionInfo* section, FubenInfo* l
 }
 
 void FubenNormalComponent::onConfirmBuyChallengeTime() {
-    if (pendingId_ != 0) MsgSender::getInstance()->sendReqBuyFubenTime(pendingId_);
+    fubenentry::buyTries(pendingId_);
 }
 
 void FubenNormalComponent::onConfirmFreshFubenItem() {
-    if (pendingId_ != 0) MsgSender::getInstance()->reqEnterFuben(pendingId_, false, 0);
+    fubenentry::enterLevel(pendingId_);
 }
 
 void FubenNormalComponent::onConfirmDoubleDiscovery() {

@@ -1,7 +1,8 @@
 // What the two box events of eight prizes share (the artifact roll "ui_god_weapon_active" and
-// the magic box "ui_active_magicbox"), whose layouts name their elements alike: the eight
-// prize cells and their touch areas, each prize's icon with the table row it shows (for its
-// tips), the event's date range and the three box tabs. Game thread only.
+// the magic box "ui_active_magicbox"), whose layouts name their elements alike: the layout
+// and its eight prize cells and their touch areas, each prize's icon with the table row it
+// shows (for its tips), the event's date range, the three box tabs, the roll and the touches.
+// Game thread only.
 #pragma once
 
 #include <array>
@@ -122,6 +123,36 @@ protected:
     int box_ = 0;
     int target_ = 0;  // the 1-based winning cell, 0 for none
     prizeroll::PrizeRoll roll_;
+};
+
+// A box event's screen on its layout (`Layout` names its elements as both events' layouts
+// do): the layout built and added on creation, its cells and touch areas taken and the
+// highlight "mc_img_color" hidden; box 0 on every showing; the layout's files disposed with
+// the screen.
+template <class Layout>
+class BoxLayoutComponent : public BoxRollComponent {
+public:
+    ~BoxLayoutComponent() override { Layout::disposeUIAssets(); }
+
+    // The layout, the eight prize cells and touch areas; the highlight hidden.
+    void onCreationComplete() override {
+        layout_ = Layout::create();
+        if (!layout_) return;
+        addChild(layout_);
+        takeCells(layout_->getMc_item_group(), cells_, touchAreas_);
+        refresh();
+    }
+    // Box 0.
+    void onShow() override { box_ = 0; }
+
+    Layout* getLayout() const { return layout_; }
+
+protected:
+    engine::Node* highlight() const override {
+        return layout_ ? layout_->getMc_img_color() : nullptr;
+    }
+
+    Layout* layout_ = nullptr;  // child of the screen
 };
 
 }  // namespace boxevent

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "handler/msgsender.h"
-#include "layouts/UI_active_artifact.h"
 #include "manager/features/othersmanager.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_button.h"
@@ -11,26 +10,6 @@
 #include "screens/common/confirmask.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
-
-GodWeaponActiveComponent::~GodWeaponActiveComponent() {
-    UI_active_artifact::disposeUIAssets();
-}
-
-engine::Node* GodWeaponActiveComponent::highlight() const {
-    return layout_ ? layout_->getMc_img_color() : nullptr;
-}
-
-void GodWeaponActiveComponent::onCreationComplete() {
-    layout_ = UI_active_artifact::create();
-    if (!layout_) return;
-    addChild(layout_);
-    boxevent::takeCells(layout_->getMc_item_group(), cells_, touchAreas_);
-    refresh();
-}
-
-void GodWeaponActiveComponent::onShow() {
-    box_ = 0;
-}
 
 void GodWeaponActiveComponent::onHide() {
     priceSent_ = 0;

@@ -11,12 +11,11 @@
 
 #include <cstdint>
 
+#include "layouts/UI_active_artifact.h"
 #include "proto/massive.pb.h"
 #include "screens/events/boxevent.h"
 
-class UI_active_artifact;
-
-class GodWeaponActiveComponent : public boxevent::BoxRollComponent {
+class GodWeaponActiveComponent : public boxevent::BoxLayoutComponent<UI_active_artifact> {
 public:
     static constexpr const char* kScreenName = "ui_god_weapon_active";
     static constexpr const char* kChargeScreen = "ui_charge";
@@ -29,13 +28,8 @@ public:
     static constexpr int kNoRollsLeft = 80;
 
     GodWeaponActiveComponent() = default;
-    ~GodWeaponActiveComponent() override;
     const char* getClassName() const override { return "GodWeaponActiveComponent"; }
 
-    // The layout, the eight prize cells and touch areas; the highlight hidden.
-    void onCreationComplete() override;
-    // Box 0 (bronze).
-    void onShow() override;
     // The price sent forgotten.
     void onHide() override;
     // refreshView.
@@ -59,15 +53,12 @@ public:
     int getTarget() const { return target_; }
     uint32_t getPriceSent() const { return priceSent_; }
     bool isRollAllowed() const { return isIdle(); }
-    UI_active_artifact* getLayout() const { return layout_; }
 
 private:
-    engine::Node* highlight() const override;
     const char* screenName() const override { return kScreenName; }
     void claim() override;
     void buy() override;
     const massive::new_box_cell* currentBox() const;
 
-    UI_active_artifact* layout_ = nullptr;  // child of the screen
     uint32_t priceSent_ = 0;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/base/utf8.h"
 #include "handler/msgsender.h"
-#include "layouts/UI_active_magicbox.h"
 #include "manager/features/othersmanager.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_button.h"
@@ -12,26 +11,6 @@
 #include "screens/common/confirmask.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
-
-MagicActiveComponent::~MagicActiveComponent() {
-    UI_active_magicbox::disposeUIAssets();
-}
-
-engine::Node* MagicActiveComponent::highlight() const {
-    return layout_ ? layout_->getMc_img_color() : nullptr;
-}
-
-void MagicActiveComponent::onCreationComplete() {
-    layout_ = UI_active_magicbox::create();
-    if (!layout_) return;
-    addChild(layout_);
-    boxevent::takeCells(layout_->getMc_item_group(), cells_, touchAreas_);
-    refresh();
-}
-
-void MagicActiveComponent::onShow() {
-    box_ = 0;
-}
 
 void MagicActiveComponent::onHide() {
     chargedPrice_ = 0;

@@ -12,12 +12,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "layouts/UI_active_magicbox.h"
 #include "proto/massive.pb.h"
 #include "screens/events/boxevent.h"
 
-class UI_active_magicbox;
-
-class MagicActiveComponent : public boxevent::BoxRollComponent {
+class MagicActiveComponent : public boxevent::BoxLayoutComponent<UI_active_magicbox> {
 public:
     static constexpr const char* kScreenName = "ui_active_magicbox";
     static constexpr int kConfirmMode = 29;
@@ -33,13 +32,8 @@ public:
     static constexpr size_t kAskBuffer = 60;
 
     MagicActiveComponent() = default;
-    ~MagicActiveComponent() override;
     const char* getClassName() const override { return "MagicActiveComponent"; }
 
-    // The layout, the eight prize cells and touch areas; the highlight hidden.
-    void onCreationComplete() override;
-    // Box 0.
-    void onShow() override;
     // The charged price forgotten.
     void onHide() override;
     // The record copied; with boxes: setData, setTitleInfo, setBtnState.
@@ -62,16 +56,13 @@ public:
 
     int getWinningCell() const { return target_; }
     uint32_t getChargedPrice() const { return chargedPrice_; }
-    UI_active_magicbox* getLayout() const { return layout_; }
 
 private:
-    engine::Node* highlight() const override;
     const char* screenName() const override { return kScreenName; }
     void claim() override;
     void buy() override;
     const massive::magic_box_cell* currentBox() const;
 
-    UI_active_magicbox* layout_ = nullptr;  // child of the screen
     uint32_t startTime_ = 0;
     uint32_t duration_ = 0;
     std::vector<massive::magic_box_cell> boxes_;

@@ -36,15 +36,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using updatetest::countOf;
 using updatetest::filesUnder;
 using updatetest::readFile;
-
-size_t countLines(const std::string& text, const std::string& line) {
-    size_t count = 0;
-    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
 
 class Outcome : public GamePreloaderDelegateProtocol {
 public:
@@ -179,7 +173,7 @@ TEST_F(GamePreloaderTest, ConfigurationFailingTenTimesEndsWithTheAlert) {
     for (int i = 0; i < 100; ++i) runFrames([] { return true; });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(countLines(peer.requests(), "GET /status/500?"), 10u) << peer.requests();
+    EXPECT_EQ(countOf(peer.requests(), "GET /status/500?"), 10u) << peer.requests();
     EXPECT_TRUE(outcome.results.empty());
 }
 
@@ -240,7 +234,7 @@ TEST_F(GamePreloaderTest, FailedTransfersBackOffAndPromptAfterThree) {
     ASSERT_TRUE(runFrames([this] { return prompts > 0; }));
     // Tries at 0 s, after 1 s and after 2 s more: the third failure asks the player.
     EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(2900));
-    EXPECT_EQ(countLines(peer.requests(), "GET /files/zonelist.xml"), 3u);
+    EXPECT_EQ(countOf(peer.requests(), "GET /files/zonelist.xml"), 3u);
     EXPECT_EQ(preloader->getGamePreloadType(), kPreloadZoneList);
     // It keeps trying; the zone list arriving lets the start go on.
     peer.put("zonelist.xml", "<zones/>");
@@ -259,7 +253,7 @@ TEST_F(GamePreloaderTest, FileListThatDoesNotFitItsCountIsRetriedAndNeverComplet
     startPreloader();
     ASSERT_TRUE(runFrames([this] { return prompts > 0; }));
     EXPECT_EQ(preloader->getGamePreloadType(), kPreloadFileList);
-    EXPECT_EQ(countLines(peer.requests(), "GET /files/res/flist.dat7"), 3u);
+    EXPECT_EQ(countOf(peer.requests(), "GET /files/res/flist.dat7"), 3u);
     EXPECT_TRUE(outcome.results.empty());
     EXPECT_EQ(engine::UserDefault::getInstance()->getString("cacheVersionKey"), "6");
     EXPECT_FALSE(fs::exists(download + "flist.dat"));
@@ -286,7 +280,7 @@ TEST_F(GamePreloaderTest, BodyThatFailsItsCrcIsNeverStoredAndKeepsTheStartFromCo
     startPreloader();
     ASSERT_TRUE(runFrames([this] { return prompts > 0; }));
     EXPECT_EQ(preloader->getGamePreloadType(), kPreloadDownloadFiles);
-    EXPECT_EQ(countLines(peer.requests(), "GET /files/res/" + served), 3u);
+    EXPECT_EQ(countOf(peer.requests(), "GET /files/res/" + served), 3u);
     EXPECT_FALSE(fs::exists(download + "img/b.png"));
     EXPECT_TRUE(outcome.results.empty());
     EXPECT_EQ(engine::UserDefault::getInstance()->getString("cacheVersionKey"), "6");

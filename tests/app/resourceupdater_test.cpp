@@ -22,15 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using updatetest::countOf;
 using updatetest::filesUnder;
 using updatetest::readFile;
-
-size_t countOf(const std::string& text, const std::string& word) {
-    size_t count = 0;
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-        ++count;
-    return count;
-}
 
 uint32_t crcOf(const std::string& bytes) {
     return static_cast<uint32_t>(

@@ -13,7 +13,6 @@ run by tools/demo.sh) from its run folder:
 - every screenshot of "shots" was written as a PNG file.
 Python's standard library only.
 """
-import json
 import os
 import sys
 
@@ -22,24 +21,9 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "screens", "events"))
 sys.path.insert(0, os.path.join(HERE, "..", "screens", "charge"))
 import check_zone_choice  # noqa: E402
-from check_rebate_flow import carriers  # noqa: E402
 from eventscreens_requests import CASES  # noqa: E402
+from gateway_reads import carriers, fixed_reads, read_once_failures, same  # noqa: E402
 from rebate_requests import carried  # noqa: E402
-
-
-def same(got, data):
-    """The bytes as laid out, the time stamp (bytes 2 to 5) aside; a batch may pad with 0."""
-    return got[:2] + got[6:len(data)] == data[:2] + data[6:] and not any(got[len(data):])
-
-
-def fixed_reads(run, command):
-    out = []
-    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
-        for line in f:
-            words = line.split()
-            if words[:3] == ["RECV", "gateway", command] and len(words) >= 5:
-                out.append(bytes.fromhex(words[4]))
-    return out
 
 
 def request_failures(run, golden):
@@ -58,27 +42,13 @@ def request_failures(run, golden):
     for name in golden["carried_empty"]:
         expected[name] = carried(name, b"")
     for type_name, data in expected.items():
-        read = [entry for entry in seen if entry[2] == type_name]
-        if len(read) != 1:
-            failures.append("the gateway read %s %d times, not once" % (type_name, len(read)))
-        elif not same(read[0][3], data):
-            failures.append("the gateway read %s as %s, not %s" % (type_name, read[0][3].hex(),
-                                                                  data.hex()))
+        failures += read_once_failures(seen, type_name, data)
     return failures
 
 
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    failures += request_failures(run, golden)
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_events_flow: " + failure)
-    if not failures:
-        print("check_events_flow: a free card draw and an angel summon went through")
-    return 1 if failures else 0
+    return check_zone_choice.flow_main(argv, "check_events_flow", [request_failures],
+                                       "a free card draw and an angel summon went through")
 
 
 if __name__ == "__main__":

@@ -13,7 +13,6 @@ by tools/demo.sh) from its run folder:
 - every screenshot of "shots" was written as a PNG file.
 Python's standard library only.
 """
-import json
 import os
 import sys
 
@@ -21,22 +20,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "screens", "charge"))
 import check_zone_choice  # noqa: E402
+from gateway_reads import carriers, read_once_failures  # noqa: E402
 from rebate_requests import carried, claim  # noqa: E402
-
-
-def carriers(run):
-    """(line number, direction, type name, bytes) of the gateway's carriers, in order; a
-    sent carrier's bytes and type are not logged, so they stay empty."""
-    out = []
-    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
-        for number, line in enumerate(f):
-            words = line.split()
-            if words[:3] == ["RECV", "gateway", "10001"] and len(words) >= 5:
-                data = bytes.fromhex(words[4])
-                out.append((number, "RECV", data[6:38].rstrip(b"\0").decode(), data))
-            elif words[:3] == ["SEND", "gateway", "10001"]:
-                out.append((number, "SEND", "", b""))
-    return out
 
 
 def request_failures(run, golden):
@@ -48,34 +33,14 @@ def request_failures(run, golden):
         "recharge.ReqRetRewardMsg": claim(*golden["claim"]),
     }
     for type_name, data in expected.items():
-        read = [entry for entry in seen if entry[2] == type_name]
-        if len(read) != 1:
-            failures.append("the gateway read %s %d times, not once" % (type_name, len(read)))
-            continue
-        got = read[0][3]
-        # The time stamp (bytes 2 to 5) is the run's own; the batch may pad with zeros.
-        tail = got[len(data):]
-        if got[:2] + got[6:len(data)] != data[:2] + data[6:] or any(tail):
-            failures.append("the gateway read %s as %s, not %s" % (type_name, got.hex(),
-                                                                  data.hex()))
-        elif type_name == "recharge.ReqRetRewardMsg" and not any(
-                entry[1] == "SEND" and entry[0] > read[0][0] for entry in seen):
-            failures.append("the gateway sent nothing after the claim")
+        failures += read_once_failures(seen, type_name, data,
+                                       answered=type_name == "recharge.ReqRetRewardMsg")
     return failures
 
 
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    failures += request_failures(run, golden)
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_rebate_flow: " + failure)
-    if not failures:
-        print("check_rebate_flow: a phone credit of the rebate event was claimed")
-    return 1 if failures else 0
+    return check_zone_choice.flow_main(argv, "check_rebate_flow", [request_failures],
+                                       "a phone credit of the rebate event was claimed")
 
 
 if __name__ == "__main__":

@@ -17,15 +17,14 @@ tools/demo.sh) from its run folder:
 - every screenshot of "shots" was written as a PNG file.
 Python's standard library and protoc.
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "peer"))
-import check_guild_flow  # noqa: E402
 import check_zone_choice  # noqa: E402
+from gateway_reads import decoded_failures  # noqa: E402
 from request_layouts import cmd  # noqa: E402
 
 
@@ -57,31 +56,22 @@ def fixed_requests(golden):
     ]
 
 
+def fixed_failures(run, golden):
+    failures = []
+    for command, expected in fixed_requests(golden):
+        failures += check_zone_choice.request_failures(run, command, expected)
+    return failures
+
+
 def carrier_failures(run, golden):
-    wanted = set(golden["request_types"])
-    read = [check_guild_flow.decoded(name, body, "massive.proto")
-            for name, body in check_guild_flow.carriers(run) if name in wanted]
-    if read != golden["requests"]:
-        return ["the gateway read the friend requests %s, not %s" % (read, golden["requests"])]
-    return []
+    return decoded_failures(run, golden, "massive.proto", "friend requests")
 
 
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    failures += mail_failures(run, golden)
-    for command, expected in fixed_requests(golden):
-        failures += check_zone_choice.request_failures(run, command, expected)
-    failures += carrier_failures(run, golden)
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_social_flow: " + failure)
-    if not failures:
-        print("check_social_flow: the mail taken, the friends' strength and search, a chat line "
-              "sent, a sender's name touched and a report's revenge fought to its result")
-    return 1 if failures else 0
+    return check_zone_choice.flow_main(
+        argv, "check_social_flow", [mail_failures, fixed_failures, carrier_failures],
+        "the mail taken, the friends' strength and search, a chat line sent, a sender's name "
+        "touched and a report's revenge fought to its result")
 
 
 if __name__ == "__main__":

@@ -12,33 +12,17 @@
 - every screenshot of "shots" was written as a PNG file.
 The time stamps (bytes 2 to 5) are the run's own. Python's standard library only.
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "peer"))
-import check_rebate_flow  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "screens", "charge"))
 import check_zone_choice  # noqa: E402
+from gateway_reads import carriers, fixed_reads, read_once_failures, same  # noqa: E402
 from request_layouts import cmd  # noqa: E402
 from rebate_requests import carried  # noqa: E402
-
-
-def fixed_reads(run, cid):
-    """The bytes of each fixed-layout command `cid` the gateway read, in order."""
-    out = []
-    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
-        for line in f:
-            words = line.split()
-            if words[:3] == ["RECV", "gateway", str(cid)] and len(words) >= 5:
-                out.append(bytes.fromhex(words[4]))
-    return out
-
-
-def same(got, want):
-    """Equal apart from the time stamp; the batch may pad with zeros."""
-    return got[:2] + got[6:len(want)] == want[:2] + want[6:] and not any(got[len(want):])
 
 
 def request_failures(run, golden):
@@ -49,34 +33,17 @@ def request_failures(run, golden):
         failures.append("the gateway read 10196 %d times, not once" % len(reads))
     elif not same(reads[0], collect):
         failures.append("the gateway read 10196 as %s, not %s" % (reads[0].hex(), collect.hex()))
-    seen = check_rebate_flow.carriers(run)
+    seen = carriers(run)
     for type_name, body in (("massive.ReqDiamondConsumeInfo", golden["event_request"]),
                             ("massive.ReqGetConsumeReward", golden["claim"])):
-        want = carried(type_name, bytes.fromhex(body))
-        read = [entry for entry in seen if entry[2] == type_name]
-        if len(read) != 1:
-            failures.append("the gateway read %s %d times, not once" % (type_name, len(read)))
-        elif not same(read[0][3], want):
-            failures.append("the gateway read %s as %s, not %s" % (type_name, read[0][3].hex(),
-                                                                  want.hex()))
-        elif type_name == "massive.ReqGetConsumeReward" and not any(
-                entry[1] == "SEND" and entry[0] > read[0][0] for entry in seen):
-            failures.append("the gateway sent nothing after the claim")
+        failures += read_once_failures(seen, type_name, carried(type_name, bytes.fromhex(body)),
+                                       answered=type_name == "massive.ReqGetConsumeReward")
     return failures
 
 
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    failures += request_failures(run, golden)
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_tasks_flow: " + failure)
-    if not failures:
-        print("check_tasks_flow: a task was collected and a spending reward claimed")
-    return 1 if failures else 0
+    return check_zone_choice.flow_main(argv, "check_tasks_flow", [request_failures],
+                                       "a task was collected and a spending reward claimed")
 
 
 if __name__ == "__main__":

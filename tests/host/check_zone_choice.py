@@ -68,6 +68,25 @@ def shot_failures(run, shots):
     return failures
 
 
+def flow_main(argv, name, checks, success):
+    """A flow checker's run: RUN_FOLDER and GOLDEN_JSON from argv; the dumps' failures, then
+    those of each of `checks` (each called with the run folder and the golden), then the
+    screenshots' of the golden's "shots"; each failure printed after `name`, or else
+    `success`. The exit code: 1 with failures, else 0."""
+    run, golden_path = argv[1], argv[2]
+    with open(golden_path, encoding="utf-8") as f:
+        golden = json.load(f)
+    failures = dump_failures(run, golden)
+    for check in checks:
+        failures += check(run, golden)
+    failures += shot_failures(run, golden["shots"])
+    for failure in failures:
+        print(name + ": " + failure)
+    if not failures:
+        print(name + ": " + success)
+    return 1 if failures else 0
+
+
 def main(argv):
     run, golden_path = argv[1], argv[2]
     with open(golden_path, encoding="utf-8") as f:

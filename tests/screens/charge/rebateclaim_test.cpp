@@ -27,6 +27,7 @@
 #include "screens/charge/getchargerewardcomponent.h"
 #include "screens/charge/huafeicomponent.h"
 #include "screens/charge/jingdongcardcomponent.h"
+#include "support/request_table.h"
 #include "ui/uicomponentpara.h"
 
 namespace rebateclaimtest {
@@ -53,10 +54,7 @@ std::string event() {
 
 // The requests of rebate_requests.py by case.
 std::map<std::string, std::string> expectedRequests() {
-    std::map<std::string, std::string> out;
-    for (const auto& words : naktest::pythonTableIn("screens/charge", "rebate_requests.py"))
-        if (words.size() == 2) out[words[0]] = words[1];
-    return out;
+    return screenstest::namedCases("screens/charge", "rebate_requests.py");
 }
 
 // The message a carrier request holds, as protoc prints it with the schema.

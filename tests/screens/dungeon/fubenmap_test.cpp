@@ -184,6 +184,33 @@ TEST_F(FubenMapTest, TheGreyMarksTheArrowAndThePerfectEffect) {
     EXPECT_FALSE(stars->getMc_stargroup_2()->getMc_nostar()->isVisible());
 }
 
+// The hand points at a battle focus level (1202), on its node at the node's gravity point;
+// a kind-6 focus level (1203) and no focus get none; hiding the map drops it.
+TEST_F(FubenMapTest, TheHandPointsAtABattleFocusLevel) {
+    struct Case {
+        int focus;
+        int node;  // -1 for no hand
+    } cases[] = {{1202, 1}, {1203, -1}, {-1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        showMap(960, c.focus);
+        nak2000::NAK_Animation* hand = map()->getHandEffect();
+        if (c.node < 0) {
+            EXPECT_EQ(hand, nullptr);
+            continue;
+        }
+        ASSERT_NE(hand, nullptr);
+        EXPECT_EQ(hand->getParent(), node(size_t(c.node)));
+        EXPECT_TRUE(hand->isPlaying());
+        EXPECT_EQ(hand->getPosition(), node(size_t(c.node))->getMc_gravityPoint()->getPosition());
+    }
+    showMap(960, 1202);
+    ASSERT_NE(map()->getHandEffect(), nullptr);
+    UIManager::sharedDirector()->hide(kMap);
+    runSeconds(1);
+    EXPECT_EQ(map()->getHandEffect(), nullptr);
+}
+
 TEST_F(FubenMapTest, ThePassedKindSixLevelShowsItsBoxOpen) {
     setLevels({{1201, 1, 5}, {1202, 1, 5}, {1203, 1, 0}, {1204, 1, 3}, {1205, 1, 0}});
     showMap();

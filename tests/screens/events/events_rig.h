@@ -27,6 +27,7 @@
 #include "proto/massive.pb.h"
 #include "screens/events/prizeroll.h"
 #include "support/cardbags.h"
+#include "support/request_table.h"
 #include "support/toasts.h"
 #include "support/world.h"
 #include "ui/uicomponentpara.h"
@@ -166,15 +167,9 @@ protected:
     }
     // The request of the named case of events_requests.py.
     static std::string expected(const std::string& name) {
-        static const std::map<std::string, std::string> cases = [] {
-            std::map<std::string, std::string> out;
-            for (const auto& words : naktest::pythonTableIn("screens/events", "events_requests.py"))
-                if (words.size() == 2) out[words[0]] = words[1];
-            return out;
-        }();
-        const auto found = cases.find(name);
-        EXPECT_NE(found, cases.end()) << name;
-        return found == cases.end() ? "" : found->second;
+        static const std::map<std::string, std::string> cases =
+            screenstest::namedCases("screens/events", "events_requests.py");
+        return screenstest::caseNamed(cases, name);
     }
     // The purchase records ("name xCOUNT @PRICE") since the last call.
     static std::vector<std::string> takeBuys() {

@@ -24,6 +24,7 @@
 #include "net/recordingsender.h"
 #include "proto/wirebytes.h"
 #include "screens/common/tablelistcomponent.h"
+#include "support/request_table.h"
 #include "support/toasts.h"
 #include "support/world.h"
 #include "ui/uimanager.h"
@@ -115,13 +116,8 @@ protected:
 
     // The requests of eventscreens_requests.py by case, in hexadecimal.
     static const std::map<std::string, std::string>& expectedRequests() {
-        static const std::map<std::string, std::string> table = [] {
-            std::map<std::string, std::string> out;
-            for (const auto& words :
-                 naktest::pythonTableIn("screens/events", "eventscreens_requests.py"))
-                if (words.size() == 2) out[words[0]] = words[1];
-            return out;
-        }();
+        static const std::map<std::string, std::string> table =
+            screenstest::namedCases("screens/events", "eventscreens_requests.py");
         return table;
     }
     static std::string request(const std::string& name) {

@@ -23,6 +23,7 @@
 #include "net/gametime.h"
 #include "net/recordingsender.h"
 #include "support/cardbags.h"
+#include "support/request_table.h"
 #include "support/toasts.h"
 #include "support/world.h"
 #include "ui/uimanager.h"
@@ -97,15 +98,9 @@ protected:
     }
     // The request of the named case of shops_requests.py.
     static std::string expected(const std::string& name) {
-        static const std::map<std::string, std::string> cases = [] {
-            std::map<std::string, std::string> out;
-            for (const auto& words : naktest::pythonTableIn("screens/events", "shops_requests.py"))
-                if (words.size() == 2) out[words[0]] = words[1];
-            return out;
-        }();
-        const auto found = cases.find(name);
-        EXPECT_NE(found, cases.end()) << name;
-        return found == cases.end() ? "" : found->second;
+        static const std::map<std::string, std::string> cases =
+            screenstest::namedCases("screens/events", "shops_requests.py");
+        return screenstest::caseNamed(cases, name);
     }
     static std::vector<std::string> toasts() { return screenstest::takeShownToasts(); }
 

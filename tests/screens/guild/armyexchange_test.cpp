@@ -68,21 +68,8 @@ protected:
     ArmyExchangeComponent* exchange() { return screenOf<ArmyExchangeComponent>(kExchange); }
     // The row the table shows for the offer, scrolled into the view first.
     UI_gang_exchangecell* rowAt(unsigned int idx) {
-        nak2000::NAK_TableView* table = exchange()->getTable();
-        float above = 0, content = 0;
-        const unsigned int count = exchange()->numberOfCellsInTableView(table);
-        for (unsigned int i = 0; i < count; ++i) {
-            const float h = exchange()->tableCellSizeForIndex(table, i).height;
-            if (i < idx) above += h;
-            content += h;
-        }
-        const float offset = std::min(0.0f, table->getViewSize().height - content + above);
-        table->setContentOffset(engine::Point(0, offset), false);
-        runFrames(1);
-        engine::TableViewCell* cell = table->cellAtIndex(idx);
-        return cell ? dynamic_cast<UI_gang_exchangecell*>(
-                          cell->getChildByTag(TableListComponent::kRowTag))
-                    : nullptr;
+        return dynamic_cast<UI_gang_exchangecell*>(
+            scrolledRow(exchange(), exchange()->getTable(), idx, TableListComponent::kRowTag));
     }
     // The buy button of the row as the table hands its touch on to the screen.
     void buy(unsigned int idx) {

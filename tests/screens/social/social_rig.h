@@ -21,6 +21,7 @@
 #include "net/recordingsender.h"
 #include "proto/message.pb.h"
 #include "support/cardbags.h"
+#include "support/request_table.h"
 #include "support/toasts.h"
 #include "support/world.h"
 #include "ui/uicomponentpara.h"
@@ -68,15 +69,9 @@ protected:
     }
     // The request of the named case of social_requests.py.
     static std::string expected(const std::string& name) {
-        static const std::map<std::string, std::string> cases = [] {
-            std::map<std::string, std::string> out;
-            for (const auto& words : naktest::pythonTableIn("screens/social", "social_requests.py"))
-                if (words.size() == 2) out[words[0]] = words[1];
-            return out;
-        }();
-        const auto found = cases.find(name);
-        EXPECT_NE(found, cases.end()) << name;
-        return found == cases.end() ? "" : found->second;
+        static const std::map<std::string, std::string> cases =
+            screenstest::namedCases("screens/social", "social_requests.py");
+        return screenstest::caseNamed(cases, name);
     }
     static std::vector<std::string> toasts() { return screenstest::takeShownToasts(); }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,9 +21,11 @@
 #include "engine/io/fileutils.h"
 #include "engine/scene/scene.h"
 #include "engine/text/labelttf.h"
+#include "engine/ui/tableviewdatasource.h"
 #include "layouts/layouts_fixture.h"
 #include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_scrollview.h"
+#include "nak2000/nak_tableview.h"
 #include "nak2000/nak_timermanager.h"
 #include "nak2000/nak_uiassets.h"
 #include "ui/globalanimationmanager.h"
@@ -132,6 +135,24 @@ protected:
         view->setContentOffset(
             engine::Point(offset.x + middle.x - centre.x, offset.y + middle.y - centre.y), false);
         runFrames(1);
+    }
+    // The table scrolled so that the cell at the index stands at the top of the view (as far
+    // as the content allows: the heights `source` gives its cells), then a frame; the child
+    // tagged `tag` of the cell the table shows there, or null.
+    engine::Node* scrolledRow(engine::TableViewDataSource* source, nak2000::NAK_TableView* table,
+                              unsigned int idx, int tag) {
+        float above = 0, content = 0;
+        const unsigned int count = source->numberOfCellsInTableView(table);
+        for (unsigned int i = 0; i < count; ++i) {
+            const float h = source->tableCellSizeForIndex(table, i).height;
+            if (i < idx) above += h;
+            content += h;
+        }
+        const float offset = std::min(0.0f, table->getViewSize().height - content + above);
+        table->setContentOffset(engine::Point(0, offset), false);
+        runFrames(1);
+        engine::TableViewCell* cell = table->cellAtIndex(idx);
+        return cell ? cell->getChildByTag(tag) : nullptr;
     }
     static engine::Node* widget(const std::string& path) { return uiprobe::findWidget(path); }
     static std::string dump(const std::string& screenName = "") {

@@ -39,21 +39,8 @@ protected:
     NewTowerExchangeComponent* screen() { return screenOf<NewTowerExchangeComponent>(kScreen); }
     // The row the table shows at the index, scrolled into view first.
     UI_towernew_exchangecell* rowAt(unsigned int idx) {
-        nak2000::NAK_TableView* table = screen()->getTable();
-        float above = 0, content = 0;
-        const unsigned int count = screen()->numberOfCellsInTableView(table);
-        for (unsigned int i = 0; i < count; ++i) {
-            const float h = screen()->tableCellSizeForIndex(table, i).height;
-            if (i < idx) above += h;
-            content += h;
-        }
-        const float offset = std::min(0.0f, table->getViewSize().height - content + above);
-        table->setContentOffset(engine::Point(0, offset), false);
-        runFrames(1);
-        engine::TableViewCell* cell = table->cellAtIndex(idx);
-        return cell ? dynamic_cast<UI_towernew_exchangecell*>(
-                          cell->getChildByTag(TableListComponent::kRowTag))
-                    : nullptr;
+        return dynamic_cast<UI_towernew_exchangecell*>(
+            scrolledRow(screen(), screen()->getTable(), idx, TableListComponent::kRowTag));
     }
     // The row's exchange button as the table hands its touch on to the screen.
     void exchange(unsigned int idx) {

@@ -62,18 +62,7 @@ protected:
     nak2000::NAK_TableView* table() { return screen()->getTable(); }
     // The row child of the table's cell at the index, scrolled into view first.
     engine::Node* childAt(unsigned int idx) {
-        float above = 0, content = 0;
-        const unsigned int count = screen()->numberOfCellsInTableView(table());
-        for (unsigned int i = 0; i < count; ++i) {
-            const float h = screen()->tableCellSizeForIndex(table(), i).height;
-            if (i < idx) above += h;
-            content += h;
-        }
-        const float offset = std::min(0.0f, table()->getViewSize().height - content + above);
-        table()->setContentOffset(engine::Point(0, offset), false);
-        runFrames(1);
-        engine::TableViewCell* cell = table()->cellAtIndex(idx);
-        return cell ? cell->getChildByTag(TableListComponent::kRowTag) : nullptr;
+        return scrolledRow(screen(), table(), idx, TableListComponent::kRowTag);
     }
     UI_pvp_rank_yesterday* podium() { return dynamic_cast<UI_pvp_rank_yesterday*>(childAt(0)); }
     UI_newtower_rankcell* rowAt(unsigned int idx) {

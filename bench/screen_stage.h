@@ -1,0 +1,80 @@
+// What the screen benchmarks share besides their pictures (flat_pictures.h): the director on
+// an offscreen GL view with the pictures' folder and the benchmark's resource folder, a screen
+// made through the screen factory as the screen manager makes it on a first showing, and the
+// baseline of a screen's layouts built alone.
+#pragma once
+
+#include <string>
+
+#include "engine/base/ref.h"
+#include "engine/io/fileutils.h"
+#include "engine/render/glview.h"
+#include "engine/render/texturecache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
+#include "engine/text/labelttf.h"
+#include "nak2000/nak_timermanager.h"
+#include "screens/startup/screensstartup.h"
+#include "ui/uicompoment.h"
+#include "ui/uicompomentcreater.h"
+#include "ui/uieffectscript.h"
+
+namespace screenbench {
+
+// The director drawing into `view` at width x height design points, searching `pictures`
+// first and then the benchmark's resource folder, with the CJK font, the widget timers and
+// the screen factory's rows.
+inline void startStage(engine::GLView* view, int width, int height, const std::string& pictures) {
+    engine::FileUtils::getInstance()->setSearchPaths({pictures, KESRA_BENCH_RESOURCES});
+    engine::LabelTTF::setDefaultFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    director->setOpenGLView(view);
+    director->setDesignResolutionSize(width, height, engine::ResolutionPolicy::ShowAll);
+    nak2000::NAK_TimerManager::initTimer(60);
+    registerScreenControllers(true);
+}
+
+// The director ended and its view let go, the pool drained, the timers and the textures
+// dropped.
+inline void endStage() {
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    director->setOpenGLView(nullptr);
+    engine::AutoreleasePool::shared().drain();
+    nak2000::NAK_TimerManager::removeAllTimer();
+    engine::TextureCache::getInstance()->removeAllTextures();
+}
+
+// The screen `name` made by the screen factory, initialised with its effect script, named and
+// its creation completed (one reference, the caller's); null when the factory failed.
+inline UICompoment* makeScreen(const char* name) {
+    UICompoment* screen = nullptr;
+    UIEffectScript* script = nullptr;
+    if (!UICompomentCreater::create(name, &screen, &script) || screen == nullptr) return nullptr;
+    screen->init(script);
+    screen->setUIName(name);
+    screen->creationComplete();
+    return screen;
+}
+
+// The screen's layouts alone: one Frame and `cells` Cell, built and let go, then both layout
+// files dropped from the cache. False when one was not built.
+template <class Frame, class Cell>
+bool buildLayouts(int cells) {
+    engine::Node* holder = engine::Node::create();
+    Frame* frame = Frame::create();
+    if (frame == nullptr) return false;
+    holder->addChild(frame);
+    for (int i = 0; i < cells; ++i) {
+        Cell* cell = Cell::create();
+        if (cell == nullptr) return false;
+        holder->addChild(cell);
+    }
+    engine::AutoreleasePool::shared().drain();
+    Frame::disposeUIAssets();
+    Cell::disposeUIAssets();
+    return true;
+}
+
+}  // namespace screenbench
