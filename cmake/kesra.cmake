@@ -197,7 +197,13 @@ function(kesra_test name)
     target_precompile_headers(${name} REUSE_FROM kesra_test_pch)
   endif()
   kesra_test_code(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # Every program carries the watchdog that writes its threads' stacks when it hangs.
+  if(NOT TARGET kesra_test_watchdog)
+    add_library(kesra_test_watchdog OBJECT ${PROJECT_SOURCE_DIR}/tests/support/watchdog.cpp)
+    target_compile_options(kesra_test_watchdog PRIVATE ${KESRA_WARNINGS})
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
+                        Threads::Threads kesra_test_watchdog)
   target_compile_definitions(${name} PRIVATE
     KESRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KESRA_PYTHON="${KESRA_PYTHON}"
@@ -210,10 +216,13 @@ function(kesra_test name)
   if(KESRA_SANITIZE OR KESRA_TSAN)
     set(timeout 360)
   endif()
+  # The watchdog (tests/support/watchdog.cpp) writes the stacks 15 seconds before the limit.
+  math(EXPR watchdog "${timeout} - 15")
   set(properties TIMEOUT ${timeout} FAIL_REGULAR_EXPRESSION "released more often than retained"
-                 LABELS ${name})
+                 LABELS ${name} ENVIRONMENT "KESRA_TEST_WATCHDOG=${watchdog}")
   if(KESRA_TSAN)
-    list(APPEND properties ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/tsan.supp")
+    list(APPEND properties ENVIRONMENT_MODIFICATION
+         "TSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tools/tsan.supp")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
