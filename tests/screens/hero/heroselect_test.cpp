@@ -453,6 +453,19 @@ TEST_F(HeroSelectTest, TheGatewaysConfirmationClosesTheLineUpAndShowsTheHeroScre
     GatewaySender::install(nullptr);
     logInToWorld();
     MainCharacter* player = MainCharacter::getInstance();
+    // The world answers the login's bag and line-up requests after its user data: the test's
+    // own bag and line-up go in once the world's line-up (5001 first) is in, or a late answer
+    // would replace them (seen on a loaded machine).
+    ASSERT_TRUE(world->peers().waitForRecord("SEND gateway 10038 ", std::chrono::seconds(30)))
+        << world->peers().recordText();
+    for (int frame = 0; frame < 600 && (player->battlecards().empty() ||
+                                        player->battlecards().front() != 5001);
+         ++frame) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(player->battlecards().empty());
+    ASSERT_EQ(player->battlecards().front(), 5001u);
     player->getBaseInfo().level = kLevel;
     fillBag(kLineUpBag);
     player->set_battlecards({13, 11});
