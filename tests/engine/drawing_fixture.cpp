@@ -124,7 +124,11 @@ void DrawingTest::useFrame(int frameW, int frameH, float designW, float designH)
 
 void DrawingTest::drawFrame(engine::Scene* scene) {
     if (!director()->getRunningScene()) director()->runWithScene(scene);
+    // Drawn even where the fixture runs its other frames undrawn.
+    const bool drawing = director()->isDrawing();
+    director()->setDrawing(true);
     director()->mainLoop(kFrame);
+    director()->setDrawing(drawing);
 }
 
 engine::GLRenderer* DrawingTest::renderer() const {

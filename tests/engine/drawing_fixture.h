@@ -72,7 +72,7 @@ protected:
     // A frame of `frameW` × `frameH` pixels showing a design area of `designW` × `designH`
     // points ("show all").
     void useFrame(int frameW, int frameH, float designW, float designH);
-    // Runs `scene` for one frame through the director's main loop.
+    // Runs `scene` for one frame through the director's main loop, drawn.
     void drawFrame(engine::Scene* scene);
     engine::GLRenderer* renderer() const;
     // The frame's pixel at (x, y), counted from the lower-left corner.

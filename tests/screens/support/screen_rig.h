@@ -59,6 +59,10 @@ protected:
         scene = engine::Scene::create();
         director()->runWithScene(scene);
         attachOverlays(scene);
+        // The frames run undrawn; a screenshot (or drawFrame) draws its frame. Drawing every
+        // frame on the software GL was most of the screens' tests' time, and nothing a test
+        // reads but the pictures depends on it.
+        director()->setDrawing(false);
     }
 
     void TearDown() override {

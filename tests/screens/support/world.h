@@ -209,6 +209,9 @@ protected:
     void takeWorld(std::vector<std::string> settings = {},
                    World::Reminders reminders = World::Reminders::Markers) {
         world = std::make_unique<World>(std::move(settings), reminders);
+        // The world's tests wait for the peers' answers by frames, each as long as its drawing:
+        // their frames are drawn (the screen rig's others run undrawn).
+        director()->setDrawing(true);
         ASSERT_TRUE(world->ok());
         addSearchPathFirst(world->pack());
         ASSERT_TRUE(world->load());
