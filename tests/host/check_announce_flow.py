@@ -4,34 +4,29 @@
 
     check_announce_flow.py RUN_FOLDER GOLDEN_JSON
 
-- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the dumps' "present" and "absent_prefixes" lines, as flow_check.py reads them;
 - the gateway read the login's announcement check once (peers.log, "RECV gateway 10205 SIZE
-  HEX"): 6 bytes, the id and the run's own time stamp (check_zone_choice.request_failures);
+  HEX"): 6 bytes, the id and the run's own time stamp (gateway_reads.fixed_once_failures);
 - every screenshot of "shots" was written as a PNG file.
 Python's standard library only.
 """
-import json
 import os
 import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import check_zone_choice  # noqa: E402
+from flow_check import flow_main  # noqa: E402
+from gateway_reads import fixed_once_failures  # noqa: E402
+
+
+def check_failures(run, golden):
+    return fixed_once_failures(run, 10205, struct.pack("<HI", 10205, 0))
 
 
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    failures += check_zone_choice.request_failures(run, 10205, struct.pack("<HI", 10205, 0))
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_announce_flow: " + failure)
-    if not failures:
-        print("check_announce_flow: the announcement at the login, the board and the settings "
-              "panel ran as typed")
-    return 1 if failures else 0
+    return flow_main(argv, "check_announce_flow", [check_failures],
+                     "the announcement at the login, the board and the settings panel ran as "
+                     "typed")
 
 
 if __name__ == "__main__":

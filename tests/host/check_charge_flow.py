@@ -4,7 +4,7 @@ from its run folder:
 
     check_charge_flow.py RUN_FOLDER GOLDEN_JSON
 
-- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the dumps' "present" and "absent_prefixes" lines, as flow_check.py reads them;
 - the desktop Android side opened exactly the pay views of "pay_views" (RUN/host.log, the
   line "[DesktopAndroidBridge] pay view: PRICE, NAME, ORDER" it logs for each; none when the
   golden has no "pay_views");
@@ -14,18 +14,19 @@ from its run folder:
 - every screenshot of "shots" was written as a PNG file.
 Python's standard library only.
 """
-import json
 import os
 import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import check_zone_choice  # noqa: E402
+from flow_check import flow_main  # noqa: E402
+from gateway_reads import fixed_once_failures  # noqa: E402
 
 PAY_VIEW = "[DesktopAndroidBridge] pay view: "
 
 
-def pay_view_failures(run, expected):
+def pay_view_failures(run, golden):
+    expected = golden.get("pay_views", [])
     with open(os.path.join(run, "host.log"), encoding="utf-8", errors="replace") as f:
         seen = [line.rstrip("\n").split(PAY_VIEW, 1)[1] for line in f if PAY_VIEW in line]
     if seen != expected:
@@ -33,21 +34,16 @@ def pay_view_failures(run, expected):
     return []
 
 
+def claim_failures(run, golden):
+    if "claimed_level" not in golden:
+        return []
+    expected = struct.pack("<HII", 10129, 0, golden["claimed_level"])
+    return fixed_once_failures(run, 10129, expected)
+
+
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    failures += pay_view_failures(run, golden.get("pay_views", []))
-    if "claimed_level" in golden:
-        expected = struct.pack("<HII", 10129, 0, golden["claimed_level"])
-        failures += check_zone_choice.request_failures(run, 10129, expected)
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_charge_flow: " + failure)
-    if not failures:
-        print("check_charge_flow: the recharge screens did what the golden says")
-    return 1 if failures else 0
+    return flow_main(argv, "check_charge_flow", [pay_view_failures, claim_failures],
+                     "the recharge screens did what the golden says")
 
 
 if __name__ == "__main__":

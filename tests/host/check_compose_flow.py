@@ -4,7 +4,7 @@ compose_flow.txt run by tools/demo.sh with its own part of the world) from its r
 
     check_compose_flow.py RUN_FOLDER GOLDEN_JSON
 
-- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the dumps' "present" and "absent_prefixes" lines, as flow_check.py reads them;
 - the gateway read the compose once (peers.log, "RECV gateway 10135 SIZE HEX": the id, the
   run's own time stamp, the equipment's base id of "compose_sent" as a u32) and the wear once
   (10100: the hero, the item's base id as a u32, four zero bytes, the slot as a u16, from
@@ -12,43 +12,27 @@ compose_flow.txt run by tools/demo.sh with its own part of the world) from its r
 - every screenshot of "shots" was written as a PNG file.
 Python's standard library only.
 """
-import json
 import os
 import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import check_zone_choice  # noqa: E402
+from flow_check import flow_main  # noqa: E402
+from gateway_reads import fixed_once_failures, sent_once_failures  # noqa: E402
 
 
-def sent_failures(run, commands):
-    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
-        lines = f.readlines()
-    failures = []
-    for command in commands:
-        count = sum(1 for line in lines if line.startswith("SEND gateway %d " % command))
-        if count != 1:
-            failures.append("the gateway sent %d %d times, not once" % (command, count))
-    return failures
+def compose_failures(run, golden):
+    compose = struct.pack("<HII", 10135, 0, golden["compose_sent"]["item"])
+    wear = golden["wear_sent"]
+    return (fixed_once_failures(run, 10135, compose) +
+            fixed_once_failures(run, 10100, struct.pack("<HIQIIH", 10100, 0, wear["hero"],
+                                                        wear["item"], 0, wear["slot"])) +
+            sent_once_failures(run, golden["gateway_sent"]))
 
 
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    compose = struct.pack("<HII", 10135, 0, golden["compose_sent"]["item"])
-    failures += check_zone_choice.request_failures(run, 10135, compose)
-    wear = golden["wear_sent"]
-    failures += check_zone_choice.request_failures(
-        run, 10100, struct.pack("<HIQIIH", 10100, 0, wear["hero"], wear["item"], 0, wear["slot"]))
-    failures += sent_failures(run, golden["gateway_sent"])
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_compose_flow: " + failure)
-    if not failures:
-        print("check_compose_flow: the Charm was composed and put on")
-    return 1 if failures else 0
+    return flow_main(argv, "check_compose_flow", [compose_failures],
+                     "the Charm was composed and put on")
 
 
 if __name__ == "__main__":

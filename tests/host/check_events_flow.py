@@ -4,7 +4,7 @@ run by tools/demo.sh) from its run folder:
 
     check_events_flow.py RUN_FOLDER GOLDEN_JSON
 
-- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the dumps' "present" and "absent_prefixes" lines, as flow_check.py reads them;
 - the gateway read each fixed command of "fixed" (10169, 10170) at least once, each time byte
   for byte as tests/screens/events/eventscreens_requests.py lays the named case out, the time
   stamp aside (10169 goes out with every creation of the card screen and its tips button);
@@ -20,9 +20,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "screens", "events"))
 sys.path.insert(0, os.path.join(HERE, "..", "screens", "charge"))
-import check_zone_choice  # noqa: E402
 from eventscreens_requests import CASES  # noqa: E402
-from gateway_reads import carriers, fixed_reads, read_once_failures, same  # noqa: E402
+from flow_check import flow_main  # noqa: E402
+from gateway_reads import carriers, carriers_once_failures, fixed_reads, same  # noqa: E402
 from rebate_requests import carried  # noqa: E402
 
 
@@ -41,14 +41,12 @@ def request_failures(run, golden):
     expected = {name: cases[case] for name, case in golden["carried"].items()}
     for name in golden["carried_empty"]:
         expected[name] = carried(name, b"")
-    for type_name, data in expected.items():
-        failures += read_once_failures(seen, type_name, data)
-    return failures
+    return failures + carriers_once_failures(seen, expected.items())
 
 
 def main(argv):
-    return check_zone_choice.flow_main(argv, "check_events_flow", [request_failures],
-                                       "a free card draw and an angel summon went through")
+    return flow_main(argv, "check_events_flow", [request_failures],
+                     "a free card draw and an angel summon went through")
 
 
 if __name__ == "__main__":

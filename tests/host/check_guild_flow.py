@@ -4,7 +4,7 @@ folder:
 
     check_guild_flow.py RUN_FOLDER GOLDEN_JSON
 
-- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the dumps' "present" and "absent_prefixes" lines, as flow_check.py reads them;
 - the guild requests the gateway read (peers.log, "RECV gateway 10001 SIZE HEX": the carrier's
   message type in a zero-filled 32-byte field at 6, one byte, the body's length at 39, the
   body from 43), those of the types "requests" names, in order, each decoded by
@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import check_zone_choice  # noqa: E402
+from flow_check import flow_main  # noqa: E402
 from gateway_reads import decoded_failures  # noqa: E402
 
 
@@ -25,7 +25,7 @@ def request_failures(run, golden):
 
 
 def main(argv):
-    return check_zone_choice.flow_main(
+    return flow_main(
         argv, "check_guild_flow", [request_failures],
         "the guild flow ran from the entrance through the barracks to a robbery's result and "
         "back to the ranking list")

@@ -4,7 +4,7 @@ tools/demo.sh) from its run folder:
 
     check_prizeroll_flow.py RUN_FOLDER GOLDEN_JSON
 
-- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the dumps' "present" and "absent_prefixes" lines, as flow_check.py reads them;
 - the gateway read the golden's "asked" carrier (the activity list row's request) exactly
   once, with an empty message, laid out as tests/screens/charge/rebate_requests.py's carrier;
 - the gateway read exactly one massive.ReqGetNewBoxReward (peers.log as gateway_reads.py
@@ -21,8 +21,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "screens", "events"))
 sys.path.insert(0, os.path.join(HERE, "..", "screens", "charge"))
-import check_zone_choice  # noqa: E402
 from events_requests import CASES  # noqa: E402
+from flow_check import flow_main  # noqa: E402
 from gateway_reads import carriers, read_once_failures  # noqa: E402
 from rebate_requests import carried  # noqa: E402
 
@@ -39,7 +39,7 @@ def claim_failures(run, golden):
 
 
 def main(argv):
-    return check_zone_choice.flow_main(
+    return flow_main(
         argv, "check_prizeroll_flow", [asked_failures, claim_failures],
         "the artifact roll's gold box was rolled and claimed")
 

@@ -4,7 +4,7 @@ by tools/demo.sh) from its run folder:
 
     check_rebate_flow.py RUN_FOLDER GOLDEN_JSON
 
-- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the dumps' "present" and "absent_prefixes" lines, as flow_check.py reads them;
 - the gateway read exactly one recharge.ReqChargeRetMsg and one recharge.ReqRetRewardMsg
   (peers.log, "RECV gateway 10001 SIZE HEX", the carrier's type name at 6), each byte for
   byte as tests/screens/charge/rebate_requests.py lays it out ("event_request" and "claim":
@@ -19,28 +19,23 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "screens", "charge"))
-import check_zone_choice  # noqa: E402
-from gateway_reads import carriers, read_once_failures  # noqa: E402
+from flow_check import flow_main  # noqa: E402
+from gateway_reads import carriers, carriers_once_failures  # noqa: E402
 from rebate_requests import carried, claim  # noqa: E402
 
 
 def request_failures(run, golden):
-    failures = []
-    seen = carriers(run)
-    expected = {
-        "recharge.ReqChargeRetMsg": carried("recharge.ReqChargeRetMsg",
-                                            bytes.fromhex(golden["event_request"])),
-        "recharge.ReqRetRewardMsg": claim(*golden["claim"]),
-    }
-    for type_name, data in expected.items():
-        failures += read_once_failures(seen, type_name, data,
-                                       answered=type_name == "recharge.ReqRetRewardMsg")
-    return failures
+    expected = [
+        ("recharge.ReqChargeRetMsg", carried("recharge.ReqChargeRetMsg",
+                                             bytes.fromhex(golden["event_request"]))),
+        ("recharge.ReqRetRewardMsg", claim(*golden["claim"])),
+    ]
+    return carriers_once_failures(carriers(run), expected, answered=["recharge.ReqRetRewardMsg"])
 
 
 def main(argv):
-    return check_zone_choice.flow_main(argv, "check_rebate_flow", [request_failures],
-                                       "a phone credit of the rebate event was claimed")
+    return flow_main(argv, "check_rebate_flow", [request_failures],
+                     "a phone credit of the rebate event was claimed")
 
 
 if __name__ == "__main__":

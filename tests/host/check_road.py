@@ -30,7 +30,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import check_zone_choice  # noqa: E402
+from flow_check import dump_failures, shot_failures  # noqa: E402
 
 CLOCK = "2/1"
 
@@ -130,14 +130,7 @@ def report_failures(commands, expected):
 def check(run, golden_path, script):
     with open(golden_path, encoding="utf-8") as f:
         golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    for shot in golden.get("shots", []):
-        try:
-            with open(os.path.join(run, "shots", shot), "rb") as f:
-                if f.read(8) != b"\x89PNG\r\n\x1a\n":
-                    failures.append("%s is not a PNG file" % shot)
-        except OSError:
-            failures.append("%s was not written" % shot)
+    failures = dump_failures(run, golden) + shot_failures(run, golden.get("shots", []))
     done = subprocess.run([sys.executable, "-B", os.path.join(HERE, "road_expect.py"), script],
                           capture_output=True, text=True, check=True)
     expected = json.loads(done.stdout)

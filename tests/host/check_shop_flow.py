@@ -4,7 +4,7 @@ from its run folder:
 
     check_shop_flow.py RUN_FOLDER GOLDEN_JSON
 
-- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the dumps' "present" and "absent_prefixes" lines, as flow_check.py reads them;
 - the requests the gateway read (peers.log), in order, laid out with
   tests/peer/request_layouts.py's `cmd`: the purchase 10105 (the row at 6, the count at 10, 14
   bytes), the single and the ten-fold summon 10103 (the kind at 6, the count at 8, 12 bytes)
@@ -16,14 +16,14 @@ from its run folder:
 - every screenshot of "shots" was written as a PNG file.
 Python's standard library only.
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "peer"))
-import check_zone_choice  # noqa: E402
+from flow_check import flow_main  # noqa: E402
+from gateway_reads import reads_with_answers, sequence_failures  # noqa: E402
 from request_layouts import cmd  # noqa: E402
 
 REQUESTS = (10103, 10105, 10107)
@@ -43,55 +43,22 @@ def expected_requests(golden):
     return out
 
 
-def traffic(run):
-    """The requests of REQUESTS the gateway read, each with the ids it sent until the next."""
-    read = []
-    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
-        for line in f:
-            words = line.split()
-            if len(words) < 4 or words[1] != "gateway" or not words[2].isdigit():
-                continue
-            command = int(words[2])
-            if words[0] == "RECV" and command in REQUESTS and len(words) >= 5:
-                read.append((bytes.fromhex(words[4]), []))
-            elif words[0] == "SEND" and read:
-                read[-1][1].append(command)
-    return read
-
-
-def same(body, expected):
-    tail = body[len(expected):]
-    return body[:2] + body[6:len(expected)] == expected[:2] + expected[6:] and not any(tail)
-
-
 def traffic_failures(run, golden):
     wanted = expected_requests(golden)
-    read = traffic(run)
+    read = reads_with_answers(run, REQUESTS)
+    failures = sequence_failures([body for body, _ in read], wanted)
     if len(read) != len(wanted):
-        return ["the gateway read %d requests, not %d: %s" %
-                (len(read), len(wanted), " ".join(body.hex() for body, _ in read))]
-    failures = []
-    for i, ((body, sent), want, answers) in enumerate(zip(read, wanted, golden["answers"])):
-        if not same(body, want):
-            failures.append("request %d read as %s, not %s" % (i, body.hex(), want.hex()))
+        return failures
+    for i, ((_, sent), answers) in enumerate(zip(read, golden["answers"])):
         if sent[:len(answers)] != answers:
             failures.append("request %d answered with %s, not %s" % (i, sent, answers))
     return failures
 
 
 def main(argv):
-    run, golden_path = argv[1], argv[2]
-    with open(golden_path, encoding="utf-8") as f:
-        golden = json.load(f)
-    failures = check_zone_choice.dump_failures(run, golden)
-    failures += traffic_failures(run, golden)
-    failures += check_zone_choice.shot_failures(run, golden["shots"])
-    for failure in failures:
-        print("check_shop_flow: " + failure)
-    if not failures:
-        print("check_shop_flow: three Iron Ore bought, a single and a ten-fold gold summon "
-              "revealed, the Lucky Box opened into the hero screen")
-    return 1 if failures else 0
+    return flow_main(argv, "check_shop_flow", [traffic_failures],
+                     "three Iron Ore bought, a single and a ten-fold gold summon revealed, the "
+                     "Lucky Box opened into the hero screen")
 
 
 if __name__ == "__main__":

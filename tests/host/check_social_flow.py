@@ -4,7 +4,7 @@ tools/demo.sh) from its run folder:
 
     check_social_flow.py RUN_FOLDER GOLDEN_JSON
 
-- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the dumps' "present" and "absent_prefixes" lines, as flow_check.py reads them;
 - the fixed-layout requests the gateway read (peers.log), laid out here with
   tests/peer/request_layouts.py's `cmd`: the mail operations 10065 in order (the key at 6, the
   box at 10, the operation at 11: the take of system mail 1, then the revenge of the report
@@ -23,8 +23,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "peer"))
-import check_zone_choice  # noqa: E402
-from gateway_reads import decoded_failures  # noqa: E402
+from flow_check import flow_main  # noqa: E402
+from gateway_reads import decoded_failures, fixed_failures, fixed_once_failures  # noqa: E402
 from request_layouts import cmd  # noqa: E402
 
 
@@ -35,15 +35,7 @@ def mail_op(box, op, key):
 def mail_failures(run, golden):
     """The mail operations the gateway read, in order, against the take and the revenge (the
     time stamp, bytes 2 to 5, is the run's own; only zero bytes may pad a command)."""
-    expected = [mail_op(1, 2, 1), mail_op(3, 5, golden["revenge_key"])]
-    with open(os.path.join(run, "peers.log"), encoding="utf-8", errors="replace") as f:
-        read = [bytes.fromhex(line.split()[4]) for line in f
-                if line.startswith("RECV gateway 10065 ")]
-    seen = [body[:2] + bytes(4) + body[6:12] for body in read if not any(body[12:])]
-    if seen != expected:
-        return ["the gateway read the mail operations %s, not %s"
-                % ([b.hex() for b in read], [b.hex() for b in expected])]
-    return []
+    return fixed_failures(run, 10065, [mail_op(1, 2, 1), mail_op(3, 5, golden["revenge_key"])])
 
 
 def fixed_requests(golden):
@@ -56,10 +48,10 @@ def fixed_requests(golden):
     ]
 
 
-def fixed_failures(run, golden):
+def fixed_request_failures(run, golden):
     failures = []
     for command, expected in fixed_requests(golden):
-        failures += check_zone_choice.request_failures(run, command, expected)
+        failures += fixed_once_failures(run, command, expected)
     return failures
 
 
@@ -68,8 +60,8 @@ def carrier_failures(run, golden):
 
 
 def main(argv):
-    return check_zone_choice.flow_main(
-        argv, "check_social_flow", [mail_failures, fixed_failures, carrier_failures],
+    return flow_main(
+        argv, "check_social_flow", [mail_failures, fixed_request_failures, carrier_failures],
         "the mail taken, the friends' strength and search, a chat line sent, a sender's name "
         "touched and a report's revenge fought to its result")
 

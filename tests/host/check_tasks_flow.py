@@ -4,7 +4,7 @@
 
     check_tasks_flow.py RUN_FOLDER GOLDEN_JSON
 
-- the dumps' "present" and "absent_prefixes" lines, as check_zone_choice.py reads them;
+- the dumps' "present" and "absent_prefixes" lines, as flow_check.py reads them;
 - the gateway read the task's collect 10196 once, byte for byte as
   tests/peer/request_layouts.py's `cmd` lays it out with the golden's "task" at 6;
 - it read massive.ReqDiamondConsumeInfo and massive.ReqGetConsumeReward once each, their
@@ -19,31 +19,24 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "peer"))
 sys.path.insert(0, os.path.join(HERE, "..", "screens", "charge"))
-import check_zone_choice  # noqa: E402
-from gateway_reads import carriers, fixed_reads, read_once_failures, same  # noqa: E402
+from flow_check import flow_main  # noqa: E402
+from gateway_reads import carriers, carriers_once_failures, fixed_once_failures  # noqa: E402
 from request_layouts import cmd  # noqa: E402
 from rebate_requests import carried  # noqa: E402
 
 
 def request_failures(run, golden):
-    failures = []
-    collect = cmd(10196, 10, (6, "I", golden["task"]))
-    reads = fixed_reads(run, 10196)
-    if len(reads) != 1:
-        failures.append("the gateway read 10196 %d times, not once" % len(reads))
-    elif not same(reads[0], collect):
-        failures.append("the gateway read 10196 as %s, not %s" % (reads[0].hex(), collect.hex()))
-    seen = carriers(run)
-    for type_name, body in (("massive.ReqDiamondConsumeInfo", golden["event_request"]),
-                            ("massive.ReqGetConsumeReward", golden["claim"])):
-        failures += read_once_failures(seen, type_name, carried(type_name, bytes.fromhex(body)),
-                                       answered=type_name == "massive.ReqGetConsumeReward")
-    return failures
+    failures = fixed_once_failures(run, 10196, cmd(10196, 10, (6, "I", golden["task"])))
+    expected = [(type_name, carried(type_name, bytes.fromhex(body)))
+                for type_name, body in (("massive.ReqDiamondConsumeInfo", golden["event_request"]),
+                                        ("massive.ReqGetConsumeReward", golden["claim"]))]
+    return failures + carriers_once_failures(carriers(run), expected,
+                                             answered=["massive.ReqGetConsumeReward"])
 
 
 def main(argv):
-    return check_zone_choice.flow_main(argv, "check_tasks_flow", [request_failures],
-                                       "a task was collected and a spending reward claimed")
+    return flow_main(argv, "check_tasks_flow", [request_failures],
+                     "a task was collected and a spending reward claimed")
 
 
 if __name__ == "__main__":

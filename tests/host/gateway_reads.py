@@ -1,7 +1,8 @@
 """What the host flows' checkers read of the gateway in a run folder's peers.log ("RECV gateway
-CMD HEX" for a command the gateway read, "SEND gateway CMD ..." for one it sent): the fixed
+CMD SIZE HEX" for a command the gateway read, "SEND gateway CMD ..." for one it sent): the fixed
 commands and the carriers 10001 it read, compared byte for byte apart from the run's own time
-stamp, or decoded by protoc. Python's standard library (and protoc for `decoded`) only.
+stamp (bytes 2 to 5), or decoded by protoc, and the commands it sent. Python's standard
+library (and protoc for `decoded`) only.
 """
 import os
 import shutil
@@ -17,10 +18,44 @@ def _log_words(run):
             yield number, line.split()
 
 
-def fixed_reads(run, command):
-    """The bytes of each command `command` the gateway read, in order."""
-    return [bytes.fromhex(words[4]) for _, words in _log_words(run)
-            if words[:3] == ["RECV", "gateway", str(command)] and len(words) >= 5]
+def fixed_reads(run, command, numbered=False):
+    """The bytes of each command `command` the gateway read, in order; `numbered`, each as
+    (line number, bytes)."""
+    out = [(number, bytes.fromhex(words[4])) for number, words in _log_words(run)
+           if words[:3] == ["RECV", "gateway", str(command)] and len(words) >= 5]
+    return out if numbered else [data for _, data in out]
+
+
+def commands_read(run):
+    """The ids (as written) of the commands the gateway read, in order."""
+    return [words[2] for _, words in _log_words(run)
+            if len(words) > 2 and words[:2] == ["RECV", "gateway"]]
+
+
+def reads_with_answers(run, commands):
+    """The commands of `commands` the gateway read, in order, each as (bytes, the ids of the
+    commands it sent until it read the next of them)."""
+    read = []
+    for _, words in _log_words(run):
+        if len(words) < 4 or words[1] != "gateway" or not words[2].isdigit():
+            continue
+        command = int(words[2])
+        if words[0] == "RECV" and command in commands and len(words) >= 5:
+            read.append((bytes.fromhex(words[4]), []))
+        elif words[0] == "SEND" and read:
+            read[-1][1].append(command)
+    return read
+
+
+def sent_once_failures(run, commands):
+    """The failures of the commands `commands` the gateway sent: each exactly once."""
+    failures = []
+    for command in commands:
+        count = sum(1 for _, words in _log_words(run)
+                    if words[:3] == ["SEND", "gateway", str(command)])
+        if count != 1:
+            failures.append("the gateway sent %d %d times, not once" % (command, count))
+    return failures
 
 
 def carriers(run):
@@ -51,9 +86,45 @@ def carrier_bodies(run):
     return out
 
 
-def same(got, want):
-    """The bytes as laid out, the time stamp (bytes 2 to 5) aside; a batch may pad with 0."""
+def same(got, want, exact=False):
+    """The bytes as laid out, the time stamp (bytes 2 to 5) aside. The peer cannot tell a
+    command's end from the zero bytes that pad its batch to whole 8-byte blocks ("pad=?"), so
+    only zero bytes may follow, or, `exact`, none."""
+    if exact and len(got) != len(want):
+        return False
     return got[:2] + got[6:len(want)] == want[:2] + want[6:] and not any(got[len(want):])
+
+
+def fixed_failures(run, command, expected, exact=False):
+    """The failures of the commands `command` the gateway read against `expected`, the bytes
+    of each in order: as many, each the same (`same`, with `exact`)."""
+    reads = fixed_reads(run, command)
+    if len(reads) != len(expected):
+        return ["the gateway read %d %d times, not %s"
+                % (command, len(reads), "once" if len(expected) == 1 else len(expected))]
+    if len(expected) == 1:
+        if same(reads[0], expected[0], exact):
+            return []
+        return ["the gateway read %d as %s, not %s" % (command, reads[0].hex(),
+                                                      expected[0].hex())]
+    return ["the gateway read %d (%d of %d) as %s, not %s"
+            % (command, i + 1, len(expected), got.hex(), want.hex())
+            for i, (got, want) in enumerate(zip(reads, expected)) if not same(got, want, exact)]
+
+
+def fixed_once_failures(run, command, expected, exact=False):
+    """The failures of the command `command`: read exactly once, as `expected`."""
+    return fixed_failures(run, command, [expected], exact)
+
+
+def sequence_failures(read, wanted):
+    """The failures of the requests `read` (their bytes, in order) against `wanted`: as many,
+    each the same (`same`)."""
+    if len(read) != len(wanted):
+        return ["the gateway read %d of the requests, not %d: %s"
+                % (len(read), len(wanted), " ".join(data.hex() for data in read))]
+    return ["request %d read as %s, not %s" % (i, got.hex(), want.hex())
+            for i, (got, want) in enumerate(zip(read, wanted)) if not same(got, want)]
 
 
 def read_once_failures(seen, type_name, want, answered=False):
@@ -67,6 +138,15 @@ def read_once_failures(seen, type_name, want, answered=False):
     if answered and not any(entry[1] == "SEND" and entry[0] > read[0][0] for entry in seen):
         return ["the gateway sent nothing after the claim"]
     return []
+
+
+def carriers_once_failures(seen, expected, answered=()):
+    """`read_once_failures` for each (type name, bytes) of `expected`, those of `answered`
+    followed by a carrier the gateway sent."""
+    failures = []
+    for type_name, want in expected:
+        failures += read_once_failures(seen, type_name, want, answered=type_name in answered)
+    return failures
 
 
 def decoded(name, body, proto="corps.proto"):
