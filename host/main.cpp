@@ -762,7 +762,8 @@ int loadScreenFixture(const std::string& path, host::ScreenFixture& fixture) {
     }
     for (const host::ScreenFixture::Request& request : fixture.requests) {
         std::string error;
-        if (!requestMessage(request, error)) {
+        // A fixed-layout command was checked whole when the file was read.
+        if (request.command == 0 && !requestMessage(request, error)) {
             std::fprintf(stderr, "kesra: %s: %s\n", path.c_str(), error.c_str());
             return 1;
         }
@@ -1070,6 +1071,16 @@ private:
     // The world's requests, checked when the fixture was read, to the gateway.
     void sendRequests() {
         for (const host::ScreenFixture::Request& request : fixture_.requests) {
+            if (request.command != 0) {
+                // The id, a time stamp the connection writes, then the fixture's bytes.
+                std::vector<uint8_t> command(6, 0);
+                command[0] = static_cast<uint8_t>(request.command & 0xff);
+                command[1] = static_cast<uint8_t>(request.command >> 8);
+                command.insert(command.end(), request.bytes.begin(), request.bytes.end());
+                CmdHandler::getInstance()->sendcmd(command.data(),
+                                                   static_cast<uint32_t>(command.size()));
+                continue;
+            }
             std::string error;
             if (std::unique_ptr<google::protobuf::Message> message = requestMessage(request, error))
                 CmdHandler::getInstance()->send_protomsg(*message);

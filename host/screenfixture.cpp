@@ -179,6 +179,54 @@ void readBlock(const Json& block, ScreenFixture::Block& into) {
     }
 }
 
+// The largest command the connection sends, header (id and time stamp) included.
+constexpr size_t kMaxCommandSize = 65531;
+constexpr size_t kHeaderSize = 6;
+
+// A fixed-layout command's bytes after its header, written as pairs of hex digits.
+std::vector<uint8_t> hexBytes(const Json* value) {
+    const std::string what = "a world request's \"hex\"";
+    const std::string digits = text(value, what);
+    auto nibble = [&](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        throw Refusal{what + " needs pairs of hex digits"};
+    };
+    if (digits.size() % 2 != 0) throw Refusal{what + " needs pairs of hex digits"};
+    if (digits.size() / 2 > kMaxCommandSize - kHeaderSize)
+        throw Refusal{what + " holds more than " + std::to_string(kMaxCommandSize - kHeaderSize) +
+                      " bytes"};
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i < digits.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(nibble(digits[i]) * 16 + nibble(digits[i + 1])));
+    return bytes;
+}
+
+// A world request: a carried message or a fixed-layout command.
+ScreenFixture::Request readRequest(const Json& request) {
+    if (!request.is_object()) throw Refusal{"a world request needs an object"};
+    onlyKeys(request, "a world request", {"carrier", "message", "command", "hex"});
+    ScreenFixture::Request into;
+    const bool carrier = member(request, "carrier") || member(request, "message");
+    const bool command = member(request, "command") || member(request, "hex");
+    if (carrier && command) throw Refusal{"a world request is a carrier or a command, not both"};
+    if (command) {
+        if (!member(request, "command"))
+            throw Refusal{"a world request's \"hex\" needs its \"command\""};
+        into.command =
+            wholeNumber<uint16_t>(member(request, "command"), "a world request's \"command\"", 1,
+                                  std::numeric_limits<uint16_t>::max());
+        into.bytes = hexBytes(member(request, "hex"));
+        return into;
+    }
+    into.type = text(member(request, "carrier"), "a world request's \"carrier\"");
+    if (into.type.empty()) throw Refusal{"a world request's \"carrier\" needs a message type"};
+    if (member(request, "message"))
+        into.message = text(member(request, "message"), "a world request's \"message\"");
+    return into;
+}
+
 void readWorld(const Json& world, ScreenFixture& fixture) {
     if (!world.is_object()) throw Refusal{"\"world\" needs an object"};
     onlyKeys(world, "\"world\"", {"login", "settings", "section", "sweep_level", "requests"});
@@ -189,17 +237,7 @@ void readWorld(const Json& world, ScreenFixture& fixture) {
                                           std::numeric_limits<int>::max());
     if (const Json* requests = member(world, "requests")) {
         if (!requests->is_array()) throw Refusal{"world \"requests\" needs a list"};
-        for (const Json& request : *requests) {
-            if (!request.is_object()) throw Refusal{"a world request needs an object"};
-            onlyKeys(request, "a world request", {"carrier", "message"});
-            ScreenFixture::Request carried;
-            carried.type = text(member(request, "carrier"), "a world request's \"carrier\"");
-            if (carried.type.empty())
-                throw Refusal{"a world request's \"carrier\" needs a message type"};
-            if (member(request, "message"))
-                carried.message = text(member(request, "message"), "a world request's \"message\"");
-            fixture.requests.push_back(carried);
-        }
+        for (const Json& request : *requests) fixture.requests.push_back(readRequest(request));
     }
     if (!fixture.requests.empty() && !fixture.login)
         throw Refusal{"world \"requests\" are sent after the login: \"login\" needs true"};

@@ -30,9 +30,14 @@
 // level made the dungeon manager's sweep level id, as the level list's touch on a level the
 // player may sweep makes it (the sweep screens read it), and "requests" messages sent to the
 // gateway once the login has reached the game, before the screen shows, each {"carrier":
-// "pkg.Type", "message": "<protobuf text format>"} as the world's replies write them (the
-// answers the world gives them arrive before the screen shows, as its pushes do; the host
-// refuses a type it does not know or a text that does not parse). "seconds" (1 to 10, 1
+// "pkg.Type", "message": "<protobuf text format>"} as the world's replies write them, or a
+// fixed-layout command {"command": 10103, "hex": "03000a000000"}: its id (1 to 65535) and,
+// in pairs of hex digits, the bytes after the id and the time stamp (the first pair is the
+// command's byte 6; none when left out; at most 65525 bytes), which the connection sends as
+// they stand with the time written in (the answers the world gives them arrive before the
+// screen shows, as its pushes do; the host refuses a type it does not know, a text that does
+// not parse, a request with keys of both forms, an id out of range or a "hex" that is not
+// whole pairs of hex digits). "seconds" (1 to 10, 1
 // when left out) is how long the screen runs after its showing before the picture, for a
 // screen whose opening is timed. "about" may hold a text or a list of texts for the reader.
 // Any other key is refused.
@@ -80,11 +85,14 @@ struct ScreenFixture {
         bool hasAnnounce = false;
         std::string announce;
     };
-    // A message carried to the gateway (command 10001): its full type name and its fields in
-    // protobuf's text format.
+    // A request to the gateway: a message carried in command 10001 (its full type name and
+    // its fields in protobuf's text format), or a fixed-layout command (its id and the bytes
+    // that follow the id and the time stamp; the connection writes the time as it sends it).
     struct Request {
         std::string type;
         std::string message;
+        uint16_t command = 0;  // 0: a carrier
+        std::vector<uint8_t> bytes;
     };
     struct Setting {
         enum class Kind { Text, Number, Flag };

@@ -177,6 +177,44 @@ TEST(ScreenFixture, TheWorldMaySendRequestsAfterTheLogin) {
     EXPECT_EQ(fixture.requests[0].message, "channel: 2");
     EXPECT_EQ(fixture.requests[1].type, "pkg.Empty");
     EXPECT_EQ(fixture.requests[1].message, "");
+    EXPECT_EQ(fixture.requests[0].command, 0);
+    EXPECT_TRUE(fixture.requests[1].bytes.empty());
+}
+
+TEST(ScreenFixture, AWorldRequestMayBeAFixedLayoutCommand) {
+    // The ten-fold summon (kind 3 and count 10 as u16 at 6 and 8, two zero bytes), a command
+    // that is its header alone, and the highest id with digits of either case.
+    ScreenFixture fixture;
+    std::string error;
+    ASSERT_TRUE(host::parseScreenFixture(R"({"screen": "ui_a", "world": {"login": true,
+      "requests": [{"command": 10103, "hex": "03000a000000"}, {"command": 10083},
+                   {"carrier": "pkg.Empty"}, {"command": 65535, "hex": "aBFf"}]}})",
+                                         "f.json", fixture, error))
+        << error;
+    ASSERT_EQ(fixture.requests.size(), 4u);
+    EXPECT_EQ(fixture.requests[0].command, 10103);
+    EXPECT_EQ(fixture.requests[0].bytes,
+              (std::vector<uint8_t>{0x03, 0x00, 0x0a, 0x00, 0x00, 0x00}));
+    EXPECT_TRUE(fixture.requests[0].type.empty());
+    EXPECT_EQ(fixture.requests[1].command, 10083);
+    EXPECT_TRUE(fixture.requests[1].bytes.empty());
+    EXPECT_EQ(fixture.requests[2].command, 0);
+    EXPECT_EQ(fixture.requests[2].type, "pkg.Empty");
+    EXPECT_EQ(fixture.requests[3].command, 65535);
+    EXPECT_EQ(fixture.requests[3].bytes, (std::vector<uint8_t>{0xab, 0xff}));
+
+    // The longest command the connection sends: 65531 bytes, 6 of them the header.
+    const std::string longest = std::string(2 * (65531 - 6), '0');
+    const std::string source = R"({"screen": "ui_a", "world": {"login": true, "requests": [)"
+                               R"({"command": 10103, "hex": ")" +
+                               longest + R"("}]}})";
+    ASSERT_TRUE(host::parseScreenFixture(source, "f.json", fixture, error)) << error;
+    EXPECT_EQ(fixture.requests.at(0).bytes.size(), 65525u);
+    EXPECT_FALSE(host::parseScreenFixture(
+        R"({"screen": "ui_a", "world": {"login": true, "requests": [{"command": 10103, "hex": ")" +
+            longest + R"(00"}]}})",
+        "f.json", fixture, error));
+    EXPECT_EQ(error, "f.json: a world request's \"hex\" holds more than 65525 bytes");
 }
 
 TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
@@ -225,6 +263,38 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: a world request's \"carrier\" needs a message type"},
         {"{\"screen\": \"ui_a\", \"world\": {\"requests\": [{\"carrier\": \"a.B\"}]}}",
          "f.json: world \"requests\" are sent after the login: \"login\" needs true"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"requests\": [{\"command\": 10103}]}}",
+         "f.json: world \"requests\" are sent after the login: \"login\" needs true"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"command\": "
+         "10103, \"message\": \"a\"}]}}",
+         "f.json: a world request is a carrier or a command, not both"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"carrier\": "
+         "\"a.B\", \"hex\": \"00\"}]}}",
+         "f.json: a world request is a carrier or a command, not both"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"hex\": "
+         "\"0300\"}]}}",
+         "f.json: a world request's \"hex\" needs its \"command\""},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"command\": "
+         "0}]}}",
+         "f.json: a world request's \"command\" needs a whole number from 1 to 65535"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"command\": "
+         "65536}]}}",
+         "f.json: a world request's \"command\" needs a whole number from 1 to 65535"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"command\": "
+         "\"10103\"}]}}",
+         "f.json: a world request's \"command\" needs a whole number from 1 to 65535"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"command\": "
+         "10103, \"hex\": 3}]}}",
+         "f.json: a world request's \"hex\" needs a text"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"command\": "
+         "10103, \"hex\": \"030\"}]}}",
+         "f.json: a world request's \"hex\" needs pairs of hex digits"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"command\": "
+         "10103, \"hex\": \"03 00\"}]}}",
+         "f.json: a world request's \"hex\" needs pairs of hex digits"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [{\"command\": "
+         "10103, \"hex\": \"0x0300\"}]}}",
+         "f.json: a world request's \"hex\" needs pairs of hex digits"},
         {"{\"screen\": \"ui_a\", \"golden\": \"x\"}", "f.json: \"golden\" needs a list of texts"},
         {"{\"screen\": \"ui_a\", \"golden\": [\"a\\nb\"]}",
          "f.json: a golden line holds no line feed"},
