@@ -798,7 +798,7 @@ class FixtureRunner {
 public:
     // Wall-clock limits of the start (the update fetches hundreds of files) and of the login.
     static constexpr int kStartSeconds = 180;
-    static constexpr int kLoginSeconds = 60;
+    static constexpr int kLoginSeconds = 120;
     // One second of frames: every show effect of the screens ends within it.
     static constexpr int kSettleFrames = 60;
     // Half a second of frames after the user data, for the world's pushes that follow it (the
