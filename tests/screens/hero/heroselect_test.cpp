@@ -458,8 +458,8 @@ TEST_F(HeroSelectTest, TheGatewaysConfirmationClosesTheLineUpAndShowsTheHeroScre
     // would replace them (seen on a loaded machine).
     ASSERT_TRUE(world->peers().waitForRecord("SEND gateway 10038 ", std::chrono::seconds(30)))
         << world->peers().recordText();
-    for (int frame = 0; frame < 600 && (player->battlecards().empty() ||
-                                        player->battlecards().front() != 5001);
+    for (int frame = 0;
+         frame < 600 && (player->battlecards().empty() || player->battlecards().front() != 5001);
          ++frame) {
         runFrames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
