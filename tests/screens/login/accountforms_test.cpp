@@ -78,15 +78,15 @@ protected:
         return texts;
     }
 
-    // Runs frames until the HTTP client has handed over `count` responses.
+    // Waits for `count` responses without running frames, hands them over, then runs a
+    // frame. (Frames run while waiting would deliver a response through the main loop's own
+    // step, uncounted here: on a loaded machine a response that came between the wait and the
+    // frame was missed.)
     bool deliverResponses(std::size_t count) {
         engine::HttpClient* client = engine::HttpClient::getInstance();
-        std::size_t delivered = 0;
-        for (int i = 0; i < 1000 && delivered < count; ++i) {
-            client->waitForResponses(1, std::chrono::milliseconds(20));
-            delivered += client->dispatchResponses();
-            runFrames(1);
-        }
+        if (!client->waitForResponses(count, std::chrono::seconds(30))) return false;
+        const std::size_t delivered = client->dispatchResponses();
+        runFrames(1);
         return delivered >= count;
     }
 };
