@@ -46,8 +46,11 @@ if [ "$which" = all ] || [ "$which" = asan ]; then
   # The whole-battle tests (drawn on GL, with the battle timers) and the world's whole login
   # (GL and the connection's threads) now and then crash the leak check's own tracer at their
   # end when CTest runs them side by side (never when run by hand): they run again on their
-  # own with every check but the leak check.
-  no_leak_check='^(BattleRun|WorldTest.LoginReachesTheWorldsUserData)'
+  # own with every check but the leak check. So does the atlas runner's test, whose contact
+  # sheet host, started by CTest through two Python processes, met the tracer's "does not
+  # work under ptrace" every time in CI (never when run by hand); the sheets of the whole
+  # atlas (host_screen_fixtures) are drawn with the leak check.
+  no_leak_check='^(BattleRun|WorldTest.LoginReachesTheWorldsUserData|host_atlas_runner$)'
   # Other tests of the world's login meet the same tracer crash now and then (or a leak check
   # that never ends until the timeout): a failure that came only after all of the program's
   # tests had passed, with no report, is run again alone (tools/tracer_crashes.py); any other
