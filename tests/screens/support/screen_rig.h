@@ -59,9 +59,9 @@ protected:
         scene = engine::Scene::create();
         director()->runWithScene(scene);
         attachOverlays(scene);
-        // The frames run undrawn; a screenshot (or drawFrame) draws its frame. Drawing every
-        // frame on the software GL was most of the screens' tests' time, and nothing a test
-        // reads but the pictures depends on it.
+        // The frames run undrawn; a screenshot (or drawFrame) draws its frame. Nothing a test
+        // reads but the pictures depends on the drawing, which on the software GL costs CPU
+        // (and the GL driver's threads) for frames nobody looks at.
         director()->setDrawing(false);
     }
 
