@@ -207,16 +207,6 @@ def refused_lines(log_text, name):
     return reasons
 
 
-TRACER_CRASH = "LeakSanitizer has encountered a fatal error"
-SANITIZER_REPORTS = ("ERROR: LeakSanitizer: detected memory leaks", "ERROR: AddressSanitizer",
-                     "runtime error:", "ThreadSanitizer")
-
-
-def tracer_crash_only(log_text):
-    """True when the log ends in LeakSanitizer's tracer crash and reports no fault."""
-    return TRACER_CRASH in log_text and not any(r in log_text for r in SANITIZER_REPORTS)
-
-
 def run_row(row, size, fixture_path, fixture, out, login, host, resources, server_config, seed):
     """One row at one size: a dict with its reasons (empty when it passed) and its figures."""
     number, name, controller, _ = row
@@ -243,21 +233,14 @@ def run_row(row, size, fixture_path, fixture, out, login, host, resources, serve
     log_path = os.path.join(folder, stem + ".log")
     result = {"reasons": [], "open": None, "resident": None, "more": None}
     reasons = result["reasons"]
-    for attempt in range(2):
-        with open(log_path, "wb") as log:
-            try:
-                status = subprocess.run(command, stdout=log, stderr=subprocess.STDOUT,
-                                        timeout=RUN_SECONDS, env=host_environment()).returncode
-            except subprocess.TimeoutExpired:
-                status = None
-        with open(log_path, "rb") as log:
-            log_text = log.read().decode("utf-8", "replace")
-        # In the sanitized build, LeakSanitizer's own tracer now and then crashes at the
-        # host's end under load, with no report of any fault: such a row runs once more.
-        if attempt or status in (None, 0) or not tracer_crash_only(log_text):
-            break
-        shutil.rmtree(os.path.join(work, "writable"), ignore_errors=True)
-        prepare_writable(os.path.join(work, "writable"), seed)
+    with open(log_path, "wb") as log:
+        try:
+            status = subprocess.run(command, stdout=log, stderr=subprocess.STDOUT,
+                                    timeout=RUN_SECONDS, env=host_environment()).returncode
+        except subprocess.TimeoutExpired:
+            status = None
+    with open(log_path, "rb") as log:
+        log_text = log.read().decode("utf-8", "replace")
     if status is None:
         reasons.append("the host did not end within %d s" % RUN_SECONDS)
     elif status < 0:

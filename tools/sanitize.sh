@@ -21,6 +21,18 @@ jobs=$(nproc)
 tsan_programs=(test_qar test_engine test_net test_nak2000 test_config)
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The leak check scans each thread's dynamic TLS (the blocks of the libraries loaded with
+# dlopen, as the GL driver's) by the bounds the run-time noted when the block was first reached
+# (its interception of __tls_get_addr). GCC 12's run-time guesses those bounds: a block that
+# begins 16 bytes past a page boundary it takes for one with a header of glibc's older layout
+# in the 16 bytes before it, which glibc 2.36 does not write. The check then scans a range of
+# garbage bounds (0xcfa to 0x1800001dfc, logged with "glibc >=2.19 suspected" at verbosity 3)
+# and its tracer crashes ("Tracer caught signal 11") or scans until the time limit. Whether a
+# program meets it depends on its heap's layout, down to the length of a path on its command
+# line, so it came and went with the machine and the folder. With the interception off those
+# blocks are not scanned; the stacks, the static TLS, the globals and the heap still are, and
+# the whole suite passes the leak check.
+export ASAN_OPTIONS=intercept_tls_get_addr=0
 
 configure_tsan() {
   if [ ! -f build-tsan/build.ninja ]; then
@@ -43,27 +55,8 @@ if [ "$which" = build ]; then
 fi
 
 if [ "$which" = all ] || [ "$which" = asan ]; then
-  # The whole-battle tests (drawn on GL, with the battle timers) and the world's whole login
-  # (GL and the connection's threads) now and then crash the leak check's own tracer at their
-  # end when CTest runs them side by side (never when run by hand): they run again on their
-  # own with every check but the leak check. So does the atlas runner's test, whose contact
-  # sheet host, started by CTest through two Python processes, met the tracer's "does not
-  # work under ptrace" every time in CI (never when run by hand); the sheets of the whole
-  # atlas (host_screen_fixtures) are drawn with the leak check.
-  no_leak_check='^(BattleRun|WorldTest.LoginReachesTheWorldsUserData|host_atlas_runner$)'
-  # Other tests of the world's login meet the same tracer crash now and then (or a leak check
-  # that never ends until the timeout): a failure that came only after all of the program's
-  # tests had passed, with no report, is run again alone (tools/tracer_crashes.py); any other
-  # failure, a leak report among them, fails the run.
-  if ! KESRA_BUILD_DIR=build-asan KESRA_CMAKE_ARGS="$args -DKESRA_SANITIZE=ON -DKESRA_BENCH=OFF" \
-    KESRA_CTEST_ARGS="-E $no_leak_check" tools/test.sh; then
-    crashed=$(python3 tools/tracer_crashes.py build-asan) || exit 1
-    echo "sanitize: the leak check failed at the end of: ${crashed//$'\n'/, }; once more alone"
-    for name in $crashed; do
-      (cd build-asan && ctest --output-on-failure -R "^${name}\$")
-    done
-  fi
-  (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -R "$no_leak_check")
+  KESRA_BUILD_DIR=build-asan KESRA_CMAKE_ARGS="$args -DKESRA_SANITIZE=ON -DKESRA_BENCH=OFF" \
+    tools/test.sh
 fi
 
 if [ "$which" = all ] || [ "$which" = tsan ]; then
