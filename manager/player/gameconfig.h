@@ -1,6 +1,7 @@
 // Loads the four configuration records ("corps.xml", "globalset.xml", "remindstring.xml",
 // "signactivity.xml") from the folder "dataconfig/" of the app's files each time it is
-// created. Game thread only; construction reads the files.
+// created, and plugs the reminder texts into the process's clock (GameTime::getFormatedTime).
+// Game thread only; construction reads the files.
 #pragma once
 
 #include <string>

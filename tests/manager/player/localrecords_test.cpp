@@ -3,10 +3,12 @@
 // "dataconfig/".
 #include <gtest/gtest.h>
 
+#include "config/configrecords.h"
 #include "engine/io/userdefault.h"
 #include "manager/player/basedatamanager.h"
 #include "manager/player/gameconfig.h"
 #include "manager/player/gamedata.h"
+#include "net/gametime.h"
 #include "platform/writable_folder.h"
 #include "playerworld.h"
 
@@ -127,6 +129,24 @@ TEST(GameConfig, LoadsTheFourRecordsFromDataconfig) {
     EXPECT_EQ(config::globalset().maxPackSize.asInt32(), 200);
     EXPECT_EQ(config::globalset().herosoul.fightnum.asInt32(), 25);
     config::globalset() = config::globalset_t();
+}
+
+// The clock tells a span with the record's reminder when it has one (627 months, 626 days, 234
+// hours, 235 minutes, 236 seconds), filled safely, and with its own text otherwise.
+TEST(GameConfig, TheClocksSpansUseTheReminderTextsOfTheRecord) {
+    {
+        playertest::RecordFolder records;
+        auto configuration = dungeontest::freshInstance<gameconfig>();
+    }
+    auto& strings = config::remindstring().string;
+    strings[Qar::VarType(626)].detail = Qar::VarType("%lld天之久");
+    strings[Qar::VarType(234)].detail = Qar::VarType("%s 小时 %n");
+    GameTime* clock = GameTime::getInstance();
+    EXPECT_EQ(clock->getFormatedTime(3 * 86400 + 1), "3天之久");
+    EXPECT_EQ(clock->getFormatedTime(7201), "2 小时 %n");
+    EXPECT_EQ(clock->getFormatedTime(121), "2分钟");  // 235 is not in the record
+    config::remindstring() = config::remindstring_t();
+    EXPECT_EQ(clock->getFormatedTime(3 * 86400 + 1), "3天");
 }
 
 }  // namespace
