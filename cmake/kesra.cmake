@@ -13,6 +13,9 @@ if(KESRA_SANITIZE)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND KESRA_WARNINGS -Wno-maybe-uninitialized)
   endif()
+  # The run-time's options built into every program (cmake/sanitizer_options.cpp).
+  add_library(kesra_sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
+  set(KESRA_PROGRAM_LIBS kesra_sanitizer_options)
 endif()
 if(KESRA_FUZZ)
   # Every module is instrumented for coverage; the fuzz targets add the libFuzzer driver.
@@ -203,7 +206,7 @@ function(kesra_test name)
     target_compile_options(kesra_test_watchdog PRIVATE ${KESRA_WARNINGS})
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
-                        Threads::Threads kesra_test_watchdog)
+                        Threads::Threads kesra_test_watchdog ${KESRA_PROGRAM_LIBS})
   target_compile_definitions(${name} PRIVATE
     KESRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KESRA_PYTHON="${KESRA_PYTHON}"

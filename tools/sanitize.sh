@@ -21,18 +21,6 @@ jobs=$(nproc)
 tsan_programs=(test_qar test_engine test_net test_nak2000 test_config)
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The leak check scans each thread's dynamic TLS (the blocks of the libraries loaded with
-# dlopen, as the GL driver's) by the bounds the run-time noted when the block was first reached
-# (its interception of __tls_get_addr). GCC 12's run-time guesses those bounds: a block that
-# begins 16 bytes past a page boundary it takes for one with a header of glibc's older layout
-# in the 16 bytes before it, which glibc 2.36 does not write. The check then scans a range of
-# garbage bounds (0xcfa to 0x1800001dfc, logged with "glibc >=2.19 suspected" at verbosity 3)
-# and its tracer crashes ("Tracer caught signal 11") or scans until the time limit. Whether a
-# program meets it depends on its heap's layout, down to the length of a path on its command
-# line, so it came and went with the machine and the folder. With the interception off those
-# blocks are not scanned; the stacks, the static TLS, the globals and the heap still are, and
-# the whole suite passes the leak check.
-export ASAN_OPTIONS=intercept_tls_get_addr=0
 
 configure_tsan() {
   if [ ! -f build-tsan/build.ninja ]; then
