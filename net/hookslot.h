@@ -16,12 +16,14 @@
 #include "engine/base/log.h"
 
 namespace hookslot_detail {
-// True the first time `operation` is named in this process, false on every later call.
+// True the first time `operation` is named in this process, false on every later call. The
+// record is never destroyed: a thread of the connection (the worker's jobs) may still call an
+// unwired operation while the program ends and its statics go.
 inline bool firstUnwiredCall(const char* operation) {
-    static std::mutex mutex;
-    static std::set<std::string> named;
-    std::lock_guard<std::mutex> lock(mutex);
-    return named.insert(operation).second;
+    static std::mutex* const mutex = new std::mutex;
+    static std::set<std::string>* const named = new std::set<std::string>;
+    std::lock_guard<std::mutex> lock(*mutex);
+    return named->insert(operation).second;
 }
 }  // namespace hookslot_detail
 
@@ -47,9 +49,10 @@ protected:
     }
 
 private:
+    // Never destroyed, like the record of the operations named.
     static Hooks& unwired() {
-        static Hooks fallback;
-        return fallback;
+        static Hooks* const fallback = new Hooks;
+        return *fallback;
     }
     inline static std::atomic<Hooks*> installed_{nullptr};
 };

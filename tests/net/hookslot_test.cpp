@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "net/uihooks.h"
 
@@ -57,6 +60,26 @@ TEST(HookSlot, AnInstalledObjectAnswersInstead) {
     ProbeHooks::install(nullptr);
     EXPECT_EQ(wired.calls, 2);
     EXPECT_EQ(log, "");
+}
+
+// A thread of the connection's (the worker's login job) may still call an unwired operation
+// while the program ends and its statics are destroyed: the record of the operations named
+// outlives them.
+TEST(HookSlot, AThreadStillCallingWhileTheProgramEndsFindsTheRecordAlive) {
+    EXPECT_EXIT(
+        {
+            static std::atomic<int> calls{0};
+            std::thread([] {
+                for (;;) {
+                    ProbeHooks::get().everyFrame();
+                    ProbeHooks::get().now_and_then();
+                    ++calls;
+                }
+            }).detach();
+            while (calls < 100) std::this_thread::yield();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
