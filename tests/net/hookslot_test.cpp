@@ -66,6 +66,9 @@ TEST(HookSlot, AnInstalledObjectAnswersInstead) {
 // while the program ends and its statics are destroyed: the record of the operations named
 // outlives them.
 TEST(HookSlot, AThreadStillCallingWhileTheProgramEndsFindsTheRecordAlive) {
+    // The child runs the test again in a fresh process: it starts a thread, which no forked
+    // copy of a threaded program may do under ThreadSanitizer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             static std::atomic<int> calls{0};
