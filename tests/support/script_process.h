@@ -47,11 +47,17 @@ public:
             firstLines_.push_back(line);
         if (in) fclose(in);
     }
+    // Asks the script to end; one that has not ended 10 s later (a peer stuck in its own
+    // shutdown on a loaded machine) is killed, so that a test never waits on it forever.
     ~ScriptProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        for (int waited = 0; waited < 1000; ++waited) {
+            if (waitpid(pid_, nullptr, WNOHANG) != 0) return;
+            usleep(10000);
         }
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
     }
     ScriptProcess(const ScriptProcess&) = delete;
     ScriptProcess& operator=(const ScriptProcess&) = delete;
