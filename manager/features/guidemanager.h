@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "net/screenparams.h"
 #include "proto/message.pb.h"
 #include "qar/base/singleton.h"
@@ -46,18 +47,19 @@ struct guideInfo {
 };
 
 // The parameter block of the guide overlay "ui_newPlayerGuide": the step shown (also carried
-// as the block's integer) and the rectangle the player must touch.
+// as the block's integer) and the rectangle the player must touch (empty unless set; the
+// overlay does not use it).
 struct NewPlayerGuideComponentParam : ScreenParams {
     int guideId = 0;
-    float touchX = 0;
-    float touchY = 0;
-    float touchWidth = 0;
-    float touchHeight = 0;
+    engine::Rect clickRect;
 
     void setGuideID(int id) {
         guideId = id;
         intParam = id;
     }
+    int getGuideID() const { return guideId; }
+    void setClickRect(const engine::Rect& rect) { clickRect = rect; }
+    const engine::Rect& getClickRect() const { return clickRect; }
 };
 
 class GuideManager : public Qar::Singleton<GuideManager> {

@@ -111,6 +111,17 @@ TEST(GuideManagerLayout, ATallDesignUsesTheSecondLayout) {
     EXPECT_EQ(world.guide->steps()[0].events[0].params[0].str(), "ui_tall");
 }
 
+TEST(GuideOverlayBlock, CarriesTheStepAndAnEmptyClickRectUnlessSet) {
+    NewPlayerGuideComponentParam block;
+    EXPECT_EQ(block.getGuideID(), 0);
+    EXPECT_EQ(block.getClickRect(), engine::Rect());
+    block.setGuideID(-7);  // a signed step id, also the block's integer
+    EXPECT_EQ(block.getGuideID(), -7);
+    EXPECT_EQ(block.intParam, -7);
+    block.setClickRect(engine::Rect(10, 20, 30, 40));
+    EXPECT_EQ(block.getClickRect(), engine::Rect(10, 20, 30, 40));
+}
+
 TEST_F(GuideManagerTest, RoleCreationRunsTheFirstStep) {
     world.guide->triggerUserCreate();
     ASSERT_EQ(world.overlay.shown.size(), 2u);

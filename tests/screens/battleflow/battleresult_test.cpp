@@ -120,7 +120,7 @@ TEST_F(BattleResultScreen, TheTutorialAlwaysShowsHero1001AndAHundredOfEach) {
     EXPECT_FALSE(shown("mc_stargift_button"));
 }
 
-TEST_F(BattleResultScreen, PlunderIsAFiftiethOfTheOpponentsGoldUpToAHundredThousand) {
+TEST_F(BattleResultScreen, PlunderIsATwentiethOfTheOpponentsGoldUpToAHundredThousand) {
     struct Case {
         int gold;
         uint32_t plunder;

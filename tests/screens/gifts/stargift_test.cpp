@@ -2,7 +2,7 @@
 // and 12 stars; gift 1 gives hero 1101 x1 and item 2001 x2, gift 2 item 2002 x5 with the
 // special reward 2003 x1, gift 3 three items, gift 4 three rewards with the special reward
 // hero 1101, gift 5 two items). Expected texts follow the marker rule ("R155 %d" filled with
-// the stars still missing) and the Part's " × " texts; places are worked out from 140 points
+// the stars still missing) and the gift list's " × " texts; places are worked out from 140 points
 // a row.
 #include <gtest/gtest.h>
 

@@ -151,7 +151,7 @@ protected:
     }
 };
 
-// The Part's material cases, each as the bag, the star and what the slots show.
+// The star-up's material cases, each as the bag, the star and what the slots show.
 TEST_F(HeroStarTest, TheMaterialSearchFollowsTheFamilyRules) {
     struct Case {
         const char* what;

@@ -88,7 +88,7 @@ protected:
     }
 };
 
-// The Part's table of rows: recent rows have the second background and the "now" badge, and
+// The zone list's table of rows: recent rows have the second background and the "now" badge, and
 // say 517 under maintenance, else 518; ordinary rows say 519 with the "new" badge for a new
 // zone, 517 (maintenance) or 520 with the "hot" badge.
 TEST_F(ZoneList, RowsRecentFirstInAscendingZoneNumberThenTheAllowedOrder) {
