@@ -206,7 +206,7 @@ void BattleScene::applyTypeRules() {
             if (skip != nullptr) skip->setPosition(engine::Point(50, 143));
             break;
         case kConfiguredPKBattle:
-        case kSectionPKBattle:
+        case kGuildBossBattle:
             moveSteps = 0;
             showSteps(false);
             break;
@@ -256,7 +256,7 @@ void BattleScene::addWarrior() {
         return;
     }
     addPKMyBattleWarrior();
-    if (battleType == kConfiguredPKBattle || battleType == kSectionPKBattle) {
+    if (battleType == kConfiguredPKBattle || battleType == kGuildBossBattle) {
         addPVEPKEnemyBattleWarrior();
     } else {
         addPVPPKEnemyBattleWarrior();

@@ -39,7 +39,7 @@ constexpr int kMoveToTargetInterval = 4;
 constexpr int kNPCWalkInZOrder = 100;
 
 bool isConfiguredEnemyType(BattleType type) {
-    return type == kConfiguredPKBattle || type == kSectionPKBattle;
+    return type == kConfiguredPKBattle || type == kGuildBossBattle;
 }
 
 // The pkmonsterInfo ids of the quest's enemy line-up ("_"-joined, column 15); none without a

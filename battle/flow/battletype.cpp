@@ -14,7 +14,7 @@ BattleType battleTypeOfQuest(int questKind, bool hasSection, int sectionKind) {
         case 10:
             return kNewTowerBattle;
         case 12:
-            return kSectionPKBattle;
+            return kGuildBossBattle;
         default:
             return kDungeonBattle;
     }

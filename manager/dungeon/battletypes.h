@@ -14,7 +14,7 @@ enum BattleType {
     kCampWarBattle = 7,        // another player's heroes
     kNewTowerBattle = 8,       // tower defence, a new-tower floor, section kind 10
     kArenaBattle = 9,          // another player's heroes (arena and its revenge)
-    kSectionPKBattle = 10,     // configured enemy heroes, section kind 12
+    kGuildBossBattle = 10,     // the guild boss: configured enemy heroes, section kind 12
     kGuildRobberyBattle = 11,  // another player's heroes
 };
 

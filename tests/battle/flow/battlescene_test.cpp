@@ -112,7 +112,7 @@ TEST_F(BattleSceneTest, TheSetUpFollowsTheBattleType) {
         {kArenaBattle, 0, false, false, 0, 0},       {kGuildRobberyBattle, 0, false, false, 0, 0},
         {kRuneDungeonBattle, 30, true, false, 0, 0}, {kNewTowerBattle, 0, true, false, 0, 0},
         {kMoveStepBattle, 3, true, true, 50, 143},   {kConfiguredPKBattle, 0, false, true, 45, 28},
-        {kSectionPKBattle, 0, false, true, 45, 28},  {kDungeonBattle, 1000, false, true, 45, 28},
+        {kGuildBossBattle, 0, false, true, 45, 28},  {kDungeonBattle, 1000, false, true, 45, 28},
     };
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.type);

@@ -89,7 +89,7 @@ TEST_F(QuestBattleLookUp, ALevelWithItsRowGivesItsTypeAndTheStarsHeld) {
     EXPECT_EQ(battle.type, kConfiguredPKBattle);
     EXPECT_EQ(battle.passedStars, 0);
     ASSERT_TRUE(lookUpQuestBattle(7103, battle));
-    EXPECT_EQ(battle.type, kSectionPKBattle);
+    EXPECT_EQ(battle.type, kGuildBossBattle);
     ASSERT_TRUE(lookUpQuestBattle(7104, battle));
     EXPECT_EQ(battle.type, kDungeonBattle);
 }
