@@ -7,22 +7,27 @@
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "manager/dungeon/battletypes.h"
 
 bool isPVPBattle(int battleType) {
-    return battleType == 2 || battleType == 7 || battleType == 9 || battleType == 11;
+    return battleType == kPlayerDuelBattle || battleType == kCampWarBattle ||
+           battleType == kArenaBattle || battleType == kGuildRobberyBattle;
 }
 
 bool isPVEBattle(int battleType) {
-    return (battleType >= 3 && battleType <= 6) || battleType == 8 || battleType == 10;
+    return (battleType >= kConfiguredPKBattle && battleType <= kMoveStepBattle) ||
+           battleType == kNewTowerBattle || battleType == kGuildBossBattle;
 }
 
 bool isTDBattle(int battleType) {
-    return (battleType >= 4 && battleType <= 6) || battleType == 8;
+    return (battleType >= kDungeonBattle && battleType <= kMoveStepBattle) ||
+           battleType == kNewTowerBattle;
 }
 
 bool isPKBattle(int battleType) {
-    return battleType == 2 || battleType == 3 || battleType == 7 || battleType == 9 ||
-           battleType == 10 || battleType == 11;
+    return battleType == kPlayerDuelBattle || battleType == kConfiguredPKBattle ||
+           battleType == kCampWarBattle || battleType == kArenaBattle ||
+           battleType == kGuildBossBattle || battleType == kGuildRobberyBattle;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "handler/msgsender.h"
 #include "handler/pvpscreencalls.h"
 #include "handler/screenrefresh.h"
+#include "manager/dungeon/battletypes.h"
 #include "manager/dungeon/overlaycalls.h"
 #include "manager/player/maincharacter.h"
 #include "manager/player/remindertext.h"
@@ -59,7 +60,7 @@ void showRecorded(const std::string& name, int zOrder, const ScreenParams* param
 void startBattle(const BaseUserPtr& opponent, int battleType) {
     OverlayCalls::get().hideAllComponent();
     pvp().holdBattleUser(opponent);
-    ArenaBattleCalls::get().startBattle(PvpCmdHandler::kPvpQuestId, opponent, battleType);
+    ArenaBattleCalls::get().startBattle(kOpponentQuestId, opponent, battleType);
 }
 
 }  // namespace
@@ -167,7 +168,7 @@ bool PvpCmdHandler::on_stRetPvpBegin(const Cmd::stRetPvpBegin* cmd, unsigned siz
         UiHooks::get().showReminder(kTooManyPvpReminder);
         return false;
     }
-    startBattle(opponent, kPvpBattle);
+    startBattle(opponent, kPlayerDuelBattle);
     return true;
 }
 
@@ -206,14 +207,14 @@ void PvpCmdHandler::on_FuchouHeroInfo(const msg::FuchouHeroInfo& message) {
     if (message.type() == 1) {
         battleType = kArenaBattle;
     } else if (message.type() == 0) {
-        battleType = kPvpBattle;
+        battleType = kPlayerDuelBattle;
     } else {
         engine::log("[PvpCmdHandler::on_FuchouHeroInfo]revenge type %u starts no battle",
                     message.type());
         return;
     }
     pvp().holdBattleUser(opponent);
-    ArenaBattleCalls::get().startBattle(kPvpQuestId, opponent, battleType);
+    ArenaBattleCalls::get().startBattle(kOpponentQuestId, opponent, battleType);
 }
 
 // ---- camp war

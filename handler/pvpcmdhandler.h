@@ -18,12 +18,6 @@ class FuchouHeroInfo;
 
 class PvpCmdHandler : public SubCmdHandler {
 public:
-    // Every player battle starts against this quest.
-    static constexpr int kPvpQuestId = 10000;
-    // Battle types: PvP (also the revenge of a PvP battle), camp war, arena.
-    static constexpr int kPvpBattle = 2;
-    static constexpr int kCampWarBattle = 7;
-    static constexpr int kArenaBattle = 9;
     // An opponent fought more often than this today cannot be fought again.
     static constexpr uint32_t kMaxPvpTimes = 2;
     // Where the arena replies keep their values in AthleticsManager::counters: the player's

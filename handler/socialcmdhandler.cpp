@@ -10,6 +10,7 @@
 #include "handler/guildscreencalls.h"
 #include "handler/msgsender.h"
 #include "handler/screenrefresh.h"
+#include "manager/dungeon/battletypes.h"
 #include "manager/dungeon/overlaycalls.h"
 #include "manager/features/rewardmanager.h"
 #include "manager/player/maincharacter.h"
@@ -446,7 +447,7 @@ void SocialCmdHandler::on_RetCorpFightMoney(const corps::RetCorpFightMoney& mess
         ui().updateComponent(kBattleResult);
         return;
     }
-    GuildScreenCalls::get().showBattleResult(kRobberyBattleType, true);
+    GuildScreenCalls::get().showBattleResult(kGuildRobberyBattle, true);
     GuildScreenCalls::get().remove(kArmyRob);
 }
 

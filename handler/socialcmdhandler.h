@@ -47,8 +47,6 @@ public:
     // The room of the formatted house toasts: 59 and 99 bytes of text.
     static constexpr size_t kShortToastBuffer = 60;
     static constexpr size_t kLongToastBuffer = 100;
-    // The battle type of a guild robbery on the battle-result screen.
-    static constexpr int kRobberyBattleType = 11;
 
     SocialCmdHandler();
     void init() override;

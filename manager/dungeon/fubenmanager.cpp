@@ -10,6 +10,7 @@
 #include "engine/io/userdefault.h"
 #include "engine/scene/director.h"
 #include "manager/dungeon/battlecalls.h"
+#include "manager/dungeon/battletypes.h"
 #include "manager/dungeon/fubenenduimanager.h"
 #include "manager/dungeon/mainscreencalls.h"
 #include "manager/dungeon/overlaycalls.h"
@@ -32,7 +33,6 @@ constexpr int kSpecialChainKind9 = 9;
 constexpr int kSpecialChainKind10 = 10;
 constexpr int kNoTimerSectionKind = 11;
 constexpr int kSpecialChainKind12 = 12;
-constexpr int kTowerBattleType = 8;
 constexpr int kDialogZOrder = 299;
 
 const char* const kDiscoveryNotice = "主人，新鲜的贡品又到了，快去收钱吧！";
@@ -529,7 +529,7 @@ void FubenManager::fubenEnd(int battleType, int levelId, int stars, bool resultF
         uint8_t won = stars != 0 ? 1 : 0;
         uint8_t result = 0;
         uint8_t bonus = 0;
-        if (battleType == kTowerBattleType) {
+        if (battleType == kNewTowerBattle) {
             const msg::tower_add_cell& added = newFuWenData_.addattr();
             won = uint8_t(added.movenum());
             result = uint8_t(added.hpnum());

@@ -11,6 +11,7 @@
 #include "manager/cards/heromanager.h"
 #include "manager/cards/propertymanager.h"
 #include "manager/dungeon/battlecalls.h"
+#include "manager/dungeon/battletypes.h"
 #include "manager/dungeon/fubenenduimanager.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/features/ccnotificationmanager.h"
@@ -75,7 +76,6 @@ void sendTutorialStep() {
 
 constexpr uint64_t kTutorialHeroId = 100000000;
 constexpr uint32_t kTutorialHeroBaseId = 9003;
-constexpr uint32_t kTutorialQuestId = 9999;
 
 }  // namespace
 
@@ -465,7 +465,7 @@ void MainCharacter::firstEnterBattle() {
     tutorial.set_level(1);
     add_card(tutorial);
     set_battlecards({kTutorialHeroId});
-    BattleCalls::get().startBattle(kTutorialQuestId);
+    BattleCalls::get().startBattle(kFirstBattleQuestId);
 }
 
 void MainCharacter::firstExitBattle() {

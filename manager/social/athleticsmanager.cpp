@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "manager/dungeon/battletypes.h"
 #include "manager/dungeon/overlaycalls.h"
 #include "manager/social/arenabattlecalls.h"
 #include "manager/social/baseuser.h"
@@ -40,5 +41,5 @@ void AthleticsManager::startAthleticBattle() {
     // the battle ends, and frees it then.
     PVPUserManager::getInstance()->holdBattleUser(user);
     OverlayCalls::get().hideAllComponent();
-    ArenaBattleCalls::get().startBattle(kArenaQuestId, user, kArenaBattleType);
+    ArenaBattleCalls::get().startBattle(kOpponentQuestId, user, kArenaBattle);
 }

@@ -12,8 +12,6 @@
 
 class AthleticsManager : public Qar::Singleton<AthleticsManager> {
 public:
-    static constexpr int kArenaQuestId = 10000;
-    static constexpr int kArenaBattleType = 9;
     static constexpr size_t kExchangeSize = 19;
 
     AthleticsManager();

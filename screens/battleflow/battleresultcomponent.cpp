@@ -22,6 +22,7 @@
 #include "handler/msgsender.h"
 #include "handler/pvpcmdhandler.h"
 #include "layouts/UI_battle_result.h"
+#include "manager/dungeon/battletypes.h"
 #include "manager/dungeon/fubenenduimanager.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/features/othersmanager.h"
@@ -42,18 +43,6 @@
 #include "ui/uimanager.h"
 
 namespace {
-
-// Battle types (the battle's numbers).
-constexpr int kDuel = 2;
-constexpr int kConfiguredPK = 3;
-constexpr int kDungeon = 4;
-constexpr int kRuneDungeon = 5;
-constexpr int kMoveStep = 6;
-constexpr int kCampWar = 7;
-constexpr int kNewTower = 8;
-constexpr int kArena = 9;
-constexpr int kGuildBoss = 10;
-constexpr int kGuildRobbery = 11;
 
 constexpr int kGuildBossSectionKind = 12;
 constexpr int kEquipmentHuntSectionKind = 11;
@@ -139,11 +128,11 @@ nak2000::NAK_UIContainer* child(nak2000::NAK_UIContainer* container, const std::
 }
 
 bool isQuestFight(int type) {
-    return type == kConfiguredPK || type == kDungeon || type == kMoveStep;
+    return type == kConfiguredPKBattle || type == kDungeonBattle || type == kMoveStepBattle;
 }
 
 bool isPlayerFight(int type) {
-    return type == kDuel || type == kCampWar || type == kArena;
+    return type == kPlayerDuelBattle || type == kCampWarBattle || type == kArenaBattle;
 }
 
 template <class Selector>
@@ -200,7 +189,7 @@ void BattleResultComponent::onShow() {
     setComponentParam();
     setComponentsVisable();
     if (!layout_) return;
-    if (battleType_ == kGuildBoss) {
+    if (battleType_ == kGuildBossBattle) {
         startShowNormalUI();
         updateBattleReward();
         startRotationLight(layout_->getMc_win_light());
@@ -420,13 +409,13 @@ void BattleResultComponent::startRotationLight(engine::Node* light) {
 
 void BattleResultComponent::showWinReward(float) {
     unschedule(step(&BattleResultComponent::showWinReward));
-    if (battleType_ == kDuel) {
+    if (battleType_ == kPlayerDuelBattle) {
         showPVPWinGold();
         setTouchEnable(kTouchAfterReward);
         BGMManager::getInstance()->playEffectMusicBySoundID(kRewardSound);
         return;
     }
-    if (battleType_ == kGuildRobbery) {
+    if (battleType_ == kGuildRobberyBattle) {
         showArmyRobReward();
         setTouchEnable(kTouchAfterReward);
         BGMManager::getInstance()->playEffectMusicBySoundID(kRewardSound);
@@ -450,7 +439,7 @@ void BattleResultComponent::showPVPWinGold() {
             engine::MoveBy::create(kPvpDropSeconds, engine::Point(0, -kPvpDrop)),
             engine::EaseAction::Curve::ExponentialOut));
     }
-    if (battleType_ != kDuel || !win_) return;
+    if (battleType_ != kPlayerDuelBattle || !win_) return;
     if (auto* drop =
             AnimateActionManager::getInstance()->createAniNode<GoldDropNode>(kGoldDropFile)) {
         const engine::Size window = engine::Director::getInstance()->getWinSize();
@@ -546,14 +535,14 @@ void BattleResultComponent::updateBattleReward() {
             ++counter;
 
     ScrollMessageManager* reminders = ScrollMessageManager::sharedDirector();
-    if (battleType_ == kCampWar) {
+    if (battleType_ == kCampWarBattle) {
         setText(bar, "txt_reward", reminder(kCampWarReward));
-    } else if (battleType_ == kNewTower) {
+    } else if (battleType_ == kNewTowerBattle) {
         setText(bar, "txt_reward",
                 reminder(kNewTowerReward) + std::to_string(7 * std::min(stars_, 3)));
-    } else if (battleType_ == kGuildRobbery) {
+    } else if (battleType_ == kGuildRobberyBattle) {
         showArmyRobReward();
-    } else if (battleType_ == kArena) {
+    } else if (battleType_ == kArenaBattle) {
         const AthleticsManager* arena = AthleticsManager::getInstance();
         const uint64_t own = arena->counters[PvpCmdHandler::kArenaOwnRank];
         const uint64_t opponent = arena->counters[PvpCmdHandler::kArenaOpponentRank];
@@ -580,7 +569,7 @@ void BattleResultComponent::updateBattleReward() {
 void BattleResultComponent::setRewardPosition(float) {
     unschedule(step(&BattleResultComponent::setRewardPosition));
     nak2000::NAK_UIContainer* bar = layout_ ? layout_->getMc_rewardbar() : nullptr;
-    if (questId_ == kTutorialQuestId) {
+    if (questId_ == kFirstBattleQuestId) {
         if (nak2000::NAK_UIContainer* slot = rewardSlot(1)) {
             const Table_heroInfo* hero =
                 Table_Manager::getInstance()->getTable_heroInfo(kTutorialHero);
@@ -623,7 +612,7 @@ void BattleResultComponent::setRewardPosition(float) {
 
 bool BattleResultComponent::isNeedShare() {
     ScrollMessageManager* reminders = ScrollMessageManager::sharedDirector();
-    if (battleType_ == kArena && win_) {
+    if (battleType_ == kArenaBattle && win_) {
         const AthleticsManager* arena = AthleticsManager::getInstance();
         const uint32_t own = arena->counters[PvpCmdHandler::kArenaOwnRank];
         const uint32_t opponent = arena->counters[PvpCmdHandler::kArenaOpponentRank];
@@ -633,7 +622,7 @@ bool BattleResultComponent::isNeedShare() {
             return true;
         }
     }
-    if (battleType_ == kDuel && win_ && plunderGold_ > kShareablePlunder) {
+    if (battleType_ == kPlayerDuelBattle && win_ && plunderGold_ > kShareablePlunder) {
         shareTitle_ = kPlunderShareTitle;
         shareText_ = reminders->getReminderStringByIndex(kPlunderShare, {plunderGold_});
         return true;
@@ -851,7 +840,7 @@ void BattleResultComponent::finishBattleStatus() {
     }
 
     const BattleResultComponentParam* param = block();
-    if (param && (battleType_ == kConfiguredPK || battleType_ == kDungeon)) {
+    if (param && (battleType_ == kConfiguredPKBattle || battleType_ == kDungeonBattle)) {
         const uint32_t quest = static_cast<uint32_t>(questId_);
         if (win_) {
             fuben->showBattleEndDailog(questId_);
@@ -863,19 +852,19 @@ void BattleResultComponent::finishBattleStatus() {
     }
 
     switch (battleType_) {
-        case kDuel:
+        case kPlayerDuelBattle:
             screens->show("ui_pvp", 0, nullptr, true);
             break;
-        case kNewTower:
+        case kNewTowerBattle:
             screens->show("ui_newTowerSection", 0, nullptr, true);
             break;
-        case kArena:
+        case kArenaBattle:
             screens->show("ui_athletics", 0, nullptr, true);
             break;
-        case kGuildBoss:
+        case kGuildBossBattle:
             screens->show("ui_corporate_boss", 0, nullptr, true);
             break;
-        case kGuildRobbery: {
+        case kGuildRobberyBattle: {
             auto* guilds = new UIComponentPara();
             guilds->setIntParam(1);
             screens->show("ui_gang_join", 0, guilds, true);
@@ -889,28 +878,28 @@ void BattleResultComponent::finishBattleStatus() {
 
 void BattleResultComponent::sendBattleResultToServer() {
     const BattleResultComponentParam* param = block();
-    if (!param || param->questId == kTutorialQuestId) return;
+    if (!param || param->questId == kFirstBattleQuestId) return;
     MsgSender* sender = MsgSender::getInstance();
     FubenManager* fuben = FubenManager::getInstance();
     const uint32_t stars = static_cast<uint32_t>(param->starLevel);
     switch (param->battleType) {
-        case kDuel:
+        case kPlayerDuelBattle:
             sender->sendReqPvpEnd(param->opponentCharId, stars,
                                   static_cast<uint32_t>(param->robotId));
             break;
-        case kCampWar:
+        case kCampWarBattle:
             sender->sendReqWarEnd(param->opponentCharId, stars);
             sender->sendReqWarCampInfo();
             break;
-        case kArena:
+        case kArenaBattle:
             sender->sendRetCompeteResult(
                 stars, MainCharacter::getInstance()->getPlayerBaseInfo().getCharid());
             break;
-        case kGuildRobbery:
+        case kGuildRobberyBattle:
             break;
-        case kRuneDungeon:
-        case kNewTower:
-        case kGuildBoss:
+        case kRuneDungeonBattle:
+        case kNewTowerBattle:
+        case kGuildBossBattle:
             fuben->fubenEnd(param->battleType, param->questId, param->starLevel, false, false,
                             true);
             break;

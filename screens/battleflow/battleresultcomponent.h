@@ -44,7 +44,6 @@ public:
 class BattleResultComponent : public UICompoment, public AnimateCompletedDelegate {
 public:
     static constexpr const char* kScreenName = "ui_battleResult";
-    static constexpr int kTutorialQuestId = 9999;
     static constexpr int kRewardSlots = 4;
     static constexpr int kWinSound = 16;
     static constexpr int kLoseSound = 17;

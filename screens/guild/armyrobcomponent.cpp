@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "handler/msgsender.h"
 #include "layouts/UI_army_rob.h"
+#include "manager/dungeon/battletypes.h"
 #include "manager/social/arenabattlecalls.h"
 #include "manager/social/armymanager.h"
 #include "nak2000/nak_label.h"
@@ -151,5 +152,5 @@ void ArmyRobComponent::onClickStartRob() {
         return;
     }
     UIManager::sharedDirector()->hideAllComponent();
-    ArenaBattleCalls::get().startBattle(kQuestId, opponent, kBattleType);
+    ArenaBattleCalls::get().startBattle(kOpponentQuestId, opponent, kGuildRobberyBattle);
 }

@@ -19,8 +19,6 @@ class UI_army_rob;
 class ArmyRobComponent : public UICompoment {
 public:
     static constexpr const char* kScreenName = "ui_army_rob";
-    static constexpr int kQuestId = 10000;
-    static constexpr int kBattleType = 11;
     // The fight result reported for a guild without defenders: won without a battle.
     static constexpr uint32_t kWonWithoutBattle = 3;
 

@@ -18,6 +18,7 @@
 
 #include "battleflow/battleresult_rig.h"
 #include "handler/guildscreencalls.h"
+#include "manager/dungeon/battletypes.h"
 #include "nak2000/python_table.h"
 #include "platform/desktop/calllog.h"
 #include "ui/uiprobe.h"
@@ -99,12 +100,12 @@ TEST_F(BattleReport, EachBattleTypeReportsInItsFormAndReturnsToItsScreens) {
         {"type9", 9, 10000, {"ui_athletics"}},
         {"type10", 10, kLevel, {"ui_corporate_boss"}},
         {"type11", 11, 10000, {"ui_gang_join"}},
-        {"tutorial", 4, BattleResultComponent::kTutorialQuestId, {"ui_firstExitBattle"}},
+        {"tutorial", 4, kFirstBattleQuestId, {"ui_firstExitBattle"}},
     };
     MainCharacter* player = MainCharacter::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool tutorial = c.quest == BattleResultComponent::kTutorialQuestId;
+        const bool tutorial = c.quest == kFirstBattleQuestId;
         player->noRole = tutorial;
         FubenManager::getInstance()->raceTimeLeft = kRaceLeft;
         showAndTouch(caseBlock(c.type, c.quest), "mc_touch");

@@ -15,6 +15,7 @@
 #include "ccbext/effectnodes.h"
 #include "engine/audio/recordingsoundbackend.h"
 #include "layouts/UI_battle_result.h"
+#include "manager/dungeon/battletypes.h"
 #include "nak2000/nak_animation.h"
 #include "proto/corps.pb.h"
 
@@ -103,7 +104,7 @@ TEST_F(BattleResultScreen, FiveRewardEntriesShowFourSlotsPlacedForFive) {
 
 TEST_F(BattleResultScreen, TheTutorialAlwaysShowsHero1001AndAHundredOfEach) {
     setRewards({1101}, {2101}, {});
-    showResult(result(4, true, 1, BattleResultComponent::kTutorialQuestId), 4);
+    showResult(result(4, true, 1, kFirstBattleQuestId), 4);
     const engine::Node* bar = widget(path("mc_rewardbar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(shown("mc_rewardbar/loader_item_1"));
