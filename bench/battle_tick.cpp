@@ -185,10 +185,11 @@ public:
         monster->startMove(road);
         const uint64_t caster = heroIDs_[static_cast<size_t>(slot % kHeroes)];
         const int casterAssets = kHeroAssets[slot % kHeroes];
-        monster->addBuff(caster, kDotTicks, casterAssets, true, Warrior::kBuffDamageOverTime,
+        monster->addBuff(caster, kDotTicks, casterAssets, true, BattleBuff::kBuffDamageOverTime,
                          kDotPercent, false);
         if (births % 3 == 0)
-            monster->addBuff(caster, kStunTicks, casterAssets, false, Warrior::kBuffStun, 1, false);
+            monster->addBuff(caster, kStunTicks, casterAssets, false, BattleBuff::kBuffStun, 1,
+                             false);
         ++births;
     }
 
@@ -433,7 +434,7 @@ double heroHits(const Battle& battle) {
 double stunnedMonsters() {
     double stunned = 0;
     for (uint64_t id : MonsterManager::sharedDirector()->getMonsterIDList())
-        stunned += BuffManager::sharedDirector()->getBuffEffectValue(id, Warrior::kBuffStun) > 0;
+        stunned += BuffManager::sharedDirector()->getBuffEffectValue(id, BattleBuff::kBuffStun) > 0;
     return stunned;
 }
 

@@ -47,41 +47,41 @@ struct BuffSpec {
 bool buffOfCode(int32_t code, int32_t v, BuffSpec& buff) {
     switch (code) {
         case WarriorSkillScript::kEffectAttackUp:
-            buff = {Warrior::kBuffAttack, v, false, false};
+            buff = {BattleBuff::kBuffAttack, v, false, false};
             return true;
         case WarriorSkillScript::kEffectSpeedUp:
         case WarriorSkillScript::kEffectSpeedUpToo:
-            buff = {Warrior::kBuffSpeed, v, false, false};
+            buff = {BattleBuff::kBuffSpeed, v, false, false};
             return true;
         case WarriorSkillScript::kEffectSpeedUpNoStacking:
-            buff = {Warrior::kBuffSpeed, v, false, true};
+            buff = {BattleBuff::kBuffSpeed, v, false, true};
             return true;
         case WarriorSkillScript::kEffectStun:
-            buff = {Warrior::kBuffStun, 1, false, false};
+            buff = {BattleBuff::kBuffStun, 1, false, false};
             return true;
         case WarriorSkillScript::kEffectSpeedDown:
-            buff = {Warrior::kBuffSpeed, -v, false, false};
+            buff = {BattleBuff::kBuffSpeed, -v, false, false};
             return true;
         case WarriorSkillScript::kEffectDamageTakenUp:
-            buff = {Warrior::kBuffDamageTaken, v, false, false};
+            buff = {BattleBuff::kBuffDamageTaken, v, false, false};
             return true;
         case WarriorSkillScript::kEffectDamageTakenDown:
-            buff = {Warrior::kBuffDamageTaken, -v, false, false};
+            buff = {BattleBuff::kBuffDamageTaken, -v, false, false};
             return true;
         case WarriorSkillScript::kEffectAttackDown:
-            buff = {Warrior::kBuffAttack, -v, false, false};
+            buff = {BattleBuff::kBuffAttack, -v, false, false};
             return true;
         case WarriorSkillScript::kEffectDamageOverTime:
-            buff = {Warrior::kBuffDamageOverTime, v, true, false};
+            buff = {BattleBuff::kBuffDamageOverTime, v, true, false};
             return true;
         case WarriorSkillScript::kEffectCounterDamage:
-            buff = {Warrior::kBuffCounterDamage, v, false, false};
+            buff = {BattleBuff::kBuffCounterDamage, v, false, false};
             return true;
         case WarriorSkillScript::kEffectRepulsion:
-            buff = {Warrior::kBuffRepulsion, 1, false, false};
+            buff = {BattleBuff::kBuffRepulsion, 1, false, false};
             return true;
         case WarriorSkillScript::kEffectSkin:
-            buff = {Warrior::kBuffSkin, 1, false, false};
+            buff = {BattleBuff::kBuffSkin, 1, false, false};
             return true;
         default:
             return false;

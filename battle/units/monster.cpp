@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/skills/battlebuff.h"
 #include "battle/skills/buffmanager.h"
 #include "battle/units/attacker.h"
 #include "battle/units/battleproperty.h"
@@ -263,27 +264,27 @@ void Monster::onBuffEffect(uint64_t casterID, int buffKey, int type) {
     BuffManager* buffs = BuffManager::sharedDirector();
     const int value = buffs->getBuffEffectValue(id, type);
     switch (type) {
-        case 1:
+        case BattleBuff::kBuffStun:
             setPauseMove(value > 0);
             break;
-        case 2:
+        case BattleBuff::kBuffSpeed:
             setMoveSpeed(clampToInt(static_cast<int64_t>(baseWalkSpeed_) *
                                     (static_cast<int64_t>(value) + 100) / 100));
             break;
-        case 3:
+        case BattleBuff::kBuffDamageTaken:
             damageTakenPercent_ = value;
             break;
-        case 5: {
+        case BattleBuff::kBuffDamageOverTime: {
             const BattleBuff* record = buffs->getBuff(id, buffKey);
             if (!record) break;
             if (Attacker* caster = Attacker::getAttackerByID(casterID))
                 caster->hurt(id, 0, record->getValue());
             break;
         }
-        case 7:
+        case BattleBuff::kBuffRepulsion:
             setRepulsion(value > 0);
             break;
-        case 8:
+        case BattleBuff::kBuffSkin:
             if (value > 0) {
                 changedSkin_ = true;
                 changeAnimSkin(kChangedSkinAssets);

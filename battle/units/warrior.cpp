@@ -377,12 +377,12 @@ void Warrior::onBuffEffect(uint64_t casterID, int buffKey, int type) {
 void Warrior::applyBuffValue(uint64_t casterID, int buffKey, int type, int value) {
     const uint64_t self = getAttackTargetID();
     switch (type) {
-        case kBuffStun:
+        case BattleBuff::kBuffStun:
             setPauseMove(value > 0);
             setPauseFight(value > 0);
             if (value > 0) ++stunCount_;
             break;
-        case kBuffSpeed: {
+        case BattleBuff::kBuffSpeed: {
             setPKMoveSpeed(truncateToInt(baseWalkSpeed_ * (value + 100.0) * 0.01));
             // 1000 / base interval is the base rate of attacks; without a base interval the
             // hero does not attack, and a rate brought to 0 or below leaves the interval alone.
@@ -396,29 +396,29 @@ void Warrior::applyBuffValue(uint64_t casterID, int buffKey, int type, int value
             }
             break;
         }
-        case kBuffDamageTaken:
+        case BattleBuff::kBuffDamageTaken:
             damageTakenPercent_ = value;
             break;
-        case kBuffAttack:
+        case BattleBuff::kBuffAttack:
             attack_ = truncateToInt(baseAttack_ * (value + 100.0) * 0.01);
             break;
-        case kBuffDamageOverTime: {
+        case BattleBuff::kBuffDamageOverTime: {
             BattleBuff* record = BuffManager::sharedDirector()->getBuff(self, buffKey);
             Attacker* caster = Attacker::getAttackerByID(casterID);
             if (record && caster) caster->hurt(self, 0, record->getValue());
             break;
         }
-        case kBuffCounterDamage:
+        case BattleBuff::kBuffCounterDamage:
             counterDamagePercent_ = value;
             break;
-        case kBuffRepulsion:
+        case BattleBuff::kBuffRepulsion:
             setRepulsion(value > 0);
             break;
-        case kBuffSkin:
+        case BattleBuff::kBuffSkin:
             changedSkin_ = value > 0;
             changeAnimSkin(changedSkin_ ? kChangedSkinAssets : getAssetsID());
             break;
-        case kBuffAttackSpeed: {
+        case BattleBuff::kBuffAttackSpeed: {
             if (baseAttackInterval_ <= 0) break;
             const int64_t rate = (int64_t{value} + 100) * (1000 / baseAttackInterval_) / 100;
             if (rate > 0) {

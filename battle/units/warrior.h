@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/map/aspoint.h"
+#include "battle/skills/battlebuff.h"
 #include "battle/units/attacker.h"
 #include "battle/units/movedriver.h"
 #include "battle/units/sceneobject.h"
@@ -35,18 +36,6 @@ public:
     using SEL_WarriorHandler = void (engine::Ref::*)(uint64_t warriorID);
     using SEL_WarriorDeadHandler = void (engine::Ref::*)(uint64_t warriorID, uint64_t killerID);
 
-    // Buff types a hero reacts to.
-    enum BuffType {
-        kBuffStun = 1,
-        kBuffSpeed = 2,
-        kBuffDamageTaken = 3,
-        kBuffAttack = 4,
-        kBuffDamageOverTime = 5,
-        kBuffCounterDamage = 6,
-        kBuffRepulsion = 7,
-        kBuffSkin = 8,
-        kBuffAttackSpeed = 101,
-    };
     // The body a changed-skin buff shows.
     static constexpr int kChangedSkinAssets = 20018;
     // Walk speed in scene points per second before buffs.

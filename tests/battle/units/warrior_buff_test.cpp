@@ -16,9 +16,9 @@ class WarriorBuffTest : public BattleField {};
 TEST_F(WarriorBuffTest, TwoStackingSpeedBuffsCombineAndWearOff) {
     Warrior* warrior = hero(addHero(kHeroPlain, kCarmpTypePlayer, 1, 1));
     // Casters of two assets ids: 30 and 20 stack to 30 + 20 x 70 / 100 = 44.
-    warrior->addBuff(0, 100, 10001, false, Warrior::kBuffSpeed, 30, false);
+    warrior->addBuff(0, 100, 10001, false, BattleBuff::kBuffSpeed, 30, false);
     EXPECT_EQ(warrior->getWalkSpeed(), 130);
-    warrior->addBuff(0, 200, 10002, false, Warrior::kBuffSpeed, 20, false);
+    warrior->addBuff(0, 200, 10002, false, BattleBuff::kBuffSpeed, 20, false);
     EXPECT_EQ(warrior->getWalkSpeed(), 144);
     EXPECT_EQ(warrior->getAttackInterval(), 43);  // 1000 / (16 x 1.44 = 23.04)
     ticks(101);                                   // the first ends: 20 alone
@@ -31,13 +31,13 @@ TEST_F(WarriorBuffTest, TwoStackingSpeedBuffsCombineAndWearOff) {
 
 TEST_F(WarriorBuffTest, EveryStunLeavesTheNextOneShorter) {
     Warrior* warrior = hero(addHero(kHeroPlain, kCarmpTypePlayer, 1, 1));
-    warrior->addBuff(0, 100, 10001, false, Warrior::kBuffStun, 1, false);
+    warrior->addBuff(0, 100, 10001, false, BattleBuff::kBuffStun, 1, false);
     EXPECT_TRUE(warrior->isPauseFight());
     EXPECT_EQ(warrior->getHaloBuffCount(), 1);
     ticks(101);
     EXPECT_FALSE(warrior->isPauseFight());
     // With a count of 1 a stun of 100 ticks lasts 80.
-    warrior->addBuff(0, 100, 10001, false, Warrior::kBuffStun, 1, false);
+    warrior->addBuff(0, 100, 10001, false, BattleBuff::kBuffStun, 1, false);
     EXPECT_EQ(warrior->getHaloBuffCount(), 2);
     ticks(80);
     EXPECT_TRUE(warrior->isPauseFight());
@@ -51,7 +51,7 @@ TEST_F(WarriorBuffTest, DamageOverTimeIsTheCastersHitOncePerSecond) {
     const uint64_t casterID = addHero(kHeroPlain, kCarmpTypeEnemyHero, 3, 3, 3);
     Warrior* warrior = hero(addHero(kHeroPlain, kCarmpTypePlayer, 1, 1, 3));
     // 50 % of the caster's attack of 100 each second; 150 ticks make two seconds.
-    warrior->addBuff(casterID, 150, kHeroPlain, true, Warrior::kBuffDamageOverTime, 50, false);
+    warrior->addBuff(casterID, 150, kHeroPlain, true, BattleBuff::kBuffDamageOverTime, 50, false);
     ticks(60);
     EXPECT_EQ(warrior->getm_currentHP(), 6000u);
     ticks(1);
@@ -65,7 +65,7 @@ TEST_F(WarriorBuffTest, DamageOverTimeIsTheCastersHitOncePerSecond) {
 
 TEST_F(WarriorBuffTest, AChangedSkinStopsTheAttackUntilItEnds) {
     Warrior* warrior = hero(addHero(kHeroPlain, kCarmpTypePlayer, 1, 1));
-    warrior->addBuff(0, 30, 10001, false, Warrior::kBuffSkin, 1, false);
+    warrior->addBuff(0, 30, 10001, false, BattleBuff::kBuffSkin, 1, false);
     EXPECT_TRUE(warrior->isChangedSkin());
     ticks(31);
     EXPECT_FALSE(warrior->isChangedSkin());

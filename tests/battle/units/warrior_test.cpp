@@ -505,13 +505,13 @@ TEST_F(WarriorTest, TheAttackFrameIsScaledByTheAttackSpeed) {
 // Each buff type re-reads the combined value v and applies it.
 TEST_F(WarriorTest, AStunPausesWalkAndFightAndCountsEveryStunnedRecomputation) {
     Warrior* warrior = hero(addHero(kHeroPlain, kCarmpTypePlayer, 1, 1));
-    warrior->applyBuffValue(0, 101, Warrior::kBuffStun, 1);
+    warrior->applyBuffValue(0, 101, BattleBuff::kBuffStun, 1);
     EXPECT_TRUE(warrior->isPauseMove());
     EXPECT_TRUE(warrior->isPauseFight());
     EXPECT_EQ(warrior->getHaloBuffCount(), 1);
-    warrior->applyBuffValue(0, 101, Warrior::kBuffStun, 1);  // one of two stuns ended
+    warrior->applyBuffValue(0, 101, BattleBuff::kBuffStun, 1);  // one of two stuns ended
     EXPECT_EQ(warrior->getHaloBuffCount(), 2);
-    warrior->applyBuffValue(0, 101, Warrior::kBuffStun, 0);
+    warrior->applyBuffValue(0, 101, BattleBuff::kBuffStun, 0);
     EXPECT_FALSE(warrior->isPauseMove());
     EXPECT_FALSE(warrior->isPauseFight());
     EXPECT_EQ(warrior->getHaloBuffCount(), 2);
@@ -524,14 +524,14 @@ TEST_F(WarriorTest, SpeedBuffsChangeTheWalkAndTheAttackInterval) {
     const struct {
         int type, value, walk, interval;
     } cases[] = {
-        {Warrior::kBuffSpeed, 44, 144, 43},         // 16 x 1.44 = 23.04
-        {Warrior::kBuffSpeed, 50, 150, 41},         // 24 -> 41.67
-        {Warrior::kBuffSpeed, -30, 70, 89},         // 11.2 -> 89.29
-        {Warrior::kBuffSpeed, 0, 100, 62},          // 16 -> 62.5: not back to 60
-        {Warrior::kBuffSpeed, -95, 10, 1250},       // walk at least 10; 0.8 -> 1250
-        {Warrior::kBuffAttackSpeed, 44, 100, 43},   // 144 x 16 / 100 = 23
-        {Warrior::kBuffAttackSpeed, -30, 100, 90},  // 70 x 16 / 100 = 11
-        {Warrior::kBuffAttackSpeed, 0, 100, 62},    // 16
+        {BattleBuff::kBuffSpeed, 44, 144, 43},         // 16 x 1.44 = 23.04
+        {BattleBuff::kBuffSpeed, 50, 150, 41},         // 24 -> 41.67
+        {BattleBuff::kBuffSpeed, -30, 70, 89},         // 11.2 -> 89.29
+        {BattleBuff::kBuffSpeed, 0, 100, 62},          // 16 -> 62.5: not back to 60
+        {BattleBuff::kBuffSpeed, -95, 10, 1250},       // walk at least 10; 0.8 -> 1250
+        {BattleBuff::kBuffAttackSpeed, 44, 100, 43},   // 144 x 16 / 100 = 23
+        {BattleBuff::kBuffAttackSpeed, -30, 100, 90},  // 70 x 16 / 100 = 11
+        {BattleBuff::kBuffAttackSpeed, 0, 100, 62},    // 16
     };
     for (const auto& c : cases) {
         Warrior* warrior = hero(addHero(kHeroPlain, kCarmpTypePlayer, 1, 1));
@@ -545,21 +545,21 @@ TEST_F(WarriorTest, SpeedBuffsNeverDivideByZero) {
     // A hero without an attack interval does not attack, whatever its speed.
     Warrior* still =
         Warrior::createWarrior(0, 300, 100, 10, 2, kHeroPlain, 4, kCarmpTypePlayer, false);
-    still->applyBuffValue(0, 0, Warrior::kBuffSpeed, 50);
-    still->applyBuffValue(0, 0, Warrior::kBuffAttackSpeed, 50);
+    still->applyBuffValue(0, 0, BattleBuff::kBuffSpeed, 50);
+    still->applyBuffValue(0, 0, BattleBuff::kBuffAttackSpeed, 50);
     EXPECT_EQ(still->getAttackInterval(), 0);
     EXPECT_EQ(still->getWalkSpeed(), 150);
     // A slow of 100 % or more, or a base interval above 1000 ticks, brings the rate to 0: the
     // interval stays as it was.
     Warrior* slowed = hero(addHero(kHeroPlain, kCarmpTypePlayer, 1, 1));
-    slowed->applyBuffValue(0, 0, Warrior::kBuffSpeed, -100);
-    slowed->applyBuffValue(0, 0, Warrior::kBuffAttackSpeed, -150);
+    slowed->applyBuffValue(0, 0, BattleBuff::kBuffSpeed, -100);
+    slowed->applyBuffValue(0, 0, BattleBuff::kBuffAttackSpeed, -150);
     EXPECT_EQ(slowed->getAttackInterval(), kHeroInterval);
     EXPECT_EQ(slowed->getWalkSpeed(), 10);
     Warrior* slow =
         Warrior::createWarrior(1200, 300, 100, 10, 2, kHeroPlain, 4, kCarmpTypePlayer, false);
-    slow->applyBuffValue(0, 0, Warrior::kBuffSpeed, 20);
-    slow->applyBuffValue(0, 0, Warrior::kBuffAttackSpeed, 20);
+    slow->applyBuffValue(0, 0, BattleBuff::kBuffSpeed, 20);
+    slow->applyBuffValue(0, 0, BattleBuff::kBuffAttackSpeed, 20);
     EXPECT_EQ(slow->getAttackInterval(), 1200);
 }
 
@@ -567,19 +567,19 @@ TEST_F(WarriorTest, DamageTakenAttackAndCounterDamageBuffs) {
     Warrior* defender = hero(addHero(kHeroPlain, kCarmpTypePlayer, 1, 1, 3));
     Warrior* attacker = hero(addHero(kHeroPlain, kCarmpTypeEnemyHero, 2, 1, 3));
     // Damage taken 50: a hit of 100 costs 150.
-    defender->applyBuffValue(0, 0, Warrior::kBuffDamageTaken, 50);
+    defender->applyBuffValue(0, 0, BattleBuff::kBuffDamageTaken, 50);
     defender->onHurt(100, 0, false);
     EXPECT_EQ(defender->getm_currentHP(), 6000u - 150);
     // Attack 20: 100 becomes 120, and a hit of 100 % deals 120 (x 1.5 taken = 180).
-    attacker->applyBuffValue(0, 0, Warrior::kBuffAttack, 20);
+    attacker->applyBuffValue(0, 0, BattleBuff::kBuffAttack, 20);
     EXPECT_EQ(attacker->getAttackValue(), 120);
     attacker->hurt(defender->getAttackTargetID(), 0, 100);
     EXPECT_EQ(defender->getm_currentHP(), 6000u - 150 - 180);
     // Counter damage 50: the attacker takes (int)(180 x 1.5) = 270 back, unchanged by its own
     // damage-taken percent, and no counter of the counter.
-    defender->applyBuffValue(0, 0, Warrior::kBuffCounterDamage, 50);
-    attacker->applyBuffValue(0, 0, Warrior::kBuffDamageTaken, 50);
-    attacker->applyBuffValue(0, 0, Warrior::kBuffCounterDamage, 50);
+    defender->applyBuffValue(0, 0, BattleBuff::kBuffCounterDamage, 50);
+    attacker->applyBuffValue(0, 0, BattleBuff::kBuffDamageTaken, 50);
+    attacker->applyBuffValue(0, 0, BattleBuff::kBuffCounterDamage, 50);
     attacker->hurt(defender->getAttackTargetID(), 0, 100);
     EXPECT_EQ(defender->getm_currentHP(), 6000u - 150 - 180 - 180);
     EXPECT_EQ(attacker->getm_currentHP(), 6000u - 270);
@@ -588,16 +588,16 @@ TEST_F(WarriorTest, DamageTakenAttackAndCounterDamageBuffs) {
 TEST_F(WarriorTest, RepulsionAndTheChangedSkin) {
     Warrior* warrior = hero(addHero(kHeroPlain, kCarmpTypePlayer, 1, 1));
     nak2000::NAK_AnimationAssetsMap* own = warrior->getObjectAnimation()->getAssetsMap();
-    warrior->applyBuffValue(0, 0, Warrior::kBuffRepulsion, 1);
+    warrior->applyBuffValue(0, 0, BattleBuff::kBuffRepulsion, 1);
     EXPECT_TRUE(warrior->hasRepulsion());
-    warrior->applyBuffValue(0, 0, Warrior::kBuffRepulsion, 0);
+    warrior->applyBuffValue(0, 0, BattleBuff::kBuffRepulsion, 0);
     EXPECT_FALSE(warrior->hasRepulsion());
-    warrior->applyBuffValue(0, 0, Warrior::kBuffSkin, 1);
+    warrior->applyBuffValue(0, 0, BattleBuff::kBuffSkin, 1);
     EXPECT_TRUE(warrior->isChangedSkin());
     EXPECT_EQ(warrior->getObjectAnimation()->getAssetsMap(),
               nak2000::NAK_AnimationAssetsCache::sharedDirector()->getAnimationAssetsMap(
                   "warrior_20018.xml"));
-    warrior->applyBuffValue(0, 0, Warrior::kBuffSkin, 0);
+    warrior->applyBuffValue(0, 0, BattleBuff::kBuffSkin, 0);
     EXPECT_FALSE(warrior->isChangedSkin());
     EXPECT_EQ(warrior->getObjectAnimation()->getAssetsMap(), own);
 }
