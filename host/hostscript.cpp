@@ -189,6 +189,9 @@ bool parseScript(const std::string& source, const std::string& fileName,
             } else if (what == "shown") {
                 step.condition = ScriptStep::Condition::Shown;
                 if (!(in >> step.text)) return fail("until shown needs a screen name");
+            } else if (what == "toast") {
+                step.condition = ScriptStep::Condition::Toast;
+                if (!(in >> step.text)) return fail("until toast needs a text");
             } else if (what == "sent" || what == "received") {
                 float id = 0;
                 step.condition =
@@ -207,7 +210,7 @@ bool parseScript(const std::string& source, const std::string& fileName,
             } else if (what == "ingame") {
                 step.condition = ScriptStep::Condition::InGame;
             } else {
-                return fail("until needs screen, shown, state, ingame, sent or received");
+                return fail("until needs screen, shown, toast, state, ingame, sent or received");
             }
             std::string limit;
             if (in >> limit) {

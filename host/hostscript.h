@@ -27,6 +27,7 @@
 //                              its password and the zone number handed to the player's login
 //   until screen <name> [<s>]  wait until the running screen is <name>
 //   until shown <name> [<s>]   wait until the screen <name> is shown (on any layer)
+//   until toast <text> [<s>]   wait until a toast shows <text> (one word) in its layout
 //   until state <n> [<s>]      wait until the start-up preloader has reached state <n>
 //   until ingame [<s>]         wait until the gateway's user data ended the login
 //   until sent <id> [<s>]      wait until a gateway command of that id has been handed to
@@ -66,12 +67,12 @@ struct ScriptStep {
         Erase
     };
     // What an `until` step waits for.
-    enum class Condition { Screen, Shown, State, InGame, Sent, Received };
+    enum class Condition { Screen, Shown, Toast, State, InGame, Sent, Received };
     Kind kind = Kind::Wait;
     int frames = 0;
     float points[4] = {0, 0, 0, 0};
-    // Typed text, screenshot or dump name, widget path, cell key, screen name, or the login's
-    // account.
+    // Typed text, screenshot or dump name, widget path, cell key, screen name, the login's
+    // account, or a toast's text.
     std::string text;
     std::string password;
     int number = 0;         // the zone of a login, the state of `until state`, a command id

@@ -434,6 +434,8 @@ public:
                 return screen_ == step.text;
             case host::ScriptStep::Condition::Shown:
                 return UIManager::sharedDirector()->isShow(step.text);
+            case host::ScriptStep::Condition::Toast:
+                return uiprobe::toastShows(step.text);
             case host::ScriptStep::Condition::State:
                 return bestRank_ >= stateRank(static_cast<uint32_t>(step.number));
             case host::ScriptStep::Condition::InGame:

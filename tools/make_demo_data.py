@@ -9,9 +9,10 @@ SAMPLES is the folder of placeholder layout files (tools/make_layout_samples.py,
   packaged/  what the app ships (the host's --resources): the fixture world's pack
              (tools/make_world.py: the system-version file, the base-data tables, the global
              settings, the reminder markers, the zone list), the base resource-version file,
-             the login layout the start-up screen shows, the loading animation
-             "ccb/loading2_1.ccbi" and the connection's settings "settings/client.cfg" (the
-             shipped assets/settings file)
+             the layouts the start-up shows before any download (PACKAGED_LAYOUTS: the login
+             layout, the two message boxes, the toast's alert; their pictures and font), the
+             loading animation "ccb/loading2_1.ccbi" and the connection's settings
+             "settings/client.cfg" (the shipped assets/settings file)
   server/    the root of tests/peer/httpd.py, served under /files/: the server configuration
              "qar.xml" (login server 127.0.0.1:LOGIN_PORT, the three update addresses on
              127.0.0.1:HTTP_PORT), "version.html", the world's "zonelist.xml", and under res/
@@ -36,8 +37,15 @@ import make_world  # noqa: E402
 BASE_VERSION = "1"
 SERVER_VERSION = "2"
 STORED_KINDS = {"png", "fo", "mp3", "jpeg", "jpg", "ccz", "orvdata", "webp"}
-# The start-up screen is built before any download: these ship with the app.
-PACKAGED_LAYOUTS = ("UI_login_640x960", "UI_login_640x1136")
+# What the start-up shows before any download ships with the app, as a real app ships its
+# base assets: the login layout of the start-up screen and the layouts of the prompts a failed
+# first start shows (the message box of the network and version errors, the passing toast's
+# alert of the retry prompt), with the second message box beside them; each with its picture.
+# Their font "uis/sample_font" ships too.
+PACKAGED_LAYOUTS = ("UI_login_640x960", "UI_login_640x1136",
+                    "UI_messagebox_640x960", "UI_messagebox_640x1136",
+                    "UI_messagebox2_640x960", "UI_messagebox2_640x1136", "UI_alert")
+PACKAGED_FONT = "sample_font"
 STAGES = 9
 
 def write(path, data):
@@ -139,7 +147,7 @@ def main(argv):
         with open(path, "rb") as f:
             content = f.read()
         stem = name.rsplit(".", 1)[0]
-        if stem in PACKAGED_LAYOUTS or stem == "sample_font":
+        if stem in PACKAGED_LAYOUTS or stem == PACKAGED_FONT:
             write(os.path.join(packaged, "uis", name), content)
             continue
         listed = "uis/" + name

@@ -12,6 +12,7 @@
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_textinput.h"
 #include "nak2000/nak_uinode.h"
+#include "ui/scrollmessagemanager.h"
 #include "ui/uicompoment.h"
 #include "ui/uimanager.h"
 #include "ui/uiobjectlayer.h"
@@ -115,6 +116,16 @@ void dumpBelow(engine::Node* node, const std::string& path, std::string& out) {
     }
 }
 
+// Whether a visible text widget below `node` (under visible nodes only) shows `text`.
+bool showsBelow(engine::Node* node, const std::string& text) {
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        std::string shown;
+        if ((textOf(child, shown) && shown == text) || showsBelow(child, text)) return true;
+    }
+    return false;
+}
+
 // The shown screens, module layer first, then the component and alert layers, each by
 // z-order.
 std::vector<UICompoment*> shownScreens() {
@@ -206,6 +217,11 @@ std::string dumpTexts(const std::string& screenName) {
         dumpBelow(screen, screen->getUIName(), out);
     }
     return out;
+}
+
+bool toastShows(const std::string& text) {
+    engine::Node* toasts = ScrollMessageManager::sharedDirector()->getToastNode();
+    return toasts != nullptr && visibleUpward(toasts) && showsBelow(toasts, text);
 }
 
 }  // namespace uiprobe

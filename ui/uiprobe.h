@@ -43,4 +43,9 @@ bool tapWidget(const std::string& path);
 // Empty when the screen is not shown.
 std::string dumpTexts(const std::string& screenName = "");
 
+// Whether a toast on screen (below the toast node of ScrollMessageManager) shows exactly
+// `text` in a visible text widget of its layout: false for a toast whose layout was not
+// built, which the player does not see.
+bool toastShows(const std::string& text);
+
 }  // namespace uiprobe

@@ -119,6 +119,12 @@ void DesktopAndroidBridge::restoreDefaultMethods() {
         answerPlatformLogin();
         return JniValue(false);
     };
+    // A browser page is only logged here (the store page of a forced update, a web link).
+    methods[Key(kMainActivity, "openURL", "(Ljava/lang/String;)V")] =
+        [](const std::vector<JniValue>& arguments) {
+            engine::log("[DesktopAndroidBridge] open URL: %s", arguments.at(0).toString().c_str());
+            return JniValue(false);
+        };
     // The pay view is recorded and closed at once, as a phone's pay view reports its end.
     methods[Key(kMainActivity, "openPlatformPayView", "(ILjava/lang/String;Ljava/lang/String;)V")] =
         [](const std::vector<JniValue>& arguments) {

@@ -66,8 +66,9 @@ TEST(HostScript, RefusesBadLinesWithTheirPlace) {
         {"login demo pw\n", "s.txt:1: login needs an account, a password and a zone number"},
         {"login demo pw 0\n", "s.txt:1: login needs an account, a password and a zone number"},
         {"login demo pw 7 8\n", "s.txt:1: login needs an account, a password and a zone number"},
-        {"until\n", "s.txt:1: until needs screen, shown, state, ingame, sent or received"},
-        {"until dawn\n", "s.txt:1: until needs screen, shown, state, ingame, sent or received"},
+        {"until\n", "s.txt:1: until needs screen, shown, toast, state, ingame, sent or received"},
+        {"until dawn\n",
+         "s.txt:1: until needs screen, shown, toast, state, ingame, sent or received"},
         {"tap\n", "s.txt:1: tap needs X Y or a widget path"},
         {"tap ui_login/mc_login 3\n", "s.txt:1: tap needs X Y or a widget path"},
         {"drag ui_list/mc_touch 0\n", "s.txt:1: drag needs X1 Y1 X2 Y2 or a widget path and DX DY"},
@@ -96,6 +97,8 @@ TEST(HostScript, RefusesBadLinesWithTheirPlace) {
         {"dump ../texts.txt\n", "s.txt:1: dump needs a plain file name ending in .txt"},
         {"dump a.txt b.txt\n", "s.txt:1: dump needs a plain file name ending in .txt"},
         {"until shown\n", "s.txt:1: until shown needs a screen name"},
+        {"until toast\n", "s.txt:1: until toast needs a text"},
+        {"until toast 网络 连接\n", "s.txt:1: until takes a limit of 0 to 3600 seconds last"},
         {"until sent\n", "s.txt:1: until sent needs a command id from 1 to 65535"},
         {"until sent 0\n", "s.txt:1: until sent needs a command id from 1 to 65535"},
         {"until sent 65536\n", "s.txt:1: until sent needs a command id from 1 to 65535"},
@@ -154,11 +157,12 @@ TEST(HostScript, ReadsTheWidgetStepsAndTheWaitsForScreensAndCommands) {
         "dump login-texts.txt\n"
         "hide ui_mainbutton\n"
         "show ui_army_entrance\n"
-        "show ui_army_rob 18446744073709551615\n";
+        "show ui_army_rob 18446744073709551615\n"
+        "until toast 网络连接不稳定，正在重新下载 30\n";
     std::vector<ScriptStep> steps;
     std::string error;
     ASSERT_TRUE(host::parseScript(source, "s.txt", steps, error)) << error;
-    ASSERT_EQ(10u, steps.size());
+    ASSERT_EQ(11u, steps.size());
     EXPECT_EQ(ScriptStep::Kind::Until, steps[0].kind);
     EXPECT_EQ(ScriptStep::Condition::Shown, steps[0].condition);
     EXPECT_EQ("ui_login", steps[0].text);
@@ -189,6 +193,10 @@ TEST(HostScript, ReadsTheWidgetStepsAndTheWaitsForScreensAndCommands) {
     EXPECT_EQ("ui_army_rob", steps[9].text);
     EXPECT_TRUE(steps[9].hasValue);
     EXPECT_EQ(UINT64_MAX, steps[9].value);
+    EXPECT_EQ(ScriptStep::Kind::Until, steps[10].kind);
+    EXPECT_EQ(ScriptStep::Condition::Toast, steps[10].condition);
+    EXPECT_EQ("网络连接不稳定，正在重新下载", steps[10].text);
+    EXPECT_FLOAT_EQ(30, steps[10].seconds);
 }
 
 TEST(HostScript, ReadsTheBattleTouchesAndTheDragFromAWidget) {

@@ -1,7 +1,8 @@
 // The toasts, the reminder texts and the notice bars on a running scene, stepped frame by
 // frame at 60 frames a second: a toast's two seconds, pending texts one per step, the lower
 // bar's priority queue and two-second poll, the switch, the server notice's kinds and its
-// escaped text, the upper bar's scrolling; the game clock's single schedule.
+// escaped text, the upper bar's scrolling; the game clock's single schedule; the probe's
+// view of a toast.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "nak2000/ccmediatext.h"
 #include "overlay_fixture.h"
 #include "ui/scrollmessage.h"
+#include "ui/uiprobe.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -64,6 +66,23 @@ TEST_F(OverlayTest, AToastRisesAndGoesAfterTwoSeconds) {
     EXPECT_EQ(toasts()->getChildrenCount(), 1);
     runFrames(1);
     EXPECT_EQ(toasts()->getChildrenCount(), 0);
+}
+
+// The host's `until toast` step: the text as the toast's layout shows it, for its two
+// seconds; a toast without its layout (nothing on screen) or a hidden one shows nothing.
+TEST_F(OverlayTest, TheProbeSeesAToastOnlyWhileItsLayoutShowsTheText) {
+    ScrollMessageManager::sharedDirector()->show("网络连接不稳定");
+    EXPECT_TRUE(uiprobe::toastShows("网络连接不稳定"));
+    EXPECT_FALSE(uiprobe::toastShows("网络连接"));
+    toasts()->setVisible(false);
+    EXPECT_FALSE(uiprobe::toastShows("网络连接不稳定"));
+    toasts()->setVisible(true);
+    runFrames(2 * kSecond);
+    EXPECT_FALSE(uiprobe::toastShows("网络连接不稳定"));
+    OverlayLayouts::install(nullptr);
+    ScrollMessageManager::sharedDirector()->show("bare");
+    EXPECT_EQ(toasts()->getChildrenCount(), 1);
+    EXPECT_FALSE(uiprobe::toastShows("bare"));
 }
 
 TEST_F(OverlayTest, PendingTextsShowOnePerStepAndTheStepStopsWhenNoneIsLeft) {
