@@ -7,10 +7,8 @@
 // Input: the records of replies.h.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "engine/io/fileutils.h"
-#include "net/gamestate.h"
 #include "replies.h"
 #include "scratch.h"
 
@@ -22,13 +20,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::QuietConnection connection;
-    GameState::getInstance()->setState(GameState::InGame);
-    GameState::getInstance()->setInGameDrop(false);
-    connection.getCmdQueue().clear();
-    fuzz::forEachReply(data, size, [](std::vector<uint8_t>& cmd) {
-        connection.cmd_msg_parse(cmd.data(), static_cast<uint32_t>(cmd.size()));
-        GameState::getInstance()->setState(GameState::InGame);
-    });
-    connection.getCmdQueue().clear();
+    fuzz::feedReplies(connection, data, size, [] {});
     return 0;
 }

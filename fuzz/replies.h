@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "net/cmdhandler.h"
+#include "net/gamestate.h"
 
 namespace fuzz {
 
@@ -82,6 +83,22 @@ void forEachReply(const uint8_t* data, size_t size, Reply reply) {
         if (cmd.empty()) continue;
         reply(cmd);
     }
+}
+
+// Hands each command of the input to the connection's per-frame entry in the game phase, the
+// phase set again after each and `after` called; the offline queue (the requests a reply
+// makes, sent while no link is up) is emptied before and after.
+template <class After>
+void feedReplies(CmdHandler& connection, const uint8_t* data, size_t size, After after) {
+    GameState::getInstance()->setState(GameState::InGame);
+    GameState::getInstance()->setInGameDrop(false);
+    connection.getCmdQueue().clear();
+    forEachReply(data, size, [&](std::vector<uint8_t>& cmd) {
+        connection.cmd_msg_parse(cmd.data(), static_cast<uint32_t>(cmd.size()));
+        GameState::getInstance()->setState(GameState::InGame);
+        after();
+    });
+    connection.getCmdQueue().clear();
 }
 
 }  // namespace fuzz
