@@ -48,6 +48,16 @@ prepare() {
       python3 fuzz/seeds/make_ccbi_regress.py "$generated/ccbi-regress" || return 1
       regressions=("$generated/ccbi-regress"/*)
       ;;
+    screen_replies)
+      # The fixture world whose pack the target loads (at the path it was built with) and
+      # whose gateway replies are its seeds.
+      rm -rf "$generated/screen_replies-world" "$generated/screen_replies"
+      python3 tools/make_world.py "$generated/screen_replies-world" --login-port 1 \
+        --cache "$build_dir/world-cache" || return 1
+      python3 fuzz/seeds/make_screen_replies_seeds.py "$generated/screen_replies-world" \
+        "$generated/screen_replies" || return 1
+      generated_seeds=("$generated/screen_replies")
+      ;;
     pack)
       # A whole pack is at least 680024 bytes; shorter inputs are expanded by the target.
       python3 fuzz/seeds/make_pack_raw_seeds.py "$generated/pack" || return 1

@@ -27,12 +27,15 @@ namespace {
 
 constexpr uint32_t kServerTime = 1700000000;
 
-// The scenario's server clock and a rule set for the gateway's first connection.
-std::string scenario(const std::string& gatewayRules = "[]", const std::string& login = "{}") {
+// The scenario's server clock and a rule set for the gateway's first connection, and the
+// gateway's pushes.
+std::string scenario(const std::string& gatewayRules = "[]", const std::string& login = "{}",
+                     const std::string& gatewayPushes = "[]") {
     return "{\"server_time\": " + std::to_string(kServerTime) +
            ", \"command_sizes\": {\"10121\": 8}, \"login\": " + login +
            ", \"gateway\": {\"time_push\": {\"delay_ms\": 0, \"server_time\": " +
-           std::to_string(kServerTime) + "}, \"rules\": " + gatewayRules + "}}";
+           std::to_string(kServerTime) + "}, \"rules\": " + gatewayRules +
+           ", \"pushes\": " + gatewayPushes + "}}";
 }
 
 // The gateway answers the sunshine-shop request (10121) with the shop (10122, a callback of the
@@ -274,6 +277,71 @@ TEST_F(LoginTest, AStalledLoginServerTimesOutAfterFiveHundredFrames) {
     EXPECT_EQ(fakes.ui.reminders, std::vector<int>{42});
     EXPECT_EQ(state().getState(), GameState::Idle);
     EXPECT_TRUE(peer->waitForRecord("CLOSE login conn=1 by=peer")) << peer->recordText();
+}
+
+// Bytes after the login that are no packet: the receiver reads the length from the first four
+// and waits for a body that never comes. Only a request's time-out ends the link, a local
+// disconnect, which in game starts no reconnect; the next request reconnects, and is sent and
+// answered on the new link.
+TEST_F(LoginTest, AGarbledStreamWaitsForTheTimeOutAndTheNextRequestReconnects) {
+    // A plain header claiming a 4000-byte body (0x0fa0), then 24 bytes of noise. The first 24
+    // blocks after the key switch go in clear under the session key's mask (0xa5) and the
+    // login's answer takes fewer than 16, so the client reads them as they are.
+    const std::string garbled =
+        "a00f0000"
+        "9c41e2077b3d55f01a6e88c2d4395b7f03aa61e9c87d2e4b";
+    start(
+        scenario("[{\"on\": \"10121\", \"connection\": 1, \"actions\": []}, {\"on\": "
+                 "\"10121\", \"actions\": [" +
+                     sunshineAnswer() + "]}]",
+                 "{}",
+                 "[{\"after\": \"login\", \"connection\": 1, \"actions\": [{\"garbage_hex\": \"" +
+                     garbled + "\"}]}]"));
+    ASSERT_TRUE(login()) << peer->recordText();
+    ASSERT_TRUE(awaitRecords("SEND gateway garbage 28 conn=1", 1)) << peer->recordText();
+    // The server time, the last command before the noise, has been handled (and answered):
+    // no reply is left to lower the count of the request below.
+    ASSERT_TRUE(awaitRecords("RECV gateway 2/1 22 ", 1)) << peer->recordText();
+
+    // The request goes out on the garbled link; its reply cannot be read.
+    fakes.player.payResult = 0;
+    sendSunshineRequest();
+    ASSERT_TRUE(awaitRecords("RECV gateway 10121 8 ", 1)) << peer->recordText();
+    // The time-out fires on the 500th frame of the waiting overlay, and not before.
+    uint32_t frames = handler->getTimeoutFrames();
+    while (fakes.ui.reminders.empty() && frames < 600) {
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(fakes.ui.reminders, std::vector<int>{42});
+    EXPECT_EQ(frames, 500u);
+    EXPECT_FALSE(handler->connected());
+    EXPECT_EQ(state().getState(), GameState::GatewayKnown);
+    EXPECT_TRUE(state().getInGameDrop());
+    EXPECT_TRUE(state().getTimeout());
+    // The waiting count is kept for the resumed login.
+    EXPECT_EQ(handler->getCmdCount(), 1);
+    // No reconnect by itself, past the disconnect interval too.
+    testsupport::gDeviceNow += 1;
+    for (int i = 0; i < 200; ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(peer->recordsStartingWith("CONNECT gateway").size(), 1u) << peer->recordText();
+    EXPECT_EQ(loginHandler.logins, 1);
+
+    // The next request: queued while the link is down, it starts the reconnect and is sent
+    // after the resumed login.
+    std::vector<uint8_t> request = CmdWriter(8).u16(0, Cmd::Id::stReqOpenSunShine).take();
+    EXPECT_EQ(handler->sendcmd(request.data(), 8), 0);
+    ASSERT_TRUE(pumpUntil([this] { return inGame() && loginHandler.logins == 2; }))
+        << peer->recordText();
+    EXPECT_TRUE(awaitRecords("CONNECT gateway conn=2", 1)) << peer->recordText();
+    ASSERT_TRUE(pumpUntil([this] { return fakes.player.sunshineSets == 1; })) << peer->recordText();
+    const std::vector<std::string> requests = peer->recordsStartingWith("RECV gateway 10121 8 ");
+    ASSERT_EQ(requests.size(), 2u) << peer->recordText();
+    EXPECT_NE(requests[1].find("conn=2"), std::string::npos) << requests[1];
+    EXPECT_FALSE(contains(peer->records(), "ERROR")) << peer->recordText();
 }
 
 TEST_F(LoginTest, ALoginServerFailureReplyEndsTheLoginWithItsText) {

@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import peerclient  # noqa: E402
+from kesrapeer import record  # noqa: E402
 from kesrapeer import scenario as scenario_file  # noqa: E402
 from kesrapeer import settings as settings_file  # noqa: E402
 from kesrapeer.peer import Peer  # noqa: E402
@@ -118,8 +119,10 @@ class FullLoginTest(PeerCase):
         self.assertIn("conn=1", recv_login)
         recv_gateway = self.line("RECV gateway 10006 ").split()
         self.assertEqual(recv_gateway[3], "87")
+        # The record masks the password (RecordTest); the placeholder password itself is
+        # checked by the gateway, which would have written an ERROR line.
         self.assertEqual(recv_gateway[4], peerclient.gateway_login(
-            SERVER_TIME, 0, 0, 4242, "uuid-0001", self.settings.placeholder_password, 7).hex())
+            SERVER_TIME, 0, 0, 4242, "uuid-0001", "*" * 16, 7).hex())
         self.assertIn("zlib=1", recv_gateway)
         # The version command went alone: 18 bytes, 6 of pad, told apart by its known size.
         recv_version = self.line("RECV login 104/120 ").split()
@@ -148,6 +151,63 @@ class FullLoginTest(PeerCase):
         self.assertEqual(struct.unpack_from("<H", gateway.command())[0], 10009)
         self.assertEqual(self.line("RECV login 104/2 ").split()[3], "770")
         self.assertFalse([l for l in self.lines() if l.startswith("ERROR")])
+
+
+class RecordTest(PeerCase):
+    """The record lines of the login commands: the passwords and the token masked with "*"
+    over their whole fields (the layouts of peerclient.py), every other byte as sent."""
+
+    def test_the_login_commands_secrets_are_masked_and_the_rest_kept(self):
+        self.start()
+        password = self.settings.placeholder_password
+        for login, shown in (
+                (peerclient.uuid_login("uuid-0001", "hunter22", 7),
+                 peerclient.uuid_login("uuid-0001", "*" * 33, 7)),
+                (peerclient.platform_login("acc-42", password, 9, "token-xyz-123"),
+                 peerclient.platform_login("acc-42", "*" * 33, 9, "*" * 513))):
+            client = self.client(self.peer.login.port)
+            client.send(peerclient.version_command(104, 120, self.settings.protocol_version),
+                        login)
+            reply = client.command()
+            client.close()
+            key = "%d/%d" % (login[0], login[1])
+            recv = self.line("RECV login %s " % key).split()
+            self.assertEqual(recv[3], str(len(login)))
+            self.assertEqual(recv[4], shown.hex(), key)
+        gateway = self.gateway_step(reply, kind=1)
+        self.assertIsNotNone(gateway.command())
+        recv = self.line("RECV gateway 10006 ").split()
+        self.assertEqual(recv[4], peerclient.gateway_login(
+            SERVER_TIME, 10001, 1, 4242, "uuid-0001", "*" * 16, 7).hex())
+        with open(self.log, encoding="utf-8") as f:
+            text = f.read()
+        for secret in ("hunter22", "token-xyz-123", password):
+            self.assertNotIn(secret.encode().hex(), text, secret)
+        self.assertFalse([l for l in self.lines() if l.startswith(("ERROR", "BAD"))])
+
+    def test_an_empty_password_stays_zero(self):
+        self.start()
+        login = peerclient.uuid_login("uuid-0001", "", 7)
+        client = self.client(self.peer.login.port)
+        client.send(peerclient.version_command(104, 120, self.settings.protocol_version), login)
+        client.command()
+        self.assertEqual(self.line("RECV login 104/20 ").split()[4], login.hex())
+
+    def test_the_log_file_is_the_owners_alone(self):
+        folder = tempfile.mkdtemp(prefix="kesra-peer-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        fresh = os.path.join(folder, "fresh.log")
+        there = os.path.join(folder, "there.log")
+        with open(there, "w", encoding="utf-8") as f:
+            f.write("an earlier run\n")
+        os.chmod(there, 0o644)
+        for path in (fresh, there):
+            recorder = record.Recorder(path)
+            recorder.line("CONNECT login conn=1")
+            recorder.close()
+            self.assertEqual(os.stat(path).st_mode & 0o777, 0o600, path)
+        with open(there, encoding="utf-8") as f:
+            self.assertEqual(f.read(), "an earlier run\nCONNECT login conn=1\n")
 
 
 class FailureRepliesTest(PeerCase):

@@ -42,6 +42,37 @@ CLIENT_COMMAND_SIZES = {
 }
 
 
+# The secret fields of the client's login commands, as (offset, size) by key: the passwords
+# and the platform login token. The record lines show them masked (`masked`); the roles read
+# them unmasked.
+UUID_PASSWORD = (54, 33)
+PLATFORM_PASSWORD = (134, 33)
+PLATFORM_TOKEN = (257, 513)
+GATEWAY_PASSWORD = (67, 16)
+SECRET_FIELDS = {
+    "104/20": (UUID_PASSWORD,),
+    "104/2": (PLATFORM_PASSWORD, PLATFORM_TOKEN),
+    str(GATEWAY_LOGIN): (GATEWAY_PASSWORD,),
+}
+MASK_BYTE = 0x2A  # "*"
+
+
+def masked(key, command):
+    """The command as the record shows it: each secret field of a login command that holds
+    any non-zero byte is "*" over its whole size (as much of it as the command has), so that
+    neither the secret nor its length shows; an empty field stays zero. Every other byte, and
+    every other command, is left as it is."""
+    fields = SECRET_FIELDS.get(key)
+    if not fields:
+        return command
+    out = bytearray(command)
+    for offset, size in fields:
+        part = out[offset:offset + size]
+        if any(part):
+            out[offset:offset + len(part)] = bytes([MASK_BYTE]) * len(part)
+    return bytes(out)
+
+
 def command_key(role, command):
     """The name a received command goes by in rules and record lines."""
     if len(command) < 2:
@@ -190,7 +221,7 @@ def parse_gateway_login(command):
         "kind": kind,
         "session_id": session_id,
         "account": read_text(command, 19, 48),
-        "password": read_text(command, 67, 16),
+        "password": read_text(command, *GATEWAY_PASSWORD),
         "zone": struct.unpack_from("<I", command, 83)[0],
     }
 
@@ -200,7 +231,7 @@ def parse_login_uuid(command):
         return None
     return {
         "account": read_text(command, 6, 48),
-        "password": read_text(command, 54, 33),
+        "password": read_text(command, *UUID_PASSWORD),
         "login_type": struct.unpack_from("<H", command, 87)[0],
         "zone": struct.unpack_from("<H", command, 89)[0],
         "byte163": command[163],
@@ -212,10 +243,10 @@ def parse_login_platform(command):
         return None
     return {
         "account": read_text(command, 6, 128),
-        "password": read_text(command, 134, 33),
+        "password": read_text(command, *PLATFORM_PASSWORD),
         "login_type": struct.unpack_from("<H", command, 167)[0],
         "zone": struct.unpack_from("<H", command, 169)[0],
-        "token": read_text(command, 257, 513),
+        "token": read_text(command, *PLATFORM_TOKEN),
     }
 
 

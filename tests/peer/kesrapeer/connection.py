@@ -102,7 +102,8 @@ class Connection:
         elif expected is not None and pad is None:
             pad = 0
         self.received += 1
-        self.record("RECV", key, len(command), command.hex() or "-", self.tag(),
+        shown = commands.masked(key, command)
+        self.record("RECV", key, len(command), shown.hex() or "-", self.tag(),
                     "pad=%s" % ("?" if pad is None else pad),
                     "zlib=%d" % (1 if packet.compressed else 0))
         self.role.handle(self, key, command)

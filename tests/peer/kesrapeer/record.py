@@ -2,8 +2,11 @@
 
 Lines go to the log file when one is given, else to stdout, each flushed at once, so that a
 test can read them while the peers run. A reader that went away ends the stdout lines, not
-the peer.
+the peer. The log file is the owner's alone (mode 0600): it holds the whole of every command
+the client sent.
 """
+import os
+import stat
 import sys
 import threading
 import time
@@ -12,7 +15,7 @@ import time
 class Recorder:
     def __init__(self, path=None):
         self._lock = threading.Lock()
-        self._file = open(path, "a", encoding="utf-8") if path else None  # guarded by _lock
+        self._file = _open_private(path) if path else None  # guarded by _lock
         self._to_file = path is not None
         self._stdout_ok = not self._to_file  # guarded by _lock
 
@@ -36,6 +39,19 @@ class Recorder:
                 self._file.close()
                 self._file = None
             self._stdout_ok = False
+
+
+def _open_private(path):
+    """The log file for appending, made with mode 0600; a regular file that was there already
+    is narrowed to 0600 (a device such as /dev/null is left as it is)."""
+    fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600)
+    try:
+        if stat.S_ISREG(os.fstat(fd).st_mode):
+            os.fchmod(fd, 0o600)
+        return os.fdopen(fd, "a", encoding="utf-8")
+    except BaseException:
+        os.close(fd)
+        raise
 
 
 class Clock:
