@@ -166,6 +166,10 @@ bool ResourceUpdater::perform(const std::string& url, std::string& body, std::st
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs_);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // The addresses come from the server configuration and the file list: "file:", "ftp:"
+    // and the like are never fetched.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     CURLcode rc = curl_easy_perform(curl);

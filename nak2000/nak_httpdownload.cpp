@@ -233,6 +233,9 @@ bool NAK_HttpDownload::fetch(const std::string& url, std::string& body) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs_.load());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // The base address comes from the server: "file:", "ftp:" and the like are never fetched.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // The progress callback lets the destructor cut a transfer short.
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &NAK_HttpDownload::transferProgress);

@@ -178,6 +178,7 @@ HttpClient::Transfer* HttpClient::begin(HttpRequest* request) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer);
     curl_easy_setopt(easy, CURLOPT_URL, request->getUrl().c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, toMilliseconds(request->getConnectTimeout()));
@@ -228,6 +229,10 @@ void HttpClient::finish(Transfer* transfer, int result) {
                                " bytes");
     } else if (code != CURLE_OK) {
         response->setErrorText(transfer->error[0] ? transfer->error : curl_easy_strerror(code));
+    }
+    if (code == CURLE_UNSUPPORTED_PROTOCOL) {
+        log("[HttpClient] \"%s\" refused: %s", response->getRequest()->getUrl().c_str(),
+            response->getErrorText().c_str());
     }
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
     curl_easy_cleanup(transfer->easy);

@@ -68,7 +68,10 @@ bool HttpDownloader::DownloadFile(const std::string& url, uint32_t fileSize,
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpDownloader::ProcessHttpData) !=
             CURLE_OK ||
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, msTimeoutMs) != CURLE_OK ||
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) != CURLE_OK) {
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) != CURLE_OK ||
+        // Addresses come from the server: "file:", "ftp:" and the like are never fetched.
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK ||
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") != CURLE_OK) {
         TRACE("HttpDownloader::DownloadFile %s: option refused", url.c_str());
         return false;
     }
