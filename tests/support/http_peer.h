@@ -54,6 +54,13 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // The heads of the requests received so far: each request line and its header lines as
+    // received, in their order, each ended by "\n", then an empty line.
+    std::string heads() const {
+        std::ifstream in(root_ + "/heads.log");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
 private:
     std::string root_;
     std::unique_ptr<ScriptProcess> process_;
