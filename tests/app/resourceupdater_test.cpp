@@ -515,9 +515,7 @@ TEST_F(ResourceUpdaterTest, AddressesOfOtherSchemesAreRefusedWithALogLine) {
         const std::string log = testing::internal::GetCapturedStdout();
         for (const std::string& url :
              {root + "version.html", root + "zonelist.xml", root + "res/a.png_1"})
-            EXPECT_NE(log.find("ResourceUpdater: " + url + ": Unsupported protocol"),
-                      std::string::npos)
-                << log;
+            EXPECT_NE(log.find(peer.refusal(url)), std::string::npos) << log;
     }
     EXPECT_EQ(filesUnder(download), (std::map<std::string, std::string>{}));
     EXPECT_EQ(peer.requests(), "");

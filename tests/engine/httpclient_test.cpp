@@ -297,18 +297,15 @@ TEST_F(HttpClientTest, RequestsWithoutAnAddressOrForAnotherSchemeAreRefused) {
 TEST_F(HttpClientTest, AddressesOfOtherSchemesAreRefusedWithALogLine) {
     testsupport::TempFolder folder;
     ASSERT_TRUE(folder.ok());
-    const std::string real = folder.path() + "secret.txt";
-    std::ofstream(real) << "must not be read";
-    const std::string port = std::to_string(peer_.port());
-    for (const std::string& url : {"file://" + real, "ftp://127.0.0.1:" + port + "/secret.txt",
-                                   "gopher://127.0.0.1:" + port + "/secret.txt"}) {
+    for (const std::string& url :
+         peer_.otherSchemes(folder.put("secret.txt", "must not be read"))) {
         receiver_->calls = 0;
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         exchange(newRequest(HttpRequest::Type::Get, url, receiver_));
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_FALSE(receiver_->success) << url;
         EXPECT_EQ(receiver_->body, "") << url;
-        EXPECT_NE(log.find("\"" + url + "\" refused"), std::string::npos) << log;
+        EXPECT_NE(log.find(peer_.refusal(url)), std::string::npos) << log;
     }
     EXPECT_EQ(peer_.requests(), "");
 }

@@ -283,8 +283,7 @@ TEST_F(NakHttpDownloadTest, BaseAddressesOfOtherSchemesAreRefusedWithALogLine) {
         drain();
         EXPECT_EQ(recorder.events, (std::vector<std::string>{"error"})) << baseUrl;
         EXPECT_EQ(downloader.getPendingNames(), (std::vector<std::string>{name}));
-        EXPECT_NE(log.find(baseUrl + "/" + name + ": Unsupported protocol"), std::string::npos)
-            << log;
+        EXPECT_NE(log.find(peer.refusal(baseUrl + "/" + name)), std::string::npos) << log;
     }
     EXPECT_TRUE(filesUnder(save).empty());
     EXPECT_EQ(peer.requests(), "");

@@ -98,12 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HttpDownloaderFailure,
 TEST_F(HttpDownloaderTest, AddressesOfOtherSchemesAreRefusedWithALogLine) {
     testsupport::TempFolder folder;
     ASSERT_TRUE(folder.ok());
-    const std::string real = folder.path() + "secret.txt";
-    std::ofstream(real) << "must not be read";
-    const std::string port = std::to_string(peer.port());
-    for (const std::string& url :
-         {"file://" + real, "FILE://" + real, "ftp://127.0.0.1:" + port + "/secret.txt",
-          "gopher://127.0.0.1:" + port + "/secret.txt"}) {
+    for (const std::string& url : peer.otherSchemes(folder.put("secret.txt", "must not be read"))) {
         bool completed = false, progressed = false;
         testing::internal::CaptureStdout();
         EXPECT_FALSE(Qar::HttpDownloader::DownloadFile(
@@ -113,7 +108,7 @@ TEST_F(HttpDownloaderTest, AddressesOfOtherSchemesAreRefusedWithALogLine) {
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_FALSE(completed) << url;
         EXPECT_FALSE(progressed) << url;
-        EXPECT_NE(log.find(url + ": Unsupported protocol"), std::string::npos) << log;
+        EXPECT_NE(log.find(peer.refusal(url)), std::string::npos) << log;
     }
     EXPECT_EQ(peer.requests(), "");
 }
