@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -155,9 +156,9 @@ TEST_F(HttpTransferTest, TheSinkSeesEveryPieceAndMayStopTheTransfer) {
 TEST_F(HttpTransferTest, TheCancelTestEndsATransferThatWaitsOrReceives) {
     peer.put("late", "late");
     peer.put("s.bin", std::string(300000, 's'));
-    bool cancel = false;
+    std::atomic<bool> cancel{false};
     HttpTransfer::Options options = get("/slow/5000/late");
-    options.cancelled = [&] { return cancel; };
+    options.cancelled = [&] { return cancel.load(); };
     std::thread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         cancel = true;
