@@ -1,7 +1,5 @@
 #include "app/mainmodule.h"
 
-#include <curl/curl.h>
-
 #include <cstdlib>
 
 #include "app/bridgeimpl.h"
@@ -17,6 +15,7 @@
 #include "net/mainthreadcmdmanager.h"
 #include "platform/androidbridge.h"
 #include "platform/mobclickcpp.h"
+#include "qar/base/httptransfer.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 #include "ui/uistartup.h"
@@ -68,7 +67,7 @@ bool MainModule::init() {
 }
 
 void MainModule::startHandle() {
-    curl_global_init(CURL_GLOBAL_ALL);
+    Qar::HttpTransfer::initLibrary();
     gameconfig::getInstance();
     startPreload();
 }

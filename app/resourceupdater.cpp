@@ -1,6 +1,5 @@
 #include "app/resourceupdater.h"
 
-#include <curl/curl.h>
 #include <limits.h>
 #include <stdlib.h>
 
@@ -18,35 +17,13 @@
 #include "nak2000/nak_httpdownload.h"
 #include "qar/base/filepack.h"
 #include "qar/base/fileversioninfolist.h"
+#include "qar/base/httptransfer.h"
 #include "qar/base/systemutil.h"
 #include "qar/base/trace.h"
 
 namespace {
 
 const char kFileListName[] = "flist.dat";
-
-size_t appendBytes(void* buffer, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(static_cast<const char*>(buffer), size * count);
-    return size * count;
-}
-
-// A response body and the most it may hold; the transfer ends at the first byte past it.
-struct CappedBody {
-    std::string* bytes;
-    size_t cap;
-    bool over = false;
-};
-
-size_t appendCapped(void* buffer, size_t size, size_t count, void* user) {
-    CappedBody* body = static_cast<CappedBody*>(user);
-    size_t bytes = size * count;
-    if (bytes > body->cap - body->bytes->size()) {
-        body->over = true;
-        return 0;  // a short count ends the transfer with a write error
-    }
-    body->bytes->append(static_cast<const char*>(buffer), bytes);
-    return bytes;
-}
 
 // The server's resource version goes into the file list's address and the stored settings:
 // only digits and dots are taken.
@@ -102,14 +79,17 @@ int RetryBackoff::delayMs() const {
 }
 
 ResourceUpdater::ResourceUpdater(const std::string& downloadFolder) : folder_(downloadFolder) {
-    curlReady_ = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
-    if (curlReady_) curl_ = curl_easy_init();
-    if (!curl_) Qar::TRACE("ResourceUpdater: no HTTP handle");
+    curlReady_ = Qar::HttpTransfer::initLibrary();
+    if (curlReady_) transfer_ = std::make_unique<Qar::HttpTransfer>();
+    if (!transfer_ || !transfer_->valid()) {
+        Qar::TRACE("ResourceUpdater: no HTTP handle");
+        transfer_.reset();
+    }
 }
 
 ResourceUpdater::~ResourceUpdater() {
-    if (curl_) curl_easy_cleanup(static_cast<CURL*>(curl_));
-    if (curlReady_) curl_global_cleanup();
+    transfer_.reset();
+    if (curlReady_) Qar::HttpTransfer::cleanupLibrary();
 }
 
 void ResourceUpdater::report(int code, const std::string& text) {
@@ -152,34 +132,26 @@ bool ResourceUpdater::perform(const std::string& url, std::string& body, std::st
     status = 0;
     body.clear();
     headers.clear();
-    CURL* curl = static_cast<CURL*>(curl_);
-    if (!curl) return false;
-    curl_easy_reset(curl);
-    CappedBody sink{&body, cap};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendCapped);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    // libcurl refuses an announced length over the cap before any byte arrives (0 would mean
-    // no limit there; the write callback refuses every byte then).
-    if (cap > 0) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &appendBytes);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs_);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    CURLcode rc = curl_easy_perform(curl);
-    if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) status = 0;
-    if (sink.over || rc == CURLE_FILESIZE_EXCEEDED) {
+    if (!transfer_) return false;
+    Qar::HttpTransfer::Options options;
+    options.url = url;
+    options.timeoutMs = timeoutMs_;
+    options.maxBodyBytes = cap;
+    options.keepHeaderText = true;
+    if (!transfer_->prepare(std::move(options))) return false;
+    Qar::HttpTransfer::Result& result = transfer_->perform();
+    status = result.status;
+    if (result.outcome == Qar::HttpTransfer::Outcome::kTooLarge) {
         Qar::TRACE("ResourceUpdater: %s: the body is longer than the %zu bytes it may have",
                    url.c_str(), cap);
-        body.clear();
         return false;
     }
-    if (rc != CURLE_OK) {
-        Qar::TRACE("ResourceUpdater: %s: %s", url.c_str(), curl_easy_strerror(rc));
+    if (!result.done()) {
+        Qar::TRACE("ResourceUpdater: %s: %s", url.c_str(), result.error.c_str());
         return false;
     }
+    body.swap(result.body);
+    headers.swap(result.headerText);
     return status == 200;
 }
 

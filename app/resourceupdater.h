@@ -9,11 +9,13 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "qar/base/fileversion.h"
+#include "qar/base/httptransfer.h"
 
 // Grows the wait before the next try of a failed transfer: 1 s, doubling up to 30 s. After
 // kPromptAfter failures in a row the player is asked whether to go on.
@@ -137,7 +139,8 @@ private:
     std::string serverVersion_;
     Report report_;
     long timeoutMs_ = 30000;
-    void* curl_ = nullptr;  // the worker's easy handle, reset before each transfer
+    // The worker's transfer (one libcurl easy handle), reset before each exchange.
+    std::unique_ptr<Qar::HttpTransfer> transfer_;
     bool curlReady_ = false;
     RetryBackoff backoff_;
 

@@ -1,19 +1,21 @@
 #include "nak2000/nak_httpdownload.h"
 
-#include <curl/curl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <system_error>
+#include <utility>
 
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
 #include "qar/base/entryname.h"
+#include "qar/base/httptransfer.h"
 #include "qar/base/systemutil.h"
 #include "qar/base/trace.h"
 
@@ -100,7 +102,7 @@ void NAK_HttpDownload::NAK_Helper::discard() {
 NAK_HttpDownload::NAK_HttpDownload() : pump_(new NAK_Helper()) {
     // Done here, on the owner's thread, so that the download thread's curl_easy_init never
     // has to set up libcurl's global state itself.
-    curlReady_ = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+    curlReady_ = Qar::HttpTransfer::initLibrary();
     if (!curlReady_) Qar::TRACE("NAK_HttpDownload: curl_global_init failed");
 }
 
@@ -109,7 +111,7 @@ NAK_HttpDownload::~NAK_HttpDownload() {
     if (thread_.joinable()) thread_.join();
     pump_->discard();
     pump_->release();
-    if (curlReady_) curl_global_cleanup();
+    if (curlReady_) Qar::HttpTransfer::cleanupLibrary();
 }
 
 void NAK_HttpDownload::setTimeoutMs(long milliseconds) {
@@ -223,30 +225,29 @@ bool NAK_HttpDownload::fetch(const std::string& url, std::string& body) {
         std::lock_guard<std::mutex> lock(mutex_);
         receiveBuffer_.clear();
     }
-    CURL* curl = curl_easy_init();
-    if (!curl) {
+    Qar::HttpTransfer transfer;
+    if (!transfer.valid()) {
         Qar::TRACE("NAK_HttpDownload: curl_easy_init failed for %s", url.c_str());
         return false;
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &NAK_HttpDownload::downLoadPackage);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs_.load());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    // The progress callback lets the destructor cut a transfer short.
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &NAK_HttpDownload::transferProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-    CURLcode rc = curl_easy_perform(curl);
-    long code = 0;
-    CURLcode info = curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-    curl_easy_cleanup(curl);
-    if (rc != CURLE_OK) {
-        Qar::TRACE("NAK_HttpDownload: %s: %s", url.c_str(), curl_easy_strerror(rc));
+    Qar::HttpTransfer::Options options;
+    options.url = url;
+    options.timeoutMs = timeoutMs_.load();
+    // The stored size and the checksum count 32 bits.
+    options.maxBodyBytes = UINT32_MAX;
+    options.sink = [this](const char* data, size_t bytes) {
+        return downLoadPackage(const_cast<char*>(data), 1, bytes, this) == bytes;
+    };
+    // Lets the destructor cut a transfer short.
+    options.cancelled = [this] { return stopping_.load(); };
+    if (!transfer.prepare(std::move(options))) return false;
+    const Qar::HttpTransfer::Result& result = transfer.perform();
+    if (!result.done()) {
+        Qar::TRACE("NAK_HttpDownload: %s: %s", url.c_str(), result.error.c_str());
         return false;
     }
-    if (info != CURLE_OK || code != 200) {
-        Qar::TRACE("NAK_HttpDownload: %s: response %ld", url.c_str(), code);
+    if (result.status != 200) {
+        Qar::TRACE("NAK_HttpDownload: %s: response %ld", url.c_str(), result.status);
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -261,10 +262,6 @@ size_t NAK_HttpDownload::downLoadPackage(void* buffer, size_t size, size_t count
     std::lock_guard<std::mutex> lock(self->mutex_);
     self->receiveBuffer_.append(static_cast<const char*>(buffer), bytes);
     return bytes;
-}
-
-int NAK_HttpDownload::transferProgress(void* user, long long, long long, long long, long long) {
-    return static_cast<NAK_HttpDownload*>(user)->stopping_ ? 1 : 0;
 }
 
 bool NAK_HttpDownload::storeFile(const std::string& path, const std::string& bytes) {

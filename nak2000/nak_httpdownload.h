@@ -1,4 +1,5 @@
-// Fetches a list of files one after another on a background thread, unpacks the packed ones,
+// Fetches a list of files one after another on a background thread (over the HTTP transport,
+// qar/base/httptransfer.h, whose rules it follows), unpacks the packed ones,
 // checks each against the CRC-32 in its name, stores it in a folder and reports progress,
 // success and failure to a delegate on the game thread through its NAK_Helper.
 #pragma once
@@ -109,8 +110,8 @@ private:
     void nakHttpDownloadDownload();
     int downLoad();
     bool fetch(const std::string& url, std::string& body);
+    // The transfer's body sink: appends to the receive buffer.
     static size_t downLoadPackage(void* buffer, size_t size, size_t count, void* user);
-    static int transferProgress(void* user, long long, long long, long long, long long);
     void sendSuccessMessage();
     void sendErrorsMessage();
     void sendProgressMessage(double value);

@@ -1,19 +1,19 @@
 #include "engine/io/httpclient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "engine/base/log.h"
+#include "qar/base/httptransfer.h"
 
 namespace engine {
 
 namespace {
 
-// A larger body is refused rather than allowed to exhaust memory.
-constexpr std::size_t kMaxBodySize = 64u << 20;
+// A larger body (or header text) is refused rather than allowed to exhaust memory.
+constexpr std::size_t kMaxBodySize = Qar::HttpTransfer::kDefaultMaxBodyBytes;
+static_assert(kMaxBodySize == Qar::HttpTransfer::kMaxHeaderBytes, "one cap for both texts");
 // The worker wakes at least this often even when nothing happens.
 constexpr int kIdlePollMs = 1000;
 
@@ -27,30 +27,8 @@ long toMilliseconds(float seconds) {
 }  // namespace
 
 struct HttpClient::Transfer {
-    CURL* easy = nullptr;
-    curl_slist* headers = nullptr;
+    Qar::HttpTransfer http;
     HttpResponse* response = nullptr;  // retained
-    bool tooLarge = false;
-    char error[CURL_ERROR_SIZE] = {0};
-
-    size_t append(std::string& to, const char* data, size_t bytes) {
-        if (to.size() + bytes > kMaxBodySize) {
-            tooLarge = true;
-            return 0;  // makes libcurl abort the transfer
-        }
-        to.append(data, bytes);
-        return bytes;
-    }
-
-    static size_t onBody(char* data, size_t size, size_t count, void* context) {
-        auto* transfer = static_cast<Transfer*>(context);
-        return transfer->append(transfer->response->body(), data, size * count);
-    }
-
-    static size_t onHeader(char* data, size_t size, size_t count, void* context) {
-        auto* transfer = static_cast<Transfer*>(context);
-        return transfer->append(transfer->response->headerText(), data, size * count);
-    }
 };
 
 HttpClient* HttpClient::getInstance() {
@@ -81,11 +59,9 @@ std::size_t HttpClient::dispatchPendingResponses() {
 HttpClient::HttpClient() {
     static std::once_flag globalInit;
     std::call_once(globalInit, [] {
-        CURLcode code = curl_global_init(CURL_GLOBAL_ALL);
-        if (code != CURLE_OK) log("[HttpClient] libcurl initialisation failed: %d", code);
+        if (!Qar::HttpTransfer::initLibrary()) log("[HttpClient] libcurl initialisation failed");
     });
-    multi_ = curl_multi_init();
-    if (multi_ == nullptr) log("[HttpClient] cannot create the libcurl multi handle");
+    if (!transfers_.valid()) log("[HttpClient] cannot create the libcurl multi handle");
 }
 
 HttpClient::~HttpClient() {
@@ -93,7 +69,7 @@ HttpClient::~HttpClient() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
-    if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    transfers_.wakeup();
     if (worker_.joinable()) worker_.join();
     // The worker is gone: nothing else touches these any more.
     for (HttpRequest* request : submitted_) request->release();
@@ -102,7 +78,6 @@ HttpClient::~HttpClient() {
     submitted_.clear();
     completed_.clear();
     abandoned_.clear();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 bool HttpClient::send(HttpRequest* request) {
@@ -114,7 +89,7 @@ bool HttpClient::send(HttpRequest* request) {
         log("[HttpClient::send] request \"%s\" has no address", request->getTag().c_str());
         return false;
     }
-    if (multi_ == nullptr) {
+    if (!transfers_.valid()) {
         log("[HttpClient::send] the client has no libcurl handle");
         return false;
     }
@@ -128,7 +103,7 @@ bool HttpClient::send(HttpRequest* request) {
         submitted_.push_back(request);
         if (!worker_.joinable()) worker_ = std::thread(&HttpClient::run, this);
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    transfers_.wakeup();
     return true;
 }
 
@@ -167,48 +142,17 @@ HttpClient::Transfer* HttpClient::begin(HttpRequest* request) {
     auto* transfer = new Transfer();
     transfer->response = new HttpResponse(request);
     request->release();  // the response holds the request from here on
-    CURL* easy = curl_easy_init();
-    if (easy == nullptr) {
-        transfer->response->setErrorText("cannot create a libcurl transfer");
-        complete(transfer->response);
-        delete transfer;
-        return nullptr;
-    }
-    transfer->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer);
-    curl_easy_setopt(easy, CURLOPT_URL, request->getUrl().c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, toMilliseconds(request->getConnectTimeout()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, toMilliseconds(request->getTimeout()));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer);
-    if (request->getRequestType() == HttpRequest::Type::Post) {
-        const std::string& body = request->getRequestData();
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        // The request stays retained and unchanged while the transfer runs.
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
-    } else {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    }
-    for (const std::string& line : request->getHeaders()) {
-        transfer->headers = curl_slist_append(transfer->headers, line.c_str());
-    }
-    // Without this a larger POST waits for an interim "100 Continue" whose lines would
-    // precede the real response's in the header text.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-
-    CURLMcode added = curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
-    if (added != CURLM_OK) {
-        transfer->response->setErrorText(curl_multi_strerror(added));
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(transfer->headers);
+    Qar::HttpTransfer::Options options;
+    options.url = request->getUrl();
+    options.connectTimeoutMs = toMilliseconds(request->getConnectTimeout());
+    options.timeoutMs = toMilliseconds(request->getTimeout());
+    options.maxBodyBytes = kMaxBodySize;
+    options.keepHeaderText = true;
+    options.post = request->getRequestType() == HttpRequest::Type::Post;
+    if (options.post) options.postBody = request->getRequestData();
+    options.headerLines = request->getHeaders();
+    if (!transfer->http.prepare(std::move(options)) || !transfers_.add(&transfer->http)) {
+        transfer->response->setErrorText(transfer->http.result().error);
         complete(transfer->response);
         delete transfer;
         return nullptr;
@@ -216,22 +160,14 @@ HttpClient::Transfer* HttpClient::begin(HttpRequest* request) {
     return transfer;
 }
 
-void HttpClient::finish(Transfer* transfer, int result) {
-    CURLcode code = static_cast<CURLcode>(result);
+void HttpClient::finish(Transfer* transfer) {
     HttpResponse* response = transfer->response;
-    long status = 0;
-    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
-    response->setStatusCode(status);
-    response->setSuccess(code == CURLE_OK);
-    if (transfer->tooLarge) {
-        response->setErrorText("the response is larger than " + std::to_string(kMaxBodySize) +
-                               " bytes");
-    } else if (code != CURLE_OK) {
-        response->setErrorText(transfer->error[0] ? transfer->error : curl_easy_strerror(code));
-    }
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
-    curl_easy_cleanup(transfer->easy);
-    curl_slist_free_all(transfer->headers);
+    Qar::HttpTransfer::Result& result = transfer->http.result();
+    response->setStatusCode(result.status);
+    response->setSuccess(result.done());
+    response->setErrorText(result.error);
+    response->body().swap(result.body);
+    response->headerText().swap(result.headerText);
     delete transfer;
     complete(response);
 }
@@ -248,7 +184,6 @@ void HttpClient::complete(HttpResponse* response) {
 }
 
 void HttpClient::run() {
-    CURLM* multi = static_cast<CURLM*>(multi_);
     std::vector<Transfer*> active;
     for (;;) {
         std::vector<HttpRequest*> incoming;
@@ -260,25 +195,20 @@ void HttpClient::run() {
         for (HttpRequest* request : incoming) {
             if (Transfer* transfer = begin(request)) active.push_back(transfer);
         }
-        int running = 0;
-        curl_multi_perform(multi, &running);
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            CURLcode result = message->data.result;
-            active.erase(std::remove(active.begin(), active.end(), transfer), active.end());
-            finish(transfer, result);
+        for (Qar::HttpTransfer* ended : transfers_.step()) {
+            auto found = std::find_if(active.begin(), active.end(),
+                                      [&](Transfer* transfer) { return &transfer->http == ended; });
+            if (found == active.end()) continue;
+            Transfer* transfer = *found;
+            active.erase(found);
+            finish(transfer);
         }
-        curl_multi_poll(multi, nullptr, 0, kIdlePollMs, nullptr);
+        transfers_.wait(kIdlePollMs);
     }
     // Shutting down: transfers still running are cut off and never delivered.
     std::lock_guard<std::mutex> lock(mutex_);
     for (Transfer* transfer : active) {
-        curl_multi_remove_handle(multi, transfer->easy);
-        curl_easy_cleanup(transfer->easy);
-        curl_slist_free_all(transfer->headers);
+        transfers_.remove(&transfer->http);
         abandoned_.push_back(transfer->response);
         delete transfer;
     }

@@ -1,9 +1,9 @@
-// The engine's HTTP client. Requests run on one worker thread of the client (libcurl, several
-// transfers at once); their responses wait until the game thread calls `dispatchResponses`
-// once per frame, which hands each to its request's handler. `send` may be called from any
-// thread. A request without a handler is fire-and-forget: it is dropped on the worker when
-// done. Destroying the client stops the worker, joins it and drops pending requests and
-// undelivered responses without calling their handlers.
+// The engine's HTTP client. Requests run on one worker thread of the client (the HTTP transport
+// of qar/base/httptransfer.h, whose rules they follow; several transfers at once); their responses
+// wait until the game thread calls `dispatchResponses` once per frame, which hands each to its
+// request's handler. `send` may be called from any thread. A request without a handler is
+// fire-and-forget: it is dropped on the worker when done. Destroying the client stops the worker,
+// joins it and drops pending requests and undelivered responses without calling their handlers.
 #pragma once
 
 #include <chrono>
@@ -15,6 +15,7 @@
 
 #include "engine/io/httprequest.h"
 #include "engine/io/httpresponse.h"
+#include "qar/base/httptransfer.h"
 
 namespace engine {
 
@@ -56,10 +57,10 @@ private:
 
     void run();
     Transfer* begin(HttpRequest* request);
-    void finish(Transfer* transfer, int result);
+    void finish(Transfer* transfer);
     void complete(HttpResponse* response);
 
-    void* multi_ = nullptr;  // the libcurl multi handle; transfers are driven by the worker only
+    Qar::HttpTransferSet transfers_;  // driven by the worker only; `wakeup` from any thread
     mutable std::mutex mutex_;
     std::condition_variable responsesReady_;  // signalled under mutex_ when completed_ grows
     bool stopping_ = false;                   // guarded by mutex_

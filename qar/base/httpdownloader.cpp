@@ -1,7 +1,9 @@
 #include "qar/base/httpdownloader.h"
 
-#include <curl/curl.h>
+#include <cstdint>
+#include <utility>
 
+#include "qar/base/httptransfer.h"
 #include "qar/base/systemutil.h"
 #include "qar/base/trace.h"
 
@@ -16,24 +18,26 @@ long HttpDownloader::msTimeoutMs = 5000;
 
 bool HttpDownloader::Initial() {
     if (urlObject) return true;
-    if (curl_global_init(CURL_GLOBAL_ALL) != CURLE_OK) {
+    if (!HttpTransfer::initLibrary()) {
         TRACE("HttpDownloader::Initial: curl_global_init failed");
         return false;
     }
-    urlObject = curl_easy_init();
-    if (!urlObject) {
+    auto* transfer = new HttpTransfer();
+    if (!transfer->valid()) {
         TRACE("HttpDownloader::Initial: curl_easy_init failed");
-        curl_global_cleanup();
+        delete transfer;
+        HttpTransfer::cleanupLibrary();
         return false;
     }
+    urlObject = transfer;
     return true;
 }
 
 void HttpDownloader::Uninitial() {
     if (!urlObject) return;
-    curl_easy_cleanup(static_cast<CURL*>(urlObject));
+    delete static_cast<HttpTransfer*>(urlObject);
     urlObject = nullptr;
-    curl_global_cleanup();
+    HttpTransfer::cleanupLibrary();
 }
 
 void HttpDownloader::setTimeoutMs(long milliseconds) {
@@ -55,42 +59,39 @@ bool HttpDownloader::DownloadFile(const std::string& url, uint32_t fileSize,
         TRACE("HttpDownloader::DownloadFile: empty URL");
         return false;
     }
-    CURL* curl = static_cast<CURL*>(urlObject);
-    if (!curl) {
+    auto* transfer = static_cast<HttpTransfer*>(urlObject);
+    if (!transfer) {
         TRACE("HttpDownloader::DownloadFile %s: not initialised", url.c_str());
         return false;
     }
-    curl_easy_reset(curl);
-    std::string escaped = url;
-    SystemUtil::replace_all(escaped, " ", "%20");
-
-    if (curl_easy_setopt(curl, CURLOPT_URL, escaped.c_str()) != CURLE_OK ||
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpDownloader::ProcessHttpData) !=
-            CURLE_OK ||
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, msTimeoutMs) != CURLE_OK ||
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) != CURLE_OK) {
-        TRACE("HttpDownloader::DownloadFile %s: option refused", url.c_str());
-        return false;
-    }
+    HttpTransfer::Options options;
+    options.url = url;
+    SystemUtil::replace_all(options.url, " ", "%20");
+    options.timeoutMs = msTimeoutMs;
+    // The byte count is handed on as 32 bits.
+    options.maxBodyBytes = UINT32_MAX;
+    options.sink = [](const char* data, size_t bytes) {
+        return ProcessHttpData(const_cast<char*>(data), 1, bytes, nullptr) == bytes;
+    };
+    if (!transfer->prepare(std::move(options))) return false;
 
     msFileContents.clear();
     msFileSize = fileSize;
     msDownloadingCallBack = downloading;
     msFilename = url;
-    CURLcode rc = curl_easy_perform(curl);
+    const HttpTransfer::Result& result = transfer->perform();
     msDownloadingCallBack = nullptr;
 
-    long code = 0;
-    if (rc != CURLE_OK) {
-        TRACE("HttpDownloader::DownloadFile %s: %s", url.c_str(), curl_easy_strerror(rc));
+    if (!result.done()) {
+        TRACE("HttpDownloader::DownloadFile %s: %s", url.c_str(), result.error.c_str());
         return false;
     }
-    if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || code != 200) {
-        TRACE("HttpDownloader::DownloadFile %s: response %ld", url.c_str(), code);
+    if (result.status != 200) {
+        TRACE("HttpDownloader::DownloadFile %s: response %ld", url.c_str(), result.status);
         return false;
     }
     size_t received = msFileContents.size();
-    if (received > UINT32_MAX || (fileSize != 0 && fileSize != received)) {
+    if (fileSize != 0 && fileSize != received) {
         TRACE("HttpDownloader::DownloadFile %s: %zu bytes received, %u expected", url.c_str(),
               received, fileSize);
         return false;

@@ -1,6 +1,7 @@
-// A blocking download of one URL into memory over libcurl's easy interface, with a
-// completion and a progress callback. All state is static: one download at a time in the
-// process, on one thread; `DownloadFile` blocks its caller for the whole transfer.
+// A blocking download of one URL into memory over the HTTP transport (qar/base/httptransfer.h,
+// whose rules it follows), with a completion and a progress callback. All state is static: one
+// download at a time in the process, on one thread; `DownloadFile` blocks its caller for the whole
+// transfer.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +19,8 @@ public:
     // (URL as given, bytes received so far, expected size)
     using DownloadingCallBack = std::function<void(const std::string&, uint32_t, uint32_t)>;
 
-    // Initialises libcurl's global state and makes the easy handle; false when no handle
-    // could be made.
+    // Initialises libcurl's global state and makes the transfer; false when no handle could be
+    // made.
     static bool Initial();
     // Frees the easy handle and libcurl's global state.
     static void Uninitial();
@@ -32,14 +33,14 @@ public:
                              const CompleteCallBack& complete,
                              const DownloadingCallBack& downloading);
 
-    // libcurl's write callback: appends the bytes and reports the running total.
+    // The transfer's body sink: appends the bytes and reports the running total.
     static size_t ProcessHttpData(void* buffer, size_t size, size_t count, void* user);
 
     // The whole-transfer time-out in milliseconds; tests shorten it.
     static void setTimeoutMs(long milliseconds);
 
 private:
-    static void* urlObject;  // the libcurl easy handle
+    static void* urlObject;  // the Qar::HttpTransfer, holding the libcurl easy handle
     static std::string msFileContents;
     static uint32_t msFileSize;
     static std::string msFilename;

@@ -1,8 +1,6 @@
 // The migration gift's requests and replies, members of the world map screen.
 #include "screens/main/migrategift.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
@@ -14,6 +12,7 @@
 #include "engine/io/httpresponse.h"
 #include "manager/player/maincharacter.h"
 #include "net/cmdhandler.h"
+#include "qar/base/httptransfer.h"
 #include "qar/base/md5.h"
 #include "screens/common/confirmask.h"
 #include "screens/main/maincomponent.h"
@@ -60,15 +59,7 @@ std::string requestText(const std::string& command, const Values& values) {
 }
 
 std::string escapeQueryValue(const std::string& text) {
-    CURL* curl = curl_easy_init();
-    if (curl == nullptr) return {};
-    std::string escaped;
-    if (char* out = curl_easy_escape(curl, text.data(), static_cast<int>(text.size()))) {
-        escaped = out;
-        curl_free(out);
-    }
-    curl_easy_cleanup(curl);
-    return escaped;
+    return Qar::HttpTransfer::escape(text);
 }
 
 std::string address(const std::string& activityUrl, const std::string& command,

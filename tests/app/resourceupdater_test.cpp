@@ -491,6 +491,36 @@ TEST_F(ResourceUpdaterTest, ZoneListIsStoredUnderConfig) {
     EXPECT_EQ(readFile(download + "config/zonelist.xml"), readFile(peer.root() + "/zonelist.xml"));
 }
 
+// Only http and https are fetched: real files at "file:" addresses are never read, and the
+// other schemes never reach the loopback server listening at their address.
+TEST_F(ResourceUpdaterTest, AddressesOfOtherSchemesAreRefusedWithALogLine) {
+    const std::string served = temp.path() + "served/";
+    fs::create_directories(served + "res");
+    std::ofstream(served + "version.html") << "2";
+    std::ofstream(served + "zonelist.xml") << "<zones/>";
+    std::ofstream(served + "res/a.png_1") << "png";
+    Qar::FileVersion record = listed("a.png", "png");
+    const std::string port = std::to_string(peer.port());
+    for (const std::string& root : {"file://" + served, "ftp://127.0.0.1:" + port + "/",
+                                    "gopher://127.0.0.1:" + port + "/"}) {
+        auto updater = makeUpdater();
+        updater->setUrls(root + "res", root + "zonelist.xml", root + "version.html");
+        testing::internal::CaptureStdout();
+        bool failed = false, stale = true, needed = true;
+        updater->checkVersion("1", "1", failed, stale, needed);
+        EXPECT_TRUE(failed) << root;
+        EXPECT_EQ(updater->serverVersion(), "") << root;
+        EXPECT_FALSE(updater->loadZoneList()) << root;
+        EXPECT_FALSE(updater->download(root + "res/a.png_1", download + "a.png", &record)) << root;
+        const std::string log = testing::internal::GetCapturedStdout();
+        for (const std::string& url :
+             {root + "version.html", root + "zonelist.xml", root + "res/a.png_1"})
+            EXPECT_NE(log.find(peer.refusal(url)), std::string::npos) << log;
+    }
+    EXPECT_EQ(filesUnder(download), (std::map<std::string, std::string>{}));
+    EXPECT_EQ(peer.requests(), "");
+}
+
 TEST(RetryBackoff, GrowsFromOneSecondToThirty) {
     RetryBackoff backoff;
     EXPECT_EQ(backoff.delayMs(), 0);

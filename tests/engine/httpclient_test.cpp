@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 
 #include "engine/scene/director.h"
 #include "support/http_peer.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -288,6 +290,24 @@ TEST_F(HttpClientTest, RequestsWithoutAnAddressOrForAnotherSchemeAreRefused) {
     exchange(newRequest(HttpRequest::Type::Get, "file:///etc/hostname", receiver_));
     EXPECT_FALSE(receiver_->success);
     EXPECT_NE(receiver_->error, "");
+}
+
+// Only http and https are fetched: a real file at a "file:" address is never read, and the
+// other schemes never reach the loopback server listening at their address.
+TEST_F(HttpClientTest, AddressesOfOtherSchemesAreRefusedWithALogLine) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    for (const std::string& url :
+         peer_.otherSchemes(folder.put("secret.txt", "must not be read"))) {
+        receiver_->calls = 0;
+        testing::internal::CaptureStdout();
+        exchange(newRequest(HttpRequest::Type::Get, url, receiver_));
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(receiver_->success) << url;
+        EXPECT_EQ(receiver_->body, "") << url;
+        EXPECT_NE(log.find(peer_.refusal(url)), std::string::npos) << log;
+    }
+    EXPECT_EQ(peer_.requests(), "");
 }
 
 TEST_F(HttpClientTest, DestroyingTheClientDropsRequestsInFlightWithoutCallingTheirHandlers) {

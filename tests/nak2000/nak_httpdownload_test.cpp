@@ -265,6 +265,30 @@ TEST_F(NakHttpDownloadTest, TimeOutIsAFailedDownload) {
     EXPECT_TRUE(filesUnder(save).empty());
 }
 
+// Only http and https are fetched: a real file at a "file:" address is never read, and the
+// other schemes never reach the loopback server listening at their address.
+TEST_F(NakHttpDownloadTest, BaseAddressesOfOtherSchemesAreRefusedWithALogLine) {
+    const std::string name = withCrc("secret.png", "must not be read");
+    const fs::path served = base / "served";
+    fs::create_directory(served);
+    std::ofstream(served / name, std::ios::binary) << "must not be read";
+    const std::string port = std::to_string(peer.port());
+    for (const std::string& baseUrl :
+         {"file://" + served.string(), "ftp://127.0.0.1:" + port, "gopher://127.0.0.1:" + port}) {
+        recorder.events.clear();
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(downloader.update(save.string(), baseUrl, {name}));
+        ASSERT_TRUE(waitForEnd(downloader));
+        const std::string log = testing::internal::GetCapturedStdout();
+        drain();
+        EXPECT_EQ(recorder.events, (std::vector<std::string>{"error"})) << baseUrl;
+        EXPECT_EQ(downloader.getPendingNames(), (std::vector<std::string>{name}));
+        EXPECT_NE(log.find(peer.refusal(baseUrl + "/" + name)), std::string::npos) << log;
+    }
+    EXPECT_TRUE(filesUnder(save).empty());
+    EXPECT_EQ(peer.requests(), "");
+}
+
 TEST_F(NakHttpDownloadTest, EmptyListPostsNothing) {
     run({});
     EXPECT_TRUE(recorder.events.empty());

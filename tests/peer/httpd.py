@@ -20,7 +20,9 @@ It picks a free port, prints "PORT <n>" on its first line of output and serves u
                               "?nolength" without it (the close ends the body). When the
                               client stops reading first, "BIG <n> stopped after <k>" is
                               appended to requests.log
-Every request line is appended to <root>/requests.log, so tests can see what was asked.
+Every request line is appended to <root>/requests.log, so tests can see what was asked, and
+every request's head (its request line and header lines as received, in their order, each
+ended by "\n", then an empty line) to <root>/heads.log, so tests can see how it was asked.
 """
 import argparse
 import http.server
@@ -40,6 +42,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def record(self):
         with open(os.path.join(self.server.root, "requests.log"), "a") as log:
             log.write(f"{self.command} {self.path}\n")
+        head = [self.requestline] + [f"{name}: {value}" for name, value in self.headers.items()]
+        with open(os.path.join(self.server.root, "heads.log"), "a") as log:
+            log.write("\n".join(head) + "\n\n")
 
     def reply(self, code, body=b"", headers=None):
         # Status line, headers and body leave in one write. Written apart (as send_response

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "support/http_peer.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -88,6 +92,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, HttpDownloaderFailure,
                          [](const testing::TestParamInfo<FailureCase>& info) {
                              return info.param.what;
                          });
+
+// Only http and https are fetched: a real file at a "file:" address is never read, and the
+// other schemes never reach the loopback server listening at their address.
+TEST_F(HttpDownloaderTest, AddressesOfOtherSchemesAreRefusedWithALogLine) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    for (const std::string& url : peer.otherSchemes(folder.put("secret.txt", "must not be read"))) {
+        bool completed = false, progressed = false;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(Qar::HttpDownloader::DownloadFile(
+            url, 0, [&](const std::string&, const char*, uint32_t, uint32_t) { completed = true; },
+            [&](const std::string&, uint32_t, uint32_t) { progressed = true; }))
+            << url;
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(completed) << url;
+        EXPECT_FALSE(progressed) << url;
+        EXPECT_NE(log.find(peer.refusal(url)), std::string::npos) << log;
+    }
+    EXPECT_EQ(peer.requests(), "");
+}
 
 TEST(HttpDownloaderNoHandle, DownloadBeforeInitialFails) {
     EXPECT_FALSE(Qar::HttpDownloader::DownloadFile("http://127.0.0.1:1/x", 0, nullptr, nullptr));

@@ -54,6 +54,36 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // Addresses of the schemes that are never fetched: "file:" of `realFile` (a real file a
+    // transfer must never read), and ftp and gopher at this server's port (which must never
+    // see them).
+    std::vector<std::string> otherSchemes(const std::string& realFile) const {
+        const std::string at = "127.0.0.1:" + std::to_string(port_);
+        return {"file://" + realFile, "FILE://" + realFile, "ftp://" + at + "/secret.txt",
+                "gopher://" + at + "/secret.txt"};
+    }
+    // The transport's log line that refuses `url`.
+    static std::string refusal(const std::string& url) {
+        return "refused \"" + url + "\": only http and https";
+    }
+    // The line saying how much of a /big body the server sent before the client stopped
+    // reading, waited for up to 5 s; empty when none came.
+    std::string bigLine() const {
+        for (int i = 0; i < 500; ++i) {
+            std::string log = requests();
+            std::string::size_type at = log.find("BIG ");
+            if (at != std::string::npos) return log.substr(at, log.find('\n', at) - at);
+            usleep(10000);
+        }
+        return "";
+    }
+    // The heads of the requests received so far: each request line and its header lines as
+    // received, in their order, each ended by "\n", then an empty line.
+    std::string heads() const {
+        std::ifstream in(root_ + "/heads.log");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
 private:
     std::string root_;
     std::unique_ptr<ScriptProcess> process_;

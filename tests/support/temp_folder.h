@@ -35,6 +35,15 @@ public:
     bool ok() const { return !path_.empty(); }
     // The folder, ending in '/'.
     const std::string& path() const { return path_; }
+    // Writes `bytes` to the file `name` directly inside the folder; answers its path.
+    std::string put(const std::string& name, const std::string& bytes) const {
+        const std::string file = path_ + name;
+        if (FILE* out = fopen(file.c_str(), "wb")) {
+            fwrite(bytes.data(), 1, bytes.size(), out);
+            fclose(out);
+        }
+        return file;
+    }
     // The names directly inside the folder.
     std::set<std::string> entries() const {
         std::set<std::string> names;
