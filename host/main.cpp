@@ -461,6 +461,9 @@ public:
         }
     }
 
+    // The line of the loop's end, before the shutdown.
+    void ended() const { say("the run ended after %ld frames", gFramesRun.load()); }
+
     // The start-up preloader has finished and gone.
     bool startFinished() const { return preloaderGone_; }
     bool inGame() const { return phase_ == GameState::InGame; }
@@ -1418,6 +1421,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    watch.ended();
     director->deliverApplicationNotice(engine::ApplicationNotice::WillTerminate);
     shutdownApplication();
     director->end();
