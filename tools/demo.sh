@@ -121,6 +121,9 @@ port_of() {
   return 1
 }
 
+# The HTTP server needs no world: it starts while the world is written.
+python3 "$source_dir/tests/peer/httpd.py" --root "$run/server" >"$run/http/httpd.out" 2>&1 &
+pids+=($!)
 # The peers play the fixture world (tools/make_world.py), whose pack make_demo_data.py ships.
 read -r -a world_options <<<"${KESRA_DEMO_WORLD:-}"
 python3 "$source_dir/tools/make_world.py" "$run/world" --cache "$build_dir/world-cache" \
@@ -130,14 +133,14 @@ python3 "$source_dir/tests/peer/kesra_peer.py" --settings "$source_dir/assets/se
   --scenario "$run/world/scenario.json" --login-port 0 --gateway-port 0 --log "$run/peers.log" \
   >"$run/peers.out" 2>&1 &
 pids+=($!)
-python3 "$source_dir/tests/peer/httpd.py" --root "$run/server" >"$run/http/httpd.out" 2>&1 &
-pids+=($!)
 login_port=$(port_of "$run/peers.out" LOGIN_PORT)
 http_port=$(port_of "$run/http/httpd.out" PORT)
 echo "demo: login server and gateway on 127.0.0.1 (login port $login_port), HTTP on 127.0.0.1:$http_port"
 phase_took "the servers' start"
 
-python3 "$source_dir/tools/make_demo_data.py" "$samples" "$run" "$http_port" "$login_port" |
+# The world's pictures come from the cache make_world.py filled (the same bytes, not made anew).
+KESRA_WORLD_CACHE="$build_dir/world-cache" \
+  python3 "$source_dir/tools/make_demo_data.py" "$samples" "$run" "$http_port" "$login_port" |
   sed 's/^/demo: sample data: /'
 phase_took "the sample data (make_demo_data.py)"
 # Only now, the servers up and the data made, the last run's settings, downloads and pictures go.
