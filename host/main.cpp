@@ -101,20 +101,25 @@ const std::chrono::steady_clock::time_point gProcessStart = std::chrono::steady_
 
 const char kUsage[] =
     "Usage: kesra [options]\n"
-    "Runs the game in an offscreen window at 60 frames a second.\n"
+    "Runs the game in an offscreen window at 60 frames a second. The game needs its\n"
+    "servers: tools/demo.sh starts loopback ones with the sample data and runs kesra\n"
+    "against them (KESRA_DEMO_HOST_OPTIONS=--window tools/demo.sh plays in a window).\n"
     "\n"
     "  --size WxH         window size in pixels (default 640x960)\n"
     "  --frames N         stop after N frames (default: run until the script quits,\n"
     "                     or for ever without a script)\n"
-    "  --script FILE      scripted input, one step a line:\n"
-    "                       wait N | tap X Y | tap PATH | drag X1 Y1 X2 Y2 | type TEXT |\n"
-    "                       return | screenshot NAME.png | dump NAME.txt | background |\n"
+    "  --script FILE      scripted input, one step a line (docs/host.md):\n"
+    "                       wait N | tap X Y | tap PATH | tap battle/PATH | tap cell KEY |\n"
+    "                       drag X1 Y1 X2 Y2 | drag PATH DX DY | scroll PATH DX DY |\n"
+    "                       type TEXT | return | erase | screenshot NAME.png |\n"
+    "                       dump NAME.txt | hide NAME | show NAME [ID] | background |\n"
     "                       foreground | quit | login ACCOUNT PASSWORD ZONE |\n"
     "                       until screen NAME [S] | until shown NAME [S] |\n"
     "                       until state N [S] | until ingame [S] | until sent ID [S] |\n"
     "                       until received ID [S]\n"
     "                     (points in design coordinates, PATH a widget path such as\n"
-    "                     ui_login/mc_login, '#' starts a comment)\n"
+    "                     ui_login/mc_login, KEY a battle cell \"column_row\", S seconds,\n"
+    "                     60 by default; '#' starts a comment)\n"
     "  --screen-fixture FILE\n"
     "                     after the start (and a login, when the fixture's world logs\n"
     "                     in) show the fixture's screen, write DIR/SCREEN_WxH.png and\n"
@@ -133,7 +138,9 @@ const char kUsage[] =
     "                     the login of a screen fixture whose world logs in\n"
     "  --out DIR          folder of the screenshots (default: the current folder); given,\n"
     "                     each new screen is also saved there as screen-NN-NAME.png\n"
-    "  --server-config URL  the server-configuration service the start asks\n"
+    "  --server-config URL  the server-configuration service the start asks; without\n"
+    "                     it (or the servers of tools/demo.sh, which gives it) the start\n"
+    "                     waits at start-up state 0\n"
     "  --platform-account NAME:ID:TOKEN\n"
     "                     the account the platform login view logs in with (its name,\n"
     "                     account id and login token; the token may hold ':'); without\n"
@@ -143,8 +150,10 @@ const char kUsage[] =
     "                     60th of a second even with --fast (offscreen only)\n"
     "  --window           draw into a window on the display (mouse as touch, keyboard\n"
     "                     as typed text) instead of offscreen\n"
-    "  --resources DIR    the game's resource folder (default: the current folder)\n"
-    "  --writable DIR     the folder for settings and downloads (default: the current folder)\n"
+    "  --resources DIR    the game's resource folder, which must exist (default: the\n"
+    "                     current folder)\n"
+    "  --writable DIR     the folder for settings and downloads, which must exist\n"
+    "                     (default: writable/ beside the program, made when missing)\n"
     "  --fast             do not wait between frames\n"
     "  --seed N           seed the game's random numbers (srand48) with N before the start\n"
     "  --help             this text\n";
@@ -313,6 +322,34 @@ int parseOptions(int argc, char** argv, Options& options) {
     return 0;
 }
 
+// 0 when the folders can be used, else a status with a line saying why: a --resources or
+// --writable folder must exist; without --writable the settings and downloads go to
+// "writable/" beside the program (made when missing), never into the folder the host was
+// started from.
+int settleFolders(Options& options) {
+    std::error_code error;
+    for (const auto& [option, folder] : {std::pair{"--resources", &options.resources},
+                                         std::pair{"--writable", &options.writable}}) {
+        if (!folder->empty() && !std::filesystem::is_directory(*folder, error)) {
+            std::fprintf(stderr, "kesra: %s %s: there is no such folder\n", option,
+                         folder->c_str());
+            return 2;
+        }
+    }
+    if (!options.writable.empty()) return 0;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        options.writable = (program.parent_path() / "writable").string();
+        std::filesystem::create_directories(options.writable, error);
+    }
+    if (!error) return 0;
+    std::fprintf(stderr,
+                 "kesra: cannot make the folder writable/ beside the program (%s): give "
+                 "--writable DIR\n",
+                 error.message().c_str());
+    return 1;
+}
+
 // The order in which the start-up preloader passes its states (9 and 10 come after 11 and 12).
 int stateRank(uint32_t state) {
     static const uint32_t kOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 9, 10, 13, 14, 15, 16, 17};
@@ -424,6 +461,9 @@ public:
         }
     }
 
+    // The line of the loop's end, before the shutdown.
+    void ended() const { say("the run ended after %ld frames", gFramesRun.load()); }
+
     // The start-up preloader has finished and gone.
     bool startFinished() const { return preloaderGone_; }
     bool inGame() const { return phase_ == GameState::InGame; }
@@ -449,13 +489,14 @@ public:
     }
 
 private:
-    // A line on stdout, ending with the time since the process started.
+    // A line on stdout, ending with the time since the process started, in one write: the
+    // framework's trace lines come from other threads too.
     template <typename... Args>
     static void say(const char* format, Args... args) {
         std::chrono::duration<double> since = std::chrono::steady_clock::now() - gProcessStart;
-        std::printf("kesra: ");
-        std::printf(format, args...);
-        std::printf(" (at %.3f s)\n", since.count());
+        char text[1024];
+        std::snprintf(text, sizeof text, format, args...);
+        std::printf("kesra: %s (at %.3f s)\n", text, since.count());
         std::fflush(stdout);
     }
 
@@ -517,6 +558,18 @@ engine::ScrollView* scrollViewAt(engine::Node* node) {
 
 bool tapScriptWidget(const std::string& path) {
     return uiprobe::tapNode(findScriptWidget(path));
+}
+
+// What the login screen's button does with what the player entered: the tables of a
+// process's first login (LoginCompoment::loadFirstLoginData), then MainCharacter's input
+// account, password and login zone and MainCharacter::login.
+void loginWith(const std::string& account, const std::string& password, int zone) {
+    LoginCompoment::loadFirstLoginData();
+    MainCharacter* player = MainCharacter::getInstance();
+    player->set_input_username(account);
+    player->set_input_password(password);
+    player->set_loginZone(zone);
+    player->login();
 }
 
 // Runs the script's steps that are due; false once it quits.
@@ -670,15 +723,9 @@ public:
                 case host::ScriptStep::Kind::Quit:
                     quit_ = true;
                     break;
-                case host::ScriptStep::Kind::Login: {
-                    // What the login screen's button does with what the player entered.
-                    MainCharacter* player = MainCharacter::getInstance();
-                    player->set_input_username(step.text);
-                    player->set_input_password(step.password);
-                    player->set_loginZone(step.number);
-                    player->login();
+                case host::ScriptStep::Kind::Login:
+                    loginWith(step.text, step.password, step.number);
                     break;
-                }
                 case host::ScriptStep::Kind::Until:
                     break;
             }
@@ -834,11 +881,7 @@ public:
                 if (!watch.startFinished()) return expire("the start did not finish");
                 LoginCompoment::loadFirstLoginData();
                 if (fixture_.login) {
-                    MainCharacter* player = MainCharacter::getInstance();
-                    player->set_input_username(options_.loginAccount);
-                    player->set_input_password(options_.loginPassword);
-                    player->set_loginZone(options_.loginZone);
-                    player->login();
+                    loginWith(options_.loginAccount, options_.loginPassword, options_.loginZone);
                     restartClock(kLoginSeconds);
                     phase_ = Phase::Login;
                     return;
@@ -1249,6 +1292,7 @@ int main(int argc, char** argv) {
     if (parsed == 1) return 0;
     if (parsed != 0) return 2;
     if (options.listScreens) return listScreens();
+    if (int status = settleFolders(options)) return status;
     if (options.atlas) GameTime::setDeviceClock(frameClock);
 
     std::vector<host::ScriptStep> steps;
@@ -1379,6 +1423,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    watch.ended();
     director->deliverApplicationNotice(engine::ApplicationNotice::WillTerminate);
     shutdownApplication();
     director->end();

@@ -401,8 +401,8 @@ def main(argv):
     parser.add_argument("--sizes", default="640x960,640x1136")
     parser.add_argument("--login", help="default: the fixture world's account and first zone")
     parser.add_argument("--only", help="only the row of this screen or fixture file name")
-    parser.add_argument("--jobs", type=int, default=int(os.environ.get("KESRA_FIXTURE_JOBS", "4")),
-                        help="host runs at a time (default 4, or KESRA_FIXTURE_JOBS)")
+    parser.add_argument("--jobs", type=int, default=int(os.environ.get("KESRA_JOBS") or os.cpu_count()),
+                        help="host runs at a time (default: KESRA_JOBS, else every core)")
     parser.add_argument("--compare", help="an earlier atlas to compare byte for byte")
     parser.add_argument("--no-sheets", action="store_true", help="draw no contact sheets")
     args = parser.parse_args(argv)

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
+# Usage: tools/atlas.sh [OUT] [OPTION...]
+#
 # The screen atlas: every row of the screen factory opened by name through the host on the
 # loopback servers with the fixture world, at 640x960 and 640x1136, one host process per row
 # and size (tools/atlas.py, through tools/demo.sh --run): the pictures, text dumps and logs,
 # failures.txt, rows.txt, timings.txt and the two contact sheets go to OUT (default: atlas/).
-#
-#   tools/atlas.sh [OUT] [OPTION...]    the options of tools/atlas.py, e.g.
-#                                       --compare OTHER (differences.txt), --only NAME, --jobs N
+# The options, with or without OUT before them:
+#   --only NAME       only the row of this screen (or fixture file name)
+#   --sizes WxH,...   the window sizes (default 640x960,640x1136)
+#   --jobs N          host runs at a time (default: KESRA_JOBS, else every core)
+#   --compare OTHER   compare with an earlier atlas byte for byte (differences.txt)
+#   --login ACCOUNT:PASSWORD:ZONE   the login (default: the fixture world's account)
+#   --no-sheets       draw no contact sheets
+#   --help            this text
 #
 # KESRA_ATLAS_COMPARE=OTHER adds --compare OTHER (CI compares the sanitized suite's atlas with
 # the plain suite's so: two runs of two builds, byte for byte).
@@ -13,11 +20,28 @@
 # <build>/atlas-run (or KESRA_DEMO_DIR). Exit status 1 when a built row fails (a row not built
 # is listed and fails nothing) or, with --compare, when a picture or dump differs.
 set -euo pipefail
-out=${1:-atlas}
-[ $# -gt 0 ] && shift
+tools=$(cd "$(dirname "$0")" && pwd)
+source "$tools/lib.sh"
+out=atlas
+if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+  out=$1
+  shift
+fi
+# The options are checked here, before the servers start or OUT is made.
+for ((i = 1; i <= $#; i++)); do
+  case ${!i} in
+    --help | -h) kesra_usage "$tools/atlas.sh"; exit 0 ;;
+    --no-sheets | --only=* | --sizes=* | --jobs=* | --compare=* | --login=*) ;;
+    --only | --sizes | --jobs | --compare | --login)
+      ((i < $#)) || { echo "atlas: ${!i} needs a value" >&2; exit 2; }
+      i=$((i + 1)) ;;
+    *) kesra_refuse atlas "${!i}" ;;
+  esac
+done
+kesra_jobs atlas
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-cd "$(dirname "$0")/.."
+cd "$tools/.."
 build_dir=${KESRA_BUILD_DIR:-build}
 export KESRA_DEMO_DIR=${KESRA_DEMO_DIR:-$build_dir/atlas-run}
 # The peers' clock stands still at a fixed time (2026-12-29 00:00:00 UTC) instead of running
@@ -28,5 +52,6 @@ export KESRA_DEMO_WORLD="--set server_time=1798502400 --set server_time_frozen=t
 if [ -n "${KESRA_ATLAS_COMPARE:-}" ]; then
   set -- "$@" --compare "$KESRA_ATLAS_COMPARE"
 fi
+# A --jobs of the options comes later and wins.
 exec tools/demo.sh --run "${KESRA_PYTHON:-python3}" -B tools/atlas.py tests/screens/fixtures \
-  "$out" "$@"
+  "$out" --jobs "$jobs" "$@"

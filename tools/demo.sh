@@ -1,39 +1,58 @@
 #!/usr/bin/env bash
+# Usage: tools/demo.sh [SCRIPT]      (default: tests/host/data/demo.txt)
+#        tools/demo.sh --run COMMAND...
+#        tools/demo.sh --help
+#
 # The game's whole start on this machine: builds the sample data, starts the loopback HTTP
 # server (tests/peer/httpd.py) with it and the loopback login server and gateway
 # (tests/peer/kesra_peer.py), and runs the host `kesra` from start-up through the resource
 # update to the login screen, a login that ends in the gateway's user data, and the road
 # through the main scene and the first dungeon level's battle to its result and back
-# (tests/host/data/demo.txt), printing a line per start-up state, screen and connection phase. Every server it started is stopped when it
-# ends, also on failure or Ctrl-C. Exit status: the host's (0 when the login ended in game).
-#
-#   tools/demo.sh [SCRIPT]     (default: tests/host/data/demo.txt)
+# (tests/host/data/demo.txt). It prints the host's lines (a line per start-up state, screen
+# and connection phase, the screens' pictures), a line per phase of the run with its time,
+# and the pictures taken; the game's own log and its traces go to the host's log. Every server
+# it started is stopped when it ends, also on failure or Ctrl-C. Exit status: the host's (0
+# when the script ended).
 #
 # KESRA_BUILD_DIR names the build folder (default: build); the run's files go to
 # <build>/demo (or KESRA_DEMO_DIR): world/ (the peers' scenario), packaged/ and server/ (the
-# sample data), writable/ (settings and downloads, emptied first), shots/ (the screenshots),
-# host.log, peers.log, http/requests.log. KESRA_DEMO_HOST_OPTIONS replaces the host's "--fast"
-# (frames back to back), e.g. with "--window" (a window on the display, 60 frames a second) or
-# "--fast --size 640x1136". The host's random numbers are seeded with KESRA_DEMO_SEED (default
-# 20261228), so that two runs of one script fight the same battle. KESRA_DEMO_WORLD holds more
-# arguments of make_world.py for this run's scenario ("--part FILE", "--set PATH=JSON"): the
-# gateway's answers one flow needs and no other run (the pack keeps the world's own tables).
-set -euo pipefail
-cd "$(dirname "$0")/.."
-source_dir=$(pwd)
-build_dir=${KESRA_BUILD_DIR:-build}
+# sample data), writable/ (settings and downloads, emptied when the host starts), shots/ (the
+# screenshots, emptied then too), host.log, peers.log, http/requests.log. KESRA_DEMO_HOST_OPTIONS
+# replaces the host's "--fast" (frames back to back), e.g. with "--window" (a window on the
+# display, 60 frames a second) or "--fast --size 640x1136". The host's random numbers are
+# seeded with KESRA_DEMO_SEED (default 20261228), so that two runs of one script fight the same
+# battle. KESRA_DEMO_WORLD holds more arguments of make_world.py for this run's scenario
+# ("--part FILE", "--set PATH=JSON"): the gateway's answers one flow needs and no other run
+# (the pack keeps the world's own tables).
+#
 # "--run COMMAND..." runs COMMAND against the servers and the sample data instead of the host
 # with a script (the screen fixtures' runner does), with KESRA_DEMO_HOST (the host program),
 # KESRA_DEMO_RESOURCES (its --resources), KESRA_DEMO_SERVER_CONFIG (its --server-config) and
 # KESRA_DEMO_RUN (the run's folder) in its environment; the exit status is the command's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$(pwd)
+source tools/lib.sh
+build_dir=${KESRA_BUILD_DIR:-build}
 command=()
-if [ "${1:-}" = "--run" ]; then
-  shift
-  command=("$@")
-  script=
-else
-  script=${1:-tests/host/data/demo.txt}
-fi
+script=tests/host/data/demo.txt
+case ${1:-} in
+  --help | -h) kesra_usage tools/demo.sh; exit 0 ;;
+  --run)
+    shift
+    [ $# -gt 0 ] || { echo "demo: --run needs a command" >&2; exit 2; }
+    command=("$@")
+    ;;
+  -*) kesra_refuse demo "$1" ;;
+  *)
+    [ $# -le 1 ] || kesra_refuse demo "$2"
+    script=${1:-$script}
+    if [ ! -f "$script" ] || [ ! -r "$script" ]; then
+      echo "demo: cannot read the script $script; nothing was changed" >&2
+      exit 2
+    fi
+    ;;
+esac
 host="$build_dir/host/kesra"
 samples="$build_dir/layouts/samples/uis"
 if [ ! -x "$host" ] || [ ! -d "$samples" ]; then
@@ -43,8 +62,36 @@ fi
 run=${KESRA_DEMO_DIR:-$build_dir/demo}
 read -r -a host_options <<<"${KESRA_DEMO_HOST_OPTIONS:---fast}"
 seed=${KESRA_DEMO_SEED:-20261228}
-rm -rf "$run/writable" "$run/shots" "$run/http" "$run/peers.log"
-mkdir -p "$run/writable" "$run/shots" "$run/http" "$run/server"
+# A run folder this user cannot write (a build made by another user, a read-only copy) is said
+# so before anything is changed. The world's cache lies beside it in the build folder.
+for folder in "$run" "$build_dir/world-cache"; do
+  existing=$folder
+  while [ ! -e "$existing" ]; do existing=$(dirname "$existing"); done
+  if [ "$existing" = "$folder" ]; then
+    blocked=$(find "$folder" -type d ! -writable -print -quit 2>/dev/null)
+  elif [ ! -w "$existing" ]; then
+    blocked=$existing
+  else
+    blocked=
+  fi
+  if [ -n "$blocked" ]; then
+    echo "demo: $blocked is read-only for $(id -un): the run needs to write $folder" \
+      "(set KESRA_DEMO_DIR, or KESRA_BUILD_DIR, to a folder of yours); nothing was changed" >&2
+    exit 1
+  fi
+done
+rm -rf "$run/http" "$run/peers.log"
+mkdir -p "$run/http" "$run/server"
+
+# A line per phase of the run with its time (bash's clock in microseconds).
+phase_mark=${EPOCHREALTIME/./}
+phase_took() {
+  local now=${EPOCHREALTIME/./}
+  local tenths=$(((now - phase_mark) / 100000))
+  phase_seconds=$((tenths / 10)).$((tenths % 10))
+  echo "demo: $1 took $phase_seconds s"
+  phase_mark=$now
+}
 
 pids=()
 stop_servers() {
@@ -74,22 +121,31 @@ port_of() {
   return 1
 }
 
+# The HTTP server needs no world: it starts while the world is written.
+python3 "$source_dir/tests/peer/httpd.py" --root "$run/server" >"$run/http/httpd.out" 2>&1 &
+pids+=($!)
 # The peers play the fixture world (tools/make_world.py), whose pack make_demo_data.py ships.
 read -r -a world_options <<<"${KESRA_DEMO_WORLD:-}"
 python3 "$source_dir/tools/make_world.py" "$run/world" --cache "$build_dir/world-cache" \
   ${world_options[@]+"${world_options[@]}"}
+phase_took "the world (make_world.py)"
 python3 "$source_dir/tests/peer/kesra_peer.py" --settings "$source_dir/assets/settings/client.cfg" \
   --scenario "$run/world/scenario.json" --login-port 0 --gateway-port 0 --log "$run/peers.log" \
   >"$run/peers.out" 2>&1 &
 pids+=($!)
-python3 "$source_dir/tests/peer/httpd.py" --root "$run/server" >"$run/http/httpd.out" 2>&1 &
-pids+=($!)
 login_port=$(port_of "$run/peers.out" LOGIN_PORT)
 http_port=$(port_of "$run/http/httpd.out" PORT)
 echo "demo: login server and gateway on 127.0.0.1 (login port $login_port), HTTP on 127.0.0.1:$http_port"
+phase_took "the servers' start"
 
-python3 "$source_dir/tools/make_demo_data.py" "$samples" "$run" "$http_port" "$login_port" |
+# The world's pictures come from the cache make_world.py filled (the same bytes, not made anew).
+KESRA_WORLD_CACHE="$build_dir/world-cache" \
+  python3 "$source_dir/tools/make_demo_data.py" "$samples" "$run" "$http_port" "$login_port" |
   sed 's/^/demo: sample data: /'
+phase_took "the sample data (make_demo_data.py)"
+# Only now, the servers up and the data made, the last run's settings, downloads and pictures go.
+rm -rf "$run/writable" "$run/shots"
+mkdir -p "$run/writable" "$run/shots"
 
 status=0
 if [ ${#command[@]} -gt 0 ]; then
@@ -109,9 +165,34 @@ print("%s:%s:%s" % (account["name"], account["accid"], account["token"]))' \
   "$source_dir/tests/world/world.json")
 
 echo "demo: running $host with $script"
+# The host's own lines (kesra: ...) are printed; they, the framework's traces on its standard
+# output and the game's log on its standard error all go to host.log.
+: >"$run/host.log"
+set +e
 "$host" "${host_options[@]}" --seed "$seed" --script "$script" --resources "$run/packaged/" \
   --writable "$run/writable/" --out "$run/shots" --platform-account "$platform_account" \
-  --server-config "http://127.0.0.1:$http_port/files/qar.xml" 2>"$run/host.log" || status=$?
+  --server-config "http://127.0.0.1:$http_port/files/qar.xml" 2>>"$run/host.log" |
+  tee -a "$run/host.log" | grep --line-buffered '^kesra: '
+statuses=("${PIPESTATUS[@]}")
+set -e
+status=${statuses[0]}
+phase_took "the host"
+# Where the host's time went, from the times its lines end with ("(at 1.894 s)"): the start's
+# phases, then from the user data on a phase per screen the game recorded, the end of the run
+# and the host's shutdown and exit (the rest of its time as this script measured it).
+awk '
+  function at(line) { sub(/.*\(at /, "", line); sub(/ s\)$/, "", line); return line + 0 }
+  function took(what, from, to) { printf "demo:   %s: %.1f s\n", what, to - from }
+  !/^kesra: .*\(at [0-9.]+ s\)$/ { next }
+  { now = at($0) }
+  /^kesra: start-up state 0:/ && !started { started = 1; took("the program'"'"'s start", 0, now); mark = now }
+  /^kesra: start-up state 9:/ && !fetching { fetching = 1; took("the server configuration, the versions and the file list", mark, now); mark = now }
+  /^kesra: start-up state (10|1[3-7]):/ && fetching == 1 { fetching = 2; took("the downloads", mark, now); mark = now }
+  /^kesra: start-up finished/ { took("the rest of the start (textures, layouts, the preloader'"'"'s end)", mark, now); mark = now }
+  /^kesra: in game/ { game = 1; took("the login to the user data", mark, now); mark = now }
+  game && /^kesra: screen / { name = $3; took("on to the screen " name, mark, now); mark = now }
+  /^kesra: the run ended/ { took("on to the end of the run", mark, now); mark = now }
+  END { took("the shutdown and the exit", mark, total) }' total="$phase_seconds" "$run/host.log"
 echo "demo: the host ended with $status (its log: $run/host.log)"
 if grep -q "^RECV gateway 10006" "$run/peers.log" 2>/dev/null; then
   echo "demo: the gateway took the login; its record: $run/peers.log"

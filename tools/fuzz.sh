@@ -8,12 +8,15 @@
 # whole when it ends.
 # FLAGs go to every target's libFuzzer as given (e.g. -max_len=100000 -jobs=2), after the
 # target's own flags, so they take precedence.
-# Builds with clang-14 in build-fuzz/. The corpus of each target lives in build-fuzz/corpus/NAME
-# and starts from fuzz/seeds/NAME when that folder exists, and from build-fuzz/generated/NAME
-# for the seeds too large to keep (made by the scripts in fuzz/seeds/). Before fuzzing, a
-# target first runs its regression inputs, if it has any, under a low memory limit.
+# Builds with clang-14 in build-fuzz/, KESRA_JOBS jobs at a time (default: every core). The corpus
+# of each target lives in build-fuzz/corpus/NAME and starts from fuzz/seeds/NAME when that folder
+# exists, and from build-fuzz/generated/NAME for the seeds too large to keep (made by the scripts in
+# fuzz/seeds/). Before fuzzing, a target first runs its regression inputs, if it has any, under a
+# low memory limit.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib.sh
+kesra_jobs fuzz
 name=${1:?usage: tools/fuzz.sh NAME|all SECONDS [FLAG...]}
 seconds=${2:-20}
 shift $(($# < 2 ? $# : 2))
@@ -31,7 +34,7 @@ else
 fi
 [ -n "$names" ] || { echo "fuzz: no targets"; exit 0; }
 targets=$(for n in $names; do printf 'fuzz_%s ' "$n"; done)
-cmake --build "$build_dir" --parallel "$(nproc)" --target $targets || exit 1
+cmake --build "$build_dir" --parallel "$jobs" --target $targets || exit 1
 [ "$name" = build ] && exit 0
 
 # Per target: its own libFuzzer flags, the seeds made by a script, and the regression inputs

@@ -48,7 +48,9 @@ login port known.
 digest of the proto files and what was made (a message's type and text, a picture's size and
 colour): a later run reads them from there instead of starting protoc or compressing again
 (the tests write a world per test, each with dozens of messages and pictures). The files are written whole under a temporary name and then renamed, so runs side
-by side may share the folder.
+by side may share the folder. KESRA_WORLD_CACHE names the folder for a program that imports
+this module (tools/demo.sh gives make_demo_data.py the demo's, so that the pack's pictures
+are read, not compressed again, on every run).
 """
 import hashlib
 import json
@@ -643,8 +645,9 @@ def system_version_file(world):
 # ---- replies ---------------------------------------------------------------------------------
 
 # The folder of --cache (None: every message through protoc), the digest of the proto files
-# (taken on the first encoding) and this run's encodings by (type, text).
-_CACHE = {"folder": None, "protos": None, "run": {}}
+# (taken on the first encoding) and this run's encodings by (type, text). A program that
+# imports this module (tools/make_demo_data.py) is given the folder by KESRA_WORLD_CACHE.
+_CACHE = {"folder": os.environ.get("KESRA_WORLD_CACHE") or None, "protos": None, "run": {}}
 
 
 def _proto_files():

@@ -5,16 +5,18 @@
 #                UBSan (KESRA_SANITIZE): a memory fault, undefined behaviour or a leak ends its
 #                program with a report and a failing status, so the suite passes only with none;
 #   build-tsan/  the test programs of the threaded code under ThreadSanitizer (KESRA_TSAN).
-# KESRA_CMAKE_ARGS is passed on to both configurations (CI: -DKESRA_WERROR=ON).
+# KESRA_CMAKE_ARGS is passed on to both configurations (CI: -DKESRA_WERROR=ON), KESRA_JOBS
+# sets the builds' jobs and the tests run at a time (default: every core).
 #
 #   tools/sanitize.sh [asan|tsan]     (default: both, ASan first)
 #   tools/sanitize.sh build           configures and builds both, runs nothing (CI builds them
 #                                     while the plain build's tests run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib.sh
 which=${1:-all}
 args=${KESRA_CMAKE_ARGS:-}
-jobs=$(nproc)
+kesra_jobs sanitize
 # The test programs of the lower layers' threaded code: the framework's threads, sockets and
 # downloader; the engine's HTTP client, image loader and reference counts; the connection;
 # the widget library's downloads; the configuration's requests.

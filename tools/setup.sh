@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
+# Usage: tools/setup.sh [--help]
+#
 # Installs every Debian package the build, the tests, the benchmarks, the fuzzers and the
-# format check need, configures and builds the library, then runs the game's whole start on
-# the loopback servers (tools/demo.sh). Run it as the user who builds: as root it installs
-# the packages itself, otherwise it calls sudo for the package step only (or, without sudo,
-# says what to run as root). A second run only rebuilds what changed.
+# format check need (Debian 12), configures and builds the library, then runs the game's whole
+# start on the loopback servers (tools/demo.sh). Run it as the user who builds: as root it
+# installs the packages itself, otherwise it calls sudo for the package step only (or, without
+# sudo, says what to run as root). A second run only rebuilds what changed.
+#
+# KESRA_BUILD_DIR names the build folder (default: build), KESRA_CMAKE_ARGS adds arguments to
+# its configuration (a new folder only), KESRA_JOBS the build's jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib.sh
+kesra_no_arguments setup "$@"
+kesra_jobs setup
 
 packages=(
   build-essential cmake ninja-build pkg-config python3 python3-numpy git
@@ -44,7 +52,7 @@ build_dir=${KESRA_BUILD_DIR:-build}
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KESRA_CMAKE_ARGS:-}
 fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "$jobs"
 status=0
 KESRA_BUILD_DIR="$build_dir" tools/demo.sh || status=$?
 # Run whole under sudo, the build folder still goes to the caller, who then runs tools/test.sh

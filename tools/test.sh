@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Builds what changed and runs the whole test suite (KESRA_CTEST_ARGS: more arguments for
-# ctest).
+# Usage: tools/test.sh [--help]
+#
+# Builds what changed and runs the whole test suite with CTest. KESRA_CTEST_ARGS gives ctest
+# more arguments (KESRA_CTEST_ARGS="-R ^host_help$" runs that test alone), KESRA_BUILD_DIR
+# names the build folder (default: build), KESRA_CMAKE_ARGS adds arguments to its configuration
+# (a new folder only), KESRA_JOBS the build's jobs and the tests run at a time (default: every
+# core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib.sh
+kesra_no_arguments test "$@"
+kesra_jobs test
 build_dir=${KESRA_BUILD_DIR:-build}
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KESRA_CMAKE_ARGS:-}
 fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "$jobs"
 cd "$build_dir"
-ctest --output-on-failure -j "$(nproc)" ${KESRA_CTEST_ARGS:-}
+ctest --output-on-failure -j "$jobs" ${KESRA_CTEST_ARGS:-}

@@ -81,8 +81,10 @@ unsigned long CommandTime::elapsedMs(const timeval& s, const timeval& e) {
 
 std::string CommandTime::report(unsigned long ms) const {
     if (ms <= threshold) return {};
+    // The report's own text ends with " msec" and no newline; the newline after it ends the
+    // line, so that the next line of the output does not run into it.
     char line[512];
-    snprintf(line, sizeof line, "\n解析指令%d[%d,%d],%s 执行时间:%lu\n msec", id, byCmd, byParam,
+    snprintf(line, sizeof line, "\n解析指令%d[%d,%d],%s 执行时间:%lu\n msec\n", id, byCmd, byParam,
              name.c_str(), ms);
     return line;
 }

@@ -36,7 +36,8 @@ public:
 
     // Whole milliseconds between two times of day, as the report counts them.
     static unsigned long elapsedMs(const timeval& start, const timeval& end);
-    // The report line for a dispatch of `ms` milliseconds, or "" when within the threshold.
+    // The report line for a dispatch of `ms` milliseconds, ending with a newline, or "" when
+    // within the threshold.
     std::string report(unsigned long ms) const;
 
     timeval start{};

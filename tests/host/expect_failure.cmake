@@ -6,7 +6,8 @@ if(NOT DEFINED STATUS)
   set(STATUS 1)
 endif()
 file(MAKE_DIRECTORY ${OUT}/writable)
-execute_process(COMMAND ${HOST} --fast ${ARGS} --out ${OUT} --writable ${OUT}/writable
+# ARGS come last, so that a --writable of theirs is the one the host takes.
+execute_process(COMMAND ${HOST} --fast --out ${OUT} --writable ${OUT}/writable ${ARGS}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors
                 TIMEOUT 100)
 if(NOT result EQUAL STATUS)

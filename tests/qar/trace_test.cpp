@@ -45,7 +45,17 @@ TEST(Trace, SwitchedOffWritesNothingUntilSwitchedOnAgain) {
 TEST(CommandTime, ReportsOnlyPastTheThreshold) {
     Qar::CommandTime timer(10089, "stReturnEnterFuben");
     EXPECT_EQ(timer.report(50), "");
-    EXPECT_EQ(timer.report(51), "\n解析指令10089[105,39],stReturnEnterFuben 执行时间:51\n msec");
+    // The report's text, then the newline that ends its line.
+    EXPECT_EQ(timer.report(51), "\n解析指令10089[105,39],stReturnEnterFuben 执行时间:51\n msec\n");
+    // Printed whole, the line ends there too: the next line of the output starts on its own.
+    testing::internal::CaptureStdout();
+    {
+        Qar::CommandTime late(10009, "stReturnUserInfoUserCmd", 0);
+        late.start.tv_sec -= 1;  // a second over the threshold
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_GT(printed.size(), 6u);
+    EXPECT_EQ(printed.substr(printed.size() - 6), " msec\n") << printed;
     timeval a{10, 999999}, b{11, 49000};
     EXPECT_EQ(Qar::CommandTime::elapsedMs(a, b), 50u) << "whole milliseconds of each time";
 }
