@@ -116,7 +116,7 @@ const char kUsage[] =
     "                       foreground | quit | login ACCOUNT PASSWORD ZONE |\n"
     "                       until screen NAME [S] | until shown NAME [S] |\n"
     "                       until state N [S] | until ingame [S] | until sent ID [S] |\n"
-    "                       until received ID [S]\n"
+    "                       until received ID [S] | until toast TEXT [S]\n"
     "                     (points in design coordinates, PATH a widget path such as\n"
     "                     ui_login/mc_login, KEY a battle cell \"column_row\", S seconds,\n"
     "                     60 by default; '#' starts a comment)\n"
