@@ -7,8 +7,10 @@
 // times, then scrolls the long list once and the short one as often as gives as many frames.
 // Counters: "open_ms_50" and "open_ms_2000", "open_ratio" the second over the first (goal:
 // within 1.2); "frame_us_50" and "frame_us_2000" (per frame, each waiting for the GPU to
-// finish), "frame_ratio" (goal: within 1.1); "rows_made_2000" against "rows_limit", the rows
-// seen at once plus two (the list is built once per refresh and its cells are reused).
+// finish), "frame_ratio" (goal: within 1.1); beside them the game thread's CPU in those frames,
+// "frame_cpu_us_50" and "frame_cpu_us_2000", and "frame_cpu_ratio" (the rest of a frame is the
+// wait for the software renderer); "rows_made_2000" against "rows_limit", the rows seen at once
+// plus two (the list is built once per refresh and its cells are reused).
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -146,12 +148,15 @@ void BM_BagPropsOpenAndScroll(benchmark::State& state) {
             if (once.frames == 0) break;
             a.frames += once.frames;
             a.seconds += once.seconds;
+            a.cpuSeconds += once.cpuSeconds;
         }
         small->removeFromParent();
         engine::AutoreleasePool::shared().drain();
 
         few.frames += a.frames;
         few.seconds += a.seconds;
+        few.cpuSeconds += a.cpuSeconds;
+        many.cpuSeconds += b.cpuSeconds;
         many.frames += b.frames;
         many.seconds += b.seconds;
     }
@@ -164,6 +169,10 @@ void BM_BagPropsOpenAndScroll(benchmark::State& state) {
     state.counters["frame_us_50"] = perFew * 1e6;
     state.counters["frame_us_2000"] = perMany * 1e6;
     state.counters["frame_ratio"] = perMany / perFew;
+    state.counters["frame_cpu_us_50"] = few.cpuSeconds / few.frames * 1e6;
+    state.counters["frame_cpu_us_2000"] = many.cpuSeconds / many.frames * 1e6;
+    state.counters["frame_cpu_ratio"] =
+        (many.cpuSeconds / many.frames) / (few.cpuSeconds / few.frames);
     const int seen = static_cast<int>(std::ceil(viewHeight / CardGridComponent::kCellSize)) + 1;
     state.counters["rows_limit"] = seen + 2;
     state.counters["rows_made_2000"] = madeMany;
