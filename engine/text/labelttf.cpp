@@ -105,9 +105,11 @@ bool LabelTTF::initWithStringAndTextDefinition(const std::string& text,
 }
 
 FontFace* LabelTTF::resolveFace() const {
-    if (!fontName_.empty() && FileUtils::getInstance()->isFileExist(fontName_)) {
-        return FontFace::getFace(fontName_);
-    }
+    // The name is resolved once here; the face is then looked up by the file found.
+    const std::string path = fontName_.empty()
+                                 ? std::string()
+                                 : FileUtils::getInstance()->fullPathForFilename(fontName_);
+    if (!path.empty()) return FontFace::getFace(path);
     const std::string& fallback = defaultFontFile();
     if (fallback.empty()) {
         log("[LabelTTF] font %s not found and no default font is set", fontName_.c_str());
