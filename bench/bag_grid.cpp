@@ -10,19 +10,24 @@
 // finish), "frame_ratio" (goal: within 1.1); beside them the game thread's CPU in those frames,
 // "frame_cpu_us_50" and "frame_cpu_us_2000", and "frame_cpu_ratio" (the rest of a frame is the
 // wait for the software renderer); "rows_made_2000" against "rows_limit", the rows seen at once
-// plus two (the list is built once per refresh and its cells are reused).
+// plus two (the list is built once per refresh and its cells are reused). The pictures the
+// cells load (the 20 kinds' icons, the quality frames, the fragment mark) are written as flat
+// colours into a folder searched first, as the game ships them all: none is looked for in vain.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle_bench_rows.h"
 #include "config/table_manager.h"
 #include "engine/base/ref.h"
+#include "engine/io/fileutils.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "flat_pictures.h"
 #include "grid_scroll.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_tableview.h"
@@ -93,6 +98,15 @@ BagComponent* openBag(engine::Node* scene, size_t count, double& seconds) {
     return screen;
 }
 
+// The cells' pictures, flat colours, in a fresh folder; empty on failure.
+std::string writePictures() {
+    std::vector<std::string> names = {"img_itempiece_128"};
+    for (int k = 0; k < kKinds; ++k)
+        names.push_back(std::to_string(kFirstItem + static_cast<uint32_t>(k)));
+    for (int q = 1; q <= 5; ++q) names.push_back("img_miditem_" + std::to_string(q));
+    return benchpictures::writeFlat("bag-grid", names, 64, 64, 160);
+}
+
 Pass scrollThrough(BagComponent* screen) {
     return gridbench::scrollThrough(screen->getTableView(), kStep);
 }
@@ -103,6 +117,12 @@ void BM_BagPropsOpenAndScroll(benchmark::State& state) {
         state.SkipWithError("no offscreen GL ES 2.0 context");
         return;
     }
+    const std::string pictures = writePictures();
+    if (pictures.empty()) {
+        state.SkipWithError("the pictures could not be written");
+        return;
+    }
+    engine::FileUtils::getInstance()->setSearchPaths({pictures, KESRA_BENCH_RESOURCES});
     engine::Director* director = engine::Director::getInstance();
     loadItemRows();
     MainCharacter::getInstance()->getBaseInfo().level = 12;
@@ -180,6 +200,7 @@ void BM_BagPropsOpenAndScroll(benchmark::State& state) {
     if (madeMany > seen + 2) state.SkipWithError("more row cells than seen + 2");
 
     MainCharacter::getInstance()->prop_bag().clear();
+    engine::FileUtils::removeDirectoryTree(pictures);
 }
 BENCHMARK(BM_BagPropsOpenAndScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
