@@ -13,6 +13,10 @@
 // plus two (the list is built once per refresh and its cells are reused). The pictures the
 // cells load (the 20 kinds' icons, the quality frames, the fragment mark) are written as flat
 // colours into a folder searched first, as the game ships them all: none is looked for in vain.
+// glibc's malloc thresholds are fixed (heap_thresholds.h): with its defaults the heap's top was
+// trimmed at each frame's start and the GL driver's blocks for that frame's draws faulted in
+// again, on the long list's heap and not on the short one's, which made most of the frames'
+// difference.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -29,6 +33,7 @@
 #include "engine/scene/scene.h"
 #include "flat_pictures.h"
 #include "grid_scroll.h"
+#include "heap_thresholds.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_tableview.h"
 #include "proto/message.pb.h"
