@@ -7,21 +7,33 @@
 // times, then scrolls the long list once and the short one as often as gives as many frames.
 // Counters: "open_ms_50" and "open_ms_2000", "open_ratio" the second over the first (goal:
 // within 1.2); "frame_us_50" and "frame_us_2000" (per frame, each waiting for the GPU to
-// finish), "frame_ratio" (goal: within 1.1); "rows_made_2000" against "rows_limit", the rows
-// seen at once plus two (the list is built once per refresh and its cells are reused).
+// finish), "frame_ratio" (goal: within 1.1); beside them the game thread's CPU in those frames,
+// "frame_cpu_us_50" and "frame_cpu_us_2000", and "frame_cpu_ratio" (the rest of a frame is the
+// wait for the software renderer); "rows_made_2000" against "rows_limit", the rows seen at once
+// plus two (the list is built once per refresh and its cells are reused). The pictures the
+// cells load (the 20 kinds' icons, the quality frames, the fragment mark) are written as flat
+// colours into a folder searched first, as the game ships them all: none is looked for in vain.
+// glibc's malloc thresholds are fixed (heap_thresholds.h): with its defaults the heap's top was
+// trimmed at each frame's start and the GL driver's blocks for that frame's draws faulted in
+// again, on the long list's heap and not on the short one's, which made most of the frames'
+// difference.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle_bench_rows.h"
 #include "config/table_manager.h"
 #include "engine/base/ref.h"
+#include "engine/io/fileutils.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "flat_pictures.h"
 #include "grid_scroll.h"
+#include "heap_thresholds.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_tableview.h"
 #include "proto/message.pb.h"
@@ -91,6 +103,15 @@ BagComponent* openBag(engine::Node* scene, size_t count, double& seconds) {
     return screen;
 }
 
+// The cells' pictures, flat colours, in a fresh folder; empty on failure.
+std::string writePictures() {
+    std::vector<std::string> names = {"img_itempiece_128"};
+    for (int k = 0; k < kKinds; ++k)
+        names.push_back(std::to_string(kFirstItem + static_cast<uint32_t>(k)));
+    for (int q = 1; q <= 5; ++q) names.push_back("img_miditem_" + std::to_string(q));
+    return benchpictures::writeFlat("bag-grid", names, 64, 64, 160);
+}
+
 Pass scrollThrough(BagComponent* screen) {
     return gridbench::scrollThrough(screen->getTableView(), kStep);
 }
@@ -101,6 +122,12 @@ void BM_BagPropsOpenAndScroll(benchmark::State& state) {
         state.SkipWithError("no offscreen GL ES 2.0 context");
         return;
     }
+    const std::string pictures = writePictures();
+    if (pictures.empty()) {
+        state.SkipWithError("the pictures could not be written");
+        return;
+    }
+    engine::FileUtils::getInstance()->setSearchPaths({pictures, KESRA_BENCH_RESOURCES});
     engine::Director* director = engine::Director::getInstance();
     loadItemRows();
     MainCharacter::getInstance()->getBaseInfo().level = 12;
@@ -146,12 +173,15 @@ void BM_BagPropsOpenAndScroll(benchmark::State& state) {
             if (once.frames == 0) break;
             a.frames += once.frames;
             a.seconds += once.seconds;
+            a.cpuSeconds += once.cpuSeconds;
         }
         small->removeFromParent();
         engine::AutoreleasePool::shared().drain();
 
         few.frames += a.frames;
         few.seconds += a.seconds;
+        few.cpuSeconds += a.cpuSeconds;
+        many.cpuSeconds += b.cpuSeconds;
         many.frames += b.frames;
         many.seconds += b.seconds;
     }
@@ -164,6 +194,10 @@ void BM_BagPropsOpenAndScroll(benchmark::State& state) {
     state.counters["frame_us_50"] = perFew * 1e6;
     state.counters["frame_us_2000"] = perMany * 1e6;
     state.counters["frame_ratio"] = perMany / perFew;
+    state.counters["frame_cpu_us_50"] = few.cpuSeconds / few.frames * 1e6;
+    state.counters["frame_cpu_us_2000"] = many.cpuSeconds / many.frames * 1e6;
+    state.counters["frame_cpu_ratio"] =
+        (many.cpuSeconds / many.frames) / (few.cpuSeconds / few.frames);
     const int seen = static_cast<int>(std::ceil(viewHeight / CardGridComponent::kCellSize)) + 1;
     state.counters["rows_limit"] = seen + 2;
     state.counters["rows_made_2000"] = madeMany;
@@ -171,6 +205,7 @@ void BM_BagPropsOpenAndScroll(benchmark::State& state) {
     if (madeMany > seen + 2) state.SkipWithError("more row cells than seen + 2");
 
     MainCharacter::getInstance()->prop_bag().clear();
+    engine::FileUtils::removeDirectoryTree(pictures);
 }
 BENCHMARK(BM_BagPropsOpenAndScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 

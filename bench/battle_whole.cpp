@@ -13,8 +13,11 @@
 // apart, so the floor is measured in turns with the frames and a change in the machine's load
 // (the software renderer's threads share it with everything else) moves both alike. Counters:
 // "frame_ms" (the battle's frame), "floor_ms" (the drawing floor), "ratio" (frame over floor),
-// "budget" (the frame's share of the 16.7 ms of a 60 Hz frame; goal: within a quarter), "units" and
-// "bullets" (what was on the field while measured).
+// "budget" (the frame's share of the 16.7 ms of a 60 Hz frame), all by the wall clock, which on
+// software GL follows the machine's load (the renderer's own threads); beside them the game
+// thread's CPU per frame, "frame_cpu_ms" and "floor_cpu_ms", and "cpu_budget", the frame's CPU
+// share of the 16.7 ms (goal: within a quarter); "units" and "bullets" (what was on the field
+// while measured).
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -45,6 +48,7 @@
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_timermanager.h"
+#include "thread_cpu.h"
 #include "ui/uimanager.h"
 
 namespace {
@@ -216,17 +220,22 @@ void BM_WholeBattle(benchmark::State& state) {
     const double bullets = bulletsInFlight();
     using Clock = std::chrono::steady_clock;
     Clock::duration frameTime{}, floorTime{};
+    double frameCpu = 0, floorCpu = 0;
     for (auto _ : state) {
+        double cpu = benchcpu::threadSeconds();
         Clock::time_point start = Clock::now();
         director->mainLoop(kFrame);
         glFinish();
         frameTime += Clock::now() - start;
+        frameCpu += benchcpu::threadSeconds() - cpu;
         // The drawing floor: the same nodes, no logic.
         director->setGamePaused(true);
+        cpu = benchcpu::threadSeconds();
         start = Clock::now();
         director->mainLoop(kFrame);
         glFinish();
         floorTime += Clock::now() - start;
+        floorCpu += benchcpu::threadSeconds() - cpu;
         director->setGamePaused(false);
     }
     const double frames = static_cast<double>(state.iterations());
@@ -241,6 +250,9 @@ void BM_WholeBattle(benchmark::State& state) {
     state.counters["floor_ms"] = floorMs;
     state.counters["ratio"] = frameMs / floorMs;
     state.counters["budget"] = frameMs / kBudgetMs;
+    state.counters["frame_cpu_ms"] = frameCpu / frames * 1e3;
+    state.counters["floor_cpu_ms"] = floorCpu / frames * 1e3;
+    state.counters["cpu_budget"] = frameCpu / frames * 1e3 / kBudgetMs;
     state.counters["units"] = (units + unitsAfter) / 2;
     state.counters["bullets"] = (bullets + bulletsAfter) / 2;
     state.counters["speed"] = nak2000::NAK_TimerManager::getSpeedTimes();

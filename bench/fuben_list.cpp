@@ -5,10 +5,13 @@
 // badges, stars, title pictures, places) and draws the first frame; then, in the same
 // iteration, the same layouts alone (one UI_fuben_normal and 50 UI_fuben_cell) are built.
 // Both start from nothing: the screen's destructor drops the two layout files from the cache,
-// and the baseline drops them too, so each side reads them again. Counters: "screen_ms" (its
-// frame waiting for the GPU), "frame_ms" (that frame's part of it), "layouts_ms", "ratio", the
-// screen over the layouts alone (goal: within 2), and "ratio_before_frame", the screen's
-// factory, layouts and fill without the frame over the layouts alone.
+// and the baseline drops them too, so each side reads them again. Both sides are timed by the
+// game thread's CPU clock: the frame's wall time on software GL follows the machine's load (the
+// renderer's own threads), the game thread's CPU measures the screen. Counters: "screen_ms"
+// (with its first frame), "frame_ms" (that frame's part of it), "layouts_ms", "ratio", the
+// screen over the layouts alone (goal: within 2), "ratio_before_frame", the screen's factory,
+// layouts and fill without the frame over the layouts alone; beside them, by the wall clock,
+// "frame_wall_ms" (the frame waiting for the GPU to finish) and "wall_ratio".
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -30,6 +33,7 @@
 #include "manager/dungeon/fubenmanager.h"
 #include "screen_stage.h"
 #include "screens/dungeon/fubennormalcomponent.h"
+#include "thread_cpu.h"
 
 namespace {
 
@@ -78,22 +82,31 @@ std::string writeTitles() {
                                     40, 200);
 }
 
+using benchcpu::threadSeconds;
 using benchpictures::secondsSince;
 
+// The seconds of a side: the game thread's CPU and the wall clock.
+struct Times {
+    double cpu = 0;
+    double wall = 0;
+};
+
 // The screen as the screen manager makes it on a first showing, without a block, drawn once;
-// the seconds of that frame are added to `frameSeconds`. False when the factory or the layouts
+// the seconds of that frame are added to `frame`. False when the factory or the layouts
 // failed.
-bool showScreen(engine::Scene* scene, double& frameSeconds) {
+bool showScreen(engine::Scene* scene, Times& frame) {
     UICompoment* screen = screenbench::makeScreen(FubenNormalComponent::kScreenName);
     if (screen == nullptr) return false;
     screen->onShow();
     screen->update();
     scene->addChild(screen);
     screen->release();
+    const double cpu = threadSeconds();
     const auto start = std::chrono::steady_clock::now();
     engine::Director::getInstance()->mainLoop(kFrame);
     glFinish();
-    frameSeconds += secondsSince(start);
+    frame.cpu += threadSeconds() - cpu;
+    frame.wall += secondsSince(start);
     auto* list = dynamic_cast<FubenNormalComponent*>(screen);
     const bool filled = list != nullptr && list->cellAt(kLevels - 1) != nullptr;
     screen->removeFromParent();
@@ -120,36 +133,41 @@ void BM_FubenListShow(benchmark::State& state) {
     director->runWithScene(scene);
     director->mainLoop(kFrame);
     // One of each first: the font and the pictures' textures are loaded once for the run.
-    double frameSeconds = 0;
-    if (!showScreen(scene, frameSeconds) ||
+    Times frame;
+    if (!showScreen(scene, frame) ||
         !screenbench::buildLayouts<UI_fuben_normal, UI_fuben_cell>(kLevels)) {
         state.SkipWithError("the screen or the layouts were not built from the layout files");
         return;
     }
 
-    frameSeconds = 0;
-    double screenSeconds = 0;
-    double layoutSeconds = 0;
+    frame = Times();
+    Times screen, layouts;
     for (auto _ : state) {
+        double cpu = threadSeconds();
         auto start = std::chrono::steady_clock::now();
-        if (!showScreen(scene, frameSeconds)) {
+        if (!showScreen(scene, frame)) {
             state.SkipWithError("the screen did not list the 50 levels");
             break;
         }
-        screenSeconds += secondsSince(start);
+        screen.cpu += threadSeconds() - cpu;
+        screen.wall += secondsSince(start);
+        cpu = threadSeconds();
         start = std::chrono::steady_clock::now();
         if (!screenbench::buildLayouts<UI_fuben_normal, UI_fuben_cell>(kLevels)) {
             state.SkipWithError("the layouts were not built");
             break;
         }
-        layoutSeconds += secondsSince(start);
+        layouts.cpu += threadSeconds() - cpu;
+        layouts.wall += secondsSince(start);
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["screen_ms"] = screenSeconds / runs * 1e3;
-    state.counters["layouts_ms"] = layoutSeconds / runs * 1e3;
-    state.counters["frame_ms"] = frameSeconds / runs * 1e3;
-    state.counters["ratio"] = screenSeconds / layoutSeconds;
-    state.counters["ratio_before_frame"] = (screenSeconds - frameSeconds) / layoutSeconds;
+    state.counters["screen_ms"] = screen.cpu / runs * 1e3;
+    state.counters["layouts_ms"] = layouts.cpu / runs * 1e3;
+    state.counters["frame_ms"] = frame.cpu / runs * 1e3;
+    state.counters["ratio"] = screen.cpu / layouts.cpu;
+    state.counters["ratio_before_frame"] = (screen.cpu - frame.cpu) / layouts.cpu;
+    state.counters["frame_wall_ms"] = frame.wall / runs * 1e3;
+    state.counters["wall_ratio"] = screen.wall / layouts.wall;
 
     screenbench::endStage();
     FubenManager::getInstance()->clearMemData();

@@ -16,6 +16,7 @@
 #include "engine/text/labelttf.h"
 #include "layouts/UI_commonUI_960.h"
 #include "nak2000/nak_tableview.h"
+#include "thread_cpu.h"
 
 namespace gridbench {
 
@@ -54,10 +55,12 @@ private:
     std::unique_ptr<engine::GLView> view_;
 };
 
-// The frames drawn and the seconds they took.
+// The frames drawn, the seconds they took and the game thread's CPU seconds in them (the rest
+// of a frame is the wait for the software renderer's threads).
 struct Pass {
     int frames = 0;
     double seconds = 0;
+    double cpuSeconds = 0;
 };
 
 // The table shown at its top (one frame, not timed), then moved `step` points a frame to its
@@ -70,6 +73,7 @@ inline Pass scrollThrough(nak2000::NAK_TableView* table, float step) {
     director->mainLoop(kFrame);
     glFinish();
     Pass pass;
+    const double cpu = benchcpu::threadSeconds();
     const auto start = std::chrono::steady_clock::now();
     for (float y = top + step; y < bottom + step; y += step) {
         table->setContentOffset(engine::Point(0, y < bottom ? y : bottom), false);
@@ -78,6 +82,7 @@ inline Pass scrollThrough(nak2000::NAK_TableView* table, float step) {
         ++pass.frames;
     }
     pass.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    pass.cpuSeconds = benchcpu::threadSeconds() - cpu;
     return pass;
 }
 

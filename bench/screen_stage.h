@@ -21,9 +21,9 @@
 
 namespace screenbench {
 
-// The director drawing into `view` at width x height design points, searching `pictures`
-// first and then the benchmark's resource folder, with the CJK font, the widget timers and
-// the screen factory's rows.
+// The director drawing into `view` at width x height design points with its optimised rendering
+// on (as the game runs), searching `pictures` first and then the benchmark's resource folder,
+// with the CJK font, the widget timers and the screen factory's rows.
 inline void startStage(engine::GLView* view, int width, int height, const std::string& pictures) {
     engine::FileUtils::getInstance()->setSearchPaths({pictures, KESRA_BENCH_RESOURCES});
     engine::LabelTTF::setDefaultFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
@@ -31,6 +31,8 @@ inline void startStage(engine::GLView* view, int width, int height, const std::s
     director->end();
     director->setOpenGLView(view);
     director->setDesignResolutionSize(width, height, engine::ResolutionPolicy::ShowAll);
+    // As the game at its launch: quads wholly outside the window are dropped.
+    director->setOptimisedRendering(true);
     nak2000::NAK_TimerManager::initTimer(60);
     registerScreenControllers(true);
 }

@@ -2,12 +2,18 @@
 // at 640 x 960, from the placeholder layout files of the build folder: each iteration makes
 // the screen through the screen factory, builds its layout and its 200 cards (every card is
 // built: a plain scroll list, no cell reuse) and fills them (names with bundles and limits
-// through the reminder record, the three pictures of a shipped set, prices with their steps, half
-// of them discounted); then, in the same iteration, the same layouts alone (one UI_buy and 200
-// UI_shopsell_cell) are built. Both start from nothing: the screen's destructor drops its
-// layout file from the cache and the baseline drops both, and the cards' file is dropped after
-// the screen too, so each side reads them again. Counters: "screen_ms", "layouts_ms" and
-// "ratio", the screen over the layouts alone (goal: within 1.5).
+// through the reminder record, the quality frame, the item's own icon and the seal of a shipped
+// set, prices with their steps, half of them discounted); then, in the same iteration, the same
+// layouts alone (one UI_buy and 200 UI_shopsell_cell) are built. Both start from nothing: the
+// screen's destructor drops its layout file from the cache and the baseline drops both, and the
+// cards' file is dropped after the screen too, so each side reads them again. Each of the 200 items
+// has an icon of its own, decoded once per showing, as a shop shown for the first time decodes them
+// (the icons' textures are dropped after each showing, outside the timed part; the quality frames
+// and seals, shared by every item screen, stay cached). Counters: "screen_ms", "layouts_ms" and
+// "ratio", the screen over the layouts alone (goal: within 1.5); "icons_ms", the 200 icons decoded
+// alone (timed apart in each iteration), and "ratio_less_icons", the screen less that over the
+// layouts alone. The tables are parsed once per process, so the program runs any number of
+// repetitions.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -21,6 +27,7 @@
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/glview.h"
+#include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "flat_pictures.h"
@@ -38,10 +45,18 @@ constexpr int kHeight = 960;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kRows = 200;
 constexpr int kFirstRow = 70001;
+constexpr int kFirstIcon = 9001;
+
+std::string iconName(int row) {
+    return std::to_string(kFirstIcon + row);
+}
 
 // 200 shop rows selling 200 items: both currencies, bundles of 1 and 10, a VIP limit on
-// every third, price steps; a running discount on every other item.
+// every third, price steps; a running discount on every other item. The tables are parsed on
+// the first call only (a table parsed again would hold its rows twice); the discounts are set
+// on every call.
 void loadShopRows() {
+    static bool parsed = false;
     std::string items = "header\nheader\nheader\n";
     std::string rows = "header\nheader\nheader\n";
     OthersManager* others = OthersManager::getInstance();
@@ -51,7 +66,7 @@ void loadShopRows() {
         items += battlebench::tableRow(18, {{0, id},
                                             {1, "Goods " + id},
                                             {3, std::to_string(1 + i % 5)},
-                                            {14, "9001"},
+                                            {14, iconName(i)},
                                             {16, "A thing to buy"}});
         rows += battlebench::tableRow(11, {{0, id},
                                            {1, "2"},
@@ -70,22 +85,47 @@ void loadShopRows() {
             others->getDiscountInfo().goods[entry.id()] = entry;
         }
     }
-    Table_Manager* tables = Table_Manager::getInstance();
-    tables->parseTXTData("item.txt", items);
-    tables->parseTXTData("shopsell.txt", rows);
+    if (!parsed) {
+        Table_Manager* tables = Table_Manager::getInstance();
+        tables->parseTXTData("item.txt", items);
+        tables->parseTXTData("shopsell.txt", rows);
+        parsed = true;
+    }
     others->discountOpen = true;
 }
 
-// The pictures the cards load (quality frames, the one icon, the seals), flat colours, in a
+// The pictures the cards load (quality frames, the 200 icons, the seals), flat colours, in a
 // fresh folder; empty on failure. The game ships them, so none is looked for in vain.
 std::string writePictures() {
-    std::vector<std::string> names = {"9001"};
+    std::vector<std::string> names;
+    for (int i = 0; i < kRows; ++i) names.push_back(iconName(i));
     for (int i = 1; i <= 5; ++i) names.push_back("img_miditem_" + std::to_string(i));
     for (int i = 1; i <= 3; ++i) names.push_back("img_itemseal_" + std::to_string(i));
     return benchpictures::writeFlat("shop-buy", names, 64, 64, 180);
 }
 
 using benchpictures::secondsSince;
+
+std::string iconPath(int row) {
+    return "itemicon/" + iconName(row) + ".webp";
+}
+
+// The icons' textures dropped, so the next showing decodes each once again.
+void dropIcons() {
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    for (int i = 0; i < kRows; ++i) textures->removeTextureForKey(iconPath(i));
+}
+
+// The 200 icons decoded alone into the texture cache, as the cards' pictures load them, and
+// dropped again; the seconds the decoding took.
+double decodeIcons() {
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRows; ++i) textures->addImage(iconPath(i));
+    const double seconds = secondsSince(start);
+    dropIcons();
+    return seconds;
+}
 
 // The screen as the screen manager makes it on a first showing, its list built as the
 // showing's rebuild builds it. False when the factory or the layouts failed.
@@ -128,8 +168,10 @@ void BM_ShopBuyList(benchmark::State& state) {
         return;
     }
 
+    dropIcons();
     double screenSeconds = 0;
     double layoutSeconds = 0;
+    double iconSeconds = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         if (!buildScreen(scene)) {
@@ -137,6 +179,8 @@ void BM_ShopBuyList(benchmark::State& state) {
             break;
         }
         screenSeconds += secondsSince(start);
+        dropIcons();
+        iconSeconds += decodeIcons();
         start = std::chrono::steady_clock::now();
         if (!screenbench::buildLayouts<UI_buy, UI_shopsell_cell>(kRows)) {
             state.SkipWithError("the layouts were not built");
@@ -148,6 +192,8 @@ void BM_ShopBuyList(benchmark::State& state) {
     state.counters["screen_ms"] = screenSeconds / runs * 1e3;
     state.counters["layouts_ms"] = layoutSeconds / runs * 1e3;
     state.counters["ratio"] = screenSeconds / layoutSeconds;
+    state.counters["icons_ms"] = iconSeconds / runs * 1e3;
+    state.counters["ratio_less_icons"] = (screenSeconds - iconSeconds) / layoutSeconds;
 
     screenbench::endStage();
     OthersManager::getInstance()->discountOpen = false;

@@ -47,6 +47,7 @@
 #include "engine/ui/editbox.h"
 #include "engine/ui/scrollview.h"
 #include "host/contactsheet.h"
+#include "host/heapcount.h"
 #include "host/hostscript.h"
 #include "host/screenfixture.h"
 #include "host/sdlwindow.h"
@@ -940,6 +941,7 @@ public:
                 }
                 std::printf("kesra: atlas: resident %ld kB after %d more openings\n", residentKb(),
                             kReopenings);
+                printHeap(std::to_string(kReopenings) + " more openings");
                 phase_ = Phase::Done;
                 return;
             case Phase::Start:
@@ -982,6 +984,15 @@ private:
         long resident = 0;
         if (!(statm >> size >> resident)) return 0;
         return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    }
+    // The allocator's bytes in use and, where the host counts them, the game's own (operator
+    // new), so the atlas can tell the game's growth from the GL driver's and the C libraries'.
+    static void printHeap(const std::string& after) {
+        std::printf("kesra: atlas: malloc %zu kB after %s\n", hostheap::mallocBytes() / 1024,
+                    after.c_str());
+        if (hostheap::counting())
+            std::printf("kesra: atlas: game heap %zu kB after %s\n", hostheap::gameBytes() / 1024,
+                        after.c_str());
     }
     // The names of the screens the screen manager holds that are shown.
     static std::vector<std::string> shownScreens() {
@@ -1061,6 +1072,7 @@ private:
                 std::printf("kesra: atlas: left shown: %s\n", name.c_str());
         }
         std::printf("kesra: atlas: resident %ld kB after the row\n", residentKb());
+        printHeap("the row");
         std::fflush(stdout);
         reopenings_ = 0;
         showScreen();

@@ -64,6 +64,9 @@ OPENED = re.compile(r"^kesra: atlas: opened in ([0-9.]+) ms \(the show call ([0-
                     r"its first frame ([0-9.]+) ms\)")
 RESIDENT_ROW = re.compile(r"^kesra: atlas: resident ([0-9]+) kB after the row")
 RESIDENT_MORE = re.compile(r"^kesra: atlas: resident ([0-9]+) kB after ([0-9]+) more openings")
+# The allocator's bytes in use, all and the game's own (operator new), after the row ("row") and
+# after the reopenings ("more").
+HEAP = re.compile(r"^kesra: atlas: (malloc|game heap) ([0-9]+) kB after (the row|[0-9]+ more)")
 ATLAS_FAULTS = [
     (re.compile(r"^kesra: atlas: the picture is a single colour"), "the picture is one colour"),
     (re.compile(r"^kesra: atlas: the show effect has not ended"), "the show effect has not ended"),
@@ -231,7 +234,7 @@ def run_row(row, size, fixture_path, fixture, out, login, host, resources, serve
                "--writable", os.path.join(work, "writable") + "/",
                "--server-config", server_config, "--login", login]
     log_path = os.path.join(folder, stem + ".log")
-    result = {"reasons": [], "open": None, "resident": None, "more": None}
+    result = {"reasons": [], "open": None, "resident": None, "more": None, "heap": {}}
     reasons = result["reasons"]
     with open(log_path, "wb") as log:
         try:
@@ -260,6 +263,9 @@ def run_row(row, size, fixture_path, fixture, out, login, host, resources, serve
         match = RESIDENT_MORE.match(line)
         if match:
             result["more"] = int(match.group(1))
+        match = HEAP.match(line)
+        if match:
+            result["heap"][(match.group(1), match.group(3) == "the row")] = int(match.group(2))
         for pattern, reason in ATLAS_FAULTS:
             match = pattern.match(line)
             if match:
@@ -333,10 +339,13 @@ def write_sheet(host, out, size, rows, states):
 
 def write_timings(out, rows, sizes, results):
     lines = ["# The open time of each screen (the game thread's CPU time from the show call to",
-             "# the end of its first frame, the GL fill not counted) and the host's resident",
-             "# memory after the row and after %s more openings and removals. Goals: %.1f ms,"
-             % ("three", OPEN_GOAL_MS),
-             "# and less than %d %% growth." % round(MEMORY_GOAL * 100), ""]
+             "# the end of its first frame, the GL fill not counted) and the host's memory after",
+             "# the row and after %s more openings and removals: resident, the game's heap (its"
+             % "three",
+             "# operator new) and the allocator's bytes in use (the game's and the GL driver's",
+             "# and C libraries'); the driver's share is the resident growth less the game's.",
+             "# Goals: %.1f ms, and less than %d %% growth of the game's heap."
+             % (OPEN_GOAL_MS, round(MEMORY_GOAL * 100)), ""]
     figures = []
     for number, name, _, _ in rows:
         for size in sizes:
@@ -351,8 +360,10 @@ def write_timings(out, rows, sizes, results):
     over = [f for f in figures if f[0] > OPEN_GOAL_MS]
     lines.append("over %.1f ms: %d of %d" % (OPEN_GOAL_MS, len(over), len(figures)))
     lines.append("")
-    lines.append("row name size open_ms show_ms frame_ms resident_kB after_more_kB growth")
+    lines.append("row name size open_ms show_ms frame_ms resident_kB after_more_kB growth "
+                 "game_kB game_more_kB game_growth malloc_kB malloc_more_kB driver_kB")
     grown = 0
+    resident_grown = 0
     for number, name, _, _ in rows:
         for size in sizes:
             result = results.get((number, size))
@@ -361,13 +372,26 @@ def write_timings(out, rows, sizes, results):
             resident, more = result["resident"], result["more"]
             growth = (more - resident) / resident if resident and more else None
             if growth is not None and growth >= MEMORY_GOAL:
+                resident_grown += 1
+            heap = result.get("heap", {})
+            game, game_more = heap.get(("game heap", True)), heap.get(("game heap", False))
+            game_growth = (game_more - game) / game if game and game_more is not None else None
+            if game_growth is not None and game_growth >= MEMORY_GOAL:
                 grown += 1
-            lines.append("%03d %s %s %.3f %.3f %.3f %s %s %s" % (
+            driver = (more - resident) - (game_more - game) \
+                if game_growth is not None and growth is not None else None
+            lines.append("%03d %s %s %.3f %.3f %.3f %s %s %s %s %s %s %s %s %s" % (
                 number, name.replace(" ", "_"), size, result["open"][0], result["open"][1],
                 result["open"][2], resident or "-", more or "-",
-                "%+.2f%%" % (growth * 100) if growth is not None else "-"))
+                "%+.2f%%" % (growth * 100) if growth is not None else "-",
+                "-" if game is None else game, "-" if game_more is None else game_more,
+                "%+.2f%%" % (game_growth * 100) if game_growth is not None else "-",
+                heap.get(("malloc", True), "-"), heap.get(("malloc", False), "-"),
+                "%+d" % driver if driver is not None else "-"))
     lines.append("")
-    lines.append("grown by %d %% or more: %d" % (round(MEMORY_GOAL * 100), grown))
+    lines.append("the game's heap grown by %d %% or more: %d" % (round(MEMORY_GOAL * 100), grown))
+    lines.append("resident grown by %d %% or more: %d" % (round(MEMORY_GOAL * 100),
+                                                            resident_grown))
     with open(os.path.join(out, "timings.txt"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 

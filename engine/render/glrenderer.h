@@ -38,6 +38,7 @@ public:
                        const uint16_t* indices, std::size_t indexCount) override;
     bool pushRenderTarget(Texture2D* target) override;
     void popRenderTarget() override;
+    bool dropsQuad(const Quad& quad) const override { return optimised_ && isOutside(quad); }
     void clearTarget(const Color4F& color) override;
     bool readPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) override;
 

@@ -10,6 +10,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::drawQuads(const DrawState&, const Quad*, std::size_t) {}
 
+bool Renderer::dropsQuad(const Quad&) const {
+    return false;
+}
+
 void Renderer::drawTriangles(const DrawState&, const Vertex*, std::size_t, const uint16_t*,
                              std::size_t) {}
 

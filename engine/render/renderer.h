@@ -30,6 +30,10 @@ public:
     virtual void drawTriangles(const DrawState& state, const Vertex* vertices,
                                std::size_t vertexCount, const uint16_t* indices,
                                std::size_t indexCount);
+    // Whether a quad in world coordinates would be dropped unseen (the optimised rendering
+    // drops quads wholly outside the drawing area), so a node may spare the work of preparing
+    // its picture. The default drops nothing.
+    virtual bool dropsQuad(const Quad& quad) const;
 
     // --- Clipping, in points of the current target ---
     // Clips every following draw to the box (replacing any box set before).

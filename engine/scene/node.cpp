@@ -106,6 +106,7 @@ void Node::insertChild(Node* child) {
     while (position != children_.begin() && (*(position - 1))->zOrder_ > child->zOrder_) {
         --position;
     }
+    beforeChildrenChange();
     children_.insert(position, child);
 }
 
@@ -134,6 +135,7 @@ void Node::detach(Node* child, bool cleanup) {
 void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
+    beforeChildrenChange();
     children_.erase(it);
     detach(child, cleanup);
 }
@@ -143,6 +145,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    beforeChildrenChange();
     std::vector<Node*> children;
     children.swap(children_);
     for (Node* child : children) detach(child, cleanup);
@@ -159,6 +162,7 @@ void Node::reorderChild(Node* child, int zOrder) {
             static_cast<void*>(this));
         return;
     }
+    beforeChildrenChange();
     children_.erase(it);
     child->zOrder_ = zOrder;
     insertChild(child);
@@ -314,43 +318,70 @@ Rect Node::getBoundingBox() const {
 
 // --- Life in the scene ---
 
-namespace {
+// A walk of the children by enter, exit or cleanup, kept on the walk's stack. The walk reads
+// the list itself and holds no reference; the first change of the list while walks are under
+// way (a callback that adds, removes or reorders children) copies the list as it still is into
+// each of them and retains those children, and the walks go on over their copies, so every
+// child listed when a walk began is reached once, in that order, and none dies while its
+// callback runs. A child taken out of the list meanwhile is passed over.
+struct Node::ChildWalk {
+    ChildWalk* outer = nullptr;
+    bool copied = false;
+    std::vector<Node*> copy;
+};
 
-// A retained copy of a child list, so that a child's enter or exit may change the list.
-std::vector<Node*> retainedCopy(const std::vector<Node*>& children) {
-    for (Node* child : children) child->retain();
-    return children;
+void Node::beforeChildrenChange() {
+    for (ChildWalk* walk = walks_; walk != nullptr; walk = walk->outer) {
+        if (walk->copied) continue;
+        walk->copy = children_;
+        for (Node* child : walk->copy) child->retain();
+        walk->copied = true;
+    }
 }
 
-}  // namespace
+template <class Visit>
+void Node::walkChildren(Visit visit) {
+    ChildWalk walk;
+    walk.outer = walks_;
+    walks_ = &walk;
+    for (std::size_t i = 0;; ++i) {
+        if (!walk.copied) {
+            if (i >= children_.size()) break;
+            visit(children_[i]);
+            continue;
+        }
+        if (i >= walk.copy.size()) break;
+        Node* child = walk.copy[i];
+        if (std::find(children_.begin(), children_.end(), child) != children_.end()) visit(child);
+    }
+    walks_ = walk.outer;
+    for (Node* child : walk.copy) child->release();
+}
 
 void Node::onEnter() {
     running_ = true;
     scheduler()->resumeTarget(this);
     actionManager()->resumeTarget(this);
-    for (Node* child : retainedCopy(children_)) {
+    walkChildren([this](Node* child) {
         if (!child->running_ && owns(child)) child->onEnter();
-        child->release();
-    }
+    });
 }
 
 void Node::onExit() {
     running_ = false;
     scheduler()->pauseTarget(this);
     actionManager()->pauseTarget(this);
-    for (Node* child : retainedCopy(children_)) {
+    walkChildren([this](Node* child) {
         if (child->running_ && owns(child)) child->onExit();
-        child->release();
-    }
+    });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    for (Node* child : retainedCopy(children_)) {
+    walkChildren([this](Node* child) {
         if (owns(child)) child->cleanup();
-        child->release();
-    }
+    });
 }
 
 // --- Drawing ---

@@ -190,10 +190,18 @@ private:
     bool owns(const Node* child) const { return child->parent_ == this || !child->parent_; }
     void detach(Node* child, bool cleanup);
     void insertChild(Node* child);
+    struct ChildWalk;
+    // Enter, exit and cleanup reach the children through this walk (node.cpp).
+    template <class Visit>
+    void walkChildren(Visit visit);
+    // Called before any change of the list: walks under way go on over a copy.
+    void beforeChildrenChange();
     void markTransformDirty() { transformDirty_ = true; }
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    // The walks of the children under way, innermost first (see walkChildren).
+    ChildWalk* walks_ = nullptr;
     // Number of child lists that hold this node.
     int listedIn_ = 0;
     int zOrder_ = 0;

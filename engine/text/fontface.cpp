@@ -41,6 +41,11 @@ int roundedPixels(FT_Pos value) {
 }  // namespace
 
 FontFace* FontFace::getFace(const std::string& path) {
+    // A face opened from this very file holds the font in memory: answered without asking the
+    // file system again (a label resolves its font name first and passes the file found).
+    if (FileUtils::isAbsolutePath(path)) {
+        if (FontFace* cached = cache().find(path)) return cached;
+    }
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     if (fullPath.empty()) {
         log("[FontFace] font file %s not found", path.c_str());

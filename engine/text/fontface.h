@@ -38,7 +38,8 @@ public:
 
     // The face of the font file at `path` (a file name resolved through the search paths),
     // from the cache or opened now. Null, with a log line naming the file, when the file is
-    // missing or is not a font FreeType can scale. The cache keeps its own reference.
+    // missing or is not a font FreeType can scale. The cache keeps its own reference. A full
+    // path already open is answered from the cache without asking the file system.
     static FontFace* getFace(const std::string& path);
     // Drops the cache's references (faces held elsewhere stay until released).
     static void purgeCache();

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/director.h"
 #include "engine/text/fontface.h"
@@ -105,9 +106,11 @@ bool LabelTTF::initWithStringAndTextDefinition(const std::string& text,
 }
 
 FontFace* LabelTTF::resolveFace() const {
-    if (!fontName_.empty() && FileUtils::getInstance()->isFileExist(fontName_)) {
-        return FontFace::getFace(fontName_);
-    }
+    // The name is resolved once here; the face is then looked up by the file found.
+    const std::string path = fontName_.empty()
+                                 ? std::string()
+                                 : FileUtils::getInstance()->fullPathForFilename(fontName_);
+    if (!path.empty()) return FontFace::getFace(path);
     const std::string& fallback = defaultFontFile();
     if (fallback.empty()) {
         log("[LabelTTF] font %s not found and no default font is set", fontName_.c_str());
@@ -164,6 +167,20 @@ void LabelTTF::updateTexture() {
 }
 
 void LabelTTF::draw(Renderer* renderer, const AffineTransform& transform) {
+    // A label whose box (and a point around it) lies wholly where the renderer drops quads
+    // unseen keeps its text unrendered until it is drawn where it shows: a long list's first
+    // frame renders and uploads only the labels in the window.
+    if (textureDirty_ && renderer != nullptr) {
+        const Size content = getContentSize();
+        const Color4B none;
+        Quad box;
+        box.bl = Vertex(-1, -1, none, 0, 0);
+        box.br = Vertex(content.width + 1, -1, none, 0, 0);
+        box.tl = Vertex(-1, content.height + 1, none, 0, 0);
+        box.tr = Vertex(content.width + 1, content.height + 1, none, 0, 0);
+        transformQuad(box, transform);
+        if (renderer->dropsQuad(box)) return;
+    }
     updateTexture();
     Sprite::draw(renderer, transform);
 }

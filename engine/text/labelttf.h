@@ -3,7 +3,8 @@
 // and, in a box of a given width, wraps between words and around Chinese characters. The
 // label's content size is the measured size of its text (each side of the box that is above
 // 0 replaces the measured one), updated as soon as the text, font, size, box or alignment
-// changes; the picture itself is rendered when the label is next drawn. Its colour tints the
+// changes; the picture itself is rendered when the label is next drawn where it shows (not
+// while the renderer drops it unseen, wholly outside the drawing area). Its colour tints the
 // text and its opacity fades it. Game thread only.
 #pragma once
 

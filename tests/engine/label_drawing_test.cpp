@@ -156,6 +156,41 @@ TEST_F(LabelDrawingTest, NewTextIsDrawnInTheNextFrame) {
     EXPECT_EQ(inkIn(0, 0, 128, 64), 0);
 }
 
+// Under the optimised rendering a label wholly outside the frame keeps its text unrendered
+// (no texture made) until it is drawn where it shows; without it, every drawn label renders.
+TEST_F(LabelDrawingTest, ALabelOutsideTheFrameRendersItsTextOnlyOnceItShows) {
+    if (!enginetest::haveCJKFont()) return;
+    struct Case {
+        bool optimised;
+        Point position;
+        bool textureMade;
+    };
+    const Case cases[] = {
+        {true, Point(200, 0), false},  // right of the 128-point frame
+        {true, Point(0, -80), false},  // below it
+        {true, Point(120, 0), true},   // its first points inside
+        {false, Point(200, 0), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.optimised << " " << c.position.x << "," << c.position.y);
+        engine::Director::getInstance()->setOptimisedRendering(c.optimised);
+        LabelTTF* label = LabelTTF::create("一二", kCJKFont, 20);
+        ASSERT_NE(label, nullptr);
+        label->setAnchorPoint(Point(0, 0));
+        label->setPosition(c.position);
+        scene->addChild(label);
+        drawFrame(scene);
+        EXPECT_EQ(label->getTexture() != nullptr, c.textureMade);
+        label->setPosition(Point(0, 0));
+        drawFrame(scene);
+        EXPECT_NE(label->getTexture(), nullptr);
+        EXPECT_GT(inkIn(0, 0, 128, 64), 0);
+        label->removeFromParent();
+    }
+    engine::Director::getInstance()->setOptimisedRendering(false);
+}
+
 TEST_F(LabelDrawingTest, ABitmapFontLabelDrawsItsCharactersFromThePageInOneBatch) {
     LabelBMFont* label = LabelBMFont::create("-12", kDigitsFnt);
     ASSERT_NE(label, nullptr);

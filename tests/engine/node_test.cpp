@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,149 @@ TEST_F(NodeTest, EnterAndExitReachTheOwnedSubtree) {
     root->onExit();
     EXPECT_FALSE(child->isRunning());
     EXPECT_FALSE(late->isRunning());
+}
+
+// A node that journals its enter, exit and cleanup, runs a hook after each, and counts its
+// death.
+class Hooked : public Node {
+public:
+    Hooked(std::string name, std::vector<std::string>* journal, int* deaths)
+        : name_(std::move(name)), journal_(journal), deaths_(deaths) {}
+    ~Hooked() override { ++*deaths_; }
+    void onEnter() override {
+        journal_->push_back(name_ + ".enter");
+        Node::onEnter();
+        if (onEnterHook) onEnterHook();
+    }
+    void onExit() override {
+        journal_->push_back(name_ + ".exit");
+        Node::onExit();
+        if (onExitHook) onExitHook();
+        // Still alive once its own callback has taken it out of its parent.
+        journal_->push_back(name_ + ".exit-done");
+    }
+    void cleanup() override {
+        journal_->push_back(name_ + ".cleanup");
+        Node::cleanup();
+        if (onCleanupHook) onCleanupHook();
+    }
+    std::function<void()> onEnterHook, onExitHook, onCleanupHook;
+
+private:
+    std::string name_;
+    std::vector<std::string>* journal_;
+    int* deaths_;
+};
+
+// A parent with the children a, b and c (each held by the parent alone) and a spare node n;
+// each case sets one hook, then runs the parent's enter, exit or cleanup walk and compares
+// the journal of that walk with what the rules of the scene graph give: every child listed
+// when the walk began is reached once, in that order, unless it left the list meanwhile; a
+// child added to a running parent is entered by the adding; a child removed exits (when it
+// runs) and is cleaned up by the removal, and stays alive until the walk is over.
+TEST_F(NodeTest, EnterExitAndCleanupWalksSurviveCallbacksThatChangeTheList) {
+    enum class Walk { Enter, Exit, Cleanup };
+    struct Case {
+        const char* what;
+        Walk walk;
+        std::function<void(Node* parent, Hooked* a, Hooked* b, Hooked* c, Hooked* n)> hook;
+        std::vector<std::string> expected;
+        int deathsAfterWalk;
+    };
+    const std::vector<Case> cases = {
+        {"a child removed during the exit of its sibling",
+         Walk::Exit,
+         [](Node* parent, Hooked* a, Hooked* b, Hooked*, Hooked*) {
+             a->onExitHook = [parent, b] { parent->removeChild(b); };
+         },
+         {"a.exit", "b.exit", "b.exit-done", "b.cleanup", "a.exit-done", "c.exit", "c.exit-done"},
+         1},
+        {"a child that takes itself out during its own exit",
+         Walk::Exit,
+         [](Node*, Hooked*, Hooked* b, Hooked*, Hooked*) {
+             b->onExitHook = [b] { b->removeFromParent(); };
+         },
+         {"a.exit", "a.exit-done", "b.exit", "b.cleanup", "b.exit-done", "c.exit", "c.exit-done"},
+         1},
+        {"a node added during the enter of a child",
+         Walk::Enter,
+         [](Node* parent, Hooked* a, Hooked*, Hooked*, Hooked* n) {
+             a->onEnterHook = [parent, n] { parent->addChild(n); };
+         },
+         {"a.enter", "n.enter", "b.enter", "c.enter"},
+         0},
+        {"a node added under the child being entered",
+         Walk::Enter,
+         [](Node*, Hooked* a, Hooked*, Hooked*, Hooked* n) {
+             a->onEnterHook = [a, n] { a->addChild(n); };
+         },
+         {"a.enter", "n.enter", "b.enter", "c.enter"},
+         0},
+        {"a child removed before its turn is not entered",
+         Walk::Enter,
+         [](Node* parent, Hooked* a, Hooked* b, Hooked*, Hooked*) {
+             a->onEnterHook = [parent, b] { parent->removeChild(b); };
+         },
+         {"a.enter", "b.cleanup", "c.enter"},
+         1},
+        {"an entered child removed during a later sibling's enter",
+         Walk::Enter,
+         [](Node* parent, Hooked* a, Hooked*, Hooked* c, Hooked*) {
+             c->onEnterHook = [parent, a] { parent->removeChild(a); };
+         },
+         {"a.enter", "b.enter", "c.enter", "a.exit", "a.exit-done", "a.cleanup"},
+         1},
+        {"a child moved to the front during its sibling's enter",
+         Walk::Enter,
+         [](Node* parent, Hooked* a, Hooked*, Hooked* c, Hooked*) {
+             a->onEnterHook = [parent, c] { parent->reorderChild(c, -1); };
+         },
+         {"a.enter", "b.enter", "c.enter"},
+         0},
+        {"every child removed during the first one's exit",
+         Walk::Exit,
+         [](Node* parent, Hooked* a, Hooked*, Hooked*, Hooked*) {
+             a->onExitHook = [parent] { parent->removeAllChildren(); };
+         },
+         {"a.exit", "a.cleanup", "b.exit", "b.exit-done", "b.cleanup", "c.exit", "c.exit-done",
+          "c.cleanup", "a.exit-done"},
+         3},
+        {"a child removed during its sibling's cleanup is cleaned up once",
+         Walk::Cleanup,
+         [](Node* parent, Hooked* a, Hooked* b, Hooked*, Hooked*) {
+             a->onCleanupHook = [parent, b] { parent->removeChild(b); };
+         },
+         {"a.cleanup", "b.cleanup", "c.cleanup"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> log;
+        int deaths = 0;
+        Node* parent = new Node;
+        Hooked* children[3] = {new Hooked("a", &log, &deaths), new Hooked("b", &log, &deaths),
+                               new Hooked("c", &log, &deaths)};
+        for (Hooked* child : children) {
+            parent->addChild(child);
+            child->release();
+        }
+        auto* spare = new Hooked("n", &log, &deaths);
+        if (c.walk != Walk::Enter) parent->onEnter();
+        if (c.walk == Walk::Cleanup) parent->onExit();
+        c.hook(parent, children[0], children[1], children[2], spare);
+        log.clear();
+        // The removed children die only after the walk: the callbacks above still use them.
+        if (c.walk == Walk::Enter) parent->onEnter();
+        if (c.walk == Walk::Exit) parent->onExit();
+        if (c.walk == Walk::Cleanup) parent->cleanup();
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(deaths, c.deathsAfterWalk);
+        for (Node* child : parent->getChildren()) {
+            EXPECT_EQ(child->isRunning(), c.walk == Walk::Enter);
+        }
+        spare->release();
+        parent->release();
+    }
 }
 
 TEST_F(NodeTest, ColourCascadesOnlyWhereSwitchedOn) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/base/ref.h"
 #include "engine/base/utf8.h"
+#include "engine/io/fileutils.h"
 #include "engine/render/image.h"
 #include "engine/text/fontface.h"
 #include "font_fixture.h"
@@ -250,6 +253,29 @@ TEST(FontFace, FacesAreSharedThroughTheCache) {
     EXPECT_EQ(first->getReferenceCount(), 1u);
     EXPECT_NE(FontFace::getFace(kCJKFont), first);
     first->release();
+}
+
+// A font name resolves through the search paths each time it is asked for, so a copy that
+// goes away is no longer found by its name; a face already open from a full path is answered
+// from the cache, since it holds the font in memory.
+TEST(FontFace, AnOpenFullPathIsAnsweredFromTheCacheANameIsResolvedAgain) {
+    if (!enginetest::haveCJKFont()) return;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(engine::FileUtils::getInstance()->getFileData(kCJKFont, bytes));
+    const std::string copy =
+        enginetest::writeTempFile("resolved_once.ttc", std::string(bytes.begin(), bytes.end()));
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    files->setSearchPaths({::testing::TempDir()});
+    FontFace* byName = FontFace::getFace("resolved_once.ttc");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(FontFace::getFace(copy), byName);
+    ASSERT_EQ(std::remove(copy.c_str()), 0);
+    EXPECT_EQ(FontFace::getFace(copy), byName);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FontFace::getFace("resolved_once.ttc"), nullptr);
+    testing::internal::GetCapturedStderr();
+    files->setSearchPaths(searchPaths);
 }
 
 }  // namespace

@@ -67,7 +67,11 @@ def main(args):
     print("kesra: atlas: opened in 2.500 ms (the show call 2.000 ms, its first frame 0.500 ms)")
     print("kesra: atlas: hidden, kept")
     print("kesra: atlas: resident 1000 kB after the row")
-    print("kesra: atlas: resident 1001 kB after 3 more openings")
+    print("kesra: atlas: malloc 800 kB after the row")
+    print("kesra: atlas: game heap 500 kB after the row")
+    print("kesra: atlas: resident 1030 kB after 3 more openings")
+    print("kesra: atlas: malloc 820 kB after 3 more openings")
+    print("kesra: atlas: game heap 505 kB after 3 more openings")
     return 0
 
 

@@ -62,6 +62,14 @@ def main(host, out):
     ]
     if failures != expected:
         fail("failures.txt is\n%s\nnot\n%s" % ("\n".join(failures), "\n".join(expected)))
+    # The stand-in's memory lines: resident 1000 -> 1030 kB (+3 %), the game's heap 500 -> 505
+    # kB (+1 %, under the goal), the allocator 800 -> 820 kB; the driver's share 30 - 5 kB.
+    with open(os.path.join(out, "timings.txt"), encoding="utf-8") as f:
+        timings = f.read().splitlines()
+    row = "001 ui_good 640x960 2.500 2.000 0.500 1000 1030 +3.00% 500 505 +1.00% 800 820 +25"
+    for line in (row, "the game's heap grown by 2 % or more: 0", "resident grown by 2 % or more: 2"):
+        if line not in timings:
+            fail("timings.txt lacks %r:\n%s" % (line, "\n".join(timings)))
     if not os.path.exists(os.path.join(out, "640x960", "001-ui_good.png")):
         fail("no picture 001-ui_good.png")
 
