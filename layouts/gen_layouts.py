@@ -402,6 +402,8 @@ def load(paths):
         pieces = [e.name for e in common.elements if e.is_container()]
         if any(e.kind == "shared" for e in walk_pre(common.elements)):
             common.fail(common.line, "the common layout holds no shared pieces")
+        if len(pieces) > 256:
+            common.fail(common.line, f"{len(pieces)} pieces, above the 256 an element row holds")
     for layout in layouts:
         if layout is not common:
             check_layout(layout, pieces)
@@ -461,19 +463,25 @@ def header_for(layout):
                          f"{{ return static_cast<{member_type(element)}*>(elements_[{i}]); }}")
         return lines
 
-    # The element rows (the generated source defines them) and the members.
+    # The element rows and the creations of the containers among them (the generated source
+    # defines both), and the members.
     def fields(elements):
         n = len(elements)
-        return [f"    static const layouts::ElementRow rows_[{n}];",
-                f"    nak2000::NAK_UISprite* elements_[{n}] = {{}};"]
+        out = [f"    static const layouts::ElementRow rows_[{n}];"]
+        made = sum(1 for e in elements if e.is_container())
+        if made:
+            out.append(f"    static const layouts::MakeContainer makes_[{made}];")
+        return out + [f"    nak2000::NAK_UISprite* elements_[{n}] = {{}};"]
 
     # createUI is inline: the one call of the shared builder with the class's rows, so that
     # the creation of a container (layouts::newContainer) is a class's only function beside
     # its destructors.
     def build_call(elements, call, arguments):
         if not elements:
-            return f"layouts::{call}(this, {arguments}, nullptr, 0, nullptr);"
-        return f"layouts::{call}(this, {arguments}, rows_, {len(elements)}, elements_);"
+            return f"layouts::{call}(this, {arguments}, nullptr, 0, nullptr, nullptr);"
+        makes = "makes_" if any(e.is_container() for e in elements) else "nullptr"
+        return (f"layouts::{call}(this, {arguments}, rows_, {len(elements)}, {makes}, "
+                f"elements_);")
 
     for element in generated:
         call = build_call(element.children, "buildContainer", "assets")
@@ -525,10 +533,14 @@ def rows_block(cls, elements):
         kind = f"layouts::ElementKind::{ROW_KINDS[element.kind]}"
         piece = (f"layouts::CommonPiece::{element.ref}" if element.kind == "shared"
                  else "layouts::CommonPiece{}")
-        make = (f"&layouts::newContainer<{element.cls}>" if element.is_container()
-                else "nullptr")
-        out.append(f"    {{{kind}, {piece}, {element.key}, {make}}},")
-    return out + ["};", ""]
+        out.append(f"    {{{kind}, {piece}, {element.key}}},")
+    out += ["};", ""]
+    containers = [e for e in elements if e.is_container()]
+    if containers:
+        out.append(f"const layouts::MakeContainer {cls}::makes_[{len(containers)}] = {{")
+        out += [f"    &layouts::newContainer<{e.cls}>," for e in containers]
+        out += ["};", ""]
+    return out
 
 
 def source_for(path, layouts):
@@ -591,7 +603,7 @@ def pieces_header(paths, pieces):
     out = ["// Generated from " + ", ".join(rel(p) for p in paths) +
            " by layouts/gen_layouts.py. Do not edit.",
            "// The pieces of the common layout, in its build order.", "#pragma once", "",
-           "namespace layouts {", "", "enum class CommonPiece {"]
+           "#include <cstdint>", "", "namespace layouts {", "", "enum class CommonPiece : uint8_t {"]
     out += [f"    {piece}," for piece in pieces]
     out += ["};", "", f"constexpr int kCommonPieceCount = {len(pieces)};", "",
             "}  // namespace layouts", ""]

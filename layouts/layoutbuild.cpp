@@ -63,7 +63,7 @@ nak2000::NAK_UIObject* addSharedPiece(nak2000::NAK_UIObject* holder, const char*
 }
 
 void buildElements(nak2000::NAK_UIObject* holder, const ElementRow* rows, int count,
-                   nak2000::NAK_UISprite** built) {
+                   const MakeContainer* makes, nak2000::NAK_UISprite** built) {
     for (int i = 0; i < count; ++i) {
         const ElementRow& row = rows[i];
         const std::string set = key(row.set);
@@ -94,7 +94,7 @@ void buildElements(nak2000::NAK_UIObject* holder, const ElementRow* rows, int co
                 element = addWidget(holder, holder->createUITextInput(set));
                 break;
             case ElementKind::Container: {
-                nak2000::NAK_UIObject* container = row.make(holder->getUIAssets());
+                nak2000::NAK_UIObject* container = (*makes++)(holder->getUIAssets());
                 holder->setUIContainerAttribute(container, set);
                 holder->addChild(container);
                 element = container;
@@ -109,15 +109,16 @@ void buildElements(nak2000::NAK_UIObject* holder, const ElementRow* rows, int co
 }
 
 void buildContainer(nak2000::NAK_UIObject* container, nak2000::NAK_UIAssets* assets,
-                    const ElementRow* rows, int count, nak2000::NAK_UISprite** members) {
+                    const ElementRow* rows, int count, const MakeContainer* makes,
+                    nak2000::NAK_UISprite** members) {
     beginContainer(container, assets);
-    buildElements(container, rows, count, members);
+    buildElements(container, rows, count, makes, members);
 }
 
 void buildTop(nak2000::NAK_UINode* node, const char* className, bool pair, const ElementRow* rows,
-              int count, nak2000::NAK_UISprite** members) {
+              int count, const MakeContainer* makes, nak2000::NAK_UISprite** members) {
     if (!beginTop(node, layoutFileName(className, pair))) return;
-    buildElements(node, rows, count, members);
+    buildElements(node, rows, count, makes, members);
 }
 
 }  // namespace layouts

@@ -104,14 +104,17 @@ enum class ElementKind : uint8_t {
     Shared,     // a copy of the common layout's `piece`
 };
 
-// One element of a class, in build order: its kind, the set that places it and, for a
-// container, the operation that makes it and builds its elements.
+// One element of a class, in build order: its kind and the set that places it (4 bytes). A
+// container's creation is not in its row but in the class's list of creations, one for each
+// container row in the same order, so that the rows of widgets carry no pointer.
 struct ElementRow {
     ElementKind kind;
     CommonPiece piece;
     uint16_t set;
-    nak2000::NAK_UIObject* (*make)(nak2000::NAK_UIAssets* assets);
 };
+
+// The operation that makes a container of one class and builds its elements.
+using MakeContainer = nak2000::NAK_UIObject* (*)(nak2000::NAK_UIAssets* assets);
 
 // A new container of the class, built from the parsed file (the first half of copyContainer;
 // the builder loop places and adds it).
@@ -124,17 +127,19 @@ nak2000::NAK_UIObject* newContainer(nak2000::NAK_UIAssets* assets) {
 
 // Builds the rows into the holder in their order, each as addWidget, addContainer or
 // addSharedPiece would with the key of its set, and answers each element (null where its
-// factory gave none) in built[0 .. count-1].
+// factory gave none) in built[0 .. count-1]. `makes` holds one creation per Container row, in
+// row order.
 void buildElements(nak2000::NAK_UIObject* holder, const ElementRow* rows, int count,
-                   nak2000::NAK_UISprite** built);
+                   const MakeContainer* makes, nak2000::NAK_UISprite** built);
 
 // The whole build of a generated container class (its createUI): beginContainer, then its
 // rows into its members.
 void buildContainer(nak2000::NAK_UIObject* container, nak2000::NAK_UIAssets* assets,
-                    const ElementRow* rows, int count, nak2000::NAK_UISprite** members);
+                    const ElementRow* rows, int count, const MakeContainer* makes,
+                    nak2000::NAK_UISprite** members);
 // The whole build of a generated top class (its createUI): beginTop with the class's file,
 // then, when the file gave assets, its rows into its members.
 void buildTop(nak2000::NAK_UINode* node, const char* className, bool pair, const ElementRow* rows,
-              int count, nak2000::NAK_UISprite** members);
+              int count, const MakeContainer* makes, nak2000::NAK_UISprite** members);
 
 }  // namespace layouts
