@@ -81,7 +81,9 @@ endfunction()
 # Puts every object of every module into the shared library (as a whole archive would), each
 # exactly once: a module that another module depends on would otherwise be linked whole a
 # second time. The modules themselves bring their usage requirements and outside libraries.
-# Unused sections are dropped; only the names of kesra.map are exported.
+# Unused sections are dropped; only the names of kesra.map are exported. The relative
+# relocations (every pointer in a vtable or a table of the library, about 143,000) are packed
+# (DT_RELR, binutils 2.38 and glibc 2.36 on): 8 bytes for up to 63 of them instead of 24 each.
 function(kesra_whole_library target)
   get_property(modules GLOBAL PROPERTY KESRA_MODULES)
   foreach(module ${modules})
@@ -89,7 +91,7 @@ function(kesra_whole_library target)
   endforeach()
   target_link_libraries(${target} PRIVATE ${modules})
   kesra_hidden_visibility(${target})
-  target_link_options(${target} PRIVATE -Wl,--gc-sections
+  target_link_options(${target} PRIVATE -Wl,--gc-sections -Wl,-z,pack-relative-relocs
                       -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/kesra.map)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/kesra.map)
 endfunction()

@@ -116,9 +116,6 @@ class Element:
     def getter_name(self):
         return self.getter or "get" + self.name[0].upper() + self.name[1:]
 
-    def member(self):
-        return self.name + "_"
-
     def clone(self, shift, depth):
         copy = Element(self.name, self.kind, None if self.is_container() else self.ref,
                        self.key + shift, self.line, depth)
@@ -405,6 +402,8 @@ def load(paths):
         pieces = [e.name for e in common.elements if e.is_container()]
         if any(e.kind == "shared" for e in walk_pre(common.elements)):
             common.fail(common.line, "the common layout holds no shared pieces")
+        if len(pieces) > 256:
+            common.fail(common.line, f"{len(pieces)} pieces, above the 256 an element row holds")
     for layout in layouts:
         if layout is not common:
             check_layout(layout, pieces)
@@ -455,21 +454,41 @@ def header_for(layout):
         out.append(f"class {element.cls};")
     out.append("")
 
+    # The members are one pointer per element in build order, kept as one array that the
+    # builder loop fills; each getter answers its own slot as the element's type.
     def members(elements, indent="    "):
         lines = []
-        for element in elements:
+        for i, element in enumerate(elements):
             lines.append(f"{indent}{member_type(element)}* {element.getter_name()}() const "
-                         f"{{ return {element.member()}; }}")
+                         f"{{ return static_cast<{member_type(element)}*>(elements_[{i}]); }}")
         return lines
 
+    # The element rows and the creations of the containers among them (the generated source
+    # defines both), and the members.
     def fields(elements):
-        return [f"    {member_type(e)}* {e.member()} = nullptr;" for e in elements]
+        n = len(elements)
+        out = [f"    static const layouts::ElementRow rows_[{n}];"]
+        made = sum(1 for e in elements if e.is_container())
+        if made:
+            out.append(f"    static const layouts::MakeContainer makes_[{made}];")
+        return out + [f"    nak2000::NAK_UISprite* elements_[{n}] = {{}};"]
+
+    # createUI is inline: the one call of the shared builder with the class's rows, so that
+    # the creation of a container (layouts::newContainer) is a class's only function beside
+    # its destructors.
+    def build_call(elements, call, arguments):
+        if not elements:
+            return f"layouts::{call}(this, {arguments}, nullptr, 0, nullptr, nullptr);"
+        makes = "makes_" if any(e.is_container() for e in elements) else "nullptr"
+        return (f"layouts::{call}(this, {arguments}, rows_, {len(elements)}, {makes}, "
+                f"elements_);")
 
     for element in generated:
+        call = build_call(element.children, "buildContainer", "assets")
         out += [f"class {element.cls} : public nak2000::NAK_UIObject {{", "public:",
                 f"    {element.cls}() = default;", f"    ~{element.cls}() override;",
                 "    // Builds the container's elements from the layout file that holds it.",
-                "    void createUI(nak2000::NAK_UIAssets* assets);"]
+                f"    void createUI(nak2000::NAK_UIAssets* assets) {{ {call} }}"]
         out += members(element.children)
         if element.children:
             out += ["", "private:"] + fields(element.children)
@@ -485,7 +504,9 @@ def header_for(layout):
             "    // The name of the file that the current window height selects.",
             "    static std::string uiFileName();", "",
             f"    {name}() = default;", f"    ~{name}() override;",
-            "    void createUI();"]
+            "    void createUI() { " +
+            build_call(layout.elements, "buildTop",
+                       f'"{name}", {"true" if layout.files == "pair" else "false"}') + " }"]
     for element in copy_elements(layout):
         out.append(f"    {member_type(element)}* create{element.name}();")
     out += members(layout.elements)
@@ -502,23 +523,23 @@ ROW_KINDS = {
 }
 
 
-def build_block(elements):
-    """The lines that build a class's own elements: a table of rows, one builder loop
-    (layouts::buildElements) and the members set from what it built."""
+def rows_block(cls, elements):
+    """The table of a class's own elements' rows, which its createUI hands to the shared
+    builder (layouts::buildContainer or layouts::buildTop) that fills the members."""
     if not elements:
         return []
-    out = ["    static const layouts::ElementRow rows[] = {"]
+    out = [f"const layouts::ElementRow {cls}::rows_[{len(elements)}] = {{"]
     for element in elements:
         kind = f"layouts::ElementKind::{ROW_KINDS[element.kind]}"
         piece = (f"layouts::CommonPiece::{element.ref}" if element.kind == "shared"
                  else "layouts::CommonPiece{}")
-        make = (f"&layouts::newContainer<{element.cls}>" if element.is_container()
-                else "nullptr")
-        out.append(f"        {{{kind}, {piece}, {element.key}, {make}}},")
-    out += ["    };", f"    nak2000::NAK_UISprite* built[{len(elements)}];",
-            f"    layouts::buildElements(this, rows, {len(elements)}, built);"]
-    out += [f"    {e.member()} = static_cast<{member_type(e)}*>(built[{i}]);"
-            for i, e in enumerate(elements)]
+        out.append(f"    {{{kind}, {piece}, {element.key}}},")
+    out += ["};", ""]
+    containers = [e for e in elements if e.is_container()]
+    if containers:
+        out.append(f"const layouts::MakeContainer {cls}::makes_[{len(containers)}] = {{")
+        out += [f"    &layouts::newContainer<{e.cls}>," for e in containers]
+        out += ["};", ""]
     return out
 
 
@@ -532,31 +553,26 @@ def source_for(path, layouts):
         for element in containers_post(layout.elements):
             if element.kind != "container":
                 continue
-            out += [f"{element.cls}::~{element.cls}() = default;", "",
-                    f"void {element.cls}::createUI(nak2000::NAK_UIAssets* assets) {{",
-                    "    layouts::beginContainer(this, assets);"]
-            out += build_block(element.children)
-            out += ["}", ""]
+            out += [f"{element.cls}::~{element.cls}() = default;", ""]
+            out += rows_block(element.cls, element.children)
         pair = "true" if layout.files == "pair" else "false"
+        file = f'"{name}", {pair}'
         out += [f"{name}* {name}::sharedInstance_ = nullptr;",
                 f"uint32_t {name}::createdCount_ = 0;", "",
                 f"{name}::~{name}() = default;", "",
                 f"std::string {name}::uiFileName() {{",
-                f'    return layouts::layoutFileName("{name}", {pair});', "}", "",
+                f"    return layouts::layoutFileName({file});", "}", "",
                 f"{name}* {name}::create() {{", f"    auto* node = new {name}();",
-                "    ++createdCount_;",
-                f'    node->setUIName("{name}_" + std::to_string(createdCount_));',
-                "    node->createUI();", "    node->autorelease();", "    return node;", "}", "",
-                f"void {name}::createUI() {{",
-                "    if (!layouts::beginTop(this, uiFileName())) return;"]
-        out += build_block(layout.elements)
-        out += ["}", "", f"{name}* {name}::instence() {{",
+                f'    layouts::nameTop(node, "{name}", ++createdCount_);',
+                "    node->createUI();", "    node->autorelease();", "    return node;", "}", ""]
+        out += rows_block(name, layout.elements)
+        out += [f"{name}* {name}::instence() {{",
                 "    if (sharedInstance_ == nullptr) {",
                 f"        sharedInstance_ = new {name}();",
-                "        sharedInstance_->initUI(layouts::kLayoutFolder, uiFileName());",
+                f"        layouts::loadTop(sharedInstance_, {file});",
                 "    }", "    return sharedInstance_;", "}", "",
                 f"void {name}::disposeUIAssets() {{",
-                "    layouts::disposeLayoutFile(uiFileName());", "}", ""]
+                f"    layouts::disposeLayout({file});", "}", ""]
         for element in copy_elements(layout):
             key = f'"uiConfig_{element.key}"'
             if element.kind == "shared":
@@ -587,7 +603,7 @@ def pieces_header(paths, pieces):
     out = ["// Generated from " + ", ".join(rel(p) for p in paths) +
            " by layouts/gen_layouts.py. Do not edit.",
            "// The pieces of the common layout, in its build order.", "#pragma once", "",
-           "namespace layouts {", "", "enum class CommonPiece {"]
+           "#include <cstdint>", "", "namespace layouts {", "", "enum class CommonPiece : uint8_t {"]
     out += [f"    {piece}," for piece in pieces]
     out += ["};", "", f"constexpr int kCommonPieceCount = {len(pieces)};", "",
             "}  // namespace layouts", ""]

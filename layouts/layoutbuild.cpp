@@ -13,14 +13,14 @@ bool windowIs960() {
     return engine::Director::getInstance()->getWinSize().height == 960.0f;
 }
 
-std::string layoutFileName(const std::string& className, bool pair) {
-    if (!pair) return className + ".xml";
+std::string layoutFileName(const char* className, bool pair) {
+    if (!pair) return std::string(className) + ".xml";
     return nak2000::layoutFileNameForHeight(className,
                                             engine::Director::getInstance()->getWinSize().height);
 }
 
-void disposeLayoutFile(const std::string& fileName) {
-    nak2000::NAK_UIAssetsCache::sharedDirector()->removeUIAssets(fileName);
+void disposeLayout(const char* className, bool pair) {
+    nak2000::NAK_UIAssetsCache::sharedDirector()->removeUIAssets(layoutFileName(className, pair));
 }
 
 bool beginTop(nak2000::NAK_UINode* node, const std::string& fileName) {
@@ -36,6 +36,14 @@ void beginContainer(nak2000::NAK_UIObject* container, nak2000::NAK_UIAssets* ass
     container->init();
     container->initUIAssets(assets);
     container->autorelease();
+}
+
+void nameTop(nak2000::NAK_UINode* node, const char* className, uint32_t count) {
+    node->setUIName(className + ("_" + std::to_string(count)));
+}
+
+void loadTop(nak2000::NAK_UINode* node, const char* className, bool pair) {
+    node->initUI(kLayoutFolder, layoutFileName(className, pair));
 }
 
 nak2000::NAK_UIObject* copySharedPiece(nak2000::NAK_UIObject* holder, const char* key,
@@ -55,7 +63,7 @@ nak2000::NAK_UIObject* addSharedPiece(nak2000::NAK_UIObject* holder, const char*
 }
 
 void buildElements(nak2000::NAK_UIObject* holder, const ElementRow* rows, int count,
-                   nak2000::NAK_UISprite** built) {
+                   const MakeContainer* makes, nak2000::NAK_UISprite** built) {
     for (int i = 0; i < count; ++i) {
         const ElementRow& row = rows[i];
         const std::string set = key(row.set);
@@ -86,7 +94,7 @@ void buildElements(nak2000::NAK_UIObject* holder, const ElementRow* rows, int co
                 element = addWidget(holder, holder->createUITextInput(set));
                 break;
             case ElementKind::Container: {
-                nak2000::NAK_UIObject* container = row.make(holder->getUIAssets());
+                nak2000::NAK_UIObject* container = (*makes++)(holder->getUIAssets());
                 holder->setUIContainerAttribute(container, set);
                 holder->addChild(container);
                 element = container;
@@ -98,6 +106,19 @@ void buildElements(nak2000::NAK_UIObject* holder, const ElementRow* rows, int co
         }
         built[i] = element;
     }
+}
+
+void buildContainer(nak2000::NAK_UIObject* container, nak2000::NAK_UIAssets* assets,
+                    const ElementRow* rows, int count, const MakeContainer* makes,
+                    nak2000::NAK_UISprite** members) {
+    beginContainer(container, assets);
+    buildElements(container, rows, count, makes, members);
+}
+
+void buildTop(nak2000::NAK_UINode* node, const char* className, bool pair, const ElementRow* rows,
+              int count, const MakeContainer* makes, nak2000::NAK_UISprite** members) {
+    if (!beginTop(node, layoutFileName(className, pair))) return;
+    buildElements(node, rows, count, makes, members);
 }
 
 }  // namespace layouts

@@ -32,9 +32,10 @@ std::string key(int n);
 bool windowIs960();
 // The layout file of a class: className + "_640x960.xml" or "_640x1136.xml" by the window
 // height for a pair class, className + ".xml" for a single-file class.
-std::string layoutFileName(const std::string& className, bool pair);
-// Drops the file's parsed assets from the widget library's cache; nothing when not cached.
-void disposeLayoutFile(const std::string& fileName);
+std::string layoutFileName(const char* className, bool pair);
+// Drops the class's layout file (as layoutFileName names it) from the widget library's cache;
+// nothing when not cached.
+void disposeLayout(const char* className, bool pair);
 
 // A top node's build: the node's own initialisation, then the file's assets from the cache
 // (parsed on first use), its size and place. False, with one log line naming the file, when
@@ -44,6 +45,12 @@ bool beginTop(nak2000::NAK_UINode* node, const std::string& fileName);
 // A container's build: the node's own initialisation, the parsed file of the layout that
 // holds it, and the autorelease that hands the container to its parent.
 void beginContainer(nak2000::NAK_UIObject* container, nak2000::NAK_UIAssets* assets);
+
+// The name a new top node of the class gets: className, "_" and the class's creation count.
+void nameTop(nak2000::NAK_UINode* node, const char* className, uint32_t count);
+// What a class's shared instance holds: its layout file's assets, loaded (initUI), nothing
+// built.
+void loadTop(nak2000::NAK_UINode* node, const char* className, bool pair);
 
 // Adds a widget that a factory built to the holder and answers it; a null widget (its set was
 // missing) adds nothing and answers null.
@@ -97,14 +104,17 @@ enum class ElementKind : uint8_t {
     Shared,     // a copy of the common layout's `piece`
 };
 
-// One element of a class, in build order: its kind, the set that places it and, for a
-// container, the operation that makes it and builds its elements.
+// One element of a class, in build order: its kind and the set that places it (4 bytes). A
+// container's creation is not in its row but in the class's list of creations, one for each
+// container row in the same order, so that the rows of widgets carry no pointer.
 struct ElementRow {
     ElementKind kind;
     CommonPiece piece;
     uint16_t set;
-    nak2000::NAK_UIObject* (*make)(nak2000::NAK_UIAssets* assets);
 };
+
+// The operation that makes a container of one class and builds its elements.
+using MakeContainer = nak2000::NAK_UIObject* (*)(nak2000::NAK_UIAssets* assets);
 
 // A new container of the class, built from the parsed file (the first half of copyContainer;
 // the builder loop places and adds it).
@@ -117,8 +127,19 @@ nak2000::NAK_UIObject* newContainer(nak2000::NAK_UIAssets* assets) {
 
 // Builds the rows into the holder in their order, each as addWidget, addContainer or
 // addSharedPiece would with the key of its set, and answers each element (null where its
-// factory gave none) in built[0 .. count-1].
+// factory gave none) in built[0 .. count-1]. `makes` holds one creation per Container row, in
+// row order.
 void buildElements(nak2000::NAK_UIObject* holder, const ElementRow* rows, int count,
-                   nak2000::NAK_UISprite** built);
+                   const MakeContainer* makes, nak2000::NAK_UISprite** built);
+
+// The whole build of a generated container class (its createUI): beginContainer, then its
+// rows into its members.
+void buildContainer(nak2000::NAK_UIObject* container, nak2000::NAK_UIAssets* assets,
+                    const ElementRow* rows, int count, const MakeContainer* makes,
+                    nak2000::NAK_UISprite** members);
+// The whole build of a generated top class (its createUI): beginTop with the class's file,
+// then, when the file gave assets, its rows into its members.
+void buildTop(nak2000::NAK_UINode* node, const char* className, bool pair, const ElementRow* rows,
+              int count, const MakeContainer* makes, nak2000::NAK_UISprite** members);
 
 }  // namespace layouts

@@ -4,6 +4,10 @@
 
 namespace nak2000 {
 
+NAK_UINode::NAK_UINode() = default;
+
+NAK_UINode::~NAK_UINode() = default;
+
 void NAK_UINode::initUI(const std::string& directory, const std::string& fileName) {
     fileName_ = fileName;
     NAK_UIAssets* assets = NAK_UIAssetsCache::sharedDirector()->createUIAssets(directory, fileName);

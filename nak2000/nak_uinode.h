@@ -11,6 +11,9 @@ namespace nak2000 {
 
 class NAK_UINode : public NAK_UIObject {
 public:
+    // Out of line, for the generated layout classes (see NAK_UIObject).
+    NAK_UINode();
+    ~NAK_UINode() override;
     const char* getClassName() const override { return "NAK_UINode"; }
 
     // Remembers the file name, takes the assets of directory/fileName from the cache (parsed

@@ -37,6 +37,8 @@ int imageLabelAlignmentOf(const std::string& textAlign) {
 
 }  // namespace
 
+NAK_UIObject::NAK_UIObject() = default;
+
 NAK_UIObject::~NAK_UIObject() {
     if (assets_) assets_->release();
 }

@@ -35,6 +35,9 @@ class NAK_UIObject : public NAK_UIContainer {
 public:
     static constexpr const char* kLabelFont = "fonts/FZDaHei-B02S.TTF";
 
+    // Out of line, as the destructor is: every generated layout class calls it, and the bases'
+    // members inlined into each of them cost some 130 bytes a class.
+    NAK_UIObject();
     ~NAK_UIObject() override;
     const char* getClassName() const override { return "NAK_UIObject"; }
 
