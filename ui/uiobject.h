@@ -20,6 +20,18 @@ namespace nak2000 {
 class NAK_UISprite;
 }
 
+// The hooks below come in overloaded forms (the widget and the screen-level touch hooks; a
+// screen's refresh beside the node's per-frame update), and a class that overrides one form
+// hides the others (which -Woverloaded-virtual reports). Written once in the public part of
+// such a class, KESRA_UI_OVERLOADS(its UIObject or UICompoment base) keeps every form
+// reachable.
+#define KESRA_UI_OVERLOADS(Base)       \
+    using Base::update;                \
+    using Base::onTouchBeginCompoment; \
+    using Base::onTouchEndCompoment;   \
+    using Base::onTouchMovedCompoment; \
+    using Base::onTouchCancelledCompoment
+
 class UIObject : public engine::ColorNode {
 public:
     enum Phase { kPhaseBegan = 1, kPhaseEnded = 2, kPhaseMoved = 3, kPhaseCancelled = 4 };

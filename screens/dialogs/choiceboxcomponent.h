@@ -43,12 +43,11 @@ public:
     void onShow() override;
     // Captions and texts for the mode.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     // Forgets the callback, so that a later showing without one never runs it.
     void onHide() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UIObject::onTouchEndCompoment;
 
     // Sets both captions from the set; any other value changes nothing.
     void changeButtonName(BUTTONNAME_TYPE type);

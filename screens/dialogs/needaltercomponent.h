@@ -44,10 +44,9 @@ public:
     void onShow() override;
     // showNeedAlter.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UIObject::onTouchEndCompoment;
 
     // Title, detail and the kind's two props; a kind outside 1..4 changes nothing.
     void showNeedAlter();
