@@ -133,7 +133,6 @@ private:
     UIComponentPara* block() const { return getComponentParam(); }
     void setTitle(const std::string& text);
     void setDetail(const std::string& text);
-    static std::string reminder(int number);
     // A reminder used as a format, filled through ReminderFormat and cut to the buffer.
     static std::string formatted(int number, std::initializer_list<ReminderArg> args);
     // Title and detail from two reminders.

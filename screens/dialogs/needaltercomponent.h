@@ -92,7 +92,6 @@ private:
     bool markShown(size_t index) const;
     // The first shop-sell row, in table order, that sells the item; null when none does.
     static const Table_shopsell* goodsOf(uint32_t itemId);
-    static std::string reminder(int number);
 
     UI_needalert* layout_ = nullptr;  // a child; the screen owns it through its children
     int kind_ = 0;

@@ -17,6 +17,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/dungeon/fubenentry.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -56,22 +57,6 @@ constexpr const char* kTitleNormal = "itemicon/img_fuben_normal";
 constexpr const char* kTitleElite = "itemicon/img_fuben_jingying";
 constexpr const char* kTitleGold = "itemicon/img_fuben_gold";
 constexpr const char* kTitleDiscovery = "itemicon/img_fuben_honghuang";
-
-void setShown(engine::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
-}
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-std::string reminder(int number, std::initializer_list<ReminderArg> args) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
-}
 
 UI_fuben_cell_mc_item_0* rewardIcon(UI_fuben_cell* cell) {
     UI_fuben_cell_mc_fuben* fuben = cell->getMc_fuben();

@@ -112,9 +112,6 @@ protected:
     void setOkShown(bool shown);
     // The count label's text and colour.
     void setCountText(const std::string& text, bool red);
-    // The reminder's text.
-    static std::string reminder(int number);
-    static std::string reminder(int number, int value);
 
     uint32_t itemBaseId_ = 0;
     int viewState_ = 0;
