@@ -17,8 +17,9 @@ class Touch;
 }  // namespace engine
 
 namespace nak2000 {
+class NAK_UIContainer;
 class NAK_UISprite;
-}
+}  // namespace nak2000
 
 // The hooks below come in overloaded forms (the widget and the screen-level touch hooks; a
 // screen's refresh beside the node's per-frame update), and a class that overrides one form
@@ -95,7 +96,15 @@ public:
     virtual void onTouchCancelledCompoment(engine::Touch*, engine::Event*) {}
 
 private:
+    // What one child of the widget search did with the touch: nothing (the search goes on with
+    // the next child), took it (the search returns true), or ended the search with false.
+    enum class Reach { kNext, kTaken, kRefused };
+
     bool enterPhase(engine::Touch* touch, engine::Event* event, int phase);
+    Reach touchChild(engine::Node* child, engine::Touch* touch, engine::Event* event, int phase);
+    // A container's own step: its children first when they take touches, then itself.
+    Reach touchContainer(nak2000::NAK_UIContainer* container, engine::Touch* touch,
+                         engine::Event* event, int phase);
 
     bool acceptTouch_ = true;
     // Widgets that got a began touch since the list was last emptied (not owned).
