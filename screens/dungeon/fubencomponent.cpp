@@ -152,15 +152,13 @@ void FubenComponent::update() {
 }
 
 void FubenComponent::updateSectionInfo() {
-    SectionInfo* section = FubenManager::getInstance()->currentSection;
-    if (section == nullptr || section->row == nullptr || layout_ == nullptr) return;
-    setText(layout_->getTxt_name(), section->row->name);
+    if (layout_ != nullptr) fubenentry::showSectionName(layout_->getTxt_name());
 }
 
 void FubenComponent::updateFubenList() {
+    SectionInfo* section = fubenentry::sectionToList();
+    if (section == nullptr) return;
     FubenManager* dungeons = FubenManager::getInstance();
-    SectionInfo* section = dungeons->currentSection;
-    if (section == nullptr || section->levels.empty()) return;
     visible_ = dungeons->getCanShowFubenList(section);
     for (size_t i = 0; i < section->levels.size(); ++i) {
         FubenInfo* level = section->levels[i];
