@@ -285,6 +285,12 @@ void GamePreloader::checkWhetherNeedUpdateApp() {
 
 void GamePreloader::update(float) {
     if (promptPending_.exchange(false) && calls().showRetryPrompt) calls().showRetryPrompt();
+    // The checks may move the state on to the downloads' first step, shown in the same frame.
+    if (!showCheckStep()) return;
+    showLoadStep();
+}
+
+bool GamePreloader::showCheckStep() {
     switch (state_.load()) {
         case kPreloadServerConfig:
             updateVirtualProgress(reminder(605));
@@ -292,12 +298,7 @@ void GamePreloader::update(float) {
         case kPreloadCheckSystemVersion:
             if (firstSystemCheck_) {
                 firstSystemCheck_ = false;
-                GlobleSession* session = GlobleSession::instance();
-                report(3, std::string("&hasSwitchAccountVandor=") +
-                              (session->hasSwitchAccountVandor ? "1" : "0") +
-                              "&hasCenterGame=" + (session->hasCenterGame ? "1" : "0") +
-                              "&isHasQuitDialog=" + (session->isHasQuitDialog ? "1" : "0"));
-                updater_->initDownUrl(ORVConfig::instance()->getChannelId());
+                reportSession();
             }
             checkWhetherNeedUpdateApp();
             updateProgress(0, 100, reminder(606), "");
@@ -305,22 +306,12 @@ void GamePreloader::update(float) {
         case kPreloadServerConfigFailed:
             if (calls().showSystemAlert) calls().showSystemAlert(kConfigFailedText);
             engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
-            return;
+            return false;
         case kPreloadCheckResVersion:
             updateVirtualProgress(reminder(607));
             break;
         case kPreloadClearOldDownloads:
-            if (stale_) {
-                ResourceUpdater::removeAllDownloadFiles(folder_);
-                engine::FileUtils::removeDirectoryTree(folder_);
-                engine::FileUtils::createDirectories(folder_);
-                putFolderFirst();
-                stale_ = false;
-                report(101);
-            }
-            setGamePreloadType(kPreloadFileList);
-            updateProgress(0, 100, reminder(608), "");
-            report(102);
+            clearOldDownloads();
             break;
         case kPreloadFileList:
             updateVirtualProgress(reminder(609));
@@ -342,6 +333,33 @@ void GamePreloader::update(float) {
         default:
             break;
     }
+    return true;
+}
+
+void GamePreloader::reportSession() {
+    GlobleSession* session = GlobleSession::instance();
+    report(3, std::string("&hasSwitchAccountVandor=") +
+                  (session->hasSwitchAccountVandor ? "1" : "0") +
+                  "&hasCenterGame=" + (session->hasCenterGame ? "1" : "0") +
+                  "&isHasQuitDialog=" + (session->isHasQuitDialog ? "1" : "0"));
+    updater_->initDownUrl(ORVConfig::instance()->getChannelId());
+}
+
+void GamePreloader::clearOldDownloads() {
+    if (stale_) {
+        ResourceUpdater::removeAllDownloadFiles(folder_);
+        engine::FileUtils::removeDirectoryTree(folder_);
+        engine::FileUtils::createDirectories(folder_);
+        putFolderFirst();
+        stale_ = false;
+        report(101);
+    }
+    setGamePreloadType(kPreloadFileList);
+    updateProgress(0, 100, reminder(608), "");
+    report(102);
+}
+
+void GamePreloader::showLoadStep() {
     switch (state_.load()) {
         case kPreloadZoneList:
             updateProgress(0, 100, reminder(613), "");
@@ -360,17 +378,7 @@ void GamePreloader::update(float) {
             break;
         }
         case kPreloadDownloadsDone:
-            putFolderFirst();
-            initPreloadUIData();
-            setGamePreloadType(kPreloadDecodeTextures);
-            if (!completionScheduled_) {
-                completionScheduled_ = true;
-                engine::Director::getInstance()->getScheduler()->scheduleOnce(
-                    this, static_cast<engine::SelSchedule>(&GamePreloader::onPreloadComplete),
-                    kCompletionFrames / 60.0f, false);
-            }
-            report(8);
-            updateProgress(totalBytes_, totalBytes_, reminder(616), "");
+            finishDownloads();
             break;
         case kPreloadDecodeTextures:
             phase_ = 2;
@@ -398,6 +406,20 @@ void GamePreloader::update(float) {
         default:
             break;
     }
+}
+
+void GamePreloader::finishDownloads() {
+    putFolderFirst();
+    initPreloadUIData();
+    setGamePreloadType(kPreloadDecodeTextures);
+    if (!completionScheduled_) {
+        completionScheduled_ = true;
+        engine::Director::getInstance()->getScheduler()->scheduleOnce(
+            this, static_cast<engine::SelSchedule>(&GamePreloader::onPreloadComplete),
+            kCompletionFrames / 60.0f, false);
+    }
+    report(8);
+    updateProgress(totalBytes_, totalBytes_, reminder(616), "");
 }
 
 void GamePreloader::initPreloadUIData() {

@@ -162,6 +162,15 @@ private:
     void onWaittingForPlantformID(float dt);
     void doStartLoad();
     void checkWhetherNeedUpdateApp();
+    // The main step of update by state: the configuration, version and file-list checks (false
+    // once the configuration failed, which ends the main step), then the downloads and the
+    // preloading of the layouts.
+    bool showCheckStep();
+    void showLoadStep();
+    // The session's switches reported and the download address set, at the first version check.
+    void reportSession();
+    void clearOldDownloads();
+    void finishDownloads();
     void onPreloadComplete(float dt);
     void report(int code, const std::string& text = std::string());
     std::string reminder(int number) const;

@@ -48,96 +48,129 @@ bool UIObject::touchCancelledComponent(engine::Touch* touch, engine::Event* even
     return enterPhase(touch, event, kPhaseCancelled);
 }
 
+namespace {
+
+// An enabled button's own handling of the phase: cancelled for any phase but began, moved
+// and ended.
+void passToButton(nak2000::NAK_Button* button, int phase, engine::Touch* touch,
+                  engine::Event* event) {
+    switch (phase) {
+        case UIObject::kPhaseBegan:
+            button->ccTouchBegan(touch, event);
+            break;
+        case UIObject::kPhaseMoved:
+            button->ccTouchMoved(touch, event);
+            break;
+        case UIObject::kPhaseEnded:
+            button->ccTouchEnded(touch, event);
+            break;
+        default:
+            button->ccTouchCancelled(touch, event);
+            break;
+    }
+}
+
+// A table view's own handling of began, moved and cancelled; the ended phase was passed to it
+// before the hit test.
+void passToTable(nak2000::NAK_TableView* table, int phase, engine::Touch* touch,
+                 engine::Event* event) {
+    switch (phase) {
+        case UIObject::kPhaseBegan:
+            table->ccTouchBegan(touch, event);
+            break;
+        case UIObject::kPhaseMoved:
+            table->ccTouchMoved(touch, event);
+            break;
+        case UIObject::kPhaseCancelled:
+            table->ccTouchCancelled(touch, event);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 bool UIObject::dispatchUIEvent(engine::Node* node, engine::Touch* touch, engine::Event* event,
                                int phase) {
     if (!node || !touch || node->getChildrenCount() == 0) return false;
     // A copy: a report may add or remove children of the node it walks.
     std::vector<engine::Node*> children = node->getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        engine::Node* child = *it;
-        if (!child || !child->isVisible()) continue;
-        // Cells are reached only through their table view.
-        if (dynamic_cast<nak2000::NAK_TableViewCell*>(child)) continue;
-
-        NAK_UISprite* widget = NAK_UISprite::widgetOf(child);
-        if (!widget) {
-            if (!dynamic_cast<engine::ScrollView*>(child) || isTouchInNodeside(child, touch)) {
-                if (dispatchUIEvent(child, touch, event, phase)) return true;
-            }
-            continue;
-        }
-
-        if (auto* container = dynamic_cast<nak2000::NAK_UIContainer*>(child)) {
-            if (container->isTouchableChildren() &&
-                dispatchUIEvent(container, touch, event, phase)) {
-                if (container->isTouchable() && isTouchInNodeside(container, touch)) {
-                    onTouch(container, phase, touch, event);
-                    return true;
-                }
-                return false;
-            }
-            if (container->isTouchable() && isTouchInNodeside(container, touch)) {
-                onTouch(container, phase, touch, event);
+        switch (touchChild(*it, touch, event, phase)) {
+            case Reach::kTaken:
                 return true;
-            }
+            case Reach::kRefused:
+                return false;
+            case Reach::kNext:
+                break;
         }
-
-        auto* table = dynamic_cast<nak2000::NAK_TableView*>(child);
-        bool inside = isTouchInNodeside(child, touch);
-        if (table && phase == kPhaseEnded && table->isTouchBegan())
-            table->ccTouchEnded(touch, event);
-        if (table && phase == kPhaseMoved && !inside) table->ccTouchEnded(touch, event);
-        if (!inside) continue;
-        if (!widget->isTouchable()) continue;
-
-        if (auto* button = dynamic_cast<nak2000::NAK_Button*>(child);
-            button && button->isEnabled()) {
-            switch (phase) {
-                case kPhaseBegan:
-                    button->ccTouchBegan(touch, event);
-                    break;
-                case kPhaseMoved:
-                    button->ccTouchMoved(touch, event);
-                    break;
-                case kPhaseEnded:
-                    button->ccTouchEnded(touch, event);
-                    break;
-                default:
-                    button->ccTouchCancelled(touch, event);
-                    break;
-            }
-            onTouch(button, phase, touch, event);
-            return true;
-        }
-        if (dynamic_cast<nak2000::NAK_TextInput*>(child) ||
-            dynamic_cast<nak2000::NAK_ControlButton*>(child)) {
-            onTouch(widget, phase, touch, event);
-            return true;
-        }
-        if (auto* scroll = dynamic_cast<nak2000::NAK_ScrollView*>(child)) {
-            dispatchUIEvent(scroll->getContainer(), touch, event, phase);
-            if (phase == kPhaseBegan) scroll->setScrollAble(true);
-            return true;
-        }
-        if (table) {
-            switch (phase) {
-                case kPhaseBegan:
-                    table->ccTouchBegan(touch, event);
-                    break;
-                case kPhaseMoved:
-                    table->ccTouchMoved(touch, event);
-                    break;
-                case kPhaseCancelled:
-                    table->ccTouchCancelled(touch, event);
-                    break;
-                default:
-                    break;
-            }
-            return true;
-        }
-        // Any other touchable widget lets the widgets below it take the touch.
     }
     return false;
+}
+
+UIObject::Reach UIObject::touchChild(engine::Node* child, engine::Touch* touch,
+                                     engine::Event* event, int phase) {
+    if (!child || !child->isVisible()) return Reach::kNext;
+    // Cells are reached only through their table view.
+    if (dynamic_cast<nak2000::NAK_TableViewCell*>(child)) return Reach::kNext;
+
+    NAK_UISprite* widget = NAK_UISprite::widgetOf(child);
+    if (!widget) {
+        if (!dynamic_cast<engine::ScrollView*>(child) || isTouchInNodeside(child, touch)) {
+            if (dispatchUIEvent(child, touch, event, phase)) return Reach::kTaken;
+        }
+        return Reach::kNext;
+    }
+    if (auto* container = dynamic_cast<nak2000::NAK_UIContainer*>(child)) {
+        const Reach reach = touchContainer(container, touch, event, phase);
+        if (reach != Reach::kNext) return reach;
+    }
+
+    auto* table = dynamic_cast<nak2000::NAK_TableView*>(child);
+    bool inside = isTouchInNodeside(child, touch);
+    if (table && phase == kPhaseEnded && table->isTouchBegan()) table->ccTouchEnded(touch, event);
+    if (table && phase == kPhaseMoved && !inside) table->ccTouchEnded(touch, event);
+    if (!inside || !widget->isTouchable()) return Reach::kNext;
+
+    if (auto* button = dynamic_cast<nak2000::NAK_Button*>(child); button && button->isEnabled()) {
+        passToButton(button, phase, touch, event);
+        onTouch(button, phase, touch, event);
+        return Reach::kTaken;
+    }
+    if (dynamic_cast<nak2000::NAK_TextInput*>(child) ||
+        dynamic_cast<nak2000::NAK_ControlButton*>(child)) {
+        onTouch(widget, phase, touch, event);
+        return Reach::kTaken;
+    }
+    if (auto* scroll = dynamic_cast<nak2000::NAK_ScrollView*>(child)) {
+        dispatchUIEvent(scroll->getContainer(), touch, event, phase);
+        if (phase == kPhaseBegan) scroll->setScrollAble(true);
+        return Reach::kTaken;
+    }
+    if (table) {
+        passToTable(table, phase, touch, event);
+        return Reach::kTaken;
+    }
+    // Any other touchable widget lets the widgets below it take the touch.
+    return Reach::kNext;
+}
+
+UIObject::Reach UIObject::touchContainer(nak2000::NAK_UIContainer* container, engine::Touch* touch,
+                                         engine::Event* event, int phase) {
+    if (container->isTouchableChildren() && dispatchUIEvent(container, touch, event, phase)) {
+        if (container->isTouchable() && isTouchInNodeside(container, touch)) {
+            onTouch(container, phase, touch, event);
+            return Reach::kTaken;
+        }
+        return Reach::kRefused;
+    }
+    if (container->isTouchable() && isTouchInNodeside(container, touch)) {
+        onTouch(container, phase, touch, event);
+        return Reach::kTaken;
+    }
+    // Searched as any other widget.
+    return Reach::kNext;
 }
 
 bool UIObject::isTouchInNodeside(engine::Node* node, engine::Touch* touch) {

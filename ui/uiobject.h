@@ -17,8 +17,21 @@ class Touch;
 }  // namespace engine
 
 namespace nak2000 {
+class NAK_UIContainer;
 class NAK_UISprite;
-}
+}  // namespace nak2000
+
+// The hooks below come in overloaded forms (the widget and the screen-level touch hooks; a
+// screen's refresh beside the node's per-frame update), and a class that overrides one form
+// hides the others (which -Woverloaded-virtual reports). Written once in the public part of
+// such a class, KESRA_UI_OVERLOADS(its UIObject or UICompoment base) keeps every form
+// reachable.
+#define KESRA_UI_OVERLOADS(Base)       \
+    using Base::update;                \
+    using Base::onTouchBeginCompoment; \
+    using Base::onTouchEndCompoment;   \
+    using Base::onTouchMovedCompoment; \
+    using Base::onTouchCancelledCompoment
 
 class UIObject : public engine::ColorNode {
 public:
@@ -83,7 +96,15 @@ public:
     virtual void onTouchCancelledCompoment(engine::Touch*, engine::Event*) {}
 
 private:
+    // What one child of the widget search did with the touch: nothing (the search goes on with
+    // the next child), took it (the search returns true), or ended the search with false.
+    enum class Reach { kNext, kTaken, kRefused };
+
     bool enterPhase(engine::Touch* touch, engine::Event* event, int phase);
+    Reach touchChild(engine::Node* child, engine::Touch* touch, engine::Event* event, int phase);
+    // A container's own step: its children first when they take touches, then itself.
+    Reach touchContainer(nak2000::NAK_UIContainer* container, engine::Touch* touch,
+                         engine::Event* event, int phase);
 
     bool acceptTouch_ = true;
     // Widgets that got a began touch since the list was last emptied (not owned).

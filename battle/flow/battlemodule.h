@@ -66,8 +66,7 @@ public:
     // The same by name, for the widget hook and the tests.
     void onWidgetTouchEnd(const std::string& name);
     // Raw touches go to the scene once it exists.
-    using UIObject::onTouchBeginCompoment;
-    using UIObject::onTouchMovedCompoment;
+    KESRA_UI_OVERLOADS(UIObject);
     void onTouchBeginCompoment(engine::Touch* touch, engine::Event* event) override;
     void onTouchEndCompoment(engine::Touch* touch, engine::Event* event) override;
     void onTouchMovedCompoment(engine::Touch* touch, engine::Event* event) override;

@@ -5,6 +5,7 @@
 #include "config/celltext.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
+#include "manager/cards/upgradelevel.h"
 #include "manager/player/maincharacter.h"
 
 using tablecell::CellText;
@@ -63,19 +64,10 @@ uint32_t ItemManager::getDefByThisid(uint64_t itemId) const {
 }
 
 uint32_t ItemManager::getLevelUpNum(const msg::iteminfo& item, uint64_t addExp) const {
-    uint64_t total = item.exp() + addExp;
-    uint32_t level = item.level();
     const Table_Manager* tables = Table_Manager::getInstance();
-    for (;;) {
-        const Table_equipment_upgrateExp* row =
-            tables->getTable_equipment_upgrateExp(static_cast<int>(level));
-        if (row == nullptr || row->level == 0) break;
-        const uint64_t need = static_cast<uint64_t>(static_cast<int64_t>(row->exp));
-        if (total < need) break;
-        total -= need;
-        ++level;
-    }
-    return level;
+    return upgradelevel::afterExperience(item.level(), item.exp() + addExp, [tables](int level) {
+        return tables->getTable_equipment_upgrateExp(level);
+    });
 }
 
 const Table_equipmix* ItemManager::getequipmix(uint32_t baseId) const {

@@ -9,6 +9,7 @@
 #include "manager/cards/heromanager.h"
 #include "manager/cards/itemmanager.h"
 #include "manager/cards/propertymanager.h"
+#include "manager/cards/upgradelevel.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/features/guidemanager.h"
 #include "manager/player/basedatamanager.h"
@@ -227,18 +228,10 @@ bool MainCharacter::get_item_isused(const ItemCard*) const {
 
 uint32_t MainCharacter::getHeroLevelupNum(uint64_t heroId, uint64_t addExp) {
     const msg::heroinfo& hero = get_card(heroId);
-    uint64_t total = hero.exp() + addExp;
-    uint32_t level = hero.level() == 0 ? 1 : hero.level();
     const Table_Manager* tables = Table_Manager::getInstance();
-    for (;;) {
-        const Table_upgrateExp* row = tables->getTable_upgrateExp(static_cast<int>(level));
-        if (row == nullptr || row->level == 0) break;
-        const uint64_t need = static_cast<uint64_t>(static_cast<int64_t>(row->exp));
-        if (total < need) break;
-        total -= need;
-        ++level;
-    }
-    return level;
+    return upgradelevel::afterExperience(
+        hero.level() == 0 ? 1 : hero.level(), hero.exp() + addExp,
+        [tables](int level) { return tables->getTable_upgrateExp(level); });
 }
 
 uint32_t MainCharacter::getCanEquipHeroByItem(uint32_t itemBaseId, std::string& name) {

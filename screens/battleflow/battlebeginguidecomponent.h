@@ -36,7 +36,7 @@ public:
     void onShow() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     // Drops the looping animation, hides the backdrop and the texts and starts the marker's
     // flight; a flight already under way starts again from where the marker is.

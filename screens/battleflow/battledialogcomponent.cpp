@@ -23,6 +23,7 @@
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uiloader.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 #include "ui/uiutils.h"
@@ -71,10 +72,6 @@ bool portraitIsFile(int32_t kind) {
     return kind == BattleDialogComponent::kKindRight || kind == BattleDialogComponent::kKindLeft ||
            kind == BattleDialogComponent::kKindBackdrop ||
            kind == BattleDialogComponent::kKindVideo;
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 // Posts the notification with a new payload whose one reference goes to the observer.

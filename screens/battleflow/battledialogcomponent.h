@@ -70,7 +70,7 @@ public:
     void onHide() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onPlayVideoEnd(VideoPlayer* player) override;
 
     // Reads the script of the dialog row into lines, from the first line. A line with fewer

@@ -39,6 +39,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "screens/common/bezierrun.h"
 #include "screens/common/centeranchor.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
@@ -105,14 +106,6 @@ constexpr const char* kGoldDropFile = "ccb/jinbidiaoluo02.ccbi";
 constexpr const char* kGlowFolder = "sceneObject";
 constexpr const char* kGlowFile = "comic_starbackgrand.xml";
 constexpr const char* kGlowName = "comic_starbackgrand";
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 // The text of a label or image label among the container's children.
 void setText(nak2000::NAK_UIContainer* container, const char* name, const std::string& text) {

@@ -64,7 +64,7 @@ public:
     void onHide() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
     // A star's appear animation ended: its star group shows.
     void completedAnimationSequenceNamed(AnimateNode* node, const char* name, bool hasList,
                                          bool hasLoop) override;

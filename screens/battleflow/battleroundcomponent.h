@@ -32,7 +32,7 @@ public:
     void onShow() override;
     // The banner's slide-in from the start, and the hiding 2.0 s later.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     // Hides the layout (the end of a showing).
     void MoveActionFinishCallBack();
 

@@ -30,7 +30,7 @@ public:
     virtual void preload() {}
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     // The animation made when there is none; the banner takes touches from then on.
     void playAnimation();

@@ -27,7 +27,7 @@ public:
     // Any touch is the skip: the effects stop and the tutorial battle starts.
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
     // The opening's end: the tutorial battle starts.
     void completedAnimationSequenceNamed(AnimateNode* node, const char* name, bool hasList,
                                          bool hasLoop) override;

@@ -51,7 +51,7 @@ public:
     // Only at step 2: the role creation opens.
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
     // The screen is removed, so the next showing builds a new one.
     void onHide() override;
 

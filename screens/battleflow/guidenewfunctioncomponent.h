@@ -25,7 +25,7 @@ public:
     void onHide() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     UI_guide_newfunction* getLayout() const { return layout_; }
     SoulLevelUp* getAnimation() const { return animation_; }

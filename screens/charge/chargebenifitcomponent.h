@@ -27,15 +27,13 @@ public:
 
     void onCreationComplete() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onShow() override {}
     void onHide() override {}
     virtual void onUpdate() {}
     void onTouchBeginCompoment(nak2000::NAK_UISprite*, engine::Touch*, engine::Event*) override {}
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // The level shown (the next one, or the top one), its pictures, reward and description.
     void updateVIPTip();

@@ -15,6 +15,7 @@
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiloader.h"
 #include "screens/charge/vipprogress.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
@@ -23,14 +24,6 @@ namespace {
 
 constexpr const char* kVipScreen = "ui_vip";
 constexpr const char* kOtherMoney = "ui_charge_othermoney";
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 bool isListed(const Table_charge* row) {
     return row && row->kind <= ChargeComponent::kLastListedKind;

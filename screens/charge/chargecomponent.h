@@ -50,7 +50,7 @@ public:
     // The monthly-card notice flag, the list emptied and shown from its top, the VIP block and
     // the cards.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onShow() override {}
     void onHide() override {}
     virtual void onUpdate() {}
@@ -58,8 +58,6 @@ public:
                                engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // The VIP level, the next one, the recharge still needed and the bar.
     void updateGiftInfo();

@@ -27,15 +27,13 @@ public:
     void onCreationComplete() override;
     // The day cells made again from the month record.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onShow() override {}
     void onHide() override {}
     virtual void onUpdate() {}
     void onTouchBeginCompoment(nak2000::NAK_UISprite*, engine::Touch*, engine::Event*) override {}
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     UI_charge_month* getLayout() const { return layout_; }
     // The node in "mc_daily" that holds the day cells.

@@ -32,12 +32,10 @@ public:
     void onShow() override;
     void onHide() override {}
     void update() override {}
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(nak2000::NAK_UISprite*, engine::Touch*, engine::Event*) override {}
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     void editBoxTextChanged(engine::EditBox*, const std::string&) override {}
     // The amount written back: above 1000 as "1000", else as read ("abc" as "0").

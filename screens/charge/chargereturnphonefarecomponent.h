@@ -51,13 +51,11 @@ public:
     void onHide() override {}
     // The event's data copied; with a tier the grid, the tabs and the dates.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     virtual int onPreload() { return 0; }
     void onTouchBeginCompoment(nak2000::NAK_UISprite*, engine::Touch*, engine::Event*) override {}
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // Rows of four days (one for up to three days); none without a tier. Refreshes the copy.
     unsigned int numberOfCellsInTableView(engine::TableView* table) override;

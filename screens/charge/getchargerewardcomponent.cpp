@@ -8,17 +8,10 @@
 #include "nak2000/nak_imagelabel.h"
 #include "screens/charge/rebateday.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
-
-namespace {
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-}  // namespace
 
 GetChargeRewardComponent::~GetChargeRewardComponent() {
     UI_huafei_second::disposeUIAssets();

@@ -40,12 +40,10 @@ public:
     void onHide() override {}
     // The event's data copied; with a tier the selected day (setUIInfo).
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(nak2000::NAK_UISprite*, engine::Touch*, engine::Event*) override {}
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // The selected day: its prize panel, its items, the claim button, its prize and title.
     void setUIInfo();

@@ -15,6 +15,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "net/gametime.h"
 #include "screens/common/countdowntext.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -29,11 +30,6 @@ constexpr const char* kYuan = "元";
 constexpr const char* kDiscount = "折";
 constexpr int kHeroKind = 1;
 constexpr int kItemKind = 2;
-
-template <class Label>
-void setText(Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 // "N" when the text is a whole number of at most nine digits.
 bool smallNumber(const std::string& text, int& value) {

@@ -36,12 +36,10 @@ public:
     void onHide() override;
     // The current offer: its buy button by its active flag, its prices, texts and contents.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(nak2000::NAK_UISprite*, engine::Touch*, engine::Event*) override {}
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // The time left of the current offer; an offer of kind 100 past its end is switched off.
     void showHotBuyTimer();

@@ -6,16 +6,9 @@
 #include "manager/features/othersmanager.h"
 #include "nak2000/nak_label.h"
 #include "screens/charge/rebateday.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
-
-namespace {
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-}  // namespace
 
 JingDongCardComponent::~JingDongCardComponent() {
     UI_huafei_jingdong::disposeUIAssets();

@@ -14,6 +14,7 @@
 #include "nak2000/nak_tableview.h"
 #include "nak2000/nak_uicontainer.h"
 #include "screens/charge/vipprogress.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -24,14 +25,6 @@ namespace {
 
 constexpr const char* kChargeScreen = "ui_charge";
 constexpr const char* kItemTips = "ui_itemtips";
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-void setText(nak2000::NAK_ImageLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 int vipRows() {
     return int(Table_Manager::getInstance()->getTable_vipList().size());

@@ -28,12 +28,10 @@ public:
     void onShow() override;
     void onHide() override;
     void update() override {}
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(engine::Touch*, engine::Event*) override {}
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // --- The entry's events ---
     void editBoxReturn(engine::EditBox* editBox) override;

@@ -21,6 +21,7 @@
 #include "proto/corps.pb.h"
 #include "proto/massive.pb.h"
 #include "screens/common/cardselectcomponentpara.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/dialogs/selectnotifydata.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -188,10 +189,6 @@ void ChoiceBoxComponent::clickOkButton() {
 std::string ChoiceBoxComponent::fitTextBuffer(std::string text) {
     // What the buffer holds besides its terminating zero, never half a character.
     return engine::utf8Prefix(text, kTextBufferSize - 1);
-}
-
-std::string ChoiceBoxComponent::reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
 }
 
 std::string ChoiceBoxComponent::formatted(int number, std::initializer_list<ReminderArg> args) {

@@ -43,12 +43,11 @@ public:
     void onShow() override;
     // Captions and texts for the mode.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     // Forgets the callback, so that a later showing without one never runs it.
     void onHide() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UIObject::onTouchEndCompoment;
 
     // Sets both captions from the set; any other value changes nothing.
     void changeButtonName(BUTTONNAME_TYPE type);
@@ -134,7 +133,6 @@ private:
     UIComponentPara* block() const { return getComponentParam(); }
     void setTitle(const std::string& text);
     void setDetail(const std::string& text);
-    static std::string reminder(int number);
     // A reminder used as a format, filled through ReminderFormat and cut to the buffer.
     static std::string formatted(int number, std::initializer_list<ReminderArg> args);
     // Title and detail from two reminders.

@@ -25,11 +25,10 @@ public:
     void onCreationComplete() override;
     // setPicture.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void setPicture();
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The picture's path for a name.
     static std::string picturePath(const std::string& name) {

@@ -23,10 +23,9 @@ public:
     void onShow() override;
     // Fills the icon, the name and the description from the row.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     UI_itemtips* getLayout() const { return layout_; }
     int kind() const { return kind_; }

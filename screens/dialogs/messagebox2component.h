@@ -22,10 +22,9 @@ public:
     void onCreationComplete() override;
     void onShow() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The OK action of the mode; the box is hidden last.
     void clickOkButton();

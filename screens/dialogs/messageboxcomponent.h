@@ -21,10 +21,9 @@ public:
     // Fills the labels from the block's string; any split other than two or three parts
     // leaves them as they are.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     UI_messagebox* getLayout() const { return layout_; }
 

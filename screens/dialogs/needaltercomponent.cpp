@@ -15,6 +15,7 @@
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uiloader.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -69,10 +70,6 @@ uint32_t ownedCount(uint32_t itemId) {
     return MainCharacter::getInstance()->get_prop_num(itemId);
 }
 
-void showReminder(int number) {
-    ScrollMessageManager::sharedDirector()->showReminder(number);
-}
-
 }  // namespace
 
 NeedAlterComponent::~NeedAlterComponent() {
@@ -113,10 +110,6 @@ int NeedAlterComponent::getLackMoney() const {
     else if (kind_ == kKindGold)
         lack -= player.getGold();
     return static_cast<int>(std::max<int64_t>(lack, 0));
-}
-
-std::string NeedAlterComponent::reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
 }
 
 void NeedAlterComponent::showNeedAlter() {
@@ -278,11 +271,11 @@ void NeedAlterComponent::doOkEvent() {
         MainCharacter* player = MainCharacter::getInstance();
         if (const Table_item* item = ItemManager::getInstance()->getbase(selectedProp_)) {
             if (item->type == kStrengthPropType && player->checkStrFull()) {
-                showReminder(17);
+                toast(17);
                 return;
             }
             if (item->type == kEnergyPropType && player->checkEnergyFull()) {
-                showReminder(18);
+                toast(18);
                 return;
             }
         }
@@ -321,7 +314,7 @@ void NeedAlterComponent::useItem() {
             selectedProp_, static_cast<uint32_t>(getLackMoney()));
         count = std::min(player->get_prop_num(selectedProp_), needed);
         if (count == 0) {
-            showReminder(618);
+            toast(618);
             return;
         }
     }
@@ -336,11 +329,11 @@ void NeedAlterComponent::onConfirmBuy() {
     if (!goods) return;
     const PlayerBaseInfo& player = MainCharacter::getInstance()->getBaseInfo();
     if (goods->currency == kPaidInMoney && goods->price > static_cast<int64_t>(player.getMoney())) {
-        showReminder(26);
+        toast(26);
         return;
     }
     if (goods->currency == kPaidInGold && goods->price > static_cast<int64_t>(player.getGold())) {
-        showReminder(1);
+        toast(1);
         return;
     }
     MsgSender::getInstance()->sendReqRandomBuyCard(buyingGoods_, 1);

@@ -44,10 +44,9 @@ public:
     void onShow() override;
     // showNeedAlter.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UIObject::onTouchEndCompoment;
 
     // Title, detail and the kind's two props; a kind outside 1..4 changes nothing.
     void showNeedAlter();
@@ -93,7 +92,6 @@ private:
     bool markShown(size_t index) const;
     // The first shop-sell row, in table order, that sells the item; null when none does.
     static const Table_shopsell* goodsOf(uint32_t itemId);
-    static std::string reminder(int number);
 
     UI_needalert* layout_ = nullptr;  // a child; the screen owns it through its children
     int kind_ = 0;

@@ -49,8 +49,7 @@ public:
     // A touch on the picture: moved to the hand's point, the overlay hidden, the step's
     // touch sound played, then replayed as began and ended to the screens below.
     void onTouchEndCompoment(engine::Touch* touch, engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     // What the showing built; null when it built nothing.
     const Table_newPlayerGuide* getGuideRow() const { return row_ ? &*row_ : nullptr; }

@@ -18,6 +18,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "qar/base/stringutil.h"
 #include "screens/common/centeranchor.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -31,14 +32,6 @@ constexpr int kReminderUnlock = 552;
 constexpr int kBars = 5;
 constexpr int kRewards = 3;
 constexpr int kHeroKind = 1;
-
-std::string reminder(int n) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(n);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 void setText(nak2000::NAK_UIContainer* container, const char* name, const std::string& text) {
     if (!container) return;

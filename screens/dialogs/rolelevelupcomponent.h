@@ -28,10 +28,9 @@ public:
     void onShow() override;
     void onHide() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The level bars (nothing below level 2).
     void showInfo();

@@ -22,6 +22,7 @@
 #include "net/gametime.h"
 #include "screens/common/countdowntext.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -49,18 +50,10 @@ constexpr const char* kTitleCommon = "itemicon/img_fuben_honghuang";
 constexpr const char* kTitleDungeon = "itemicon/img_fuben_normal";
 constexpr const char* kTitleElite = "itemicon/img_fuben_jingying";
 
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
 std::string status(int number, std::initializer_list<ReminderArg> args) {
     return engine::utf8Prefix(
         ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args),
         kStatusBuffer - 1);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 int64_t serverNow() {

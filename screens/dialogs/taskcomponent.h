@@ -45,7 +45,7 @@ public:
     // The shown quests refilled from the task manager (those up to the player's level), the
     // table reloaded.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void updateTaskInfo() { update(); }
     // Redraws the visible rows of quests that have a cool-down, so their count-down moves.
     void taskColdDown();
@@ -65,10 +65,8 @@ public:
 
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The cool-down of a dungeon quest in minutes ("randtask" interval of the global set).
     static int64_t coolDownSeconds();

@@ -28,7 +28,7 @@ public:
     void showContent(const std::string& markup);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     UI_cardactive_tips* getLayout() const { return layout_; }
     CCScrollMediaText* getTextView() const { return textView_; }

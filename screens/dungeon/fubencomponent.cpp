@@ -17,6 +17,7 @@
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiloader.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/dungeon/fubenentry.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -50,14 +51,6 @@ constexpr float kArrowOverBoss = 125;
 constexpr float kArrowOverBattle = 100;
 constexpr float kArrowOverSpecialGold = 80;
 constexpr float kArrowOverGold = 75;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
-}
 
 // A bar or icon shown in its grey or its coloured picture.
 void showPainted(nak2000::NAK_UIContainer* part, bool grey) {
@@ -159,15 +152,13 @@ void FubenComponent::update() {
 }
 
 void FubenComponent::updateSectionInfo() {
-    SectionInfo* section = FubenManager::getInstance()->currentSection;
-    if (section == nullptr || section->row == nullptr || layout_ == nullptr) return;
-    setText(layout_->getTxt_name(), section->row->name);
+    if (layout_ != nullptr) fubenentry::showSectionName(layout_->getTxt_name());
 }
 
 void FubenComponent::updateFubenList() {
+    SectionInfo* section = fubenentry::sectionToList();
+    if (section == nullptr) return;
     FubenManager* dungeons = FubenManager::getInstance();
-    SectionInfo* section = dungeons->currentSection;
-    if (section == nullptr || section->levels.empty()) return;
     visible_ = dungeons->getCanShowFubenList(section);
     for (size_t i = 0; i < section->levels.size(); ++i) {
         FubenInfo* level = section->levels[i];

@@ -13,6 +13,7 @@
 #include "nak2000/nak_uicontainer.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/rewards/rewardboxparam.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -96,6 +97,17 @@ void collectDiscovery(FubenInfo* level) {
 
 UICompoment* shownScreen(const char* name) {
     return UIManager::sharedDirector()->getUICompomentPtrByName(name);
+}
+
+void showSectionName(nak2000::NAK_Label* label) {
+    SectionInfo* section = FubenManager::getInstance()->currentSection;
+    if (section == nullptr || section->row == nullptr) return;
+    setText(label, section->row->name);
+}
+
+SectionInfo* sectionToList() {
+    SectionInfo* section = FubenManager::getInstance()->currentSection;
+    return section == nullptr || section->levels.empty() ? nullptr : section;
 }
 
 void checkEntry(FubenInfo* level, SectionInfo* section, int focusLevelId, const EntryRules& rules,

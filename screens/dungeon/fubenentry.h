@@ -16,6 +16,7 @@ struct EnterFubenReply;
 
 namespace nak2000 {
 class NAK_Animation;
+class NAK_Label;
 class NAK_UIContainer;
 }  // namespace nak2000
 
@@ -49,6 +50,11 @@ struct EntryHandlers {
 
 // The screen shown under the name, or null.
 UICompoment* shownScreen(const char* name);
+// The label (the list's and the map's "txt_name") set to the name of the section the dungeon
+// manager has open; nothing without a label, an open section or its table row.
+void showSectionName(nak2000::NAK_Label* label);
+// The open section when it has levels to list, else null.
+SectionInfo* sectionToList();
 
 // The OK handlers of a screen class (its `kScreenName`, `onConfirmBuyChallengeTime` and
 // `onConfirmFreshFubenItem`), each run on that screen as shown by then.

@@ -14,6 +14,7 @@
 #include "nak2000/nak_button.h"
 #include "nak2000/nak_label.h"
 #include "qar/base/stringutil.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/rewards/rewardboxparam.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
@@ -26,10 +27,6 @@ constexpr int kReminderTimeBefore = 429;
 constexpr int kReminderTimeAfter = 430;
 constexpr int kReminderPrizeAfter = 431;
 constexpr const char* kTextEnd = "</text>";
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
 
 // One coloured piece; its text is made safe inside the markup.
 std::string piece(const char* colour, const std::string& text) {

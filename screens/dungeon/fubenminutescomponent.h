@@ -51,10 +51,9 @@ public:
     // Draws the prize and the text and sets the race time, when the level's race settings
     // hold five numbers; otherwise nothing.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // --- read by the tests ---
     UI_minutes* getLayout() const { return layout_; }

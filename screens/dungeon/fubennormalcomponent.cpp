@@ -17,6 +17,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/dungeon/fubenentry.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -56,22 +57,6 @@ constexpr const char* kTitleNormal = "itemicon/img_fuben_normal";
 constexpr const char* kTitleElite = "itemicon/img_fuben_jingying";
 constexpr const char* kTitleGold = "itemicon/img_fuben_gold";
 constexpr const char* kTitleDiscovery = "itemicon/img_fuben_honghuang";
-
-void setShown(engine::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
-}
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-std::string reminder(int number, std::initializer_list<ReminderArg> args) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
-}
 
 UI_fuben_cell_mc_item_0* rewardIcon(UI_fuben_cell* cell) {
     UI_fuben_cell_mc_fuben* fuben = cell->getMc_fuben();
@@ -141,15 +126,13 @@ void FubenNormalComponent::update() {
 }
 
 void FubenNormalComponent::updateSectionInfo() {
-    SectionInfo* section = FubenManager::getInstance()->currentSection;
-    if (section == nullptr || section->row == nullptr || layout_ == nullptr) return;
-    setText(layout_->getTxt_name(), section->row->name);
+    if (layout_ != nullptr) fubenentry::showSectionName(layout_->getTxt_name());
 }
 
 void FubenNormalComponent::updateFubenList() {
+    SectionInfo* section = fubenentry::sectionToList();
+    if (section == nullptr) return;
     FubenManager* dungeons = FubenManager::getInstance();
-    SectionInfo* section = dungeons->currentSection;
-    if (section == nullptr || section->levels.empty()) return;
     contentHeight_ = kContentMargin;
     shownLevels_ = dungeons->getCanShowFubenList(section);
     for (const FubenInfo* level : shownLevels_) {
@@ -184,6 +167,17 @@ UI_fuben_cell* FubenNormalComponent::cellAt(int index) const {
     return dynamic_cast<UI_fuben_cell*>(
         container->getChildContainerByName(kCellPrefix + std::to_string(index)));
 }
+
+// The widgets of a level's cell that the step of its kind sets (each may be null but the cell).
+struct FubenNormalComponent::CellParts {
+    UI_fuben_cell* cell;
+    UI_fuben_cell_mc_fuben* fuben;
+    UI_fuben_cell_mc_discovery* discovery;
+    UI_fuben_cell_mc_item_0* icon;
+    UI_fuben_cell_mc_info* info;
+    UI_fuben_cell_mc_fubenbar* bar;
+    nak2000::NAK_UILoader* title;
+};
 
 void FubenNormalComponent::updateFubenInfo(UI_fuben_cell* cell, int, FubenInfo* level) {
     if (cell == nullptr) return;
@@ -226,60 +220,21 @@ void FubenNormalComponent::updateFubenInfo(UI_fuben_cell* cell, int, FubenInfo* 
     nak2000::NAK_UILoader* title = bar != nullptr ? bar->getLoader_fubentitle() : nullptr;
     const int stars = dungeons->getFubenStatus(level->levelId);
     const int kind = level->kind();
+    const CellParts parts{cell, fuben, discovery, icon, info, bar, title};
     switch (kind) {
         case kNormalKind:
-        case kEliteKind: {
-            const bool boss = section->row != nullptr &&
-                              level->levelId == section->row->bossQuestId &&
-                              section->kind() != kEliteSection;
-            if (boss && bar != nullptr) {
-                setShown(bar->getMc_fubennormal(), false);
-                setShown(bar->getMc_bossbar(), true);
-            }
-            const char* picture = kind == kNormalKind ? kTitleNormal : kTitleElite;
-            setFubenInfo(cell, stars >= 3 ? kSweep : stars >= 1 ? kPassed : kNew);
-            setShown(info, true);
-            loadInto(title, picture);
-            showStar(fuben->getMc_starbar(), stars);
-            if (focusLevelId_ != 0 && focusLevelId_ == level->levelId) playEquipGetFubenFocus(cell);
+        case kEliteKind:
+            showFightLevel(parts, *level, *section, stars);
             break;
-        }
         case kGoldKind:
-            if (bar != nullptr) {
-                setShown(bar->getMc_fubennormal(), true);
-                setShown(bar->getMc_bossbar(), false);
-            }
-            setShown(info, false);
-            loadInto(title, kTitleGold);
-            setFubenInfo(cell, stars > 0 ? kGot : kNew);
+            showGoldLevel(parts, stars);
             break;
         case kSpecialGoldKind:
             loadInto(title, kTitleGold);
             setFubenInfo(cell, stars > 0 ? kGot : kCanGet);
             break;
         case kDiscoveryKind:
-            if (bar != nullptr) {
-                setShown(bar->getMc_fubennormal(), true);
-                setShown(bar->getMc_bossbar(), false);
-            }
-            if (icon != nullptr) setShown(icon->getMc_img_itembottom3(), false);
-            setShown(discovery, true);
-            setShown(info, true);
-            setFubenInfo(cell, kNoBadge);
-            loadInto(title, kTitleDiscovery);
-            if (discovery != nullptr) {
-                UI_fuben_cell_mc_timer* timer = discovery->getMc_timer();
-                if (section->discoveryStart < 1) {
-                    setShown(timer, false);
-                } else if (timer != nullptr && fubenentry::discoveryOver(level, section)) {
-                    setText(timer->getTxt_timer(), reminder(kReminderDiscoveryDone));
-                }
-                setShown(discovery->getMc_hero_0(), false);
-                setShown(discovery->getMc_hero_1(), false);
-                setShown(discovery->getMc_hero_2(), false);
-                setShown(discovery->getMc_double(), section->discoveryDouble == 0);
-            }
-            discoveryElement_ = fuben;
+            showDiscoveryLevel(parts, level, section);
             break;
         default:
             break;
@@ -302,6 +257,59 @@ void FubenNormalComponent::updateFubenInfo(UI_fuben_cell* cell, int, FubenInfo* 
             setText(bar->getTxt_info(), triesAndStrength(*level));
     }
     if (kind != kDiscoveryKind) showReward(cell, row->rewardPreview);
+}
+
+void FubenNormalComponent::showFightLevel(const CellParts& parts, const FubenInfo& level,
+                                          const SectionInfo& section, int stars) {
+    const int kind = level.kind();
+    const bool boss = section.row != nullptr && level.levelId == section.row->bossQuestId &&
+                      section.kind() != kEliteSection;
+    if (boss && parts.bar != nullptr) {
+        setShown(parts.bar->getMc_fubennormal(), false);
+        setShown(parts.bar->getMc_bossbar(), true);
+    }
+    const char* picture = kind == kNormalKind ? kTitleNormal : kTitleElite;
+    setFubenInfo(parts.cell, stars >= 3 ? kSweep : stars >= 1 ? kPassed : kNew);
+    setShown(parts.info, true);
+    loadInto(parts.title, picture);
+    showStar(parts.fuben->getMc_starbar(), stars);
+    if (focusLevelId_ != 0 && focusLevelId_ == level.levelId) playEquipGetFubenFocus(parts.cell);
+}
+
+void FubenNormalComponent::showGoldLevel(const CellParts& parts, int stars) {
+    if (parts.bar != nullptr) {
+        setShown(parts.bar->getMc_fubennormal(), true);
+        setShown(parts.bar->getMc_bossbar(), false);
+    }
+    setShown(parts.info, false);
+    loadInto(parts.title, kTitleGold);
+    setFubenInfo(parts.cell, stars > 0 ? kGot : kNew);
+}
+
+void FubenNormalComponent::showDiscoveryLevel(const CellParts& parts, FubenInfo* level,
+                                              SectionInfo* section) {
+    if (parts.bar != nullptr) {
+        setShown(parts.bar->getMc_fubennormal(), true);
+        setShown(parts.bar->getMc_bossbar(), false);
+    }
+    if (parts.icon != nullptr) setShown(parts.icon->getMc_img_itembottom3(), false);
+    setShown(parts.discovery, true);
+    setShown(parts.info, true);
+    setFubenInfo(parts.cell, kNoBadge);
+    loadInto(parts.title, kTitleDiscovery);
+    if (UI_fuben_cell_mc_discovery* discovery = parts.discovery) {
+        UI_fuben_cell_mc_timer* timer = discovery->getMc_timer();
+        if (section->discoveryStart < 1) {
+            setShown(timer, false);
+        } else if (timer != nullptr && fubenentry::discoveryOver(level, section)) {
+            setText(timer->getTxt_timer(), reminder(kReminderDiscoveryDone));
+        }
+        setShown(discovery->getMc_hero_0(), false);
+        setShown(discovery->getMc_hero_1(), false);
+        setShown(discovery->getMc_hero_2(), false);
+        setShown(discovery->getMc_double(), section->discoveryDouble == 0);
+    }
+    discoveryElement_ = parts.fuben;
 }
 
 std::string FubenNormalComponent::triesAndStrength(const FubenInfo& level) {

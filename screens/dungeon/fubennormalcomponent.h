@@ -56,16 +56,14 @@ public:
     void onShow() override;
     void onHide() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void initUI() override;
     virtual void onUpdate() {}
 
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // --- the list ---
     // The layout's section name.
@@ -127,6 +125,13 @@ private:
     // The tries and strength text of a level that is not a discovery.
     static std::string triesAndStrength(const FubenInfo& level);
     static void showReward(UI_fuben_cell* cell, const std::string& reward);
+    // The steps of updateFubenInfo by the level's kind: a normal or elite level, a gold level,
+    // a discovery.
+    struct CellParts;
+    void showFightLevel(const CellParts& parts, const FubenInfo& level, const SectionInfo& section,
+                        int stars);
+    void showGoldLevel(const CellParts& parts, int stars);
+    void showDiscoveryLevel(const CellParts& parts, FubenInfo* level, SectionInfo* section);
 
     UI_fuben_normal* layout_ = nullptr;  // child of the screen
     VerticalScrollList list_;            // in "mc_touch"; its container holds the cells

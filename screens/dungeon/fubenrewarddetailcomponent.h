@@ -32,10 +32,9 @@ public:
     void onShow() override {}
     void onHide() override {}
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The rewards of a "rewardPreview" text, at most four; an entry that is not two numbers
     // is skipped (logged).

@@ -18,6 +18,7 @@
 #include "nak2000/nak_label.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -34,10 +35,6 @@ constexpr size_t kTipsBufferSize = 60;
 constexpr int kNeedGold = 3;
 constexpr int kRewardIconSize = 3;
 constexpr float kTickSeconds = 1.0f;
-
-std::string reminder(int number, std::initializer_list<ReminderArg> args) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
-}
 
 uint32_t readU32(size_t offset) {
     const auto& bytes = FubenManager::getInstance()->saoDangCommand;

@@ -38,10 +38,9 @@ public:
     void onShow() override;
     void onHide() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // Fills the panel from the level's record and row, then the many-sweep button.
     void setUIData();

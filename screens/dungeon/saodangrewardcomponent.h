@@ -31,12 +31,11 @@ public:
     void onShow() override;
     void onHide() override { touchEnabled_ = false; }
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     virtual void onUpdate() {}
     virtual void preload() {}
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     void playAnimation();
     void playAnimationEnd();

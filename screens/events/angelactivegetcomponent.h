@@ -33,10 +33,9 @@ public:
     void onShow() override;
     void onHide() override;
     void update() override {}
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // One frame of the count-up: the price paid, then the next amount; the last frame shows
     // the gold won itself and ends the count-up.

@@ -9,21 +9,11 @@
 #include "nak2000/nak_label.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/events/eventtexts.h"
 #include "screens/events/timedevent.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
-
-namespace {
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-}  // namespace
 
 AngleActiveComponent::~AngleActiveComponent() {
     UI_active_angel::disposeUIAssets();

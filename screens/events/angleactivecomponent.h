@@ -47,10 +47,9 @@ public:
     void onHide() override;
     // setInfo, then the record copied again.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The record copied and shown; nothing more for a duration of 0.
     void setInfo();

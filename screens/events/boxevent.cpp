@@ -88,10 +88,6 @@ int cellOfName(const std::string& name) {
     return digit >= '0' && digit < '0' + prizeroll::kCells ? digit - '0' : -1;
 }
 
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
 BoxRollComponent::~BoxRollComponent() {
     roll_.stop();
 }

@@ -53,7 +53,6 @@ void selectTab(const std::array<nak2000::NAK_Button*, kBoxes>& buttons, int box)
 int boxOfTab(const std::string& name);
 // The cell of a prize cell's name ("mc_item_0" to "mc_item_7"), or −1.
 int cellOfName(const std::string& name);
-void setText(nak2000::NAK_Label* label, const std::string& text);
 
 // The prize cells "mc_item_0" to "mc_item_7" and the touch areas "mc_touch0" to "mc_touch7"
 // of a layout's "mc_item_group", in cell order.

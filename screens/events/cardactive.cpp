@@ -22,6 +22,7 @@
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/countdowntext.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/events/eventtexts.h"
 #include "screens/events/timedevent.h"
 #include "ui/scrollmessagemanager.h"
@@ -40,10 +41,6 @@ constexpr int kPaidDrawCount = 1;
 constexpr int kPaidDrawKind = 7;
 // The first reward index taken from the reply's own item list.
 constexpr int kOwnItemsFrom = 4;
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 const msg::comm_item_data* rewardAt(int index, const msg::retClickQuestionMark& data) {
     if (index < 0) return nullptr;

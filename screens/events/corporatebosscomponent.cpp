@@ -14,6 +14,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -30,12 +31,6 @@ constexpr const char* kKilledBy = "异兽已被%s击杀!新的异兽将于%s到�
 constexpr const char* kNextAt = "新的异兽将于%s到来";
 constexpr const char* kKilled = "Boss已被击杀！";
 
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 const boss::RetWorldBossInfo& bossInfo() {
     return FubenManager::getInstance()->get_corporateBossInfo();
 }

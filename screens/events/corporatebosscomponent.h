@@ -34,10 +34,9 @@ public:
     void onShow() override {}
     void onHide() override {}
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The timer's handler: the phase by the server clock, the count-down while the fight runs.
     void setTimeLeft(uint64_t timerId);

@@ -21,6 +21,7 @@
 #include "proto/massive.pb.h"
 #include "proto/message.pb.h"
 #include "proto/recharge.pb.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 #include "ui/uiutils.h"
@@ -59,11 +60,6 @@ int keyOf(const dailyTaskData* task) {
     if (!task || !task->row) return 0;
     return OthersManager::getInstance()->getTaskShowOrder(task) ? task->row->value9
                                                                 : task->row->value8;
-}
-
-template <class Widget>
-void setShown(Widget* widget, bool visible) {
-    if (widget) widget->setVisible(visible);
 }
 
 // A whole number of at most three digits.

@@ -45,13 +45,11 @@ public:
     void onHide() override {}
     // The rows again, from the top.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     void fillCellData(UI_others_cell* cell, const dailyTaskData* task);
     // Collects a finished task, opens the store for a finished kind-31 task, else

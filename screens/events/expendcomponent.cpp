@@ -14,6 +14,7 @@
 #include "screens/charge/rebateday.h"
 #include "screens/common/rewardicon.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -21,10 +22,6 @@
 namespace {
 
 constexpr int kTimeLeftText = 226;
-
-std::string reminder(int number, uint32_t value) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, {value});
-}
 
 }  // namespace
 
@@ -66,7 +63,7 @@ void ExpendComponent::setTitleInfo() {
     if (timedevent::closeIfOver(kScreenName, window_, now, timedevent::AtEnd::Remove)) return;
     if (auto* left = layout_->getTxt_lefttime())
         left->setString(timedevent::leftText(kTimeLeftText, window_, now, ""));
-    if (auto* spent = layout_->getTxt_leftmoney()) spent->setString(reminder(kSpentText, spent_));
+    if (auto* spent = layout_->getTxt_leftmoney()) spent->setString(reminder(kSpentText, {spent_}));
     if (auto* banner = layout_->getLoader_img_active()) banner->loadRGBAJPG(kBanner);
 }
 
@@ -119,7 +116,7 @@ void ExpendComponent::setCellDaata(UI_active_expend_cell* row, unsigned int inde
     const bool reached =
         state == timedevent::ClaimState::Claimable || state == timedevent::ClaimState::Pending;
     if (auto* number = row->getTxt_number())
-        number->setString(reminder(reached ? kSpentText : kThresholdText, step.num()));
+        number->setString(reminder(reached ? kSpentText : kThresholdText, {step.num()}));
     if (auto* available = row->getTxt_number_available()) available->setVisible(false);
 }
 

@@ -35,10 +35,9 @@ public:
     void onCreationComplete() override;
     // The record copied, then setData and setTimeInfo.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // "txt_timer": reminder 215 with the start's month, day, hour and minute, "~", and the same
     // of the end.

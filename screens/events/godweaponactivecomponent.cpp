@@ -8,6 +8,7 @@
 #include "nak2000/nak_button.h"
 #include "nak2000/nak_label.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
@@ -47,16 +48,15 @@ void GodWeaponActiveComponent::setData() {
         price = boxevent::priceText(kPrice, box->neednum());
     else if (box->type() == 2)
         price = reminders->getReminderStringByIndex(kNoRollsMoney, {box->money()});
-    boxevent::setText(layout_->getTxt_money(), price);
-    boxevent::setText(layout_->getTxt_today(),
-                      reminders->getReminderStringByIndex(kRollsLeft, {box->leftnum()}));
+    setText(layout_->getTxt_money(), price);
+    setText(layout_->getTxt_today(),
+            reminders->getReminderStringByIndex(kRollsLeft, {box->leftnum()}));
 }
 
 void GodWeaponActiveComponent::setTitleInfo() {
     const NewMagicBoxData& record = OthersManager::getInstance()->get_newMagicBoxData();
     if (layout_)
-        boxevent::setText(layout_->getTxt_timer(),
-                          boxevent::dateRange(record.starttime, record.timelast));
+        setText(layout_->getTxt_timer(), boxevent::dateRange(record.starttime, record.timelast));
 }
 
 void GodWeaponActiveComponent::setBtnState() {

@@ -34,12 +34,10 @@ public:
     void onHide() override;
     // refreshView.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(nak2000::NAK_UISprite*, engine::Touch*, engine::Event*) override {}
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // With boxes in the record: setData, setTitleInfo, setBtnState.
     void refreshView();

@@ -25,13 +25,12 @@ public:
     void onCreationComplete() override;
     // Reminder 170 in "mc_info"'s "txt_detail".
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onShow() override;
     // The effect node removed and forgotten.
     void onHide() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The effect node made once (null when the file's root is no SoulLevelUp) at
     // "mc_gravityPoint", kept after its timeline ends.

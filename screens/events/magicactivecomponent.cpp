@@ -9,6 +9,7 @@
 #include "nak2000/nak_button.h"
 #include "nak2000/nak_label.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
@@ -49,14 +50,13 @@ void MagicActiveComponent::setData() {
         price = boxevent::priceText(kMoneyPrice, box->neednum());
     else if (box->type() == 2)
         price = boxevent::priceText(kGoldPrice, box->neednum());
-    boxevent::setText(layout_->getTxt_money(), price);
-    boxevent::setText(layout_->getTxt_today(),
-                      reminders->getReminderStringByIndex(kTriesLeft, {box->leftnum()}));
+    setText(layout_->getTxt_money(), price);
+    setText(layout_->getTxt_today(),
+            reminders->getReminderStringByIndex(kTriesLeft, {box->leftnum()}));
 }
 
 void MagicActiveComponent::setTitleInfo() {
-    if (layout_)
-        boxevent::setText(layout_->getTxt_timer(), boxevent::dateRange(startTime_, duration_));
+    if (layout_) setText(layout_->getTxt_timer(), boxevent::dateRange(startTime_, duration_));
 }
 
 void MagicActiveComponent::setBtnState() {

@@ -38,12 +38,10 @@ public:
     void onHide() override;
     // The record copied; with boxes: setData, setTitleInfo, setBtnState.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(nak2000::NAK_UISprite*, engine::Touch*, engine::Event*) override {}
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // The current box's prizes, its winning cell, its price and tries left.
     void setData();

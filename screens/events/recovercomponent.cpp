@@ -25,6 +25,7 @@
 #include "screens/common/confirmask.h"
 #include "screens/common/countdowntext.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/hero/growtheffect.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
@@ -38,25 +39,12 @@ ScrollMessageManager* texts() {
     return ScrollMessageManager::sharedDirector();
 }
 
-std::string reminder(int number) {
-    return texts()->getReminderStringByIndex(number);
-}
-
 int64_t serverNow() {
     return int64_t(GameTime::getInstance()->getTimestamp());
 }
 
 int vipLevel() {
     return MainCharacter::getInstance()->getCurrentVipLevel();
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-template <class Label>
-void setText(Label* label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 void setTouchable(nak2000::NAK_Button* button, bool touchable) {

@@ -66,13 +66,11 @@ public:
     void onHide() override;
     // Without offers nothing; otherwise the rows, the times, the tabs.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     unsigned int numberOfCellsInTableView(engine::TableView*) override { return kRows; }
     engine::Size tableCellSizeForIndex(engine::TableView*, unsigned int) override {

@@ -12,6 +12,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "screens/common/rewardicon.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -21,15 +22,6 @@ namespace {
 constexpr const char* kActivityList = "ui_otherlist2";
 constexpr uint32_t kProgressType = 1;
 constexpr uint32_t kConditionType = 2;
-
-std::string reminder(int number, uint32_t value) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, {value});
-}
-
-template <class Widget>
-void setShown(Widget* widget, bool visible) {
-    if (widget) widget->setVisible(visible);
-}
 
 }  // namespace
 
@@ -82,7 +74,7 @@ void RewardComponent::setTitleInfo() {
     if (banner) banner->loadRGBAJPG(kind == kKindBanner ? kBanner1 : kBanner2);
     if (!amount) return;
     if (kind == kKindAmount) {
-        amount->setString(reminder(kAmountText, rewards->activityValue2));
+        amount->setString(reminder(kAmountText, {rewards->activityValue2}));
         amount->setVisible(true);
     } else {
         amount->setVisible(false);
@@ -149,11 +141,11 @@ void RewardComponent::setCellData(UI_commonactive_cell* row, unsigned int index)
     if (gift.type() == kProgressType) {
         if (number)
             number->setString(
-                reminder(kProgressText, RewardManager::getInstance()->activityValue3));
+                reminder(kProgressText, {RewardManager::getInstance()->activityValue3}));
         if (!gift.canget()) {
             setShown(number, false);
             if (gift.condition() != 0 && available) {
-                available->setString(reminder(kNeedText, gift.condition()));
+                available->setString(reminder(kNeedText, {gift.condition()}));
                 available->setVisible(true);
             }
         }
@@ -161,7 +153,8 @@ void RewardComponent::setCellData(UI_commonactive_cell* row, unsigned int index)
         setShown(available, false);
         if (number) {
             const bool claimable = !gift.isget() && gift.canget();
-            number->setString(reminder(claimable ? kAmountText : kConditionText, gift.condition()));
+            number->setString(
+                reminder(claimable ? kAmountText : kConditionText, {gift.condition()}));
             number->setVisible(true);
         }
     }

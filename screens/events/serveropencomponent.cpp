@@ -7,6 +7,7 @@
 #include "nak2000/nak_tableview.h"
 #include "nak2000/nak_uicontainer.h"
 #include "net/gametime.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
@@ -21,15 +22,6 @@ constexpr size_t kDuration = 1;
 constexpr size_t kAmount = 2;
 constexpr size_t kPaidToday = 3;
 constexpr size_t kToday = 4;
-
-std::string reminder(int number, std::initializer_list<ReminderArg> args) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
-}
-
-template <class Widget>
-void setShown(Widget* widget, bool visible) {
-    if (widget) widget->setVisible(visible);
-}
 
 }  // namespace
 

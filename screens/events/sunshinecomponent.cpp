@@ -19,6 +19,7 @@
 #include "screens/common/confirmask.h"
 #include "screens/common/countdowntext.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -29,10 +30,6 @@ constexpr float kCountDownSeconds = 1.0f;
 
 ScrollMessageManager* texts() {
     return ScrollMessageManager::sharedDirector();
-}
-
-std::string reminder(int number) {
-    return texts()->getReminderStringByIndex(number);
 }
 
 uint32_t serverNow() {
@@ -51,14 +48,6 @@ bool highPeriodRunning() {
 std::string highPeriodLeft() {
     return countdown::text(int64_t(OthersManager::getInstance()->sunshineEndTime),
                            int64_t(serverNow()));
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void setText(nak2000::NAK_ImageLabel* label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 const Table_sunshine* sunshineRow(uint32_t id) {

@@ -5,6 +5,7 @@
 #include "nak2000/nak_imagelabel.h"
 #include "net/gametime.h"
 #include "screens/common/countdowntext.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
@@ -77,19 +78,11 @@ ClaimState claimStateOf(bool claimed, bool reached, bool pending) {
     return reached ? ClaimState::Claimable : ClaimState::Locked;
 }
 
-namespace {
-
-void showNode(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-}  // namespace
-
 void showClaim(const ClaimRow& row, ClaimState state) {
-    showNode(row.normalBar, state == ClaimState::Locked);
-    showNode(row.availableBar, state == ClaimState::Claimable || state == ClaimState::Pending);
-    showNode(row.disabledBar, state == ClaimState::Claimed);
-    showNode(row.done, state == ClaimState::Claimable);
+    setShown(row.normalBar, state == ClaimState::Locked);
+    setShown(row.availableBar, state == ClaimState::Claimable || state == ClaimState::Pending);
+    setShown(row.disabledBar, state == ClaimState::Claimed);
+    setShown(row.done, state == ClaimState::Claimable);
     if (row.button) row.button->setEnabled(state == ClaimState::Claimable);
     if (row.buttonText) {
         const int text = state == ClaimState::Locked    ? kLockedText

@@ -13,6 +13,7 @@
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/countdowntext.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -26,14 +27,6 @@ constexpr int kTipsZOrder = 499;
 
 const massive::RetChargeLuckyDialInfo& record() {
     return OthersManager::getInstance()->getLuckyDialInfo();
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 }  // namespace

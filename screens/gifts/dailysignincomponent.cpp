@@ -19,6 +19,7 @@
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/common/tablelistcomponent.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -28,10 +29,6 @@
 namespace {
 
 constexpr int kMaxVipMark = 10;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 // The day and VIP level written into a day cell's string data.
 struct CellData {

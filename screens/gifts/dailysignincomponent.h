@@ -55,7 +55,7 @@ public:
     void onHide() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     // --- the table view ---
     unsigned int numberOfCellsInTableView(engine::TableView* table) override;

@@ -31,7 +31,7 @@ public:
     void onHide() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     // Sends the typed code when it fits (at most kMaxCodeBytes, dashes counted); false, with
     // a log line and nothing sent, when it does not.

@@ -31,13 +31,11 @@ public:
     void onCreationComplete() override;
     // Rebuilds the rows from the table, the top of the list shown.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // The row's three rewards in the cell's holders; a reward of kind or count 0 hides its
     // holder.

@@ -18,6 +18,7 @@
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiloader.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/gifts/giftholder.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
@@ -46,10 +47,6 @@ void setX(engine::Node* node, float x) {
     if (!node) return;
     node->setPositionX(x);
     node->setVisible(true);
-}
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
 }
 
 }  // namespace

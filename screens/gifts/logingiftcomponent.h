@@ -52,10 +52,9 @@ public:
     void onShow() override;
     // The gifts, the title, the information and the button text from the player's values.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     void setLoginInfo(uint32_t days, uint32_t second);
     void setGetRewardFlag(bool claimed);

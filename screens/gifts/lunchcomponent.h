@@ -41,11 +41,10 @@ public:
     void onCreationComplete() override;
     // setUIData now and every second from then on.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onHide() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The screen's one state of three: a meal to take, no meal now, eaten.
     void setUIData(float = 0);

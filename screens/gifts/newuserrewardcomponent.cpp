@@ -17,6 +17,7 @@
 #include "proto/message.pb.h"
 #include "screens/common/countdowntext.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/gifts/giftholder.h"
 #include "screens/main/playerinfocomponent.h"
 #include "ui/scrollmessagemanager.h"
@@ -25,10 +26,6 @@
 namespace {
 
 constexpr int kEndlessRepeats = 0;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 void setClaimButton(UI_newuser_rewards_cell* row, bool on) {
     if (!row->getMc_show() || !row->getMc_show()->getBtn_show()) return;

@@ -49,8 +49,7 @@ public:
                                engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     // The reply with the days: rebuilds the rows (the integer is not used), starts the
     // count-down while a day is locked, and updates the player bar's marker.

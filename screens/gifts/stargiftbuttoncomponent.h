@@ -49,10 +49,9 @@ public:
     void onCreationComplete() override;
     // The counter, the bar and the glow from the player's claimed index and star total.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     UI_stargift_button* getLayout() const { return layout_; }
     nak2000::NAK_Animation* getGlow() const { return glow_; }

@@ -19,6 +19,7 @@
 #include "nak2000/nak_uicontainer.h"
 #include "screens/common/rewardicon.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -65,14 +66,6 @@ std::optional<Reward> rewardOf(const std::string& entry) {
 bool hasRow(const Reward& reward) {
     if (reward.kind == kHeroKind) return propertymanager::getInstance()->getbase(reward.id);
     return ItemManager::getInstance()->getbase(reward.id);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
 }
 
 }  // namespace

@@ -43,13 +43,11 @@ public:
     void onCreationComplete() override;
     // The claimed index from the block (when there is one), the star total and the list.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // Fills one gift row at its place in the list (0 at the top).
     void fillCellData(UI_stargift_cell* cell, const Table_stargift* row, int position);

@@ -6,6 +6,7 @@
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_image.h"
 #include "nak2000/nak_imagelabel.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -18,10 +19,6 @@ constexpr const char* kSummon = "ui_summon";
 
 uint32_t gold() {
     return MainCharacter::getInstance()->getPlayerBaseInfo().getGold();
-}
-
-void setText(nak2000::NAK_ImageLabel* label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 }  // namespace

@@ -23,10 +23,9 @@ public:
     void onCreationComplete() override;
     // The gold, the bar and what is left, from the player's gold now.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     UI_starinfo* getLayout() const { return layout_; }
 

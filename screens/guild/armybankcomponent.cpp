@@ -15,6 +15,7 @@
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_scrollview.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/guild/guildmaterials.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -33,15 +34,6 @@ constexpr int kHistoryStyle = 1;
 constexpr int kNoticeRow = 2;
 constexpr int kHeroKind = 1;
 
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setText(nak2000::NAK_ImageLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 corps::RetBankInfo& bank() {
     return ArmyManager::getInstance()->get_myArmyBankInfo();
 }

@@ -12,17 +12,12 @@
 #include "nak2000/nak_tableview.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/countdowntext.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
 namespace {
 
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 const corps::RetBankDepositList& deposits() {
     return ArmyManager::getInstance()->get_myArmyBankTickets();
 }

@@ -20,6 +20,7 @@
 #include "nak2000/nak_tableview.h"
 #include "nak2000/nak_uiloader.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -31,14 +32,6 @@ constexpr int kQuestionMode = 44;
 constexpr int kHeroKind = 1;
 constexpr float kTableShift = 20;
 constexpr const char* kChooser = "ui_army_barracks_choose_hero";
-
-template <class Label>
-void setText(Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 const corps::RetCorpHero& candidates() {
     return ArmyManager::getInstance()->get_myArmyHeros();

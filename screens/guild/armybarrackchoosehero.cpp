@@ -16,6 +16,7 @@
 #include "nak2000/nak_tableview.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/hero/selectcell.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
@@ -25,10 +26,6 @@ namespace {
 
 constexpr int kQuestionMode = 44;
 constexpr int kHeroKind = 1;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 bool contains(const std::vector<uint64_t>& ids, uint64_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();

@@ -12,6 +12,7 @@
 #include "manager/social/armymanager.h"
 #include "nak2000/nak_label.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -23,10 +24,6 @@ constexpr int kQuestionMode = 44;
 constexpr int kHeroKind = 1;
 constexpr const char* kAddPrefix = "btn_add";
 constexpr const char* kHeroPrefix = "mc_hero";
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 void toast(const std::string& text) {
     ScrollMessageManager::sharedDirector()->show(text);

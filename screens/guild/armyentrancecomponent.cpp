@@ -7,6 +7,7 @@
 #include "layouts/UI_army.h"
 #include "manager/social/armymanager.h"
 #include "nak2000/nak_label.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr const char* kHome = "ui_gang_home";
 constexpr const char* kList = "ui_gang_join";
 constexpr int kRankingMode = 1;
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "screens/common/confirmask.h"
 #include "screens/common/rewardicon.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -37,12 +38,6 @@ constexpr int kRefusedTribute = 3;
 constexpr int kHeroKind = 1;
 constexpr const char* kStockLeft = "剩余%d个";
 
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-std::string reminder(int number, std::initializer_list<ReminderArg> args = {}) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
-}
 ArmyManager& army() {
     return *ArmyManager::getInstance();
 }

@@ -27,10 +27,9 @@ public:
     void onHide() override;
     // The tab's container (made when missing), shown alone and refreshed; the tab buttons.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // Every container is shown exactly when its tag is the tab.
     void setAllContainerVisableExcept(int tab);

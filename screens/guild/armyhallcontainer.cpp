@@ -11,6 +11,7 @@
 #include "nak2000/nak_tableview.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -20,9 +21,6 @@ namespace {
 constexpr const char* kWork = "ui_gang_work";
 constexpr size_t kQuestionBuffer = 100;
 
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 std::string nameAndLevel(const corps::CorpsUserInfo& user) {
     return ReminderFormat::format("%s LV:%d", {user.playername(), static_cast<int>(user.level())});
 }

@@ -38,7 +38,7 @@ public:
     engine::Size tableCellSizeForIndex(engine::TableView* table, unsigned int idx) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     // Reloads the table from the list; the member tab keeps its offset while the member count
     // stays the same.

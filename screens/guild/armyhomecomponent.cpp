@@ -21,6 +21,7 @@
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/guild/golddrop.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -37,15 +38,6 @@ constexpr const char* kGravityPoint = "mc_gravityPoint";
 constexpr int kChatZOrder = 100;
 constexpr int kNoticeRow = 1;
 
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setText(nak2000::NAK_ImageLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-std::string reminder(int number, std::initializer_list<ReminderArg> args = {}) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
-}
 ArmyManager& army() {
     return *ArmyManager::getInstance();
 }
@@ -130,7 +122,7 @@ void ArmyHomeComponent::setUIData() {
     if (UI_gang_home_mc_alert* alert = layout_->getMc_alert()) {
         const bool noHouse = army().getHouseIndex() == -1;
         alert->setVisible(noHouse);
-        if (noHouse) setText(alert->getMessage(), reminder(kNoHouse));
+        if (noHouse) setText(alert->getMessage(), reminder(kNoHouse, {}));
     }
     setText(layout_->getPost(), army().getMyArmyPosition());
 }
@@ -153,7 +145,7 @@ void ArmyHomeComponent::fillHouse(int position, const corps::CorpsMember* member
     if (!house) return;
     // A place without a member is a free place: it never keeps the former owner.
     const uint32_t owner = member ? member->charid() : 0;
-    setText(house->getTxt_owner(), owner != 0 ? member->playername() : reminder(kFreePlace));
+    setText(house->getTxt_owner(), owner != 0 ? member->playername() : reminder(kFreePlace, {}));
     house->setUIUInt64Data(owner);
     house->setUIIntData(position);
     if (UI_gang_home_cell_mc_discovery_25* marker = house->getMc_discovery()) {

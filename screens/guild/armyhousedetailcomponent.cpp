@@ -22,6 +22,7 @@
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/countdowntext.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/guild/golddrop.h"
 #include "screens/guild/guildmaterials.h"
 #include "ui/scrollmessagemanager.h"
@@ -64,15 +65,6 @@ constexpr int kHeroKind = 1;
 
 const char* const kLuckNames[] = {"", "凶神附体", "不宜行走", "普普通通", "圣光保佑", "神女降临"};
 
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-std::string reminder(int number, std::initializer_list<ReminderArg> args = {}) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
-}
-void toastReminder(int number) {
-    ScrollMessageManager::sharedDirector()->showReminder(number);
-}
 ArmyManager& army() {
     return *ArmyManager::getInstance();
 }
@@ -81,9 +73,6 @@ PlayerBaseInfo& player() {
 }
 int64_t serverNow() {
     return int64_t(GameTime::getInstance()->getTimestamp());
-}
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 // A speed-up or harry button: drawn normally and touchable, or greyed (selected) and not.
 void setOffered(nak2000::NAK_UIContainer* holder, nak2000::NAK_Button* button, bool offered) {
@@ -182,7 +171,7 @@ void ArmyHouseDetailComponent::setSelfHouseData(const Table_ganghouse* row) {
         return;
     }
     const corps::CorpsMemberDetail& house = *detail_;
-    setText(layout_->getTxt_title(), reminder(kTitle));
+    setText(layout_->getTxt_title(), reminder(kTitle, {}));
     setText(all->getTxt_name(),
             ReminderFormat::format("Lv: %d", {static_cast<int>(house.house_level())}));
     setText(all->getTxt_timer(), reminder(kTimer, {row->infoValue}));
@@ -301,7 +290,7 @@ void ArmyHouseDetailComponent::setProgressBar(Bar* bar, uint32_t finishTime, int
         return;
     }
     setText(bar->getTxt_bar1(), reminder(kTimeLeft, {countdown::text(finishTime, serverNow())}));
-    setText(bar->getTxt_ing2(), reminder(kUpgrading));
+    setText(bar->getTxt_ing2(), reminder(kUpgrading, {}));
     if (bar->getMc_bar1()) bar->getMc_bar1()->setScaleX(progressShare(remaining, duration));
 }
 
@@ -360,24 +349,24 @@ std::string ArmyHouseDetailComponent::formatInfoString(const std::string& messag
     const int64_t age = now - int64_t(stamp);
     std::string text = "[";
     if (age > 3600) {
-        text += std::to_string(age / 3600) + reminder(kHoursAgo);
+        text += std::to_string(age / 3600) + reminder(kHoursAgo, {});
     } else if (age > 60) {
-        text += std::to_string(age / 60) + reminder(kMinutesAgo);
+        text += std::to_string(age / 60) + reminder(kMinutesAgo, {});
     } else if (age >= 1) {
-        text += std::to_string(age) + reminder(kSecondsAgo);
+        text += std::to_string(age) + reminder(kSecondsAgo, {});
     } else {
-        text += reminder(kJustNow);
+        text += reminder(kJustNow, {});
     }
     text += "]" + parts[1];
     const std::vector<std::string> halves = split(text, ':');
     if (halves.size() == 2)
-        text = halves[0] + (ownHouse ? reminder(kOwnSeparator) : ownerName) + halves[1];
+        text = halves[0] + (ownHouse ? reminder(kOwnSeparator, {}) : ownerName) + halves[1];
     return text;
 }
 
 void ArmyHouseDetailComponent::onClickStarUpgrade() {
     if (!materialsEnough_) {
-        toastReminder(kMaterialsShort);
+        toast(kMaterialsShort);
         return;
     }
     UI_gang_information_mc_all* all = layout_ ? layout_->getMc_all() : nullptr;
@@ -399,14 +388,14 @@ void ArmyHouseDetailComponent::onClickSpeedUp(uint32_t type) {
     int question = 0;
     switch (type) {
         case kMoneySpeedUp:
-            if (mine.remian_speedpup_count() == 0) return toastReminder(kNoSpeedUpLeft);
+            if (mine.remian_speedpup_count() == 0) return toast(kNoSpeedUpLeft);
             if (player().getMoney() < kSpeedUpMoney)
                 return UIDataManager::getInstance()->showNeedAlter(kNeedMoney, kSpeedUpMoney);
             question = kAskMoney;
             break;
         case kDoubleSpeedUp:
         case kTripleSpeedUp: {
-            if (mine.remian_speedpup_count() == 0) return toastReminder(kNoSpeedUpLeft);
+            if (mine.remian_speedpup_count() == 0) return toast(kNoSpeedUpLeft);
             const uint32_t price = type == kDoubleSpeedUp ? prices.doublePrice.asUInt32()
                                                           : prices.triplePrice.asUInt32();
             if (player().getGold() < price)
@@ -415,7 +404,7 @@ void ArmyHouseDetailComponent::onClickSpeedUp(uint32_t type) {
             break;
         }
         case kHelp:
-            if (mine.remian_help_speedpup_count() == 0) return toastReminder(kNoHelpLeft);
+            if (mine.remian_help_speedpup_count() == 0) return toast(kNoHelpLeft);
             question = kAskHelp;
             break;
         default:
@@ -427,7 +416,7 @@ void ArmyHouseDetailComponent::onClickSpeedUp(uint32_t type) {
     ConfirmAsk(kSpeedUpMode)
         .uint32Value(speedUpType_)
         .uint64Value(speedUpOwner_)
-        .text(reminder(question))
+        .text(reminder(question, {}))
         .show([] {
             // The box's mode has no OK of its own; the screen is found again by name, so a
             // box outliving the screen sends nothing.
@@ -444,8 +433,8 @@ void ArmyHouseDetailComponent::onConfirmSpeedUp() {
 
 void ArmyHouseDetailComponent::onClickHouseHarry() {
     if (!detail_) return;
-    if (army().getMyHouseInfo().remian_gain_count() == 0) return toastReminder(kNoHarryLeft);
-    if (detail_->remian_be_gain_count() == 0) return toastReminder(kNotHarriable);
+    if (army().getMyHouseInfo().remian_gain_count() == 0) return toast(kNoHarryLeft);
+    if (detail_->remian_be_gain_count() == 0) return toast(kNotHarriable);
     MsgSender::getInstance()->sendReqHouseHarry(detail_->charid());
 }
 

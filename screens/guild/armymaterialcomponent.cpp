@@ -3,6 +3,7 @@
 #include "manager/dungeon/fubenmanager.h"
 #include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_uicontainer.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 
@@ -49,7 +50,7 @@ void ArmyMaterialComponent::chooseOkMode(uint32_t owned) {
 }
 
 void ArmyMaterialComponent::showCount(uint32_t owned) {
-    setCountText(reminder(kOwnedCount, static_cast<int>(owned)), owned == 0);
+    setCountText(reminder(kOwnedCount, {static_cast<int>(owned)}), owned == 0);
 }
 
 int ArmyMaterialComponent::shortMaterialReminder() const {
@@ -57,7 +58,7 @@ int ArmyMaterialComponent::shortMaterialReminder() const {
 }
 
 std::string ArmyMaterialComponent::vipSourceText(int level, int quality) const {
-    std::string text = reminder(kVipLevelText, level);
+    std::string text = reminder(kVipLevelText, {level});
     if (quality >= kVipQualityLow && quality <= kVipQualityHigh)
         text += reminder(kVipQualityFirst + quality - kVipQualityLow);
     return text;

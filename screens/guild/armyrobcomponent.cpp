@@ -12,6 +12,7 @@
 #include "manager/social/arenabattlecalls.h"
 #include "manager/social/armymanager.h"
 #include "nak2000/nak_label.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kHeroKind = 1;
 constexpr uint64_t kTenThousand = 10000;
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 uint32_t minimumLevel() {
     return config::globalset().pillage_armylevel.asUInt32();

@@ -29,10 +29,9 @@ public:
     void onCreationComplete() override;
     void onShow() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The target's texts and defenders; nothing without a target or its guild record.
     void refreshView();

@@ -5,6 +5,7 @@
 #include "layouts/UI_gang_work.h"
 #include "manager/social/armymanager.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -13,10 +14,9 @@ namespace {
 
 constexpr size_t kQuestionBuffer = 100;
 
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-std::string reminder(int number, std::initializer_list<ReminderArg> args = {}) {
+// A question of the confirm box: reminder text `number` filled with the values, cut to the box's
+// buffer.
+std::string questionText(int number, std::initializer_list<ReminderArg> args = {}) {
     return SocialCmdHandler::fitBuffer(
         ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args),
         kQuestionBuffer);
@@ -109,12 +109,12 @@ void ArmyWorkComponet::onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine
     if (name == "btn_close") {
         UIManager::sharedDirector()->remove(kScreenName);
     } else if (name == "mc_exit") {
-        ask(corps::CORPS_OP_QUIT, reminder(kQuitQuestion));
+        ask(corps::CORPS_OP_QUIT, questionText(kQuitQuestion));
     } else if (name == "mc_appoint") {
-        ask(corps::CORPS_OP_APPOINT, reminder(kAppointQuestion, {targetName_}));
+        ask(corps::CORPS_OP_APPOINT, questionText(kAppointQuestion, {targetName_}));
     } else if (name == "mc_remove") {
-        ask(corps::CORPS_OP_RELIEVE, reminder(kRelieveQuestion, {targetName_}));
+        ask(corps::CORPS_OP_RELIEVE, questionText(kRelieveQuestion, {targetName_}));
     } else if (name == "mc_fire") {
-        ask(corps::CORPS_OP_DISMISS, reminder(kDismissQuestion, {targetName_}));
+        ask(corps::CORPS_OP_DISMISS, questionText(kDismissQuestion, {targetName_}));
     }
 }

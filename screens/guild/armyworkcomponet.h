@@ -32,10 +32,9 @@ public:
     void onHide() override;
     // Which commands show.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The rows from the block and the guild manager, and the two members they name now.
     void initData();

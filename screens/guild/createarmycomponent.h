@@ -32,11 +32,10 @@ public:
     void onHide() override;
     // The input box starts with reminder 288.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void setUIData();
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The checks and the request for the typed name.
     void onClickCreate();

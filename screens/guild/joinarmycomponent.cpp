@@ -16,6 +16,7 @@
 #include "nak2000/nak_tableview.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -28,18 +29,6 @@ constexpr int kRobZOrder = 1000;
 // The withdrawal question is formatted into a buffer of this size.
 constexpr size_t kQuestionBuffer = 100;
 
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setText(nak2000::NAK_ImageLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
 const corps::RetCorpsList& storedList() {
     return ArmyManager::getInstance()->getArmyInfoList();
 }

@@ -26,7 +26,7 @@ public:
     // Forgets the price of a pending confirmation.
     void onHide() override { pendingPrice_ = 0; }
     void update() override { updateBtnState(); }
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onClick(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                  engine::Event* event) override;
 

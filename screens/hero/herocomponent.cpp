@@ -25,6 +25,7 @@
 #include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiloader.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/common/starbar.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -50,14 +51,6 @@ constexpr int kDetailZOrder = 10;
 constexpr int kListZOrder = 12;
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kOrange(255, 120, 0);
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
 
 // The rectangle of a top-level element of the layout in the layout's space: its position as
 // the lower-left corner, its content size.

@@ -72,7 +72,7 @@ public:
     void onShow() override;
     // refreshUIData.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     // The slot mode remembered, the storm effect removed.
     void onHide() override;
     void initUI() override {}
@@ -82,9 +82,6 @@ public:
     void onTouchCancelledCompoment(engine::Touch* touch, engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UIObject::onTouchBeginCompoment;
-    using UIObject::onTouchCancelledCompoment;
-    using UIObject::onTouchMovedCompoment;
 
     // --- the frame ---
     // The full refresh: cells, info panel, strip paging, red points, entry locks, storm and

@@ -14,6 +14,7 @@
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uiobject.h"
 #include "screens/common/cardselectcomponentpara.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -33,14 +34,6 @@ constexpr int kHeroLevelKind = 0;
 // Soul-up opens from this player level on.
 constexpr uint32_t kSoulupLevel = 20;
 constexpr int kSoulupReminder = 55;
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 }  // namespace
 

@@ -39,7 +39,7 @@ public:
     // Rebuilds the screen: the overlay hidden, the skill list emptied, then in hero mode the
     // hero's record, the buttons, the hero's voice, the values and the skills.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onClick(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                  engine::Event* event) override;
 

@@ -57,12 +57,10 @@ public:
 
     // Reloads the rows; from the program's third refresh on the scroll position stays.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(engine::Touch* touch, engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     UI_herolist_list* getLayout() const { return layout_; }
     nak2000::NAK_TableView* getTable() const { return table_; }

@@ -28,7 +28,7 @@ public:
     void initUI() override;
     // The can-be-reborn flag of the selected hero, then setUIData.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onClick(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                  engine::Event* event) override;
 

@@ -13,6 +13,7 @@
 #include "manager/social/armymanager.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_tableview.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/hero/selectcell.h"
 #include "ui/scrollmessagemanager.h"
@@ -37,10 +38,6 @@ constexpr int kLocked = 67;
 constexpr int kLineUpFull = 68;
 
 const engine::Color3B kGreen(0, 255, 0);
-
-void toast(int reminder) {
-    ScrollMessageManager::sharedDirector()->showReminder(reminder);
-}
 
 const Table_heroInfo* rowOf(const HeroCard* card) {
     return card ? card->heroInfo : nullptr;

@@ -38,14 +38,12 @@ public:
     void initUI() override;
     void onShow() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onDelayUpdate() override;
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // Mode 1: the line-up size of the player's level; mode 3: 1; any other mode 0.
     unsigned int getMaxSelectNum() const;

@@ -10,6 +10,7 @@
 #include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiobject.h"
+#include "screens/common/screenhelpers.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ const engine::Color3B kActiveSkillColour(255, 120, 0);
 
 bool isLong(const std::string& description) {
     return description.size() > HeroSkillList::kLongDescription;
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "nak2000/nak_button.h"
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiloader.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/hero/herocomponent.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -30,10 +31,6 @@ constexpr int kSlotScreenZOrder = 299;
 // The level gates of the rune slots' touches, by slot.
 constexpr int kRuneGateReminders[HeroComponent::kRuneSlots] = {59, 60, 61, 62};
 constexpr int kRuneSlotClosedReminder = 63;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 void setChildShown(nak2000::NAK_UIContainer* parent, const char* name, bool shown) {
     if (parent) setShown(parent->getUIChildByName(name), shown);

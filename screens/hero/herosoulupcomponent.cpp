@@ -15,6 +15,7 @@
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uiloader.h"
 #include "screens/common/materialslots.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/hero/growtheffect.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -53,18 +54,6 @@ constexpr int kStarScreenZOrder = 11;
 
 std::string text(int reminder) {
     return remindertext::get(reminder);
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& value) {
-    if (label) label->setString(value);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-void toast(int reminder) {
-    ScrollMessageManager::sharedDirector()->showReminder(reminder);
 }
 
 uint32_t money() {

@@ -45,7 +45,7 @@ public:
     void onShow() override;
     // The tab's panel shown and drawn, the other hidden, then the tab buttons' state.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onClick(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                  engine::Event* event) override;
 

@@ -21,6 +21,7 @@
 #include "nak2000/nak_uisprite.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/materialslots.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -54,14 +55,6 @@ constexpr int kItemTipsHero = 1;
 constexpr int kOtherScreenZOrder = 0;
 constexpr uint32_t kSoulupTab = 1;
 constexpr uint32_t kDevelopTab = 2;
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-std::string reminder(int number, std::initializer_list<ReminderArg> values) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, values);
-}
 
 double qualityFactor(int quality) {
     return std::pow(kQualityFactor, quality - 1);

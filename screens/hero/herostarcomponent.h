@@ -46,10 +46,9 @@ public:
     // materials, the three texts and the tab buttons. A redraw also ends the wait for the
     // star-up reply.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     void setUIData();
     void setMainHeroData();

@@ -9,6 +9,7 @@
 #include "nak2000/nak_button.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uisprite.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int kCloseZOrder = 101;
 constexpr uint32_t kShownLevel = 1;
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 void hideWidget(engine::Node* node) {
     if (node) node->setVisible(false);

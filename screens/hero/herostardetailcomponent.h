@@ -30,10 +30,9 @@ public:
     void onHide() override;
     // The list emptied, the hero's voice, then the card and the skills.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     void updateInfo();
     void updateAllSkill();

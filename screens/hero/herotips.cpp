@@ -17,6 +17,7 @@
 #include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_uicontainer.h"
 #include "screens/common/cardselectcomponentpara.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/hero/herocomponent.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -37,14 +38,6 @@ constexpr int kSoulUpLevelReminder = 55;
 // The card option screen's level-up of a hero: its two integers and its mode.
 constexpr uint32_t kOptionHeroLevelUp = 4;
 constexpr int kOptionModeLevelUp = 4;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-void reminder(int number) {
-    ScrollMessageManager::sharedDirector()->showReminder(number);
-}
 
 // A node of the file that stays after its timeline ends; null when the file gives none.
 engine::Node* lastingEffect(const char* file) {
@@ -188,7 +181,7 @@ void HeroComponent::playJinhuaGuideEffect() {
 
 bool HeroComponent::missingHero() const {
     if (selected_ != -1 && selectedHero() != 0) return false;
-    reminder(kNoHeroReminder);
+    toast(kNoHeroReminder);
     return true;
 }
 
@@ -209,7 +202,7 @@ bool HeroComponent::dispatchEntry(const std::string& name) {
     } else if (name == "btn_bag") {
         if (missingHero()) return true;
         if (player->getlevel() < config::globalset().heroPeiYang_limit.level.asUInt32()) {
-            reminder(kSoulUpLevelReminder);
+            toast(kSoulUpLevelReminder);
             return true;
         }
         screens->hide(kScreenName);
@@ -219,7 +212,7 @@ bool HeroComponent::dispatchEntry(const std::string& name) {
         screens->show("ui_soulup", 0, block, false);
     } else if (name == "btn_upgrate") {
         if (selectedHero() == 0) {
-            reminder(kNoHeroReminder);
+            toast(kNoHeroReminder);
             return true;
         }
         screens->hide(kScreenName);

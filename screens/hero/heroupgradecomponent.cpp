@@ -16,6 +16,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "nak2000/nak_uisprite.h"
 #include "screens/common/materialslots.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -36,14 +37,6 @@ constexpr float kClearDelay = 1.0f;
 constexpr size_t kEquipmentPieces = 6;
 constexpr int kSelectUpgradeMode = 3;
 constexpr int kOtherScreenZOrder = 0;
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 // A slot's own widgets, found by name among its direct children (the six slot classes have
 // the same ones).

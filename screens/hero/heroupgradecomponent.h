@@ -33,10 +33,9 @@ public:
     // The money prompt's mark cleared; the hero from the block, when there is one.
     void onShow() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The upgrade request after its gates (OK).
     void updateHero();

@@ -11,6 +11,7 @@
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uisprite.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
 
@@ -24,10 +25,6 @@ constexpr int kSecondZOrder = 4;
 constexpr int kThirdZOrder = 6;
 constexpr int kHeroZOrder = 5;
 constexpr int kTouchZOrder = 10;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 }  // namespace
 

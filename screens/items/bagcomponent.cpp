@@ -17,6 +17,7 @@
 #include "nak2000/nak_tableview.h"
 #include "nak2000/nak_uiloader.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/rewards/superstonecomponentparam.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -62,14 +63,6 @@ constexpr int kBatchCaption = 634;
 constexpr int kHeroDetailZ = 10;
 constexpr int kComposeZ = 299;
 constexpr int kBatchZ = 300;
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-void showNode(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 BagDisplayInfo heroRecord(const HeroCard& card) {
     BagDisplayInfo record;
@@ -207,11 +200,11 @@ void BagComponent::updateSelectCell(UI_fuwenselect_cell* cell, const BagDisplayI
     cell->setVisible(true);
     UI_fuwenselect_cell_hero_info_0* face = cell->getHero_info_0();
     if (!face) return;
-    showNode(face->getMc_redpoint(), false);
-    showNode(face->getMc_equipstate(), false);
-    showNode(face->getMc_select(), false);
-    showNode(face->getMc_lock(), false);
-    showNode(face->getMc_starbar(), false);
+    setShown(face->getMc_redpoint(), false);
+    setShown(face->getMc_equipstate(), false);
+    setShown(face->getMc_select(), false);
+    setShown(face->getMc_lock(), false);
+    setShown(face->getMc_starbar(), false);
     if (face->getLoader_piece()) face->getLoader_piece()->unLoad();
     UI_fuwenselect_cell_mc_starbar2* stars = face->getMc_starbar2();
     auto showStars = [stars](uint32_t star) {
@@ -239,12 +232,12 @@ void BagComponent::updateSelectCell(UI_fuwenselect_cell* cell, const BagDisplayI
         showStars(0);
         if (record.itemRow->type == kRuneType && prop) showStars(prop->info.star());
         if (isFragment(record.itemRow))
-            showNode(face->getMc_redpoint(), record.count >= record.itemRow->useValue &&
+            setShown(face->getMc_redpoint(), record.count >= record.itemRow->useValue &&
                                                  player->getlevel() > kRedPointAboveLevel);
     }
     if (face->getTxt_level()) face->getTxt_level()->setString(std::to_string(record.count));
     cell->setUIUInt64Data(record.cardId);
-    showNode(face->getMc_select(), record.cardId == selectedCardId_);
+    setShown(face->getMc_select(), record.cardId == selectedCardId_);
 }
 
 void BagComponent::updateItemDetailInfo() {
@@ -254,12 +247,12 @@ void BagComponent::updateItemDetailInfo() {
     const BagDisplayInfo* record = recordOf(selectedCardId_);
     if (selectedCardId_ == 0 || !record) {
         if (detail) detail->setString("");
-        showNode(detail, false);
-        showNode(option, false);
+        setShown(detail, false);
+        setShown(option, false);
         return;
     }
-    showNode(detail, true);
-    showNode(option, true);
+    setShown(detail, true);
+    setShown(option, true);
     if (detail) detail->setString(record->description);
     if (!option) return;
     nak2000::NAK_ImageLabel* caption = option->getTxt_option();

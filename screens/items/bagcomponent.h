@@ -50,13 +50,11 @@ public:
     void onShow() override;
     void onHide() override {}
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
     virtual int onPreload() { return 0; }
 
     // True when some prop of the prop bag is a fragment (item type 100 or 101) and its count

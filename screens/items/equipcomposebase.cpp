@@ -20,6 +20,7 @@
 #include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_uicontainer.h"
 #include "screens/common/materialslots.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -86,14 +87,6 @@ nak2000::NAK_UIContainer* redPoint(UI_equipnew_mixcell* mix, int k) {
     }
 }
 
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-void setText(nak2000::NAK_ImageLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
 // The index of the material cell a widget name names ("mc_eatitem_0" ...), or -1.
 int materialIndex(const std::string& name) {
     static const std::string prefix = "mc_eatitem_";
@@ -151,14 +144,6 @@ void EquipComposeBase::setOkShown(bool shown) {
     ok->setVisible(shown);
     ok->setTouchable(shown);
     ok->setTouchableChildren(shown);
-}
-
-std::string EquipComposeBase::reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-std::string EquipComposeBase::reminder(int number, int value) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, {value});
 }
 
 void EquipComposeBase::setOkMode(int mode, int label) {

@@ -51,12 +51,10 @@ public:
     void onHide() override;
     // The equipment panel.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(engine::Touch* touch, engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // Checks the materials of the shown compose level and sends the compose request; a
     // material short is a toast (shortMaterialReminder) and nothing is sent.
@@ -114,9 +112,6 @@ protected:
     void setOkShown(bool shown);
     // The count label's text and colour.
     void setCountText(const std::string& text, bool red);
-    // The reminder's text.
-    static std::string reminder(int number);
-    static std::string reminder(int number, int value);
 
     uint32_t itemBaseId_ = 0;
     int viewState_ = 0;

@@ -4,6 +4,7 @@
 #include "engine/base/utf8.h"
 #include "handler/msgsender.h"
 #include "manager/dungeon/fubenmanager.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 
@@ -48,7 +49,7 @@ void EquipNewComponent::chooseOkMode(uint32_t owned) {
 void EquipNewComponent::showCount(uint32_t owned) {
     std::string text;
     if (heroCardId_ != 0) {
-        text = isWorn_ ? reminder(kWornCount) : reminder(kOwnedCount, static_cast<int>(owned));
+        text = isWorn_ ? reminder(kWornCount) : reminder(kOwnedCount, {static_cast<int>(owned)});
         text = engine::utf8Prefix(text, kCountTextBytes);
     }
     setCountText(text, owned == 0 && !isWorn_);

@@ -23,6 +23,7 @@
 #include "net/cmdid.h"
 #include "screens/common/cardselectcomponentpara.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/dialogs/selectnotifydata.h"
 #include "screens/hero/selectcell.h"
 #include "ui/scrollmessagemanager.h"
@@ -86,14 +87,6 @@ const engine::Color3B kWhite(255, 255, 255);
 
 ScrollMessageManager* messages() {
     return ScrollMessageManager::sharedDirector();
-}
-
-std::string reminder(int number) {
-    return messages()->getReminderStringByIndex(number);
-}
-
-void toast(int number) {
-    messages()->showReminder(number);
 }
 
 int heroQuality(const HeroCard* card) {

@@ -25,10 +25,9 @@ public:
     void onShow() override;
     void onHide() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // Draws the rune: the icon cell, the stars, the name and the stats line. Nothing without
     // the hero, the rune entry, its prop record or its item row.

@@ -16,6 +16,7 @@
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uicontainer.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/items/nodeanimateactionmanager.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -44,10 +45,6 @@ std::string percentText(double value) {
     std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
     std::snprintf(text.data(), text.size() + 1, "%.1f%%", value);
     return text;
-}
-
-void setLabel(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 }  // namespace
@@ -140,16 +137,16 @@ void FuWenStarSuccessComponent::setUIData() {
         nak2000::NAK_Label* name = row->getChildLabelByName("txt_name");
         nak2000::NAK_Label* was = row->getChildLabelByName("txt_number0");
         nak2000::NAK_Label* now = row->getChildLabelByName("txt_number1");
-        setLabel(name,
-                 ScrollMessageManager::sharedDirector()->getReminderStringByIndex(column.reminder));
+        setText(name,
+                ScrollMessageManager::sharedDirector()->getReminderStringByIndex(column.reminder));
         if (column.percent) {
-            setLabel(was, percentText(value * before * 0.1));
-            setLabel(now, percentText(value * after * 0.1));
+            setText(was, percentText(value * before * 0.1));
+            setText(now, percentText(value * after * 0.1));
         } else {
-            setLabel(was, std::to_string(static_cast<int>(value * before)));
+            setText(was, std::to_string(static_cast<int>(value * before)));
             const std::string newValue = std::to_string(static_cast<int>(value * after));
-            setLabel(now, newValue);
-            if (card) setLabel(card->getTxt_attack(), newValue);
+            setText(now, newValue);
+            if (card) setText(card->getTxt_attack(), newValue);
         }
         row->setVisible(true);
         flyIn->addNode(row);

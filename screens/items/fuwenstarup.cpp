@@ -15,6 +15,7 @@
 #include "nak2000/nak_tableview.h"
 #include "net/cmdid.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/common/tablelistcomponent.h"
 #include "screens/dialogs/selectnotifydata.h"
 #include "screens/items/runecell.h"
@@ -29,10 +30,6 @@ namespace {
 constexpr int kConfirmValuable = 18;
 constexpr int kNoPicks = 53;
 constexpr int kMoneyKind = 2;
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
 
 const PropCard* runeOf(uint64_t id) {
     const PropCard* rune = id == 0 ? nullptr : MainCharacter::getInstance()->get_propData(id);

@@ -5,15 +5,12 @@
 #include <sstream>
 
 #include "config/tablerows.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 
 namespace runestats {
 
 namespace {
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
 
 // 60 x 2^(q-1): quality 1 is 60, each quality more doubles it (quality 0 is 30). Qualities
 // beyond 40 count as 40, far past any row, so the product stays inside 64 bits.

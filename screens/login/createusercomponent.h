@@ -33,10 +33,9 @@ public:
     void onHide() override;
     // The creation request was refused: "mc_ok" takes touches again.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // A random name from the player-name table into the name field.
     void clickChangeName();

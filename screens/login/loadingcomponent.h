@@ -28,10 +28,9 @@ public:
     void onHide() override;
     // The time-out state while the connection's time-out flag is set, else the waiting state.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // Plays the waiting animation once, creating it on first use.
     void playAnimation();

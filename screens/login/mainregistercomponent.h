@@ -37,7 +37,7 @@ public:
     void initUI() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     UI_login_enroll* getLayout() const { return layout_; }
 

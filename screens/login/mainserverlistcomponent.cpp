@@ -11,6 +11,7 @@
 #include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_uicontainer.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 #include "ui/uiutils.h"
@@ -25,10 +26,6 @@ constexpr int kReminderMaintain = 517;
 constexpr int kReminderRecent = 518;
 constexpr int kReminderNew = 519;
 constexpr int kReminderOpen = 520;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 }  // namespace
 

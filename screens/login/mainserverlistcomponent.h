@@ -45,13 +45,11 @@ public:
 
     void onCreationComplete() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // Fills row `index` from the zone entry: its key, place, texts, background and badge.
     // Nothing for a null row or entry.

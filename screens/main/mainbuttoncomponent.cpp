@@ -11,6 +11,7 @@
 #include "manager/features/othersmanager.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_uisprite.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/items/bagcomponent.h"
 #include "ui/uicomponentpara.h"
@@ -35,10 +36,6 @@ struct Observed {
     const char* name;
     engine::SelCallFuncO selector;
 };
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 uint32_t playerLevel() {
     return MainCharacter::getInstance()->getlevel();

@@ -48,7 +48,7 @@ public:
     void onHide() override;
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onClick(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                  engine::Event* event) override;
 

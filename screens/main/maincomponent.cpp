@@ -23,6 +23,7 @@
 #include "nak2000/nak_scrollview.h"
 #include "net/gametime.h"
 #include "proto/massive.pb.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/main/bigmapbgcontainer.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
@@ -55,10 +56,6 @@ const std::vector<std::string>& tileImages() {
         "bigmap/img_map_close_7.pvr.ccz", "bigmap/img_map_close_8.pvr.ccz",
     };
     return names;
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 void showRecorded(const char* name) {

@@ -77,8 +77,7 @@ public:
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
     void onTouchEndCompoment(engine::Touch* touch, engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     // --- the map points ---
     void updateQuestSectionList();

@@ -21,6 +21,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "proto/massive.pb.h"
 #include "proto/recharge.pb.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -43,18 +44,6 @@ constexpr int kCommonActivity = 8;
 constexpr int kServerOpen = 11;
 constexpr int kAngel = 14;
 constexpr int kPhoneFare = 18;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void setText(nak2000::NAK_ImageLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 // "value/maximum".
 std::string fraction(uint32_t value, uint32_t maximum) {

@@ -42,10 +42,9 @@ public:
     void onCreationComplete() override;
     // updatePlayInfo, setBtnSprite, refreshChargeBtnStatus.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // Level, name, orb, stamina, energy, money, gold, VIP; then combat power and mail.
     void updatePlayInfo();

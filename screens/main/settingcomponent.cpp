@@ -17,6 +17,7 @@
 #include "platform/androidbridge.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/oncetimer.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
@@ -28,14 +29,6 @@ constexpr int kExperienceText = 558;
 constexpr int kStrengthText = 559;
 constexpr int kEnergyText = 560;
 constexpr int kCountDownText = 561;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 // One regenerated point of a value below its maximum: the point is added when its time has
 // come (`next` at or before `now`), otherwise the count-down shows the seconds left.

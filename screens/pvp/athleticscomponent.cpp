@@ -14,6 +14,7 @@
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_label.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/pvp/arenaband.h"
 #include "screens/pvp/athleticscontainer.h"
 #include "ui/scrollmessagemanager.h"
@@ -27,10 +28,6 @@ constexpr int kOwnRankSlot = 0;
 constexpr int kPointsSlot = 2;
 constexpr int kBoughtSlot = 3;
 constexpr int kTriesLeftSlot = 4;
-
-void showNode(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 }  // namespace
 
@@ -101,13 +98,13 @@ void AthleticsComponent::setPlayerInfo() {
     const bool battle = tab_ == kBattleTab;
     const bool rank = tab_ == kRankTab;
     const bool exchange = tab_ == kExchangeTab;
-    showNode(layout_->getMc_refresh(), battle);
-    showNode(layout_->getMc_giftlistbutton(), battle || rank);
-    showNode(layout_->getMc_playerrank(), battle);
-    showNode(layout_->getMc_playerrank2(), rank);
-    showNode(layout_->getMc_exchange_tips(), exchange);
-    showNode(layout_->getTxt_battlenum(), battle);
-    showNode(layout_->getMc_buy(), battle);
+    setShown(layout_->getMc_refresh(), battle);
+    setShown(layout_->getMc_giftlistbutton(), battle || rank);
+    setShown(layout_->getMc_playerrank(), battle);
+    setShown(layout_->getMc_playerrank2(), rank);
+    setShown(layout_->getMc_exchange_tips(), exchange);
+    setShown(layout_->getTxt_battlenum(), battle);
+    setShown(layout_->getMc_buy(), battle);
     AthleticsManager* arena = AthleticsManager::getInstance();
     ScrollMessageManager* reminders = ScrollMessageManager::sharedDirector();
     const uint32_t ownRank = arena->counters[kOwnRankSlot];

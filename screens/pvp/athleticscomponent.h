@@ -36,10 +36,9 @@ public:
     // The player's block, then the tab's container (made when missing), shown alone and
     // refreshed.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     void setPlayerInfo();
     // The try purchase: its price asked in the confirm box, or the gold prompt, or the VIP

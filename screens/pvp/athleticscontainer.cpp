@@ -14,6 +14,7 @@
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_tableview.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/pvp/arenaband.h"
 #include "screens/pvp/athleticscomponent.h"
 #include "ui/scrollmessagemanager.h"
@@ -29,11 +30,6 @@ constexpr size_t kQuestionBuffer = 100;
 constexpr int kOpponentRankSlot = 1;
 constexpr int kPointsSlot = 2;
 constexpr int kTriesLeftSlot = 4;
-
-template <class Label>
-void setText(Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 std::string nameAndLevel(const msg::CompeterInfo& player) {
     return ReminderFormat::format("%s Lv%d", {player.name(), static_cast<int>(player.level())});

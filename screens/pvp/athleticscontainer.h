@@ -64,7 +64,7 @@ public:
     engine::Size tableCellSizeForIndex(engine::TableView* table, unsigned int idx) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     int getKind() const { return kind_; }
     nak2000::NAK_TableView* getTableView() const { return table_; }

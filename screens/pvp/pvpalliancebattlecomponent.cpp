@@ -16,6 +16,7 @@
 #include "nak2000/nak_uicontainer.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
@@ -42,18 +43,6 @@ constexpr size_t kMemberTextBytes = 49;
 std::string formatted(int number, std::initializer_list<ReminderArg> args, size_t bytes) {
     return engine::utf8Prefix(
         ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args), bytes);
-}
-
-void showNode(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void setText(nak2000::NAK_ImageLabel* label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 void empty(engine::Node* holder) {
@@ -111,26 +100,26 @@ void PVPAllianceBattleComponent::setUIDataWithOutCamp() {
     UIComponentPara* block = getComponentParam();
     if (!layout_ || !block) return;
     const int phase = block->getIntParam();
-    if (phase == kFighting) showNode(layout_->getTxt_tips(), false);
-    if (phase == kResult) showNode(layout_->getTxt_tips(), true);
-    showNode(layout_->getTxt_me(), false);
-    showNode(layout_->getMc_ping(), false);
+    if (phase == kFighting) setShown(layout_->getTxt_tips(), false);
+    if (phase == kResult) setShown(layout_->getTxt_tips(), true);
+    setShown(layout_->getTxt_me(), false);
+    setShown(layout_->getMc_ping(), false);
     UI_pvpalliancebattle_mc_alliance_0* orin = layout_->getMc_alliance_0();
     UI_pvpalliancebattle_mc_alliance_1* telmu = layout_->getMc_alliance_1();
     if (orin) {
-        showNode(orin->getMc_win(), false);
-        showNode(orin->getMc_me(), false);
+        setShown(orin->getMc_win(), false);
+        setShown(orin->getMc_me(), false);
         setText(orin->getTxt_score_0(), kUnknownScore);
     }
     if (telmu) {
-        showNode(telmu->getMc_win(), false);
-        showNode(telmu->getMc_me(), false);
+        setShown(telmu->getMc_win(), false);
+        setShown(telmu->getMc_me(), false);
         setText(telmu->getTxt_score_1(), kUnknownScore);
     }
     if (layout_->getMc_scorebar1()) layout_->getMc_scorebar1()->setScaleX(0.5f);
-    showNode(layout_->getMc_addinfo(), true);
-    showNode(layout_->getMc_herolist_0(), false);
-    showNode(layout_->getMc_herolist_1(), false);
+    setShown(layout_->getMc_addinfo(), true);
+    setShown(layout_->getMc_herolist_0(), false);
+    setShown(layout_->getMc_herolist_1(), false);
     engine::Node* points[2] = {
         layout_->getMc_go_0() ? layout_->getMc_go_0()->getMc_gravityPoint() : nullptr,
         layout_->getMc_go_1() ? layout_->getMc_go_1()->getMc_gravityPoint() : nullptr};
@@ -160,11 +149,11 @@ void PVPAllianceBattleComponent::setUIDataWithCamp() {
     engine::Node* telmuPoint =
         layout_->getMc_go_1() ? layout_->getMc_go_1()->getMc_gravityPoint() : nullptr;
     if (phase == kFighting) {
-        showNode(layout_->getTxt_tips(), false);
-        showNode(layout_->getTxt_me(), true);
-        showNode(orinWin, false);
-        showNode(telmuWin, false);
-        showNode(layout_->getMc_ping(), false);
+        setShown(layout_->getTxt_tips(), false);
+        setShown(layout_->getTxt_me(), true);
+        setShown(orinWin, false);
+        setShown(telmuWin, false);
+        setShown(layout_->getMc_ping(), false);
         std::string text;
         if (day >= 1 && day <= 5)
             text = formatted(kWeekdayText, {first, second, chances}, kPhaseTextBytes);
@@ -177,25 +166,25 @@ void PVPAllianceBattleComponent::setUIDataWithCamp() {
                      kSwordTag);
     } else if (phase == kResult) {
         const bool tie = scores[0] == scores[1];
-        showNode(orinWin, scores[0] > scores[1]);
-        showNode(telmuWin, scores[1] > scores[0]);
-        showNode(layout_->getMc_ping(), tie);
-        showNode(layout_->getTxt_tips(), true);
+        setShown(orinWin, scores[0] > scores[1]);
+        setShown(telmuWin, scores[1] > scores[0]);
+        setShown(layout_->getMc_ping(), tie);
+        setShown(layout_->getTxt_tips(), true);
         setText(layout_->getTxt_me(),
                 day == 0 ? formatted(kSundayText, {second}, kPhaseTextBytes) : std::string());
-        showNode(layout_->getTxt_me(), true);
+        setShown(layout_->getTxt_me(), true);
         empty(orinPoint);
         empty(telmuPoint);
     }
     if (orin) {
         setText(orin->getTxt_score_0(), std::to_string(scores[0]));
-        showNode(orin->getMc_me(), camp == uint32_t(kOrin));
+        setShown(orin->getMc_me(), camp == uint32_t(kOrin));
     }
     if (telmu) {
         setText(telmu->getTxt_score_1(), std::to_string(scores[1]));
-        showNode(telmu->getMc_me(), camp != uint32_t(kOrin));
+        setShown(telmu->getMc_me(), camp != uint32_t(kOrin));
     }
-    showNode(layout_->getMc_addinfo(), false);
+    setShown(layout_->getMc_addinfo(), false);
     setScoreBar(scores[0], scores[1]);
     if (UI_pvpalliancebattle_mc_herolist_0* list = layout_->getMc_herolist_0()) {
         list->setVisible(true);

@@ -56,10 +56,9 @@ public:
     virtual void onUpdate() {}
     // setUIData.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     void setUIData();
     void setUIDataWithOutCamp();

@@ -39,10 +39,9 @@ public:
     // With a block: the member count (reminder 543 or 544) and the table reloaded; always the
     // rows shown again half a second later.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // (n + 1) / 2 rows for n members.
     unsigned int numberOfCellsInTableView(engine::TableView* table) override;

@@ -26,6 +26,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/pvp/pvprankpodium.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
@@ -39,21 +40,9 @@ constexpr size_t kRankTipBytes = 199;
 constexpr size_t kTimesLeftBytes = 99;
 constexpr size_t kQuestionBytes = 99;
 
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
 std::string formatted(int number, std::initializer_list<ReminderArg> args, size_t bytes) {
     return engine::utf8Prefix(
         ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args), bytes);
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void showNode(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
 }
 
 void select(nak2000::NAK_Button* button, bool selected) {
@@ -116,7 +105,7 @@ VerticalScrollList* PVPComponent::listOf(int tab) {
 
 void PVPComponent::showList(int tab, bool visible) {
     VerticalScrollList* list = listOf(tab);
-    if (list) showNode(list->getScrollView(), visible);
+    if (list) setShown(list->getScrollView(), visible);
 }
 
 void PVPComponent::setShowType(int type) {
@@ -149,8 +138,8 @@ void PVPComponent::applyTab() {
            currentTab_ == PVP_UI_TYPE_EXCHANGE);
     for (int tab : {PVP_UI_TYPE_USER, PVP_UI_TYPE_RANK, PVP_UI_TYPE_EXCHANGE})
         showList(tab, tab == currentTab_);
-    showNode(layout_->getMc_refresh(), currentTab_ == PVP_UI_TYPE_USER);
-    showNode(layout_->getMc_refresh_num(), currentTab_ == PVP_UI_TYPE_USER);
+    setShown(layout_->getMc_refresh(), currentTab_ == PVP_UI_TYPE_USER);
+    setShown(layout_->getMc_refresh_num(), currentTab_ == PVP_UI_TYPE_USER);
     switch (currentTab_) {
         case PVP_UI_TYPE_USER:
             setUserTip();
@@ -282,7 +271,7 @@ void PVPComponent::fillTypeRankCellData(UI_pvp_rankcell* cell, const msg::pvp_us
     setText(cell->getTxt_rank(), formatted(kTodayRank, {index - 2}, kRankTipBytes));
     setText(cell->getTxt_score(), std::to_string(entry.wingold()) + reminder(kGoldUnit));
     const bool player = static_cast<int32_t>(entry.charid()) >= 0;
-    showNode(cell->getMc_show(), index <= kLastVisitRow && player);
+    setShown(cell->getMc_show(), index <= kLastVisitRow && player);
 }
 
 void PVPComponent::buildExchange() {

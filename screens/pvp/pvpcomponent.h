@@ -85,14 +85,12 @@ public:
     void onShow() override;
     // The opponents and the ranking rebuilt from PVPUserManager.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onHide() override {}
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // Switches to the tab; a change to tab 1 asks for the counters (and a free match while no
     // opponent is listed).

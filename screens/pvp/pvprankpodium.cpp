@@ -4,17 +4,10 @@
 
 #include "layouts/UI_pvp_rank_yesterday.h"
 #include "nak2000/nak_label.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 
 namespace pvprankpodium {
-
-namespace {
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-}  // namespace
 
 void fillPlace(nak2000::NAK_UISprite* place, nak2000::NAK_Label* name, nak2000::NAK_Label* gold,
                const msg::pvp_user_info& entry) {

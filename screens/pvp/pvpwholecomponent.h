@@ -22,10 +22,9 @@ public:
     void onCreationComplete() override;
     // The three gate texts.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The gate text for a player of `level`: the gate and "级开放" below it, else reminder 170.
     static std::string gateText(uint32_t level, uint32_t gate);

@@ -10,14 +10,11 @@
 #include "engine/base/log.h"
 #include "layouts/UI_newitem_tenth.h"
 #include "nak2000/nak_uicontainer.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
 
 namespace {
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 SoulLevelUp* effect(const char* file) {
     SoulLevelUp* node = AnimateActionManager::getInstance()->createAniNode<SoulLevelUp>(file);

@@ -20,6 +20,7 @@
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_uicontainer.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/items/nodeanimateactionmanager.h"
 #include "screens/rewards/showcardblock.h"
 #include "ui/scrollmessagemanager.h"
@@ -36,24 +37,12 @@ constexpr int kDefenceReminder = 419;
 // The guarantee line is written into a buffer of 100 bytes.
 constexpr size_t kGuaranteeBufferSize = 100;
 
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-void setLabel(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
 // One row of the upgrade panel: its name reminder and the values before and after.
 void fillRow(nak2000::NAK_UIContainer* row, int nameReminder, uint32_t before, uint32_t after) {
     if (!row) return;
-    setLabel(row->getChildLabelByName("txt_name"), reminder(nameReminder));
-    setLabel(row->getChildLabelByName("txt_number0"), std::to_string(before));
-    setLabel(row->getChildLabelByName("txt_number1"), std::to_string(after));
+    setText(row->getChildLabelByName("txt_name"), reminder(nameReminder));
+    setText(row->getChildLabelByName("txt_number0"), std::to_string(before));
+    setText(row->getChildLabelByName("txt_number1"), std::to_string(after));
     row->setVisible(true);
     NodeAnimateActionManager::getInstance()->addNode(row);
 }

@@ -15,6 +15,7 @@
 #include "manager/cards/propertymanager.h"
 #include "manager/dungeon/fubenenduimanager.h"
 #include "nak2000/nak_uicontainer.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -26,10 +27,6 @@ constexpr int kBoxZOrder = 99;
 constexpr int kIconZOrder = 100;
 constexpr int kPromptZOrder = 1000;
 constexpr int kTouchZOrder = 1001;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 // The pieces of the text between the separators, empty ones included.
 std::vector<std::string> split(const std::string& text, char separator) {

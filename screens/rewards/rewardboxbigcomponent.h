@@ -26,10 +26,9 @@ public:
     void onCreationComplete() override;
     void onShow() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The number of hero, equipment and material entries.
     void setRewardNum();

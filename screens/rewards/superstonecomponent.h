@@ -38,15 +38,13 @@ public:
     void onShow() override;
     void onHide() override {}
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onDelayUpdate() override;
     void onTouchBeginCompoment(engine::Touch*, engine::Event*) override {}
     void onTouchBeginCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                                engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     // --- The table's data source: offers / 3 + 1 rows ---
     unsigned int numberOfCellsInTableView(engine::TableView* table) override;

@@ -8,6 +8,7 @@
 #include "manager/features/othersmanager.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_label.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/shop/shopgoods.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -28,10 +29,6 @@ constexpr int kGoldReminder = 178;
 
 int allowanceOf(int rowId) {
     return OthersManager::getInstance()->getAvailableBuyTimes(rowId).first;
-}
-
-void showReminder(int number) {
-    ScrollMessageManager::sharedDirector()->showReminder(number);
 }
 
 }  // namespace
@@ -107,7 +104,7 @@ void BatchShopComponent::setBatchShopData() {
 
 void BatchShopComponent::minus() {
     if (quantity_ < 2)
-        showReminder(kAtLeastOneReminder);
+        toast(kAtLeastOneReminder);
     else
         --quantity_;
 }
@@ -117,14 +114,14 @@ void BatchShopComponent::plus() {
     if (allowance > quantity_ || shopgoods::isUnlimited(allowance))
         ++quantity_;
     else
-        showReminder(kNoMoreReminder);
+        toast(kNoMoreReminder);
 }
 
 void BatchShopComponent::minus10() {
     if (quantity_ > 10)
         quantity_ -= 10;
     else if (quantity_ < 2)
-        showReminder(kAtLeastOneReminder);
+        toast(kAtLeastOneReminder);
     else
         quantity_ = 1;
 }
@@ -134,7 +131,7 @@ void BatchShopComponent::plus10() {
     if (shopgoods::isUnlimited(allowance) || allowance > quantity_ + 9)
         quantity_ += 10;
     else if (allowance <= quantity_)
-        showReminder(kNoMoreReminder);
+        toast(kNoMoreReminder);
     else
         quantity_ = allowance;
 }

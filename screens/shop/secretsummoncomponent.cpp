@@ -18,6 +18,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -41,22 +42,9 @@ ScrollMessageManager* reminders() {
     return ScrollMessageManager::sharedDirector();
 }
 
-std::string reminder(int number) {
-    return reminders()->getReminderStringByIndex(number);
-}
-
 std::string formatted(int number, int64_t value) {
     return engine::utf8Prefix(reminders()->getReminderStringByIndex(number, {value}),
                               kTextBufferSize - 1);
-}
-
-template <class Label>
-void setText(Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 uint64_t now() {

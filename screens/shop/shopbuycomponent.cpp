@@ -14,6 +14,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/shop/shopgoods.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -30,10 +31,6 @@ constexpr int kVipNeededReminder = 249;
 // The limit text is formatted into a buffer of 100 bytes.
 constexpr size_t kTextBufferSize = 100;
 constexpr const char* kTimes = "  × ";
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 void hideNode(engine::Node* node) {
     if (node) node->setVisible(false);

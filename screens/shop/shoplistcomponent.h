@@ -29,12 +29,10 @@ public:
     void onShow() override;
     void onHide() override {}
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchBeginCompoment(engine::Touch* touch, engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The summon red point: shown while either free summon is due.
     void updateShopList();

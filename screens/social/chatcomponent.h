@@ -39,10 +39,9 @@ public:
     void onShow() override;
     void onHide() override;
     void update() override {}
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // A sender's button in a line: its tag names the player the popup opens for.
     void onNodeClick(int type, const std::string& tag, uint64_t data,

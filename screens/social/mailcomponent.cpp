@@ -16,6 +16,7 @@
 #include "nak2000/nak_uiloader.h"
 #include "net/gametime.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
@@ -31,16 +32,6 @@ constexpr int kRobbedWon = 503;
 constexpr int kRobbedLost = 504;
 const engine::Color3B kRed(255, 0, 0);
 const engine::Color3B kGreen(0, 255, 0);
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
 
 // Whether the player holds a prop of the base id. The prop bag is keyed by card id, so the
 // cards are read one by one (MainCharacter::get_prop_num takes the base id for a card id).

@@ -10,6 +10,7 @@
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_label.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/social/mailcomponent.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -23,10 +24,6 @@ constexpr int kAlreadyTaken = 81;
 constexpr int kAddingYourself = 82;
 constexpr int kAlreadyFriends = 83;
 constexpr int kTakeBeforeDeleting = 84;
-
-void toast(int number) {
-    ScrollMessageManager::sharedDirector()->showReminder(number);
-}
 
 template <class Button>
 void caption(Button* button, int reminder) {

@@ -18,6 +18,7 @@
 #include "net/gametime.h"
 #include "proto/massive.pb.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/social/mailcomponent.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -52,19 +53,10 @@ constexpr float kTallWindowLift = 140;
 NewFriendManager* friends() {
     return NewFriendManager::getInstance();
 }
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
 std::string formatted(int number, std::initializer_list<ReminderArg> args) {
     std::string text =
         ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
     return engine::utf8Prefix(text, kTextBuffer - 1);
-}
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 // A container made touchable or not, its button selected when it is not.
 template <class Container, class Button>

@@ -9,17 +9,10 @@
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_textinput.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
-
-namespace {
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-}  // namespace
 
 PrivateMsgComponent::~PrivateMsgComponent() {
     if (layout_ && layout_->getTxt_input()) layout_->getTxt_input()->setDelegate(nullptr);

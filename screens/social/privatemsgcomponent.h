@@ -33,10 +33,9 @@ public:
     void onCreationComplete() override;
     void onShow() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // --- The edit box's events ---
     void editBoxTextChanged(engine::EditBox* editBox, const std::string& text) override;

@@ -23,7 +23,7 @@ public:
     void onShow() override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     // The share of the mode; false for a mode that shares nothing.
     bool share();

@@ -22,10 +22,9 @@ public:
 
     void onCreationComplete() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     UI_socialwhole* getLayout() const { return layout_; }
 

@@ -11,31 +11,20 @@
 #include "manager/player/maincharacter.h"
 #include "nak2000/nak_label.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
 namespace {
 
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void showNode(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
 // One difficulty's panel and its entry button.
 template <class Panel>
 void setPanel(Panel* panel, engine::Node* entry, bool open, int closedReminder) {
-    showNode(entry, open);
+    setShown(entry, open);
     if (!panel) return;
     panel->setTouchable(open);
     setNodeEffect(panel, open ? NewTowerComponent::kPlainEffect : NewTowerComponent::kGreyEffect);
-    showNode(panel->getMc_lock(), !open);
+    setShown(panel->getMc_lock(), !open);
     setText(panel->getTxt_info_0(),
             reminder(open ? NewTowerComponent::kOpenReminder : closedReminder));
 }
@@ -107,9 +96,9 @@ void NewTowerComponent::setUIData() {
     setEffect(normal, kPlainEffect);
     setEffect(hard, kPlainEffect);
     setEffect(hell, kPlainEffect);
-    showNode(layout_->getMc_normal(), true);
+    setShown(layout_->getMc_normal(), true);
     if (normal) {
-        showNode(normal->getMc_lock(), false);
+        setShown(normal->getMc_lock(), false);
         setText(normal->getTxt_info_0(), reminder(kOpenReminder));
     }
 
@@ -124,9 +113,9 @@ void NewTowerComponent::setUIData() {
     // 5. A run in progress keeps to its own difficulty.
     const int running = runPosition(record.cursection());
     if (running >= 1 && running <= 3) {
-        showNode(layout_->getMc_normal(), running == 1);
-        showNode(layout_->getMc_hard(), running == 2);
-        showNode(layout_->getMc_hell(), running == 3);
+        setShown(layout_->getMc_normal(), running == 1);
+        setShown(layout_->getMc_hard(), running == 2);
+        setShown(layout_->getMc_hell(), running == 3);
         setEffect(normal, running == 1 ? kPlainEffect : kGreyEffect);
         setEffect(hard, running == 2 ? kPlainEffect : kGreyEffect);
         setEffect(hell, running == 3 ? kPlainEffect : kGreyEffect);

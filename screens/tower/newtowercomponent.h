@@ -46,12 +46,11 @@ public:
 
     void onCreationComplete() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onHide() override;
     void setUIData();
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The position (1, 2 or 3) of a section among the kind-10 sections; 0 for section 0; a
     // section that is none of them counts them all.

@@ -16,6 +16,7 @@
 #include "screens/common/confirmask.h"
 #include "screens/common/rewardicon.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -31,12 +32,6 @@ constexpr int kRefusedCurrency = 91;
 constexpr int kRefusedLimit = 92;
 constexpr int kHeroKind = 1;
 
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-std::string reminder(int number, std::initializer_list<ReminderArg> args = {}) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
-}
 std::vector<const Table_towerNewExchange*> offers() {
     return Table_Manager::getInstance()->getTable_towerNewExchangeList();
 }

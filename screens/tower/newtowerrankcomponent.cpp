@@ -12,6 +12,7 @@
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_tableview.h"
 #include "screens/common/rowkey.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
@@ -28,12 +29,6 @@ constexpr uint32_t kLastPlace = 1000;
 constexpr const char* kEmptyPlace = "?????";
 constexpr const char* kFloorAndStars = "%d层  %d星";
 
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-std::string reminder(int number, std::initializer_list<ReminderArg> args = {}) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
-}
 const msg::tower_rank_list& ranking() {
     return FubenManager::getInstance()->getNewFuWenRankData();
 }
@@ -123,9 +118,9 @@ void NewTowerRankComponent::setPlayRankInfo() {
     const msg::tower_rank_list& list = ranking();
     const uint32_t yesterday = list.yestodayrank();
     const std::string yesterdayText =
-        yesterday == kNotRanked ? reminder(kUnranked) : placeText(yesterday);
-    setText(layout_->getTxt_me(), reminder(kToday) + placeText(list.todayrank()) + "   " +
-                                      reminder(kYesterday) + yesterdayText);
+        yesterday == kNotRanked ? reminder(kUnranked, {}) : placeText(yesterday);
+    setText(layout_->getTxt_me(), reminder(kToday, {}) + placeText(list.todayrank()) + "   " +
+                                      reminder(kYesterday, {}) + yesterdayText);
 }
 
 void NewTowerRankComponent::setYestdayCellData(UI_pvp_rank_yesterday* podium) {

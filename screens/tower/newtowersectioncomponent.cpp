@@ -13,6 +13,7 @@
 #include "nak2000/nak_animationassetscache.h"
 #include "nak2000/nak_label.h"
 #include "nak2000/nak_scrollview.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 
@@ -30,14 +31,6 @@ std::string bounded(int number, uint32_t value) {
     if (text.size() >= NewTowerSectionComponent::kLabelBuffer)
         text.resize(NewTowerSectionComponent::kLabelBuffer - 1);
     return text;
-}
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void showNode(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 }  // namespace
@@ -153,8 +146,8 @@ void NewTowerSectionComponent::setUIStatus() {
         auto* bonus = dynamic_cast<UI_towermap_mc_bonus0*>(bonusAt(i));
         if (!bonus) continue;
         const bool toTake = i >= c || (i == c - 1 && s == kBonusWaits);
-        showNode(bonus->getMc_bonuspoint(), toTake);
-        showNode(bonus->getMc_bonuspoint2(), !toTake);
+        setShown(bonus->getMc_bonuspoint(), toTake);
+        setShown(bonus->getMc_bonuspoint2(), !toTake);
         bonus->setUIIntData(i);
     }
     addArrowEffect();

@@ -46,7 +46,7 @@ public:
     void onCreationComplete() override;
     // The section's data, the marks, the bonus panel, then the saved map position.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void onShow() override {}
     void onHide() override;
 
@@ -66,8 +66,6 @@ public:
                                engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
 
     UI_newtowersecond* getLayout() const { return layout_; }
     UI_towermap* getTowerMap() const { return towerMap_; }

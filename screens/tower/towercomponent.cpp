@@ -23,20 +23,13 @@
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiloader.h"
 #include "screens/common/confirmask.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
 
 namespace {
-
-std::string reminder(int number) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-}
-
-void setImageText(nak2000::NAK_ImageLabel* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 // The showcase reward of a floor, "kind:id": its parts.
 std::vector<std::string_view> rewardParts(const FubenInfo& floor) {
@@ -156,14 +149,14 @@ void TowerComponent::updateFubenInfo() {
     // 1. The fight button.
     if (go) {
         if (passed(*floor) && floor->canEnter > 0) {
-            setImageText(go->getTxt_go(), reminder(kPassedReminder));
+            setText(go->getTxt_go(), reminder(kPassedReminder));
         } else if (passed(*floor) && floor->canEnter == 0) {
-            setImageText(go->getTxt_go(), reminder(kPassedReminder));
+            setText(go->getTxt_go(), reminder(kPassedReminder));
             if (button) button->setEnabled(false);
         } else {
-            setImageText(go->getTxt_go(),
-                         ScrollMessageManager::sharedDirector()->getReminderStringByIndex(
-                             kChallengesReminder, {fuben->towerTriesLeft}));
+            setText(go->getTxt_go(),
+                    ScrollMessageManager::sharedDirector()->getReminderStringByIndex(
+                        kChallengesReminder, {fuben->towerTriesLeft}));
             if (button) button->setEnabled(true);
         }
     }
@@ -195,7 +188,7 @@ void TowerComponent::updateFubenInfo() {
         const int id = parts.size() > 1 ? tablecell::CellText::toInt(parts[1]) : 0;
         UIDataManager::getInstance()->fillLoadContainer(icon, kind, uint32_t(id), 0,
                                                         kRewardIconSize);
-        setImageText(icon->getTxt_num(), std::string());
+        setText(icon->getTxt_num(), std::string());
     }
 }
 

@@ -45,7 +45,7 @@ public:
     void onShow() override;
     // Rebuilds the pages of the current section.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     // The fight button, the lock text and the showcase reward of the page shown.
     void updateFubenInfo();
     // Turns the page by the sign of dx (left: the next one), held within the pages.
@@ -57,9 +57,6 @@ public:
     void onTouchCancelledCompoment(engine::Touch* touch, engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchCancelledCompoment;
-    using UICompoment::onTouchMovedCompoment;
 
     UI_tower* getLayout() const { return layout_; }
     SwipePager& getPager() { return pager_; }

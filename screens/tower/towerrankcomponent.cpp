@@ -10,20 +10,9 @@
 #include "nak2000/nak_tableview.h"
 #include "nak2000/nak_tableviewcell.h"
 #include "nak2000/nak_uicontainer.h"
+#include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
-
-namespace {
-
-void setText(nak2000::NAK_Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-std::string formatted(int number, std::initializer_list<ReminderArg> args) {
-    return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number, args);
-}
-
-}  // namespace
 
 TowerRankComponent::~TowerRankComponent() {
     if (table_) {
@@ -72,7 +61,7 @@ void TowerRankComponent::setSelfRankData() {
             ScrollMessageManager::sharedDirector()->getReminderStringByIndex(kUnrankedReminder));
         return;
     }
-    std::string line = formatted(
+    std::string line = reminder(
         kOwnPlaceReminder, {floorName(ranking.score()), waveOf(ranking.score()), placeText(place)});
     // The line's buffer holds 99 bytes.
     if (line.size() >= kOwnLineBuffer) line.resize(kOwnLineBuffer - 1);
@@ -82,10 +71,10 @@ void TowerRankComponent::setSelfRankData() {
 void TowerRankComponent::setCellData(UI_tower_rankcell* row, const msg::pve_rank_node& node,
                                      unsigned index) {
     if (!row) return;
-    setText(row->getTxt_rank(), formatted(kPlaceReminder, {index + 1}));
+    setText(row->getTxt_rank(), reminder(kPlaceReminder, {index + 1}));
     setText(row->getTxt_name(), node.playername());
     setText(row->getTxt_score(),
-            formatted(kScoreReminder, {floorName(node.score()), waveOf(node.score())}));
+            reminder(kScoreReminder, {floorName(node.score()), waveOf(node.score())}));
 }
 
 void TowerRankComponent::update() {

@@ -47,7 +47,7 @@ public:
     void onCreationComplete() override;
     // The own line, then the rows again.
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void setSelfRankData();
     void setCellData(UI_tower_rankcell* row, const msg::pve_rank_node& node, unsigned index);
     // A ranked player's row: the visit is not offered here (reminder 43).
@@ -67,7 +67,6 @@ public:
 
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
 
     // The place as the lines show it: above 1000 "1000+".
     static std::string placeText(int place);

@@ -29,11 +29,10 @@ public:
 
     void onCreationComplete() override;
     void update() override;
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void setUIData();
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchEndCompoment;
     void onClickHandel(int offer);
 
     // The star price of a tier (1 30, 2 15, 3 3; any other 0).

@@ -17,6 +17,7 @@
 #include "nak2000/nak_scrollview.h"
 #include "nak2000/nak_uicontainer.h"
 #include "nak2000/nak_uiloader.h"
+#include "screens/common/screenhelpers.h"
 #include "screens/common/starbar.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
@@ -30,10 +31,6 @@ constexpr const char* kPictureName = "mc_heroPicture_";
 constexpr const char* kHeroEffect = "ccb/yingxiongjiemian0%d.ccbi";
 const engine::Color3B kWhite{255, 255, 255};
 const engine::Color3B kOrange{255, 120, 0};
-
-void showNode(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 const Table_heroInfo* heroRow(const msg::heroinfo& hero) {
     return Table_Manager::getInstance()->getTable_heroInfo(static_cast<int>(hero.dwbaseid()));
@@ -141,11 +138,11 @@ void VisitComponent::setHeroFaceCellsData() {
         if (!cell) continue;
         const msg::heroinfo& hero = heroes_.card(i);
         if (cell->getTxt_level()) cell->getTxt_level()->setString(std::string());
-        showNode(cell->getMc_none(), false);
-        showNode(cell->getMc_select(), false);
-        showNode(cell->getMc_lock(), false);
-        showNode(cell->getTxt_lock_level(), false);
-        showNode(cell->getMc_redpoint_hero(), false);
+        setShown(cell->getMc_none(), false);
+        setShown(cell->getMc_select(), false);
+        setShown(cell->getMc_lock(), false);
+        setShown(cell->getTxt_lock_level(), false);
+        setShown(cell->getMc_redpoint_hero(), false);
         if (const Table_heroInfo* row = heroRow(hero))
             UIDataManager::getInstance()->fillHeroContainer(cell, nullptr, row, kFaceIconSize,
                                                             false);
@@ -265,7 +262,7 @@ void VisitComponent::setHeroInfo() {
         if (label) label->setString(std::string());
     if (row->quality >= 1 && row->quality <= 5 && labels[row->quality - 1])
         labels[row->quality - 1]->setString(row->name);
-    showNode(panel->getLoader_career(), false);
+    setShown(panel->getLoader_career(), false);
 }
 
 void VisitComponent::pageHeroFaceScroll() {
@@ -304,7 +301,7 @@ void VisitComponent::setSelectHeroEffect() {
     for (int i = 0; i < count_; ++i) {
         UI_hero_cell* face = faceCell(i);
         if (face && face->getMc_hero_cell())
-            showNode(face->getMc_hero_cell()->getMc_select(), i == shown_);
+            setShown(face->getMc_hero_cell()->getMc_select(), i == shown_);
     }
 }
 

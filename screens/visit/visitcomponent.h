@@ -69,9 +69,7 @@ public:
     void onTouchCancelledCompoment(engine::Touch* touch, engine::Event* event) override;
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                              engine::Event* event) override;
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchCancelledCompoment;
-    using UICompoment::onTouchMovedCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     int getCurrent() const { return current_; }
     int getShown() const { return shown_; }

@@ -26,7 +26,7 @@ public:
                              engine::Event*) override {
         if (widget != nullptr) touched_->push_back(widget->getUIName());
     }
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
     UI_messagebox* layout_ = nullptr;
 
 private:

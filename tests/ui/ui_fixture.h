@@ -37,7 +37,7 @@ public:
         note("update");
         if (whenUpdated) whenUpdated();
     }
-    using UICompoment::update;
+    KESRA_UI_OVERLOADS(UICompoment);
     void initUI() override { note("initUI"); }
     void addEvent() override { note("addEvent"); }
     void onDelayUpdate() override { note("onDelayUpdate"); }
@@ -58,7 +58,6 @@ public:
         note("ended:" + widget->getUIName());
     }
     void onTouchBeginCompoment(engine::Touch*, engine::Event*) override { note("touch1"); }
-    using UICompoment::onTouchEndCompoment;
 
     // A button named `name` of 100 x 100 points with its lower-left corner at (x, y) in the
     // screen's space.

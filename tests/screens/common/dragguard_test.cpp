@@ -56,8 +56,7 @@ public:
         if (guard.isDrag(list.getScrollView())) return;
         if (widget->getUIName().rfind("row", 0) == 0) taps_->push_back(widget->getUIName());
     }
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     VerticalScrollList list;
     DragGuard guard;

@@ -114,8 +114,7 @@ public:
         if (guard.isDrag(list.getScrollView())) return;
         if (widget->getUIName() == "mc_item_0") rewardicon::showTips(widget);
     }
-    using UICompoment::onTouchBeginCompoment;
-    using UICompoment::onTouchEndCompoment;
+    KESRA_UI_OVERLOADS(UICompoment);
 
     UI_levelupgift* layout = nullptr;
     VerticalScrollList list;
