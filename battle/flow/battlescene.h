@@ -78,7 +78,6 @@ public:
     static constexpr int kCheckInterval = 60;
     static constexpr int kDefaultLifeCount = 10;
     static constexpr int kSpeedReminder = 22;
-    static constexpr int kLifeLostSound = 26;
     static constexpr int kCountDownAnimateId = 1;
     static constexpr const char* kCountDownFile = "ccb/zhandoudaoshu.ccbi";
 

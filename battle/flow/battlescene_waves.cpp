@@ -30,6 +30,7 @@
 #include "nak2000/nak_animationassetscache.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
+#include "app/soundids.h"
 
 using battlescene::startBattleTimer;
 
@@ -39,7 +40,6 @@ constexpr const char* kRoundScreen = "ui_battle_round";
 constexpr int kRoundZOrder = 9;
 constexpr const char* kDialogScreen = "ui_battleDialog";
 constexpr int kDialogZOrder = 299;
-constexpr int kBossExplodeSound = 29;
 constexpr const char* kBossExplodeFile = "ccb/BOSSbaozha.ccbi";
 constexpr const char* kDeathAnimFolder = "sceneObject";
 
@@ -191,7 +191,7 @@ void BattleScene::onMonsterMoveEnd(uint64_t monsterID) {
     const int lives = monster->getLifeDamage();
     lifeCount -= lives;
     playLoseLifeAnim(lives);
-    BGMManager::getInstance()->playEffectMusicBySoundID(kLifeLostSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kLifeLost);
     updateBattleLife(lifeCount);
     if (lifeCount <= 0) onBattleEnd(false, false);
     onMonsterDisappear(monsterID);
@@ -223,7 +223,7 @@ void BattleScene::onBossMonsterDead(uint64_t monsterID) {
 }
 
 void BattleScene::addBossBaoZhaEffect() {
-    BGMManager::getInstance()->playEffectMusicBySoundID(kBossExplodeSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kBossExplode);
     auto* effect = AnimateActionManager::getInstance()->createAniNode<BOSSBaoZha>(kBossExplodeFile);
     if (effect == nullptr) {
         engine::log("BattleScene: no boss explosion (\"%s\" did not load)", kBossExplodeFile);

@@ -27,6 +27,7 @@
 #include "manager/social/baseuser.h"
 #include "manager/social/pvpusermanager.h"
 #include "proto/message.pb.h"
+#include "app/soundids.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ void RewardDrops::pickupReward() {
         addEffectBall(drop->getPosition(), kind);
         drop->removeFromParent();
     }
-    if (!drops.empty()) BGMManager::getInstance()->playEffectMusicBySoundID(kPickupSound);
+    if (!drops.empty()) BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kReward);
 }
 
 void RewardDrops::addEffectBall(const engine::Point& point, int kind) {

@@ -30,7 +30,6 @@ public:
     static constexpr const char* kGoldImage = "sceneAssets/img_drop_gold.rgba.jpg";
     static constexpr const char* kItemImage = "sceneAssets/img_drop_item.rgba.jpg";
     static constexpr const char* kTrailFile = "ccb/wujiaoxing_tails.ccbi";
-    static constexpr int kPickupSound = 11;
     // The most gold a player opponent's drops may show.
     static constexpr int kMaxPVPGold = 100000;
 

@@ -42,6 +42,7 @@
 #include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
+#include "app/soundids.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ void BattleResultComponent::growBanner(engine::Node* banner) {
 }
 
 void BattleResultComponent::startShowWinUI() {
-    BGMManager::getInstance()->playEffectMusicBySoundID(kWinSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kBattleWin);
     scheduleOnce(step(&BattleResultComponent::onWinBannerTime), kBannerDelay);
 }
 
@@ -298,17 +299,17 @@ void BattleResultComponent::startShowThirdWinStar(float) {
 }
 
 void BattleResultComponent::showFirstWinStar() {
-    BGMManager::getInstance()->playEffectMusicBySoundID(kStarSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kStar);
     flayStar(1);
 }
 
 void BattleResultComponent::showSecondWinStar() {
-    BGMManager::getInstance()->playEffectMusicBySoundID(kStarSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kStar);
     flayStar(2);
 }
 
 void BattleResultComponent::showThirdWinStar() {
-    BGMManager::getInstance()->playEffectMusicBySoundID(kStarSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kStar);
     flayStar(3);
 }
 
@@ -339,7 +340,7 @@ void BattleResultComponent::completedAnimationSequenceNamed(AnimateNode* node, c
 }
 
 void BattleResultComponent::startShowLoseUI() {
-    BGMManager::getInstance()->playEffectMusicBySoundID(kLoseSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kBattleLose);
     scheduleOnce(step(&BattleResultComponent::onLoseBannerTime), kBannerDelay);
 }
 
@@ -405,13 +406,13 @@ void BattleResultComponent::showWinReward(float) {
     if (battleType_ == kPlayerDuelBattle) {
         showPVPWinGold();
         setTouchEnable(kTouchAfterReward);
-        BGMManager::getInstance()->playEffectMusicBySoundID(kRewardSound);
+        BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kReward);
         return;
     }
     if (battleType_ == kGuildRobberyBattle) {
         showArmyRobReward();
         setTouchEnable(kTouchAfterReward);
-        BGMManager::getInstance()->playEffectMusicBySoundID(kRewardSound);
+        BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kReward);
         return;
     }
     if (!layout_) return;

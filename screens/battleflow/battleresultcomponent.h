@@ -45,10 +45,6 @@ class BattleResultComponent : public UICompoment, public AnimateCompletedDelegat
 public:
     static constexpr const char* kScreenName = "ui_battleResult";
     static constexpr int kRewardSlots = 4;
-    static constexpr int kWinSound = 16;
-    static constexpr int kLoseSound = 17;
-    static constexpr int kStarSound = 19;
-    static constexpr int kRewardSound = 11;
     static constexpr uint32_t kPlunderCap = 100000;
     static constexpr uint32_t kShareablePlunder = 1000;
     static constexpr const char* kArenaShareTitle = "竞技场胜利";

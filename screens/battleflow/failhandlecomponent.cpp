@@ -5,6 +5,7 @@
 #include "layouts/UI_failhandler.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
+#include "app/soundids.h"
 
 FailHandleComponent::~FailHandleComponent() {
     UI_failhandler::disposeUIAssets();
@@ -16,7 +17,7 @@ void FailHandleComponent::onCreationComplete() {
 }
 
 void FailHandleComponent::onShow() {
-    BGMManager::getInstance()->playEffectMusicBySoundID(kSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kBattleAdvice);
     if (const UIComponentPara* block = getComponentParam()) mode_ = block->getIntParam();
 }
 

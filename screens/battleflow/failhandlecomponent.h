@@ -15,7 +15,6 @@ class FailHandleComponent : public UICompoment {
 public:
     static constexpr const char* kScreenName = "ui_failhandle";
     static constexpr const char* kHeroScreen = "ui_hero";
-    static constexpr int kSound = 22;
     static constexpr int kModeBox = 1;
     static constexpr int kModeHero = 2;
     static constexpr uint32_t kAdviceKind = 2;

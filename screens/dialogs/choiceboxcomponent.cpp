@@ -27,6 +27,7 @@
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 #include "ui/uiutils.h"
+#include "app/soundids.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void ChoiceBoxComponent::registerCallBackFunc(std::function<void()> callback) {
 
 void ChoiceBoxComponent::onShow() {
     // The sound switch and the missing row are the player's own rules.
-    BGMManager::getInstance()->playEffectMusicBySoundID(kDialogSoundId);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kDialogOpen);
     if (UIComponentPara* para = block()) mode_ = para->getIntParam();
 }
 

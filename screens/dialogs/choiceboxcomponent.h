@@ -29,8 +29,6 @@ public:
     static constexpr int kLastMode = 44;
     // The bytes a formatted text may take: what a 100-byte buffer holds with its terminator.
     static constexpr size_t kTextBufferSize = 100;
-    // The row of the sound table played when the box shows.
-    static constexpr int kDialogSoundId = 6;
 
     ChoiceBoxComponent() = default;
     ~ChoiceBoxComponent() override;

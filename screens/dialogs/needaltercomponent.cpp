@@ -19,6 +19,7 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
+#include "app/soundids.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void NeedAlterComponent::onCreationComplete() {
 
 void NeedAlterComponent::onShow() {
     // The sound switch and the missing row are the player's own rules.
-    BGMManager::getInstance()->playEffectMusicBySoundID(kDialogSoundId);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kDialogOpen);
     if (UIComponentPara* para = getComponentParam()) {
         kind_ = para->getIntParam();
         // The openers' amounts are costs well inside the signed range; a larger value is

@@ -26,8 +26,6 @@ class NAK_UIObject;
 class NeedAlterComponent : public UICompoment {
 public:
     static constexpr const char* kScreenName = "ui_needalter";
-    // The row of the sound table played when the prompt shows.
-    static constexpr int kDialogSoundId = 6;
     // How far the OK caption rises above its resting place while the price shows.
     static constexpr float kCaptionRise = 20.0f;
 

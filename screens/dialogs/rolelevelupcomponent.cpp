@@ -22,6 +22,7 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
+#include "app/soundids.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void RoleLevelupComponent::onCreationComplete() {
 
 void RoleLevelupComponent::onShow() {
     // The manager honours the sound switch and plays nothing for a missing row.
-    BGMManager::getInstance()->playEffectMusicBySoundID(kSoundId);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kRoleLevelUp);
     FubenManager::getInstance()->calSectionStatus();
 }
 

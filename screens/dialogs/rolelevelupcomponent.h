@@ -17,7 +17,6 @@ public:
     static constexpr const char* kScreenName = "ui_role_levelup";
     static constexpr int kLevelPage = 1;
     static constexpr int kGiftPage = 2;
-    static constexpr int kSoundId = 21;
     static constexpr float kLightTurnSeconds = 5;
 
     RoleLevelupComponent() = default;

@@ -16,6 +16,7 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
+#include "app/soundids.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void SaodangRewardComponent::update() {
 }
 
 void SaodangRewardComponent::playAnimation() {
-    BGMManager::getInstance()->playEffectMusicBySoundID(kSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kSweepReward);
     nak2000::NAK_UIContainer* figure = layout_ != nullptr ? layout_->getMc_hero() : nullptr;
     if (figure == nullptr) {
         playAnimationEnd();

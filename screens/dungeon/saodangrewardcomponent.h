@@ -18,7 +18,6 @@ class SaodangRewardComponent : public UICompoment {
 public:
     static constexpr const char* kScreenName = "ui_saodang_result";
     static constexpr int kIconSlots = 4;
-    static constexpr int kSound = 13;
     static constexpr float kFigureStartX = -373;
     static constexpr float kFigureEndX = -24;
     static constexpr float kSlideSeconds = 0.2f;

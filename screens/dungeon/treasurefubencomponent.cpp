@@ -15,6 +15,7 @@
 #include "nak2000/nak_uisprite.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
+#include "app/soundids.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void TreasureFubenComponent::onEnterFrame(engine::Ref*) {
         if (UICompoment* list = screens->getUICompomentPtrByName(kLevelList)) list->update();
     }
     UIDataManager::getInstance()->showRewardDataTips(&FubenManager::getInstance()->getRewardData());
-    BGMManager::getInstance()->playEffectMusicBySoundID(kDigSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kReveal);
 }
 
 void TreasureFubenComponent::endWithoutAnimation() {

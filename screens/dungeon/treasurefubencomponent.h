@@ -22,7 +22,6 @@ public:
     static constexpr const char* kAnimationFile = "treasureMap.xml";
     // The frame from which the dig may be closed and its rewards show.
     static constexpr int kRewardFrame = 16;
-    static constexpr int kDigSound = 15;
     // Where the animation stands in the layout: x, and y for a window 1136 high or another.
     static constexpr float kAnimationX = 64;
     static constexpr float kAnimationY = -76;

@@ -23,6 +23,7 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 #include "ui/uiutils.h"
+#include "app/soundids.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void LoginGiftComponent::onCreationComplete() {
 
 void LoginGiftComponent::onShow() {
     if (BGMManager::isSoundOn()) {
-        const std::string path = BGMManager::soundPath(kOpenSound);
+        const std::string path = BGMManager::soundPath(soundid::kLoginGift);
         if (!path.empty()) engine::SoundEngine::getInstance()->playEffect(path, false);
     }
     MainCharacter* player = MainCharacter::getInstance();

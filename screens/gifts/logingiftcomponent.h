@@ -31,7 +31,6 @@ enum em_RewardPosition {
 class LoginGiftComponent : public UICompoment {
 public:
     static constexpr const char* kScreenName = "ui_logingift";
-    static constexpr int kOpenSound = 23;
     static constexpr int kFirstDayLocked = 36;
     static constexpr int kTitle = 474;  // filled with the login-day count
     static constexpr int kTomorrow = 475;

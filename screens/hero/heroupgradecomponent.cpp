@@ -21,6 +21,7 @@
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
+#include "app/soundids.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr int kNeedMoneyKind = 2;
 // Materials that cannot be paid, missing equipment, a recipe the request cannot carry.
 constexpr int kCannotPayReminder = 72;
 // Table sound's row of the upgrade.
-constexpr int kUpgradeSound = 25;
 constexpr float kClearDelay = 1.0f;
 constexpr size_t kEquipmentPieces = 6;
 constexpr int kSelectUpgradeMode = 3;
@@ -277,7 +277,7 @@ void HeroUpgradeComponent::updateRetInfo(uint64_t heroId) {
 }
 
 void HeroUpgradeComponent::palyUpgradeQualityState() {
-    BGMManager::getInstance()->playEffectMusicBySoundID(kUpgradeSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kHeroUpgrade);
     const auto clear = static_cast<engine::SelSchedule>(&HeroUpgradeComponent::clearUIAfterEffect);
     unschedule(clear);
     scheduleOnce(clear, kClearDelay);

@@ -27,6 +27,7 @@
 #include "screens/main/bigmapbgcontainer.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
+#include "app/soundids.h"
 
 using MapPoint = layouts::bigmap::Point<layouts::bigmap::kPointHandle>;
 
@@ -38,7 +39,6 @@ constexpr float kSmallLayoutExtraOffset = 140.0f;
 constexpr int kReminderPrerequisite = 88;
 constexpr int kReminderLevel = 89;
 constexpr int kReminderLevelLimit = 513;
-constexpr int kDiscoveryRewardSound = 11;
 constexpr int kOwnShader = 0;
 constexpr int kGreyShader = 4;
 constexpr const char* kAnimationFolder = "sceneObject";
@@ -372,7 +372,7 @@ void MainComponent::onTouchQuestSection(SectionInfo* section) {
             int64_t(section->discoveryStart) + fuben->getDiscoverLimitTime(discovery, section);
         if (int64_t(GameTime::getInstance()->getTimestamp()) >= end) {
             fuben->getDiscoveryReward(unsigned(section->sectionId), unsigned(discovery->levelId));
-            BGMManager::getInstance()->playEffectMusicBySoundID(kDiscoveryRewardSound);
+            BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kReward);
             return;
         }
     }

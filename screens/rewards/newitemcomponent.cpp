@@ -26,6 +26,7 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
+#include "app/soundids.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ void NewItemComponent::showCardAnimation(BuyFrontNode*) {
     iconNode_->stopAllActions();
     iconNode_->setScale(kGrowFrom);
     iconNode_->setVisible(true);
-    if (before_ < after_) BGMManager::getInstance()->playEffectMusicBySoundID(kLevelRoseSound);
+    if (before_ < after_) BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kLevelRose);
     iconNode_->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(kGrowSeconds, kGrowTo),
          engine::CallFunc::create(

@@ -44,7 +44,6 @@ public:
     static constexpr float kGrowSeconds = 0.3f;
     static constexpr float kRowInterval = 0.15f;
     static constexpr float kRowMove = 0.3f;
-    static constexpr int kLevelRoseSound = 20;
 
     enum Kind { kUpgrade = 1, kGainWithBanner = 2, kGainQuiet = 3 };
 

@@ -19,6 +19,7 @@
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
+#include "app/soundids.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void NewItemShineComponent::playBoxDropAnimationEnd() {
 }
 
 void NewItemShineComponent::playOpenBoxAnimation() {
-    BGMManager::getInstance()->playEffectMusicBySoundID(kOpenSound);
+    BGMManager::getInstance()->playEffectMusicBySoundID(soundid::kReveal);
     removeNode(openNode_);
     auto* open = AnimateActionManager::getInstance()->createAniNode<SoulLevelUp>(kOpenFile);
     if (open) {

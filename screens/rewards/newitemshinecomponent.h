@@ -26,7 +26,6 @@ public:
     static constexpr float kGrowFrom = 0.2f;
     static constexpr float kGrowTo = 1.5f;
     static constexpr float kGrowSeconds = 0.25f;
-    static constexpr int kOpenSound = 15;
 
     enum State { kFalling = 0, kLanded = 1, kRevealed = 2 };
 
