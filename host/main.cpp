@@ -468,10 +468,10 @@ private:
     GameState::State phase_ = GameState::Idle;
 };
 
-// The texts of every shown screen (uiprobe::dumpTexts) written to `path`.
-bool writeDump(const std::string& path) {
+// The texts of every shown screen (uiprobe::dumpTexts, or the `texts` given) written to `path`.
+bool writeDump(const std::string& path, const std::string& texts = uiprobe::dumpTexts()) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << uiprobe::dumpTexts();
+    file << texts;
     file.close();
     if (!file) return false;
     engine::log("[kesra] dump %s", path.c_str());
@@ -812,6 +812,7 @@ public:
                                  std::to_string(options.height);
         shotPath_ = base + ".png";
         dumpPath_ = base + ".txt";
+        boxesPath_ = base + ".boxes";
         restartClock(kStartSeconds);
     }
 
@@ -980,6 +981,11 @@ private:
         }
         if (!writeDump(dumpPath_)) {
             std::fprintf(stderr, "kesra: screen fixture: cannot write %s\n", dumpPath_.c_str());
+            failed_ = true;
+        }
+        // The atlas checks what a viewer reads from where the texts are drawn.
+        if (options_.atlas && !writeDump(boxesPath_, uiprobe::dumpTextBoxes())) {
+            std::fprintf(stderr, "kesra: screen fixture: cannot write %s\n", boxesPath_.c_str());
             failed_ = true;
         }
         if (failed_) return;
@@ -1178,6 +1184,7 @@ private:
     const Options& options_;
     std::string shotPath_;
     std::string dumpPath_;
+    std::string boxesPath_;
     Phase phase_ = Phase::Start;
     int settleFrames_ = 0;
     int waitFrames_ = 0;
