@@ -129,6 +129,9 @@ const char kUsage[] =
     "  --contact-sheet LIST\n"
     "                     draw the thumbnails LIST names (host/contactsheet.h) at a quarter\n"
     "                     of --size into DIR/contact-WxH.png under --out, and end\n"
+    "  --contact-group NAME\n"
+    "                     with --contact-sheet: a group's sheet, its thumbnails half of\n"
+    "                     --size, six to a row, into DIR/contact-NAME-WxH.png\n"
     "  --login ACCOUNT:PASSWORD:ZONE\n"
     "                     the login of a screen fixture whose world logs in\n"
     "  --out DIR          folder of the screenshots (default: the current folder); given,\n"
@@ -158,6 +161,7 @@ struct Options {
     bool atlas = false;
     bool listScreens = false;
     std::string contactSheet;
+    std::string contactGroup;
     bool hasLogin = false;
     std::string loginAccount;
     std::string loginPassword;
@@ -273,6 +277,14 @@ int parseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--contact-sheet") {
             if (!value(options.contactSheet)) {
                 return std::fprintf(stderr, "kesra: --contact-sheet LIST\n"), 2;
+            }
+        } else if (arg == "--contact-group") {
+            if (!value(options.contactGroup) || options.contactGroup.empty() ||
+                host::screenFileName(options.contactGroup) != options.contactGroup) {
+                return std::fprintf(stderr,
+                                    "kesra: --contact-group needs a name of letters, digits, '_' "
+                                    "and '-'\n"),
+                       2;
             }
         } else if (arg == "--login") {
             // The value holds a password: the message never repeats it.
@@ -1223,7 +1235,8 @@ int listScreens() {
     return 0;
 }
 
-// The contact sheet of --contact-sheet LIST, its thumbnails a quarter of --size.
+// The contact sheet of --contact-sheet LIST, its thumbnails a quarter of --size (a group's,
+// --contact-group, half of it).
 int contactSheet(const Options& options) {
     std::string source;
     if (!readWholeFile(options.contactSheet, source)) {
@@ -1236,9 +1249,14 @@ int contactSheet(const Options& options) {
         std::fprintf(stderr, "kesra: %s: %s\n", options.contactSheet.c_str(), error.c_str());
         return 2;
     }
-    const std::string path = options.out + "/contact-" + std::to_string(options.width) + "x" +
-                             std::to_string(options.height) + ".png";
-    if (!host::drawContactSheet(cells, options.width / 4, options.height / 4, path, error)) {
+    const bool group = !options.contactGroup.empty();
+    const std::string path =
+        options.out + "/contact-" + (group ? options.contactGroup + "-" : std::string()) +
+        std::to_string(options.width) + "x" + std::to_string(options.height) + ".png";
+    const int share = group ? 2 : 4;
+    if (!host::drawContactSheet(cells, options.width / share, options.height / share,
+                                group ? host::kGroupSheetColumns : host::kSheetColumns, path,
+                                error)) {
         std::fprintf(stderr, "kesra: contact sheet: %s\n", error.c_str());
         return 1;
     }

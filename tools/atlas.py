@@ -20,6 +20,10 @@ One process per row and size: a crash ends that row alone. OUT then holds
     rows.txt                       every row and size: ok, failed, not built; "no fixture"
     timings.txt                    open times and resident memory, the slowest ten first
     contact-WxH.png                the contact sheet (drawn by the host, --contact-sheet)
+    contact-GROUP-WxH.png          the sheet of each group of screens (login, main, dialogs,
+                                   hero, ... : the folder of screens/ of the row's controller)
+    readable.txt                   per row "readable: N of M texts" and the faults a viewer
+                                   sees (tools/atlas_checks.py)
     differences.txt                with --compare OTHER: the pictures and dumps that differ
 
 A row fails when its controller is not built, the host crashes or ends with another status,
@@ -322,8 +326,34 @@ def same_pictures(out, number, name, sizes):
     return None
 
 
-def write_sheet(host, out, size, rows, states):
-    """The contact sheet of one size through the host; a reason when it could not be drawn."""
+# The contact sheets by group: a row's group is the folder of screens/ that holds its
+# controller's class, under the group's name where the two differ.
+GROUPS = ("login", "main", "dialogs", "hero", "items", "dungeon", "battle flow", "gifts", "shop",
+          "guild", "charge", "pvp", "social", "events", "tower")
+GROUP_OF_FOLDER = {"battleflow": "battle flow", "common": "dialogs", "rewards": "gifts",
+                   "visit": "social", "startup": "main"}
+CLASS_LINE = re.compile(r"^class (\w+)\b[^;]*$", re.M)
+
+
+def controller_groups():
+    """Controller class -> group, from the screens' headers."""
+    groups = {}
+    top = os.path.join(SOURCE, "screens")
+    for folder in sorted(os.listdir(top)) if os.path.isdir(top) else []:
+        path = os.path.join(top, folder)
+        if not os.path.isdir(path):
+            continue
+        for name in sorted(os.listdir(path)):
+            if name.endswith(".h"):
+                with open(os.path.join(path, name), encoding="utf-8") as f:
+                    for cls in CLASS_LINE.findall(f.read()):
+                        groups.setdefault(cls, GROUP_OF_FOLDER.get(folder, folder))
+    return groups
+
+
+def write_sheet(host, out, size, rows, states, group=None):
+    """The contact sheet of one size through the host (of one group's rows, given a group);
+    a reason when it could not be drawn."""
     lines = []
     for number, name, _, _ in rows:
         state, reason = states[(number, size)]
@@ -334,16 +364,39 @@ def write_sheet(host, out, size, rows, states):
             note = note[:43] + "…"
         lines.append("%s\t%s\t%s\t%s" % (picture if os.path.exists(picture) else "-", state,
                                          label.replace("\t", " "), note.replace("\t", " ")))
-    list_path = os.path.join(out, "contact-%s.list" % size)
+    stem = "contact-%s%s" % (group_file_name(group) + "-" if group else "", size)
+    list_path = os.path.join(out, stem + ".list")
     with open(list_path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
-    done = subprocess.run([host, "--contact-sheet", list_path, "--size", size, "--out", out],
-                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+    command = [host, "--contact-sheet", list_path, "--size", size, "--out", out]
+    if group:
+        command += ["--contact-group", group_file_name(group)]
+    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                           env=host_environment())
     if done.returncode != 0:
         return "the contact sheet %s was not drawn: %s" % (
-            size, done.stdout.decode("utf-8", "replace").strip().splitlines()[-1:])
+            stem, done.stdout.decode("utf-8", "replace").strip().splitlines()[-1:])
     return None
+
+
+def group_file_name(group):
+    return group.replace(" ", "-")
+
+
+def write_group_sheets(host, out, sizes, rows, states):
+    """The sheets of each group at each size; the reasons of those not drawn."""
+    groups = controller_groups()
+    problems = []
+    for group in GROUPS + ("other",):
+        members = [r for r in rows
+                   if (groups.get(r[2]) if groups.get(r[2]) in GROUPS else "other") == group]
+        if not members:
+            continue
+        for size in sizes:
+            problem = write_sheet(host, out, size, members, states, group)
+            if problem:
+                problems.append((size, problem))
+    return problems
 
 
 def write_timings(out, rows, sizes, results):
@@ -532,6 +585,9 @@ def main(argv):
         for size in sizes:
             problem = write_sheet(host, out, size, rows, states)
             if problem:
+                failures.append("-\t-\t-\t%s\t%s" % (size, problem))
+        if not args.only:
+            for size, problem in write_group_sheets(host, out, sizes, rows, states):
                 failures.append("-\t-\t-\t%s\t%s" % (size, problem))
     with open(os.path.join(out, "failures.txt"), "w", encoding="utf-8") as f:
         f.write("".join(line + "\n" for line in failures))
