@@ -6,20 +6,20 @@
 For every top class it writes the class's file, or both files of a pair class, into the output
 folder, in the widget library's layout format, with one attribute set per element under the set
 number of the data file: wireframes in which a person can read what the screens' code puts in
-them. In a container each text (label, image label, text input) is a row of the container's
-whole width, one line high (a 16-point font, the image labels' bitmap font as high), from the
-top; the other elements share the height below in rows and columns, each row as high as its
-elements need. Images and buttons show a flat colour picture with the element's name drawn
-on it (a button keeps the picture's shape), labels and text inputs their name as text.
+them. Each element is placed in a simple grid inside its container (a container's elements
+share its area in rows and columns); a text (label, image label, text input) is one line high
+at the top of its cell, in a 16-point font (the image labels' bitmap font as high), and as
+wide as its cell and the cells after it in its row that hold no text. Images and buttons show
+a flat colour picture with the element's name drawn on it (a button keeps the picture's
+shape), labels and text inputs their name as text.
 
 What the layout is decides what it covers (plan_top): a full-window screen (its first element
 a picture of the common layout or an element named as its back) covers the window with an
 opaque dark background of its own; a popup (a dim of the common layout first, or its dialog
-box) dims the window and keeps its box in the middle, its elements inside; a bar or panel (any
-other first element) lies at the window's foot, as high as its elements need. A single-file
-layout (a list's cell, a toast) is a strip as high as its elements need, so that the rows a
-list lays one below the other fit. The common layout's pieces are drawn over a whole window
-(their pictures flat and dark, their colour blocks a dim) and each copy is scaled to its place.
+box) dims the window and draws its box over it but a margin; a bar or panel (any other first
+element) has no background. The common layout's pieces are drawn over a whole window (their
+pictures flat and dark, their colour blocks a dim) and each copy is scaled to its place.
+Single-file layouts (a list's cell, a toast) are strips of 640 x 240.
 
 Besides the layout files it writes, per layout file, its picture sheet "<file>.png", and once
 "sample_font.fnt" with "sample_font.png". Nothing is read but the data files; the output is
@@ -36,10 +36,9 @@ import gen_layouts  # noqa: E402
 
 WIDTH = 640
 HEIGHTS = {"pair": (("_640x960.xml", 960), ("_640x1136.xml", 1136)), "single": ((".xml", 960),)}
-# A single-file layout (a list's cell, a toast) is a strip as high as its elements need, so
-# that the rows a list lays one below the other fit in it; the common layout's piece
-# library is drawn at the window's height of its class.
-SINGLE_LEAST = 40
+# A single-file layout (a list's cell, a toast) is a strip; the common layout's piece library
+# is drawn at the window's height of its class.
+SINGLE_HEIGHT = 240
 
 # 3 x 5 glyphs, one string of 15 bits per character (rows from the top, "#" lit).
 GLYPHS = {
@@ -168,14 +167,9 @@ def font_files():
 TEXTS = ("label", "image_label", "text_input")
 # A text holds one line of FONT_SIZE points: a label's box is its height and 4 more.
 FONT_SIZE = 16
-LINE = 24
-TEXT_HEIGHT = LINE - 4
-# The least height a button, a picture or another element of a grid gets.
-LEAST = {"button": 36, "image": 24, "other": 12}
-# A popup's box inside the window: its side margins and least height.
+TEXT_HEIGHT = 20
+# A popup's box covers the window but this margin.
 BOX_MARGIN = 32
-BOX_LEAST = 240
-BOX_PADDING = 8
 DIM = (8, 8, 12)
 # The most a button's picture is enlarged.
 BUTTON_SCALE = 4
@@ -188,50 +182,36 @@ def columns_for(count):
     return columns
 
 
-def need(element):
-    """The least height an element's content takes: a text one line, a container its texts'
-    lines over the rows of its grid."""
-    if element.kind in TEXTS:
-        return LINE
-    if not element.is_container():
-        return LEAST.get(element.kind, LEAST["other"])
-    return content_need(element.children)
-
-
-def content_need(elements):
-    texts = [e for e in elements if e.kind in TEXTS]
-    others = [e for e in elements if e.kind not in TEXTS]
-    columns = columns_for(len(others))
-    rows = [others[i:i + columns] for i in range(0, len(others), columns)]
-    return len(texts) * LINE + sum(max(need(e) for e in row) + 2 for row in rows)
+def grid(count, width, height):
+    """The cells of `count` elements in a container of width x height: (x, y, w, h) each, in
+    rows and columns from the top (y counts up from the container's bottom)."""
+    columns = columns_for(count)
+    rows = (count + columns - 1) // columns
+    cw, ch = width / columns, height / max(rows, 1)
+    cells = []
+    for i in range(count):
+        col, row = i % columns, i // columns
+        cells.append((round(col * cw, 1), round(height - (row + 1) * ch, 1),
+                      round(max(cw - 2, 1), 1), round(max(ch - 2, 1), 1)))
+    return cells, columns
 
 
 def layout_cells(elements, width, height):
-    """The cell (x, y, w, h) of each element in a container of width x height (y counts up
-    from the container's bottom): each text a row of the container's whole width, one line
-    high, from the top; the other elements below them in a grid of rows and columns, each row
-    at least as high as its elements need, the rest of the height shared out."""
-    cells = {}
-    top = height
-    for element in elements:
+    """The cell (x, y, w, h) of each element in a container of width x height: the elements
+    share it in a grid of rows and columns; a text is one line high at the top of its cell
+    and as wide as its cell and those after it in its row that hold no text, up to the
+    container's edge."""
+    cells, columns = grid(len(elements), width, height)
+    out = []
+    for i, (element, (x, y, w, h)) in enumerate(zip(elements, cells)):
         if element.kind in TEXTS:
-            top -= LINE
-            cells[id(element)] = (0, round(top, 1), round(width, 1), TEXT_HEIGHT)
-    others = [e for e in elements if e.kind not in TEXTS]
-    if not others:
-        return [cells[id(e)] for e in elements]
-    columns = columns_for(len(others))
-    rows = [others[i:i + columns] for i in range(0, len(others), columns)]
-    needs = [max(need(e) for e in row) + 2 for row in rows]
-    extra = max(top - sum(needs), 0) / len(rows)
-    cw = width / columns
-    for row, row_need in zip(rows, needs):
-        ch = row_need + extra
-        top -= ch
-        for col, element in enumerate(row):
-            cells[id(element)] = (round(col * cw, 1), round(top, 1), round(max(cw - 2, 1), 1),
-                                  round(max(ch - 2, 1), 1))
-    return [cells[id(e)] for e in elements]
+            end = i + 1
+            while end % columns and end < len(elements) and elements[end].kind not in TEXTS:
+                end += 1
+            right = cells[end - 1][0] + cells[end - 1][2]
+            x, y, w, h = x, round(y + h - TEXT_HEIGHT, 1), round(right - x, 1), TEXT_HEIGHT
+        out.append((x, y, w, h))
+    return out
 
 
 class Pieces:
@@ -266,60 +246,39 @@ def is_background(element):
 
 def plan_top(layout, width, height, pieces):
     """The places of a top layout's first elements that stand for what the screen is
-    ({id: (x, y, w, h, role)}), and the area (x, y, w, h) left for the others.
+    ({id: (x, y, w, h, role)}); the other elements keep their cells of the window's grid.
 
     A full-window screen's background covers the window, opaque; a popup (a dim of the
-    common layout first, or its dialog box) dims the window behind it and keeps its box in
-    the middle of the window, its elements inside the box. Touch areas and picture loaders in
-    front of them cover the window, as a screen's own do. Any other layout (a bar, a panel,
-    the battle's buttons) lies over what is shown below it, at the window's foot, as high as
-    its elements need."""
+    common layout first, or its dialog box) dims the window behind it and draws its box over
+    the window but a margin. Touch areas and picture loaders in front of them keep their
+    cells. Any other layout (a bar, a panel, the battle's buttons) has
+    no background and lies over what is shown below it."""
     elements = list(layout.elements)
     placed = {}
     at = 0
     while at < len(elements) and elements[at].kind in ("control_button", "loader"):
-        placed[id(elements[at])] = (0, 0, width, height, "cover")
         at += 1
-    area = (0, 0, width, height)
     if at < len(elements) and pieces.is_dim(elements[at]):
         placed[id(elements[at])] = (0, 0, width, height, "dim")
         at += 1
-        popup = True
+        popup = at < len(elements) and elements[at].kind in ("shared", "image")
     else:
         popup = at < len(elements) and Pieces.is_box(elements[at])
     if popup:
-        rest = elements[at:]
-        frame = at < len(elements) and (elements[at].kind in ("shared", "image"))
-        inside = rest[1:] if frame else rest
-        box_h = min(max(content_need(inside) + 2 * LINE, BOX_LEAST), height - 2 * BOX_MARGIN)
-        area = (BOX_MARGIN, round((height - box_h) / 2, 1), width - 2 * BOX_MARGIN, box_h)
-        if frame:
-            placed[id(elements[at])] = area + ("box",)
-            at += 1
-        area = (area[0] + BOX_PADDING, area[1] + BOX_PADDING, area[2] - 2 * BOX_PADDING,
-                area[3] - 2 * BOX_PADDING)
+        placed[id(elements[at])] = (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN,
+                                    height - 2 * BOX_MARGIN, "box")
     elif at < len(elements) and is_background(elements[at]):
         placed[id(elements[at])] = (0, 0, width, height, "background")
-        at += 1
-    else:
-        # A bar or panel over the screens below: as high as its elements need, at the
-        # window's foot.
-        rest = [e for e in elements if id(e) not in placed]
-        area = (0, 0, width, min(height, content_need(rest) + LINE))
-    return placed, area
+    return placed
 
 
 def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0), roles=None):
     """The lines of `elements` laid out in a box of width x height at `origin`; `roles`
     places some of them instead ({id: (x, y, w, h, role)})."""
-    cells = layout_cells([e for e in elements if not roles or id(e) not in roles], width,
-                         height)
-    at = iter(cells)
-    for element in elements:
+    for element, (x, y, w, h) in zip(elements, layout_cells(elements, width, height)):
         if roles and id(element) in roles:
             x, y, w, h, role = roles[id(element)]
         else:
-            x, y, w, h = next(at)
             x, y, role = x + origin[0], y + origin[1], None
         entry(element, (round(x, 1), round(y, 1), round(w, 1), round(h, 1)), role, sheet,
               lines, common_height)
@@ -414,9 +373,8 @@ def layout_file(layout, height, sheet_name, pieces):
         roles = {id(e): (0, 0, WIDTH, height, "library") for e in layout.elements}
         entries(layout.elements, WIDTH, height, sheet, lines, height, roles=roles)
     elif layout.files == "pair":
-        roles, area = plan_top(layout, WIDTH, height, pieces)
-        entries(layout.elements, area[2], area[3], sheet, lines, common_height(height),
-                origin=area[:2], roles=roles)
+        entries(layout.elements, WIDTH, height, sheet, lines, common_height(height),
+                roles=plan_top(layout, WIDTH, height, pieces))
     else:
         entries(layout.elements, WIDTH, height, sheet, lines, common_height(height))
     if not sheet.frames:
@@ -461,7 +419,7 @@ def main(argv):
             if layout.name in gen_layouts.COMMON_CLASSES:
                 height = 1136 if layout.name.endswith("_1136") else 960
             elif layout.files == "single":
-                height = max(content_need(layout.elements), SINGLE_LEAST)
+                height = SINGLE_HEIGHT
             name = layout.name + ending
             text, picture = layout_file(layout, height, name[:-4] + ".png", pieces)
             write(os.path.join(folder, name), text)
