@@ -14,7 +14,7 @@ window points with y up, the size the drawn height of the font, the lines as lai
 - two texts whose boxes overlap (more than OVERLAP_SLACK points both ways), unless the
   exceptions (tools/atlas_overlaps.txt) name the row and the two texts;
 - a count-down of MAX_COUNTDOWN_DAYS days or more in the dump ("HH:MM:SS" with the hours
-  counted on, "N天", "N小时", "N days", "N hours").
+  counted on, also right after a reminder marker, "N天", "N小时", "N days", "N hours").
 
 Python's standard library only.
 """
@@ -29,7 +29,10 @@ OVERLAP_SLACK = 1.0
 MAX_COUNTDOWN_DAYS = 30
 EXCEPTIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atlas_overlaps.txt")
 
-_CLOCK = re.compile(r"(?<![0-9:])([0-9]+):([0-5][0-9]):([0-5][0-9])(?![0-9:])")
+_CLOCK = re.compile(r"(?<![0-9:])(R?)([0-9]+):([0-5][0-9]):([0-5][0-9])(?![0-9:])")
+# A reminder marker ("R298") glued to the hours of a clock ("R29876:30:00") leaves the split
+# open: the hours are the fewest that a marker of at most this many digits leaves.
+_MARKER_DIGITS = 4
 _SPANS = [
     (re.compile(r"([0-9]+)\s*(?:天|days?\b)"), 86400),
     (re.compile(r"([0-9]+)\s*(?:小时|hours?\b)"), 3600),
@@ -142,7 +145,12 @@ def countdown_faults(texts):
     limit = MAX_COUNTDOWN_DAYS * 86400
     reasons = []
     for path, text in texts.items():
-        seconds = [int(h) * 3600 + int(m) * 60 + int(s) for h, m, s in _CLOCK.findall(text)]
+        seconds = []
+        for marker, hours, minutes, secs in _CLOCK.findall(text):
+            if marker:
+                splits = [hours[i:] for i in range(1, min(_MARKER_DIGITS, len(hours) - 1) + 1)]
+                hours = min(splits, key=int) if splits else hours
+            seconds.append(int(hours) * 3600 + int(minutes) * 60 + int(secs))
         for pattern, unit in _SPANS:
             seconds += [int(n) * unit for n in pattern.findall(text)]
         if any(s >= limit for s in seconds):
