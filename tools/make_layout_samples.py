@@ -209,7 +209,8 @@ def layout_cells(elements, width, height):
             while end % columns and end < len(elements) and elements[end].kind not in TEXTS:
                 end += 1
             right = cells[end - 1][0] + cells[end - 1][2]
-            x, y, w, h = x, round(y + h - TEXT_HEIGHT, 1), round(right - x, 1), TEXT_HEIGHT
+            # The label's box is 4 points higher than its height: its top is the cell's.
+            x, y, w, h = x, round(y + h - TEXT_HEIGHT - 4, 1), round(right - x, 1), TEXT_HEIGHT
         out.append((x, y, w, h))
     return out
 
