@@ -114,10 +114,19 @@ class Sheet:
     def png(self):
         width, height = self.size()
         pixels = bytearray(width * height * 4)
-        for _, fx, fy, fw, fh, (r, g, b), text, _ in self.frames:
+        for _, fx, fy, fw, fh, (r, g, b), text, inset in self.frames:
             for y in range(fy, fy + fh):
                 for x in range(fx, fx + fw):
                     pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = bytes((r, g, b, 255))
+            if inset:
+                # A background's frame has a lighter rim, which its stretching spreads into
+                # lighter edges: a panel, not one flat colour.
+                rim = bytes((min(r + 40, 255), min(g + 40, 255), min(b + 40, 255), 255))
+                x0, y0, x1, y1 = fx + inset, fy + inset, fx + fw - inset - 1, fy + fh - inset - 1
+                for y in range(y0, y1 + 1):
+                    for x in range(x0, x1 + 1):
+                        if x in (x0, x1) or y in (y0, y1):
+                            pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = rim
             for i, char in enumerate(text):
                 ox = fx + 2 + 4 * i
                 if ox + 3 > fx + fw:
