@@ -2,10 +2,12 @@
 # The screen atlas: every row of the screen factory opened by name through the host on the
 # loopback servers with the fixture world, at 640x960 and 640x1136, one host process per row
 # and size (tools/atlas.py, through tools/demo.sh --run): the pictures, text dumps and logs,
-# failures.txt, rows.txt, timings.txt and the two contact sheets go to OUT (default: atlas/).
+# failures.txt, rows.txt, timings.txt, readable.txt (what a viewer reads), the two contact
+# sheets and one sheet per group of screens go to OUT (default: atlas/).
 #
 #   tools/atlas.sh [OUT] [OPTION...]    the options of tools/atlas.py, e.g.
-#                                       --compare OTHER (differences.txt), --only NAME, --jobs N
+#                                       --compare OTHER (differences.txt), --only NAME,...,
+#                                       --jobs N, --sight fail|report
 #
 # KESRA_ATLAS_COMPARE=OTHER adds --compare OTHER (CI compares the sanitized suite's atlas with
 # the plain suite's so: two runs of two builds, byte for byte).
