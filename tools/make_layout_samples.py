@@ -250,8 +250,15 @@ def is_background(element):
     "mc_img_black", "mc_backgrand")."""
     if element.kind == "shared":
         return not Pieces.is_box(element)
+    if element.kind == "container" and not has_picture(element):
+        return False  # a colour block alone is a screen's own flat backdrop ("ui_moveback")
     return element.kind in ("container", "image") and ("back" in element.name or
                                                         "black" in element.name)
+
+
+def has_picture(element):
+    return any(c.kind == "image" or (c.is_container() and has_picture(c))
+               for c in element.children)
 
 
 def plan_top(layout, width, height, pieces):
