@@ -14,7 +14,7 @@ a flat colour picture with the element's name drawn on it (a button keeps the pi
 shape), labels and text inputs their name as text.
 
 What the layout is decides what it covers (plan_top): a full-window screen (its first element
-a picture of the common layout or an element named as its back) covers the window with an
+a picture of the common layout, or named as one: "mc_img_black21") covers the window with an
 opaque dark background of its own; a popup (a dim of the common layout first, or its dialog
 box) dims the window and draws its box over it but a margin; a bar or panel (any other first
 element) has no background. The common layout's pieces are drawn over a whole window (their
@@ -246,14 +246,15 @@ class Pieces:
 
 def is_background(element):
     """Whether a layout's first element is its background: a picture of the common layout
-    that is no dialog box, or an element the layout names its back ("mc_back",
-    "mc_img_black", "mc_backgrand")."""
+    that is no dialog box, or a picture or container the layout names as one of those
+    ("mc_img_black21", "mc_img_black"). A back of its own ("mc_back", the login screen's)
+    is no background: the screens that a fixture shows without a login lie below the login
+    screen, which has to let them show through."""
     if element.kind == "shared":
         return not Pieces.is_box(element)
     if element.kind == "container" and not has_picture(element):
         return False  # a colour block alone is a screen's own flat backdrop ("ui_moveback")
-    return element.kind in ("container", "image") and ("back" in element.name or
-                                                        "black" in element.name)
+    return element.kind in ("container", "image") and "black" in element.name
 
 
 def has_picture(element):
