@@ -52,9 +52,7 @@ class CorporateBossTest : public screenstest::WorldRig {
 protected:
     void SetUp() override {
         WorldRig::SetUp();
-        // The world's fight ends 2 hours 30 minutes after the atlas's clock, where its peers'
-        // clock starts.
-        takeWorld({"server_time=1798502400"});
+        takeWorld();
         GameTime::setDeviceClock([] { return frozenClock; });
         GatewaySender::install(&sender);
         base().gold = 500;
