@@ -130,10 +130,14 @@ bool parseSheetList(const std::string& source, std::vector<SheetCell>& cells, st
 }
 
 bool drawContactSheet(const std::vector<SheetCell>& cells, int thumbWidth, int thumbHeight,
-                      const std::string& path, std::string& error) {
-    const int rows = (static_cast<int>(cells.size()) + kSheetColumns - 1) / kSheetColumns;
+                      int columns, const std::string& path, std::string& error) {
+    if (columns <= 0) {
+        error = "no columns";
+        return false;
+    }
+    const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
     const int cellHeight = thumbHeight + kBandHeight;
-    const int width = kSheetColumns * thumbWidth;
+    const int width = columns * thumbWidth;
     const int height = (rows > 0 ? rows : 1) * cellHeight;
     engine::RenderTexture* sheet = engine::RenderTexture::create(width, height);
     if (sheet == nullptr) {
@@ -146,8 +150,8 @@ bool drawContactSheet(const std::vector<SheetCell>& cells, int thumbWidth, int t
     if (drawn) sheet->end();
     // One cell at a time, so that no more than one picture is in memory.
     for (size_t i = 0; drawn && i < cells.size(); ++i) {
-        const int column = static_cast<int>(i) % kSheetColumns;
-        const int row = static_cast<int>(i) / kSheetColumns;
+        const int column = static_cast<int>(i) % columns;
+        const int row = static_cast<int>(i) / columns;
         const float x = static_cast<float>(column * thumbWidth);
         // The texture's origin is its lower-left corner; row 0 is the top one.
         const float y = static_cast<float>(height - row * cellHeight - thumbHeight);

@@ -1,7 +1,8 @@
-// The atlas's contact sheet: the screenshots of a run as thumbnails at a quarter of their
-// width, 12 to a row, each over a band that names it, drawn by the game's own engine into a
-// render texture and written with its PNG writer. The list (written by tools/atlas.py) has one
-// line per cell, in order, fields separated by tabs:
+// The atlas's contact sheets: the screenshots of a run as thumbnails at a quarter of their
+// width, 12 to a row (or, for a group's sheet, at half their width, 6 to a row), each over a band
+// that names it, drawn by the game's own engine into a render texture and written with its PNG
+// writer. The list (written by tools/atlas.py) has one line per cell, in order, fields separated by
+// tabs:
 //
 //   PICTURE  STATE  LABEL  NOTE
 //
@@ -25,14 +26,16 @@ struct SheetCell {
 };
 
 constexpr int kSheetColumns = 12;
+// A group's sheet (a few screens of one kind) has larger thumbnails, fewer to a row.
+constexpr int kGroupSheetColumns = 6;
 constexpr int kBandHeight = 36;
 
 // Reads the list; false with "line N: what is wrong" in `error`.
 bool parseSheetList(const std::string& source, std::vector<SheetCell>& cells, std::string& error);
 
-// Draws the cells and writes the sheet to `path`: kSheetColumns * thumbWidth wide and one
-// row of thumbHeight + kBandHeight per kSheetColumns cells. False with a reason in `error`.
+// Draws the cells and writes the sheet to `path`: `columns` * thumbWidth wide and one row of
+// thumbHeight + kBandHeight per `columns` cells. False with a reason in `error`.
 bool drawContactSheet(const std::vector<SheetCell>& cells, int thumbWidth, int thumbHeight,
-                      const std::string& path, std::string& error);
+                      int columns, const std::string& path, std::string& error);
 
 }  // namespace host

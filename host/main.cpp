@@ -135,6 +135,9 @@ const char kUsage[] =
     "  --contact-sheet LIST\n"
     "                     draw the thumbnails LIST names (host/contactsheet.h) at a quarter\n"
     "                     of --size into DIR/contact-WxH.png under --out, and end\n"
+    "  --contact-group NAME\n"
+    "                     with --contact-sheet: a group's sheet, its thumbnails half of\n"
+    "                     --size, six to a row, into DIR/contact-NAME-WxH.png\n"
     "  --login ACCOUNT:PASSWORD:ZONE\n"
     "                     the login of a screen fixture whose world logs in\n"
     "  --out DIR          folder of the screenshots (default: the current folder); given,\n"
@@ -168,6 +171,7 @@ struct Options {
     bool atlas = false;
     bool listScreens = false;
     std::string contactSheet;
+    std::string contactGroup;
     bool hasLogin = false;
     std::string loginAccount;
     std::string loginPassword;
@@ -283,6 +287,14 @@ int parseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--contact-sheet") {
             if (!value(options.contactSheet)) {
                 return std::fprintf(stderr, "kesra: --contact-sheet LIST\n"), 2;
+            }
+        } else if (arg == "--contact-group") {
+            if (!value(options.contactGroup) || options.contactGroup.empty() ||
+                host::screenFileName(options.contactGroup) != options.contactGroup) {
+                return std::fprintf(stderr,
+                                    "kesra: --contact-group needs a name of letters, digits, '_' "
+                                    "and '-'\n"),
+                       2;
             }
         } else if (arg == "--login") {
             // The value holds a password: the message never repeats it.
@@ -512,10 +524,10 @@ private:
     GameState::State phase_ = GameState::Idle;
 };
 
-// The texts of every shown screen (uiprobe::dumpTexts) written to `path`.
-bool writeDump(const std::string& path) {
+// The texts of every shown screen (uiprobe::dumpTexts, or the `texts` given) written to `path`.
+bool writeDump(const std::string& path, const std::string& texts = uiprobe::dumpTexts()) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << uiprobe::dumpTexts();
+    file << texts;
     file.close();
     if (!file) return false;
     engine::log("[kesra] dump %s", path.c_str());
@@ -862,6 +874,7 @@ public:
                                  std::to_string(options.height);
         shotPath_ = base + ".png";
         dumpPath_ = base + ".txt";
+        boxesPath_ = base + ".boxes";
         restartClock(kStartSeconds);
     }
 
@@ -1036,6 +1049,11 @@ private:
         }
         if (!writeDump(dumpPath_)) {
             std::fprintf(stderr, "kesra: screen fixture: cannot write %s\n", dumpPath_.c_str());
+            failed_ = true;
+        }
+        // The atlas checks what a viewer reads from where the texts are drawn.
+        if (options_.atlas && !writeDump(boxesPath_, uiprobe::dumpTextBoxes())) {
+            std::fprintf(stderr, "kesra: screen fixture: cannot write %s\n", boxesPath_.c_str());
             failed_ = true;
         }
         if (failed_) return;
@@ -1235,6 +1253,7 @@ private:
     const Options& options_;
     std::string shotPath_;
     std::string dumpPath_;
+    std::string boxesPath_;
     Phase phase_ = Phase::Start;
     int settleFrames_ = 0;
     int waitFrames_ = 0;
@@ -1273,7 +1292,8 @@ int listScreens() {
     return 0;
 }
 
-// The contact sheet of --contact-sheet LIST, its thumbnails a quarter of --size.
+// The contact sheet of --contact-sheet LIST, its thumbnails a quarter of --size (a group's,
+// --contact-group, half of it).
 int contactSheet(const Options& options) {
     std::string source;
     if (!readWholeFile(options.contactSheet, source)) {
@@ -1286,9 +1306,14 @@ int contactSheet(const Options& options) {
         std::fprintf(stderr, "kesra: %s: %s\n", options.contactSheet.c_str(), error.c_str());
         return 2;
     }
-    const std::string path = options.out + "/contact-" + std::to_string(options.width) + "x" +
-                             std::to_string(options.height) + ".png";
-    if (!host::drawContactSheet(cells, options.width / 4, options.height / 4, path, error)) {
+    const bool group = !options.contactGroup.empty();
+    const std::string path =
+        options.out + "/contact-" + (group ? options.contactGroup + "-" : std::string()) +
+        std::to_string(options.width) + "x" + std::to_string(options.height) + ".png";
+    const int share = group ? 2 : 4;
+    if (!host::drawContactSheet(cells, options.width / share, options.height / share,
+                                group ? host::kGroupSheetColumns : host::kSheetColumns, path,
+                                error)) {
         std::fprintf(stderr, "kesra: contact sheet: %s\n", error.c_str());
         return 1;
     }

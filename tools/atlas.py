@@ -2,7 +2,8 @@
 """The screen atlas: every row of the screen factory opened by name through the host, at each size.
 
     tools/demo.sh --run tools/atlas.py FIXTURES OUT [--sizes WxH,...] [--jobs N]
-                  [--login ACCOUNT:PASSWORD:ZONE] [--only NAME] [--compare OTHER] [--no-sheets]
+                  [--login ACCOUNT:PASSWORD:ZONE] [--only NAME,...] [--compare OTHER] [--no-sheets]
+                  [--sight fail|report]
 
 (tools/atlas.sh runs it so.) tools/demo.sh starts the loopback HTTP server, login server and
 gateway with the sample data and names them in the environment (KESRA_DEMO_HOST,
@@ -19,6 +20,10 @@ One process per row and size: a crash ends that row alone. OUT then holds
     rows.txt                       every row and size: ok, failed, not built; "no fixture"
     timings.txt                    open times and resident memory, the slowest ten first
     contact-WxH.png                the contact sheet (drawn by the host, --contact-sheet)
+    contact-GROUP-WxH.png          the sheet of each group of screens (login, main, dialogs,
+                                   hero, ... : the folder of screens/ of the row's controller)
+    readable.txt                   per row "readable: N of M texts" and the faults a viewer
+                                   sees (tools/atlas_checks.py)
     differences.txt                with --compare OTHER: the pictures and dumps that differ
 
 A row fails when its controller is not built, the host crashes or ends with another status,
@@ -37,6 +42,8 @@ import shutil
 import signal
 import subprocess
 import sys
+
+import atlas_checks
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 RUN_SECONDS = 300
@@ -210,7 +217,8 @@ def refused_lines(log_text, name):
     return reasons
 
 
-def run_row(row, size, fixture_path, fixture, out, login, host, resources, server_config, seed):
+def run_row(row, size, fixture_path, fixture, out, login, host, resources, server_config, seed,
+            exceptions):
     """One row at one size: a dict with its reasons (empty when it passed) and its figures."""
     number, name, controller, _ = row
     folder = os.path.join(out, size)
@@ -219,7 +227,7 @@ def run_row(row, size, fixture_path, fixture, out, login, host, resources, serve
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     prepare_writable(os.path.join(work, "writable"), seed)
-    for ending in (".png", ".txt", ".log"):
+    for ending in (".png", ".txt", ".log", ".boxes"):
         if os.path.exists(os.path.join(folder, stem + ending)):
             os.remove(os.path.join(folder, stem + ending))
     if fixture_path is None:
@@ -234,7 +242,8 @@ def run_row(row, size, fixture_path, fixture, out, login, host, resources, serve
                "--writable", os.path.join(work, "writable") + "/",
                "--server-config", server_config, "--login", login]
     log_path = os.path.join(folder, stem + ".log")
-    result = {"reasons": [], "open": None, "resident": None, "more": None, "heap": {}}
+    result = {"reasons": [], "open": None, "resident": None, "more": None, "heap": {},
+              "sight": [], "readable": None}
     reasons = result["reasons"]
     with open(log_path, "wb") as log:
         try:
@@ -294,6 +303,16 @@ def run_row(row, size, fixture_path, fixture, out, login, host, resources, serve
                 reasons.append("unformatted text: %r" % line)
     elif status == 0:
         reasons.append("no dump")
+    if os.path.exists(base + ".boxes") and os.path.exists(dump_path):
+        boxes_path = os.path.join(folder, stem + ".boxes")
+        os.replace(base + ".boxes", boxes_path)
+        with open(boxes_path, "rb") as f:
+            boxes = f.read().decode("utf-8", "replace")
+        sight, readable, total = atlas_checks.check_row(name, boxes, dump, exceptions)
+        result["sight"] = sight
+        result["readable"] = (readable, total)
+    elif status == 0:
+        result["sight"] = ["no text boxes"]
     shutil.rmtree(work, ignore_errors=True)
     return result
 
@@ -313,8 +332,34 @@ def same_pictures(out, number, name, sizes):
     return None
 
 
-def write_sheet(host, out, size, rows, states):
-    """The contact sheet of one size through the host; a reason when it could not be drawn."""
+# The contact sheets by group: a row's group is the folder of screens/ that holds its
+# controller's class, under the group's name where the two differ.
+GROUPS = ("login", "main", "dialogs", "hero", "items", "dungeon", "battle flow", "gifts", "shop",
+          "guild", "charge", "pvp", "social", "events", "tower")
+GROUP_OF_FOLDER = {"battleflow": "battle flow", "common": "dialogs", "rewards": "gifts",
+                   "visit": "social", "startup": "main"}
+CLASS_LINE = re.compile(r"^class (\w+)\b[^;]*$", re.M)
+
+
+def controller_groups():
+    """Controller class -> group, from the screens' headers."""
+    groups = {}
+    top = os.path.join(SOURCE, "screens")
+    for folder in sorted(os.listdir(top)) if os.path.isdir(top) else []:
+        path = os.path.join(top, folder)
+        if not os.path.isdir(path):
+            continue
+        for name in sorted(os.listdir(path)):
+            if name.endswith(".h"):
+                with open(os.path.join(path, name), encoding="utf-8") as f:
+                    for cls in CLASS_LINE.findall(f.read()):
+                        groups.setdefault(cls, GROUP_OF_FOLDER.get(folder, folder))
+    return groups
+
+
+def write_sheet(host, out, size, rows, states, group=None):
+    """The contact sheet of one size through the host (of one group's rows, given a group);
+    a reason when it could not be drawn."""
     lines = []
     for number, name, _, _ in rows:
         state, reason = states[(number, size)]
@@ -325,16 +370,39 @@ def write_sheet(host, out, size, rows, states):
             note = note[:43] + "…"
         lines.append("%s\t%s\t%s\t%s" % (picture if os.path.exists(picture) else "-", state,
                                          label.replace("\t", " "), note.replace("\t", " ")))
-    list_path = os.path.join(out, "contact-%s.list" % size)
+    stem = "contact-%s%s" % (group_file_name(group) + "-" if group else "", size)
+    list_path = os.path.join(out, stem + ".list")
     with open(list_path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
-    done = subprocess.run([host, "--contact-sheet", list_path, "--size", size, "--out", out],
-                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+    command = [host, "--contact-sheet", list_path, "--size", size, "--out", out]
+    if group:
+        command += ["--contact-group", group_file_name(group)]
+    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                           env=host_environment())
     if done.returncode != 0:
         return "the contact sheet %s was not drawn: %s" % (
-            size, done.stdout.decode("utf-8", "replace").strip().splitlines()[-1:])
+            stem, done.stdout.decode("utf-8", "replace").strip().splitlines()[-1:])
     return None
+
+
+def group_file_name(group):
+    return group.replace(" ", "-")
+
+
+def write_group_sheets(host, out, sizes, rows, states):
+    """The sheets of each group at each size; the reasons of those not drawn."""
+    groups = controller_groups()
+    problems = []
+    for group in GROUPS + ("other",):
+        members = [r for r in rows
+                   if (groups.get(r[2]) if groups.get(r[2]) in GROUPS else "other") == group]
+        if not members:
+            continue
+        for size in sizes:
+            problem = write_sheet(host, out, size, members, states, group)
+            if problem:
+                problems.append((size, problem))
+    return problems
 
 
 def write_timings(out, rows, sizes, results):
@@ -396,6 +464,35 @@ def write_timings(out, rows, sizes, results):
         f.write("\n".join(lines) + "\n")
 
 
+def write_readable(out, rows, sizes, results, mode):
+    """readable.txt: per row and size how many of its screen's visible texts pass the checks
+    of what a viewer reads, and the faults found."""
+    lines = ["# Per row and size: the visible texts of the row's screen that lie inside the",
+             "# window and their parent, are broken inside no word, are drawn at least %g"
+             % atlas_checks.MIN_SIZE,
+             "# points high and overlap no other; then the faults (count-downs of %d days or"
+             % atlas_checks.MAX_COUNTDOWN_DAYS,
+             "# more included). The checks %s." % (
+                 "fail the row" if mode == "fail" else "are reported only (--sight report)"),
+             ""]
+    rows_with_faults = 0
+    for number, name, _, _ in rows:
+        for size in sizes:
+            result = results.get((number, size))
+            if not result:
+                continue
+            readable = result["readable"]
+            counted = "readable: %d of %d texts" % readable if readable else "readable: -"
+            lines.append("%03d %s %s %s" % (number, name.replace(" ", "_"), size, counted))
+            if result["sight"]:
+                rows_with_faults += 1
+            lines.extend("    " + reason for reason in result["sight"])
+    lines.append("")
+    lines.append("rows with faults: %d" % rows_with_faults)
+    with open(os.path.join(out, "readable.txt"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def compare(out, other, sizes):
     """The pictures and dumps of OUT that differ from OTHER's (or lack there), as lines."""
     lines = []
@@ -424,11 +521,15 @@ def main(argv):
     parser.add_argument("out")
     parser.add_argument("--sizes", default="640x960,640x1136")
     parser.add_argument("--login", help="default: the fixture world's account and first zone")
-    parser.add_argument("--only", help="only the row of this screen or fixture file name")
+    parser.add_argument("--only", help="only the rows of these screen or fixture file names "
+                        "(separated by commas)")
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("KESRA_JOBS") or os.cpu_count()),
                         help="host runs at a time (default: KESRA_JOBS, else every core)")
     parser.add_argument("--compare", help="an earlier atlas to compare byte for byte")
     parser.add_argument("--no-sheets", action="store_true", help="draw no contact sheets")
+    parser.add_argument("--sight", choices=("fail", "report"), default="report",
+                        help="whether the checks of what a viewer reads fail a row (fail) or "
+                        "are only written to readable.txt (report, the default)")
     args = parser.parse_args(argv)
     host, resources, server_config = environment()
     login = args.login or world_login()
@@ -437,7 +538,7 @@ def main(argv):
     for size in sizes:
         shutil.rmtree(os.path.join(out, size), ignore_errors=True)
         os.makedirs(os.path.join(out, size))
-    for name in ("failures.txt", "rows.txt", "timings.txt", "differences.txt"):
+    for name in ("failures.txt", "rows.txt", "timings.txt", "differences.txt", "readable.txt"):
         if os.path.exists(os.path.join(out, name)):
             os.remove(os.path.join(out, name))
 
@@ -450,18 +551,21 @@ def main(argv):
             failures.append("-\t%s\t-\t-\tthe fixture %s names no row of the factory"
                             % (screen, os.path.basename(path)))
     if args.only:
-        rows = [r for r in rows if r[1] == args.only or screen_file_name(r[1]) == args.only or
+        only = args.only.split(",")
+        rows = [r for r in rows if r[1] in only or screen_file_name(r[1]) in only or
                 (r[1] in fixtures and
-                 os.path.basename(fixtures[r[1]][0]) == args.only + ".json")]
+                 os.path.basename(fixtures[r[1]][0])[:-5] in only)]
     runs = [(row, size) for row in rows if row[3] for size in sizes]
     seed = seed_downloads(out, host, resources, server_config) if runs else None
+    exceptions = atlas_checks.read_exceptions()
     results, states = {}, {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = {}
         for row, size in runs:
             path, fixture = fixtures.get(row[1], (None, None))
             futures[(row[0], size)] = pool.submit(run_row, row, size, path, fixture, out, login,
-                                                  host, resources, server_config, seed)
+                                                  host, resources, server_config, seed,
+                                                  exceptions)
         passed = failed = 0
         listing = []
         for row in rows:
@@ -477,6 +581,8 @@ def main(argv):
                     continue
                 result = futures[(number, size)].result()
                 results[(number, size)] = result
+                if args.sight == "fail":
+                    result["reasons"].extend(result["sight"])
                 if size == sizes[-1] and len(sizes) > 1:
                     same = same_pictures(out, number, name, sizes)
                     if same:
@@ -504,11 +610,15 @@ def main(argv):
             problem = write_sheet(host, out, size, rows, states)
             if problem:
                 failures.append("-\t-\t-\t%s\t%s" % (size, problem))
+        if not args.only:
+            for size, problem in write_group_sheets(host, out, sizes, rows, states):
+                failures.append("-\t-\t-\t%s\t%s" % (size, problem))
     with open(os.path.join(out, "failures.txt"), "w", encoding="utf-8") as f:
         f.write("".join(line + "\n" for line in failures))
     with open(os.path.join(out, "rows.txt"), "w", encoding="utf-8") as f:
         f.write("".join(line + "\n" for line in listing))
     write_timings(out, rows, sizes, results)
+    write_readable(out, rows, sizes, results, args.sight)
     not_built = sum(1 for r in rows if not r[3])
     print("atlas: %d passed, %d failed, %d rows not built; %s" % (
         passed, failed, not_built, os.path.join(out, "failures.txt")))

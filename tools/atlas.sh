@@ -4,13 +4,15 @@
 # The screen atlas: every row of the screen factory opened by name through the host on the
 # loopback servers with the fixture world, at 640x960 and 640x1136, one host process per row
 # and size (tools/atlas.py, through tools/demo.sh --run): the pictures, text dumps and logs,
-# failures.txt, rows.txt, timings.txt and the two contact sheets go to OUT (default: atlas/).
+# failures.txt, rows.txt, timings.txt, readable.txt (what a viewer reads), the two contact
+# sheets and one sheet per group of screens go to OUT (default: atlas/).
 # The options, with or without OUT before them:
-#   --only NAME       only the row of this screen (or fixture file name)
+#   --only NAME,...   only the rows of these screens (or fixture file names)
 #   --sizes WxH,...   the window sizes (default 640x960,640x1136)
 #   --jobs N          host runs at a time (default: KESRA_JOBS, else every core)
 #   --compare OTHER   compare with an earlier atlas byte for byte (differences.txt)
 #   --login ACCOUNT:PASSWORD:ZONE   the login (default: the fixture world's account)
+#   --sight fail|report  whether a row a viewer cannot read fails (default: report)
 #   --no-sheets       draw no contact sheets
 #   --help            this text
 #
@@ -31,8 +33,8 @@ fi
 for ((i = 1; i <= $#; i++)); do
   case ${!i} in
     --help | -h) kesra_usage "$tools/atlas.sh"; exit 0 ;;
-    --no-sheets | --only=* | --sizes=* | --jobs=* | --compare=* | --login=*) ;;
-    --only | --sizes | --jobs | --compare | --login)
+    --no-sheets | --only=* | --sizes=* | --jobs=* | --compare=* | --login=* | --sight=*) ;;
+    --only | --sizes | --jobs | --compare | --login | --sight)
       ((i < $#)) || { echo "atlas: ${!i} needs a value" >&2; exit 2; }
       i=$((i + 1)) ;;
     *) kesra_refuse atlas "${!i}" ;;

@@ -864,9 +864,11 @@ def animation_xml(animation):
     lines = ['<effect image=%s>' % quoteattr(animation["image"]),
              '  <animation name=%s width="%d" height="%d" mc_gravityPoint="{%d,%d}">'
              % (quoteattr(animation["name"]), animation["width"], animation["height"], x, y)]
+    # Every frame is the whole picture, of the animation's size.
+    size = 'width="%d" height="%d" originalWidth="%d" originalHeight="%d"' % (
+        animation["width"], animation["height"], animation["width"], animation["height"])
     for _ in range(animation["frames"]):
-        lines.append('    <frame isKeyFrame="true" textureID="1" x="0" y="0" width="16" '
-                     'height="16" originalWidth="16" originalHeight="16"/>')
+        lines.append('    <frame isKeyFrame="true" textureID="1" x="0" y="0" %s/>' % size)
     return "\n".join(lines + ["  </animation>", "</effect>", ""])
 
 
@@ -885,7 +887,8 @@ def write_assets(assets, folder):
     for animation in assets.get("animations", []):
         write(os.path.join(folder, animation["file"]), animation_xml(animation))
         image = os.path.join(os.path.dirname(animation["file"]), animation["image"])
-        write(os.path.join(folder, image), png(16, 16, animation.get("color", [0, 255, 255, 255])))
+        write(os.path.join(folder, image), png(animation["width"], animation["height"],
+                                               animation.get("color", [0, 255, 255, 255])))
     for sound in assets.get("sounds", []):
         write(os.path.join(folder, sound), SILENT_MP3)
     for copied in assets.get("files", []):

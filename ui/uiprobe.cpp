@@ -1,12 +1,16 @@
 #include "ui/uiprobe.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <vector>
 
+#include "engine/base/utf8.h"
 #include "engine/scene/director.h"
 #include "engine/scene/touchdispatcher.h"
+#include "engine/text/bmfontconfiguration.h"
 #include "engine/text/labelbmfont.h"
 #include "nak2000/nak_imagelabel.h"
 #include "nak2000/nak_label.h"
@@ -98,7 +102,10 @@ bool visibleUpTo(engine::Node* child, engine::Node* top) {
     return true;
 }
 
-void dumpBelow(engine::Node* node, const std::string& path, std::string& out) {
+// Calls `visit(widget, path)` for every named widget below `node` that is visible up to it,
+// in child order, depth first (a widget before the ones it holds).
+template <typename Visit>
+void walkVisible(engine::Node* node, const std::string& path, const Visit& visit) {
     std::vector<engine::Node*> named;
     namedBelow(node, named);
     std::map<std::string, int> total;
@@ -110,10 +117,149 @@ void dumpBelow(engine::Node* node, const std::string& path, std::string& out) {
         if (!visibleUpTo(child, node)) continue;
         std::string childPath = path + "/" + name;
         if (total[name] > 1) childPath += "[" + std::to_string(index) + "]";
+        visit(child, childPath);
+        walkVisible(child, childPath, visit);
+    }
+}
+
+void dumpBelow(engine::Node* node, const std::string& path, std::string& out) {
+    walkVisible(node, path, [&out](engine::Node* child, const std::string& childPath) {
         std::string text;
         if (textOf(child, text)) out += childPath + "\t" + escapeBreaks(text) + "\n";
-        dumpBelow(child, childPath, out);
+    });
+}
+
+// A rectangle in window points, y up.
+struct Box {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// The window box of the node-space rectangle (x0, y0)-(x1, y1) of `node`.
+Box worldBox(engine::Node* node, float x0, float y0, float x1, float y1) {
+    const engine::Point corners[4] = {node->convertToWorldSpace(engine::Point(x0, y0)),
+                                      node->convertToWorldSpace(engine::Point(x1, y0)),
+                                      node->convertToWorldSpace(engine::Point(x0, y1)),
+                                      node->convertToWorldSpace(engine::Point(x1, y1))};
+    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const engine::Point& p : corners) {
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::min(box.bottom, p.y);
+        box.top = std::max(box.top, p.y);
     }
+    return box;
+}
+
+// How tall `height` node points of `node` are drawn, in window points.
+float drawnHeight(engine::Node* node, float height) {
+    const engine::Point a = node->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Point b = node->convertToWorldSpace(engine::Point(0, height));
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+std::string boxText(const Box& box) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%.1f %.1f %.1f %.1f", box.left, box.bottom, box.right,
+                  box.top);
+    return buffer;
+}
+
+std::string escapeField(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\t')
+            out += "\\t";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The box, font height and lines of a text widget as drawn; false for no text widget or an
+// empty text.
+bool drawnText(engine::Node* node, Box& box, float& size, std::vector<std::string>& lines) {
+    engine::LabelTTF* ttf = dynamic_cast<nak2000::NAK_Label*>(node);
+    if (ttf == nullptr) {
+        if (auto* input = dynamic_cast<nak2000::NAK_TextInput*>(node)) {
+            std::string text;
+            textOf(node, text);
+            if (text.empty()) return false;
+            const engine::Size content = node->getContentSize();
+            box = worldBox(node, 0, 0, content.width, content.height);
+            size = drawnHeight(node, input->getFontSize());
+            lines.push_back(text);
+            return true;
+        }
+    }
+    if (ttf != nullptr) {
+        const engine::TextLayout& layout = ttf->getLayout();
+        if (ttf->getString().empty() || layout.getLines().empty()) return false;
+        const float height = ttf->getContentSize().height;
+        float left = 1e9f, right = -1e9f;
+        for (const engine::TextLayout::Line& line : layout.getLines()) {
+            left = std::min(left, static_cast<float>(line.x));
+            right = std::max(right, static_cast<float>(line.x + line.width));
+            std::string text;
+            for (char32_t c : line.text) engine::appendUTF8(text, c);
+            lines.push_back(text);
+        }
+        const float top = height - static_cast<float>(layout.getTextTop());
+        const float bottom = top - layout.getTextSize().height;
+        box = worldBox(node, left, bottom, right, top);
+        size = drawnHeight(node, ttf->getFontSize());
+        return true;
+    }
+    auto* imageLabel = dynamic_cast<nak2000::NAK_ImageLabel*>(node);
+    engine::LabelBMFont* bmf = imageLabel != nullptr ? imageLabel->getLabel() : nullptr;
+    if (bmf == nullptr || bmf->getString().empty()) return false;
+    const engine::Size content = bmf->getContentSize();
+    box = worldBox(bmf, 0, 0, content.width, content.height);
+    const engine::BMFontConfiguration* font = bmf->getConfiguration();
+    size = drawnHeight(bmf, font != nullptr ? static_cast<float>(font->getLineHeight()) : 0);
+    std::string line;
+    for (char c : bmf->getString()) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    lines.push_back(line);
+    return true;
+}
+
+// The nearest node above `node` that has a size, or null.
+engine::Node* sizedParent(engine::Node* node) {
+    for (engine::Node* at = node->getParent(); at != nullptr; at = at->getParent()) {
+        const engine::Size size = at->getContentSize();
+        if (size.width > 0 && size.height > 0) return at;
+    }
+    return nullptr;
+}
+
+void boxesBelow(engine::Node* node, const std::string& path, std::string& out) {
+    walkVisible(node, path, [&out](engine::Node* child, const std::string& childPath) {
+        Box box;
+        float size = 0;
+        std::vector<std::string> lines;
+        if (!drawnText(child, box, size, lines)) return;
+        engine::Node* parent = sizedParent(child);
+        std::string parentText = "-";
+        if (parent != nullptr) {
+            const engine::Size content = parent->getContentSize();
+            parentText = boxText(worldBox(parent, 0, 0, content.width, content.height));
+        }
+        char sizeText[32];
+        std::snprintf(sizeText, sizeof sizeText, "%.1f", size);
+        out += childPath + "\t" + boxText(box) + "\t" + parentText + "\t" + sizeText;
+        for (const std::string& line : lines) out += "\t" + escapeField(line);
+        out += "\n";
+    });
 }
 
 // Whether a visible text widget below `node` (under visible nodes only) shows `text`.
@@ -222,6 +368,15 @@ std::string dumpTexts(const std::string& screenName) {
 bool toastShows(const std::string& text) {
     engine::Node* toasts = ScrollMessageManager::sharedDirector()->getToastNode();
     return toasts != nullptr && visibleUpward(toasts) && showsBelow(toasts, text);
+}
+
+std::string dumpTextBoxes() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    char head[64];
+    std::snprintf(head, sizeof head, "window\t%.0f\t%.0f\n", window.width, window.height);
+    std::string out = head;
+    for (UICompoment* screen : shownScreens()) boxesBelow(screen, screen->getUIName(), out);
+    return out;
 }
 
 }  // namespace uiprobe

@@ -10,7 +10,9 @@ the contact sheet is drawn by the real host HOST. Checked: the run survives the 
 with status 1; failures.txt holds exactly the three expected lines with their reasons; the
 sheet is one row of twelve 160 x 240 cells over 36-pixel bands (1920 x 276), the crashed and
 the unformatted cells framed in red, the row not built grey, the good one its own picture, and
-the label bands of two cells hold the labels' pixels. Python's standard library only.
+the label bands of two cells hold the labels' pixels; the group sheet of the four rows
+(group "other") is six 320 x 480 cells to a row, and readable.txt counts the good row's text.
+Python's standard library only.
 """
 import os
 import shutil
@@ -114,6 +116,19 @@ def main(host, out):
         fail("the label bands of the first two cells hold %d and %d lit pixels" % (lit(0), lit(1)))
     if lit(6) != 0:
         fail("the empty cell's band holds %d lit pixels" % lit(6))
+    # The stand-in's controllers are in no folder of screens/: their group is "other", six
+    # cells to a row at half the window's size.
+    group_sheet = os.path.join(out, "contact-other-640x960.png")
+    width, height, pixels = read_png(group_sheet)
+    if (width, height) != (6 * 320, 480 + BAND_H):
+        fail("the group sheet is %dx%d, not %dx%d" % (width, height, 6 * 320, 480 + BAND_H))
+    if not near(pixels[100 * width + 160], FIXTURE_TOP):
+        fail("the group sheet's first cell is %s, not the good row's picture"
+             % (pixels[100 * width + 160],))
+    with open(os.path.join(out, "readable.txt"), encoding="utf-8") as f:
+        readable = f.read().splitlines()
+    if "001 ui_good 640x960 readable: 1 of 1 texts" not in readable:
+        fail("readable.txt lacks the good row's line:\n" + "\n".join(readable))
     print("check_atlas_runner: ok")
     return 0
 

@@ -2,12 +2,15 @@
 // its opener's handler after hiding; "ui_messagebox2" by mode; "ui_moveback" is a backdrop.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/configrecords.h"
 #include "config/table_manager.h"
+#include "engine/scene/director.h"
+#include "engine/text/labelttf.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "screens/dialogs/messagebox2component.h"
 #include "screens/dialogs/messageboxcomponent.h"
@@ -15,6 +18,7 @@
 #include "screens/startup/screensstartup.h"
 #include "support/screen_rig.h"
 #include "ui/uicompomentcreater.h"
+#include "ui/uiprobe.h"
 
 namespace {
 
@@ -59,6 +63,53 @@ TEST_F(MessageBoxTest, TheStringSplitsIntoTitleDetailAndCaption) {
         EXPECT_EQ(textAt(kDetail), c.detail);
         EXPECT_EQ(textAt(kCaption), c.caption);
     }
+}
+
+// The probe's text boxes (the atlas's checks read them): per visible text its drawn box
+// inside the label's own box, the font's drawn height and the lines as laid out; a label
+// narrowed to three characters wraps its text into lines that join to the text again.
+TEST_F(MessageBoxTest, TheProbeGivesWhereEachTextIsDrawnAndItsLines) {
+    showBox(textBlock("网络异常_请检测网络是否正常！"));
+    auto* detail = dynamic_cast<engine::LabelTTF*>(widget(kDetail));
+    ASSERT_NE(detail, nullptr);
+    detail->setDimensions(engine::Size(3 * detail->getFontSize(), 0));
+    const std::string boxes = uiprobe::dumpTextBoxes();
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    EXPECT_EQ(boxes.substr(0, boxes.find('\n')), "window\t" + std::to_string(int(window.width)) +
+                                                     "\t" + std::to_string(int(window.height)));
+    auto fields = [&](const std::string& path) {
+        std::vector<std::string> out;
+        const size_t at = boxes.find("\n" + path + "\t");
+        if (at == std::string::npos) return out;
+        const std::string line = boxes.substr(at + 1, boxes.find('\n', at + 1) - at - 1);
+        for (size_t from = 0;;) {
+            const size_t tab = line.find('\t', from);
+            out.push_back(line.substr(from, tab - from));
+            if (tab == std::string::npos) break;
+            from = tab + 1;
+        }
+        return out;
+    };
+    const std::vector<std::string> title = fields(kTitle);
+    ASSERT_EQ(title.size(), 5u) << boxes;
+    float left = 0, bottom = 0, right = 0, top = 0;
+    ASSERT_EQ(std::sscanf(title[1].c_str(), "%f %f %f %f", &left, &bottom, &right, &top), 4);
+    engine::Node* label = widget(kTitle);
+    const engine::Point low = label->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Size size = label->getContentSize();
+    EXPECT_GE(left, low.x - 0.05f);
+    EXPECT_GE(bottom, low.y - 0.05f);
+    EXPECT_LE(right, low.x + size.width + 0.05f);
+    EXPECT_LE(top, low.y + size.height + 0.05f);
+    EXPECT_GT(right, left);
+    EXPECT_GT(top, bottom);
+    EXPECT_EQ(title[3], "16.0");
+    EXPECT_EQ(title[4], "网络异常");
+    const std::vector<std::string> lines = fields(kDetail);
+    ASSERT_GE(lines.size(), 6u) << boxes;  // path, two boxes, size and at least two lines
+    std::string joined;
+    for (size_t i = 4; i < lines.size(); ++i) joined += lines[i];
+    EXPECT_EQ(joined, "请检测网络是否正常！");
 }
 
 TEST_F(MessageBoxTest, ASplitThatDoesNotFitKeepsThePreviousShowingsTexts) {

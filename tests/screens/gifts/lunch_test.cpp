@@ -64,12 +64,12 @@ TEST_F(LunchTest, AMealHourShowsTheFoodWithOneAnimationWhateverTheRefreshes) {
         dynamic_cast<nak2000::NAK_Animation*>(accept()->getChildByTag(LunchComponent::kFoodTag));
     ASSERT_NE(food, nullptr);
     // Its point "mc_gravityPoint" on the container's own: the world's animation has frames of
-    // 16 x 16 and the point (40, 40), which the widget library gives from the frame's centre
-    // with y up: (40 - 8, -(40 - 8)).
+    // 80 x 80 and the point (60, 20), which the widget library gives from the frame's centre
+    // with y up: (60 - 40, -(20 - 40)).
     const engine::Point point =
         lunch()->getLayout()->getMc_accept()->getMc_gravityPoint()->getPosition();
-    EXPECT_FLOAT_EQ(food->getPositionX(), point.x - 32);
-    EXPECT_FLOAT_EQ(food->getPositionY(), point.y + 32);
+    EXPECT_FLOAT_EQ(food->getPositionX(), point.x - 20);
+    EXPECT_FLOAT_EQ(food->getPositionY(), point.y - 20);
     runSeconds(3.5f);
     lunch()->update();
     EXPECT_EQ(foodAnimations(), 1);

@@ -667,9 +667,9 @@ TEST_F(PlayerInfoTest, TheWorldsGatewayAnswersTheShortcutsRequests) {
     };
     // Tasks 501 (type 8) and 503 (type 11): the general activity's values, and the
     // server-opening event's five values with its days (the world's replies).
-    // The login's own pushes bring a running general activity of the same start
-    // (world.d/events-a.json): the answer is the one that lasts 3600 s. The hub it opens lies
-    // over the bar and goes before the next tap.
+    // The login's own pushes bring a running general activity too (world.d/events-a.json,
+    // from a day before the atlas's clock): the answer is the one that lasts 3600 s. The hub it
+    // opens lies over the bar and goes before the next tap.
     ASSERT_TRUE(tap(at("btn_active_1")));
     EXPECT_TRUE(waitFor([&] { return rewards->getTimelast() == 3600u; }));
     EXPECT_EQ(rewards->getStartTime(), 1000u);
@@ -687,7 +687,8 @@ TEST_F(PlayerInfoTest, TheWorldsGatewayAnswersTheShortcutsRequests) {
     for (uint32_t task : {501u, 503u, 504u, 505u}) setTaskShown(task, task >= 504);
     bar()->update();
     ASSERT_TRUE(tap(at("btn_active_1")));
-    EXPECT_TRUE(waitFor([&] { return others->getAngleDiamondData().starttime == 3000; }));
+    // world.json's angel event began a day before the atlas's clock.
+    EXPECT_TRUE(waitFor([&] { return others->getAngleDiamondData().starttime == 1798416000u; }));
     EXPECT_EQ(others->getAngleDiamondData().leftnum, 4u);
     ASSERT_TRUE(tap(at("btn_active_2")));
     EXPECT_TRUE(waitFor([&] { return others->getChargeRewardData().starttime == 4000; }));

@@ -49,8 +49,10 @@ public:
 
     // The world as committed; each of `settings` ("login.silent=true",
     // "gateway.user_data.gold=7") changes one value of its scenario (make_world.py --set).
+    // Its peers' clock starts at the atlas's time (2026-12-29 00:00 UTC), which the world's
+    // event times are set against, and runs from there (a `server_time` setting wins).
     explicit World(std::vector<std::string> settings = {}, Reminders reminders = Reminders::Markers)
-        : settings_(std::move(settings)) {
+        : settings_(withAtlasClock(std::move(settings))) {
         if (reminders == Reminders::Hostile) options_.push_back("--hostile-reminders");
         if (!folder_.ok() || !make({})) return;
         std::ifstream in(folder_.path() + "scenario.json");
@@ -141,6 +143,11 @@ private:
             mine = std::make_unique<T>();
         }
         return mine;
+    }
+
+    static std::vector<std::string> withAtlasClock(std::vector<std::string> settings) {
+        settings.insert(settings.begin(), "server_time=1798502400");
+        return settings;
     }
 
     bool make(const std::vector<std::string>& extra) {
