@@ -209,9 +209,6 @@ protected:
     void takeWorld(std::vector<std::string> settings = {},
                    World::Reminders reminders = World::Reminders::Markers) {
         world = std::make_unique<World>(std::move(settings), reminders);
-        // The world's tests wait for the peers' answers by counting frames: each frame lasts at
-        // least a 60th of a second of wall time, as on a phone, undrawn like the rig's others.
-        paceFrames(kWorldFrame);
         ASSERT_TRUE(world->ok());
         addSearchPathFirst(world->pack());
         ASSERT_TRUE(world->load());
@@ -230,8 +227,12 @@ protected:
         return true;
     }
 
-    // Logs in to the world's gateway, the frames stepped as the rig steps them.
+    // Logs in to the world's gateway, the frames stepped as the rig steps them. From the login
+    // on, the tests wait for the peers' answers by counting frames: each frame lasts at least a
+    // 60th of a second of wall time, as on a phone, undrawn like the rig's others. (Before it
+    // no connection exists, and frames run back to back.)
     void logInToWorld() {
+        paceFrames(kWorldFrame);
         ASSERT_TRUE(world && world->login([this] { runFrames(1); }));
     }
 
