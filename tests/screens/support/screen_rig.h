@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/appstartup.h"
@@ -97,7 +99,20 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths(searchPaths_);
     }
 
+    // Runs `count` frames of `dt` seconds, undrawn, each lasting at least the floor that
+    // paceFrames set (the rest of it slept) when one is set.
+    void runFrames(int count, float dt = enginetest::kFrame) {
+        for (int i = 0; i < count; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            DrawingTest::runFrames(1, dt);
+            if (pace_.count() > 0) std::this_thread::sleep_until(start + pace_);
+        }
+    }
     void runSeconds(float seconds) { runFrames(static_cast<int>(seconds * 60 + 0.5f)); }
+    // From now on each frame lasts at least `floor` of wall time; zero (the default) runs them
+    // back to back. A test that waits for another process (the loopback peers) by counting
+    // frames gets that much real time per frame, whatever the frame itself costs.
+    void paceFrames(std::chrono::microseconds floor) { pace_ = floor; }
 
     // Shows the screen on its layer (UIManager::kComponentLayer, kAlertLayer, kModuleLayer)
     // and lets its show effect end.
@@ -191,6 +206,7 @@ protected:
 private:
     std::vector<std::string> searchPaths_;
     int height_ = 960;
+    std::chrono::microseconds pace_{0};
 };
 
 }  // namespace screenstest

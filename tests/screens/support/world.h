@@ -216,16 +216,30 @@ protected:
     void takeWorld(std::vector<std::string> settings = {},
                    World::Reminders reminders = World::Reminders::Markers) {
         world = std::make_unique<World>(std::move(settings), reminders);
-        // The world's tests wait for the peers' answers by frames, each as long as its drawing:
-        // their frames are drawn (the screen rig's others run undrawn).
-        director()->setDrawing(true);
         ASSERT_TRUE(world->ok());
         addSearchPathFirst(world->pack());
         ASSERT_TRUE(world->load());
     }
 
-    // Logs in to the world's gateway, the frames stepped as the rig steps them.
+    // Steps frames until `done` holds (the peers' record shows an answer, a screen shows),
+    // for at most `limit` of wall time; whether it held. The limit only keeps a broken test
+    // from hanging.
+    bool framesUntil(const std::function<bool()>& done,
+                     std::chrono::seconds limit = std::chrono::seconds(10)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            runFrames(1);
+        }
+        return true;
+    }
+
+    // Logs in to the world's gateway, the frames stepped as the rig steps them. From the login
+    // on, the tests wait for the peers' answers by counting frames: each frame lasts at least a
+    // 60th of a second of wall time, as on a phone, undrawn like the rig's others. (Before it
+    // no connection exists, and frames run back to back.)
     void logInToWorld() {
+        paceFrames(kWorldFrame);
         ASSERT_TRUE(world && world->login([this] { runFrames(1); }));
     }
 
@@ -238,10 +252,9 @@ protected:
     // (10205) is read and, when the friends were asked for, once the storm state has been
     // asked for twice: the map's second showing cannot come after that.
     void hideMainMenu() {
-        for (int frame = 0; frame < 600 && gatewayReads("10205", "") == 0; ++frame) runFrames(1);
+        framesUntil([this] { return gatewayReads("10205", "") > 0; });
         if (gatewayReads("10001", kFriendsCarrier) > 0) {
-            for (int frame = 0; frame < 600 && gatewayReads("10001", kStormCarrier) < 2; ++frame)
-                runFrames(1);
+            framesUntil([this] { return gatewayReads("10001", kStormCarrier) >= 2; });
             EXPECT_GE(gatewayReads("10001", kStormCarrier), 2) << world->peers().recordText();
             runFrames(1);
         }
@@ -252,6 +265,8 @@ protected:
     std::unique_ptr<World> world;
 
 private:
+    static constexpr std::chrono::microseconds kWorldFrame{1000000 / 60};
+
     // "massive.ReqFacebookFriendsInfo" and "massive.ReqBuyFengBaoState" as the record writes
     // the carrier's name, in hexadecimal.
     static constexpr const char* kFriendsCarrier =
