@@ -10,14 +10,13 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake"))
+from gen_common import fail, write  # noqa: E402
+
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 FLAGS = {"yes": True, "no": False}
 KINDS = ("base", "own", "none")
-
-
-def fail(path, line, message):
-    sys.stderr.write("%s:%d: %s\n" % (path, line, message))
-    sys.exit(1)
 
 
 def read(path):
@@ -91,18 +90,8 @@ def main():
     body.append("};\n\nconst std::size_t kEffectNodeCount = sizeof(kEffectNodes) / "
                 "sizeof(kEffectNodes[0]);\n")
 
-    os.makedirs(os.path.join(out, "ccbext"), exist_ok=True)
-    for target, lines in ((os.path.join(out, "ccbext", "effectnodes.h"), header),
-                          (os.path.join(out, "effectnodes.cpp"), body)):
-        text = "".join(lines)
-        try:
-            with open(target, encoding="utf-8") as old:
-                if old.read() == text:
-                    continue
-        except OSError:
-            pass
-        with open(target, "w", encoding="utf-8") as new:
-            new.write(text)
+    write(os.path.join(out, "ccbext", "effectnodes.h"), "".join(header))
+    write(os.path.join(out, "effectnodes.cpp"), "".join(body))
 
 
 if __name__ == "__main__":

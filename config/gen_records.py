@@ -14,6 +14,10 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake"))
+from gen_common import DataError, where, write  # noqa: E402
+
 SOURCE_NAME = "config/records.def"
 source_path = SOURCE_NAME  # the file being read, for error messages
 NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
@@ -27,10 +31,6 @@ CPP_KEYWORDS = {
     "static", "struct", "switch", "template", "this", "throw", "true", "try", "typedef",
     "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "while", "load",
 }
-
-
-class DataError(Exception):
-    pass
 
 
 class Member:
@@ -54,7 +54,7 @@ class Record:
 
 
 def fail(line, message):
-    raise DataError(f"{source_path}:{line}: {message}")
+    raise DataError(where(source_path, line, message))
 
 
 def check_name(line, name, what):
@@ -296,12 +296,6 @@ def source(records):
     out.append("}  // namespace config")
     out.append("")
     return "\n".join(out)
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(text)
 
 
 def main(argv):

@@ -17,6 +17,10 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake"))
+from gen_common import def_lines, fail as stop, write  # noqa: E402
+
 SOURCE_NAME = "config/tables.def"
 TABLE_COUNT = 61
 
@@ -35,40 +39,36 @@ class Table:
 
 
 def fail(line, message):
-    sys.exit(f"{SOURCE_NAME}:{line}: {message}")
+    stop(SOURCE_NAME, line, message)
 
 
 def read_tables(path):
     tables = []
     current = None
-    with open(path, encoding="utf-8") as source:
-        for number, raw in enumerate(source, 1):
-            text = raw.rstrip("\n")
-            if not text.strip() or text.lstrip().startswith("#"):
-                continue
-            head = re.match(r'^table\s+(\w+)\s+(\d+)((?:\s+\S+)*)\s*$', text)
-            if head:
-                current = Table(head.group(1), int(head.group(2)), number)
-                for flag in re.findall(r'(\w+)=("[^"]*"|\S+)', head.group(3)):
-                    if flag[0] == "key":
-                        parts = re.fullmatch(r'(\d+)_(\d+)', flag[1])
-                        if not parts:
-                            fail(number, f"key must be <column>_<column>, not {flag[1]}")
-                        current.key = (int(parts.group(1)), int(parts.group(2)))
-                    elif flag[0] == "log":
-                        if not flag[1].startswith('"') or flag[1].count("%s") != 1:
-                            fail(number, "log needs a quoted format with one %s")
-                        if "%" in flag[1].replace("%s", ""):
-                            fail(number, "log format may hold no other conversion")
-                        current.log = flag[1][1:-1]
-                    else:
-                        fail(number, f"unknown flag {flag[0]}")
-                tables.append(current)
-                continue
-            column = re.match(r'^\s+(\d+)\s+([A-Za-z_]\w*)\s+(int|text)\s*$', text)
-            if not column or current is None:
-                fail(number, f"cannot read: {text.strip()}")
-            current.columns.append((int(column.group(1)), column.group(2), column.group(3)))
+    for number, text in def_lines(path):
+        head = re.match(r'^table\s+(\w+)\s+(\d+)((?:\s+\S+)*)\s*$', text)
+        if head:
+            current = Table(head.group(1), int(head.group(2)), number)
+            for flag in re.findall(r'(\w+)=("[^"]*"|\S+)', head.group(3)):
+                if flag[0] == "key":
+                    parts = re.fullmatch(r'(\d+)_(\d+)', flag[1])
+                    if not parts:
+                        fail(number, f"key must be <column>_<column>, not {flag[1]}")
+                    current.key = (int(parts.group(1)), int(parts.group(2)))
+                elif flag[0] == "log":
+                    if not flag[1].startswith('"') or flag[1].count("%s") != 1:
+                        fail(number, "log needs a quoted format with one %s")
+                    if "%" in flag[1].replace("%s", ""):
+                        fail(number, "log format may hold no other conversion")
+                    current.log = flag[1][1:-1]
+                else:
+                    fail(number, f"unknown flag {flag[0]}")
+            tables.append(current)
+            continue
+        column = re.match(r'^\s+(\d+)\s+([A-Za-z_]\w*)\s+(int|text)\s*$', text)
+        if not column or current is None:
+            fail(number, f"cannot read: {text.strip()}")
+        current.columns.append((int(column.group(1)), column.group(2), column.group(3)))
     return tables
 
 
@@ -214,12 +214,6 @@ def tables_cpp(tables):
         out.append(f"std::vector<const {cls}*> Table_Manager::getTable_{t.name}List() const {{\n"
                    f"    return listRows<{cls}>({tid});\n}}\n")
     return "".join(out)
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as new:
-        new.write(text)
 
 
 def main():

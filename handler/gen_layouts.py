@@ -18,6 +18,10 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake"))
+from gen_common import fail, write  # noqa: E402
+
 FIRST_ID = 10001
 HEADER = 6
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
@@ -26,10 +30,6 @@ INTS = {"u8": (1, "uint8_t"), "i8": (1, "int8_t"), "u16": (2, "uint16_t"),
         "u32": (4, "uint32_t"), "i32": (4, "int32_t"), "u64": (8, "uint64_t")}
 TEXT = re.compile(r"(text|cstr)\[(\d+)\]$")
 BODY = {"body16": 2, "body32": 4, "msg16": 2, "msg32": 4}
-
-
-def fail(path, line, message):
-    sys.exit(f"{path}:{line}: {message}")
 
 
 def read_ids(path):
@@ -235,12 +235,7 @@ def main():
         if c["kind"] == "reply":
             lines += reply_struct(c) + [""]
     lines += ["}  // namespace Ret", ""]
-    os.makedirs(os.path.dirname(output), exist_ok=True)
-    text = "\n".join(lines)
-    if os.path.exists(output) and open(output, encoding="utf-8").read() == text:
-        return
-    with open(output, "w", encoding="utf-8") as out:
-        out.write(text)
+    write(output, "\n".join(lines))
 
 
 if __name__ == "__main__":

@@ -74,6 +74,10 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake"))
+from gen_common import DataError, where, write  # noqa: E402
+
 WIDGETS = {
     # kind: (member type, factory)
     "image": ("nak2000::NAK_Image", "createImage"),
@@ -89,10 +93,6 @@ CONTAINERS = ("container", "custom")
 COMMON_CLASSES = ("UI_commonUI_960", "UI_commonUI_1136")
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
 DEFAULT_NAME = re.compile(r"(.*)_defaultName_(\d+)$")
-
-
-class DataError(Exception):
-    pass
 
 
 class Element:
@@ -141,7 +141,7 @@ class Layout:
 
 
 def fail_at(path, line, message):
-    raise DataError(f"{path}:{line}: {message}")
+    raise DataError(where(path, line, message))
 
 
 def read_data(path):
@@ -697,17 +697,6 @@ def outputs(paths, layouts):
     files += [f"catalog/{stem(p)}.cpp" for p in paths]
     files.append("layouts_catalog.cpp")
     return files
-
-
-def write(path, text):
-    # Unchanged outputs keep their time stamps, so a data change rebuilds only what it touches.
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as old:
-            if old.read() == text:
-                return
-    with open(path, "w", encoding="utf-8") as new:
-        new.write(text)
 
 
 def main(argv):

@@ -7,9 +7,12 @@ The header declares, in namespace desdata, kPC1[56], kPC2[48], kShifts[16], kP[3
 numbers from 1 at the most significant bit, as printed) and kSBox[8][64] (row * 16 + column).
 Any fault in the data file stops the build with a message naming its line.
 """
+import os
 import sys
 
-from gen_commands import write
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake"))
+from gen_common import fail as stop, write  # noqa: E402
 
 SOURCE_NAME = "net/data/des.tables"
 SIZES = {"PC1": 56, "PC2": 48, "SHIFTS": 16, "P": 32}
@@ -17,7 +20,7 @@ SIZES.update({f"S{i}": 64 for i in range(1, 9)})
 
 
 def fail(line, message):
-    sys.exit(f"{SOURCE_NAME}:{line}: {message}")
+    stop(SOURCE_NAME, line, message)
 
 
 def read(path):

@@ -3,9 +3,12 @@
 
   gen_loginfailtext.py DATA_FILE OUTPUT_CPP
 """
+import os
 import sys
 
-from gen_commands import write
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake"))
+from gen_common import write  # noqa: E402
 
 
 def c_string(text):

@@ -15,19 +15,17 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake"))
+from gen_common import fail, write  # noqa: E402
+
 # The generators share one way of writing their output (only when it changed).
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "net"))
-from gen_commands import write  # noqa: E402
 
 COUNT = 144
 IDENTIFIER = r"[A-Za-z_][A-Za-z0-9_]*"
 ROW = re.compile(r'"([^"\\]+)"\s+(' + IDENTIFIER + r")\s+(" + IDENTIFIER + r")\s*$")
 SCRIPT = re.compile(r"script\s+(" + IDENTIFIER + r")\s*$")
 SECTION = re.compile(r"#\s*(\d+)\s+to\s+(\d+)\s*$")
-
-
-def fail(path, line, message):
-    sys.exit(f"{path}:{line}: {message}")
 
 
 def read(path):

@@ -15,6 +15,10 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake"))
+from gen_common import def_lines, fail as stop, write  # noqa: E402
+
 SOURCE_NAME = "battle/skills/skilltable.def"
 CLASS_COUNT = 21
 KEY_COUNT = 130
@@ -25,44 +29,40 @@ INT32_MAX = 2**31 - 1
 
 def fail(line, message):
     """Stops the build; line 0 names a fault of the whole file."""
-    sys.exit(f"{SOURCE_NAME}:{line}: {message}" if line else f"{SOURCE_NAME}: {message}")
+    stop(SOURCE_NAME, line, message)
 
 
 def read_table(path):
     default = None
     groups = []  # [name, line, [keys]]
     key_lines = {}
-    with open(path, encoding="utf-8") as source:
-        for number, raw in enumerate(source, 1):
-            text = raw.rstrip("\n")
-            if not text.strip() or text.lstrip().startswith("#"):
-                continue
-            words = text.split()
-            if not text[0].isspace():
-                if len(words) != 2 or words[0] not in ("default", "class"):
-                    fail(number, f"expected 'default CLASS' or 'class CLASS', not: {text}")
-                if not CLASS_NAME.match(words[1]):
-                    fail(number, f"'{words[1]}' is not a script class name")
-                if words[0] == "default":
-                    if default:
-                        fail(number, f"a second default (the first is on line {default[1]})")
-                    default = (words[1], number)
-                else:
-                    for group in groups:
-                        if group[0] == words[1]:
-                            fail(number, f"class {words[1]} already heads line {group[1]}")
-                    groups.append([words[1], number, []])
-                continue
-            if not groups:
-                fail(number, "keys before the first 'class' line")
-            for key in words:
-                match = KEY.match(key)
-                if not match or int(match.group(1)) > INT32_MAX or int(match.group(2)) > INT32_MAX:
-                    fail(number, f"'{key}' is not a key <assets id>_<slot>")
-                if key in key_lines:
-                    fail(number, f"key {key} already listed on line {key_lines[key]}")
-                key_lines[key] = number
-                groups[-1][2].append(key)
+    for number, text in def_lines(path):
+        words = text.split()
+        if not text[0].isspace():
+            if len(words) != 2 or words[0] not in ("default", "class"):
+                fail(number, f"expected 'default CLASS' or 'class CLASS', not: {text}")
+            if not CLASS_NAME.match(words[1]):
+                fail(number, f"'{words[1]}' is not a script class name")
+            if words[0] == "default":
+                if default:
+                    fail(number, f"a second default (the first is on line {default[1]})")
+                default = (words[1], number)
+            else:
+                for group in groups:
+                    if group[0] == words[1]:
+                        fail(number, f"class {words[1]} already heads line {group[1]}")
+                groups.append([words[1], number, []])
+            continue
+        if not groups:
+            fail(number, "keys before the first 'class' line")
+        for key in words:
+            match = KEY.match(key)
+            if not match or int(match.group(1)) > INT32_MAX or int(match.group(2)) > INT32_MAX:
+                fail(number, f"'{key}' is not a key <assets id>_<slot>")
+            if key in key_lines:
+                fail(number, f"key {key} already listed on line {key_lines[key]}")
+            key_lines[key] = number
+            groups[-1][2].append(key)
     for name, line, keys in groups:
         if not keys:
             fail(line, f"class {name} has no keys")
@@ -111,12 +111,6 @@ def data_cpp(groups):
         out.append(f'    {{"{key}", {kind_name(name)}}},\n')
     out.append("};\n\n}  // namespace skilltable\n")
     return "".join(out)
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as new:
-        new.write(text)
 
 
 def main():

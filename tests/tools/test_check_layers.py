@@ -6,9 +6,10 @@ below fails with its file and line; tests/ is not checked."""
 import os
 import subprocess
 import sys
-import tempfile
 import textwrap
 import unittest
+
+from treerun import run_on_tree
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CHECK = os.path.join(ROOT, "tools", "check-layers.py")
@@ -28,16 +29,8 @@ BUILD_FILES = {
 }
 
 
-def run(sources):
-    with tempfile.TemporaryDirectory() as root:
-        for name, text in {**BUILD_FILES, **sources}.items():
-            path = os.path.join(root, name)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as out:
-                out.write(text)
-        done = subprocess.run([sys.executable, "-B", CHECK, root], capture_output=True,
-                              text=True)
-        return done.returncode, done.stdout
+def run(files):
+    return run_on_tree(CHECK, {**BUILD_FILES, **files})
 
 
 class CheckLayersTest(unittest.TestCase):

@@ -55,223 +55,121 @@ const std::vector<TestZone> kZones = {
     {8, 108, "八区", "a", 0, "maintain", "停服_今晚十点开服"},
 };
 
+// One case of the login screen; its members start as the usual case (zone 5 stored and
+// allowed, the account "player" with a token, no touch of the login button), and each case
+// below sets the members in which it differs.
 struct LoginCase {
-    const char* name;
-    std::vector<TestZone> zones;
-    int storedZone;
+    std::string name;
+    std::vector<TestZone> zones = kZones;
+    int storedZone = 5;
     std::string selectedZones;
-    std::string account;
-    std::string token;
+    std::string account = "player";
+    std::string token = "tok";
     // Expected after the platform login's refresh (and the login touch when `tapLogin`).
-    bool tapLogin;
-    std::string area;
-    std::string accountLabel;
-    int chosenZone;
-    int loginZone;
+    bool tapLogin = false;
+    std::string area = "五区";
+    std::string accountLabel = "player";
+    int chosenZone = 5;
+    int loginZone = 5;
     std::string selectedAfter;
-    bool connects;
+    bool connects = false;
     std::vector<std::string> messageBox;  // title and detail of "ui_messagebox", when shown
 };
 
-TEST_F(LoginScreen, LabelsChecksAndSteps) {
-    const LoginCase cases[] = {
-        {"stored zone allowed",
-         kZones,
-         5,
-         "",
-         "player",
-         "tok",
-         false,
-         "五区",
-         "player",
-         5,
-         5,
-         "",
-         false,
-         {}},
-        {"stored zone of another version: the first allowed zone is chosen",
-         kZones,
-         9,
-         "",
-         "player",
-         "tok",
-         false,
-         "R470",
-         "player",
-         7,
-         0,
-         "",
-         false,
-         {}},
-        {"no zone stored",
-         kZones,
-         0,
-         "",
-         "player",
-         "tok",
-         false,
-         "R470",
-         "player",
-         7,
-         0,
-         "",
-         false,
-         {}},
-        {"no allowed zone at all: the stored zone stays",
-         {{3, 103, "三区", "b", 0, "", ""}},
-         3,
-         "",
-         "player",
-         "tok",
-         false,
-         "R470",
-         "player",
-         3,
-         0,
-         "",
-         false,
-         {}},
-        {"a 16-byte account shows 15 bytes",
-         kZones,
-         5,
-         "",
-         "abcdefghijklmnop",
-         "tok",
-         false,
-         "五区",
-         "abcdefghijklmno",
-         5,
-         5,
-         "",
-         false,
-         {}},
-        {"the cut keeps whole characters",
-         kZones,
-         5,
-         "",
-         kLongChinese,
-         "tok",
-         false,
-         "五区",
-         "ab玩家一二",
-         5,
-         5,
-         "",
-         false,
-         {}},
-        {"an empty account shows reminder 471",
-         kZones,
-         5,
-         "",
-         "",
-         "tok",
-         false,
-         "五区",
-         "R471",
-         5,
-         5,
-         "",
-         false,
-         {}},
-        {"a login records its zone first",
-         kZones,
-         5,
-         "7:5",
-         "player",
-         "tok",
-         true,
-         "五区",
-         "player",
-         5,
-         5,
-         "5:7",
-         true,
-         {}},
-        {"a login to the only recorded zone",
-         kZones,
-         5,
-         "5",
-         "player",
-         "tok",
-         true,
-         "五区",
-         "player",
-         5,
-         5,
-         "5",
-         true,
-         {}},
-        {"the first login records the zone alone",
-         kZones,
-         7,
-         "",
-         "player",
-         "tok",
-         true,
-         "七区",
-         "player",
-         7,
-         7,
-         "7",
-         true,
-         {}},
-        {"an empty account opens the login view instead",
-         kZones,
-         5,
-         "",
-         "",
-         "tok",
-         true,
-         "五区",
-         "R471",
-         5,
-         5,
-         "",
-         false,
-         {}},
-        {"an empty token connects nothing",
-         kZones,
-         5,
-         "",
-         "player",
-         "",
-         true,
-         "五区",
-         "player",
-         5,
-         5,
-         "",
-         false,
-         {}},
-        {"a zone under maintenance: its name and notice",
-         kZones,
-         6,
-         "7",
-         "player",
-         "tok",
-         true,
-         "六区",
-         "player",
-         6,
-         6,
-         "7",
-         false,
-         {"六区", "维护中"}},
-        {"a notice already in two parts",
-         kZones,
-         8,
-         "",
-         "player",
-         "tok",
-         true,
-         "八区",
-         "player",
-         8,
-         8,
-         "",
-         false,
-         {"停服", "今晚十点开服"}},
+std::vector<LoginCase> loginCases() {
+    std::vector<LoginCase> cases;
+    // A case named `name`: the usual one with `change` applied.
+    auto add = [&cases](const char* name, void (*change)(LoginCase&)) {
+        LoginCase c;
+        c.name = name;
+        change(c);
+        cases.push_back(c);
     };
+    add("stored zone allowed", [](LoginCase&) {});
+    add("stored zone of another version: the first allowed zone is chosen", [](LoginCase& c) {
+        c.storedZone = 9;
+        c.area = "R470";
+        c.chosenZone = 7;
+        c.loginZone = 0;
+    });
+    add("no zone stored", [](LoginCase& c) {
+        c.storedZone = 0;
+        c.area = "R470";
+        c.chosenZone = 7;
+        c.loginZone = 0;
+    });
+    add("no allowed zone at all: the stored zone stays", [](LoginCase& c) {
+        c.zones = {{3, 103, "三区", "b", 0, "", ""}};
+        c.storedZone = 3;
+        c.area = "R470";
+        c.chosenZone = 3;
+        c.loginZone = 0;
+    });
+    add("a 16-byte account shows 15 bytes", [](LoginCase& c) {
+        c.account = "abcdefghijklmnop";
+        c.accountLabel = "abcdefghijklmno";
+    });
+    add("the cut keeps whole characters", [](LoginCase& c) {
+        c.account = kLongChinese;
+        c.accountLabel = "ab玩家一二";
+    });
+    add("an empty account shows reminder 471", [](LoginCase& c) {
+        c.account = "";
+        c.accountLabel = "R471";
+    });
+    add("a login records its zone first", [](LoginCase& c) {
+        c.selectedZones = "7:5";
+        c.tapLogin = true;
+        c.selectedAfter = "5:7";
+        c.connects = true;
+    });
+    add("a login to the only recorded zone", [](LoginCase& c) {
+        c.selectedZones = "5";
+        c.tapLogin = true;
+        c.selectedAfter = "5";
+        c.connects = true;
+    });
+    add("the first login records the zone alone", [](LoginCase& c) {
+        c.storedZone = 7;
+        c.tapLogin = true;
+        c.area = "七区";
+        c.chosenZone = 7;
+        c.loginZone = 7;
+        c.selectedAfter = "7";
+        c.connects = true;
+    });
+    add("an empty account opens the login view instead", [](LoginCase& c) {
+        c.account = "";
+        c.tapLogin = true;
+        c.accountLabel = "R471";
+    });
+    add("an empty token connects nothing", [](LoginCase& c) {
+        c.token = "";
+        c.tapLogin = true;
+    });
+    add("a zone under maintenance: its name and notice", [](LoginCase& c) {
+        c.storedZone = 6;
+        c.selectedZones = "7";
+        c.tapLogin = true;
+        c.area = "六区";
+        c.chosenZone = 6;
+        c.loginZone = 6;
+        c.selectedAfter = "7";
+        c.messageBox = {"六区", "维护中"};
+    });
+    add("a notice already in two parts", [](LoginCase& c) {
+        c.storedZone = 8;
+        c.tapLogin = true;
+        c.area = "八区";
+        c.chosenZone = 8;
+        c.loginZone = 8;
+        c.messageBox = {"停服", "今晚十点开服"};
+    });
+    return cases;
+}
+
+TEST_F(LoginScreen, LabelsChecksAndSteps) {
+    const std::vector<LoginCase> cases = loginCases();
     for (const LoginCase& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
