@@ -37,12 +37,6 @@ ModuleBattleHooks battleHooks;
 ModuleBattleCalls battleCalls;
 ModuleArenaBattleCalls arenaCalls;
 
-// The application shell sits below the battle and cannot name it, so the battle wires itself
-// when the library loads (as the feature handlers enlist themselves).
-struct InstallAtLoad {
-    InstallAtLoad() { installBattleHooks(); }
-} installAtLoad;
-
 }  // namespace
 
 void installBattleHooks() {
