@@ -17,6 +17,7 @@
 #include "manager/player/screencalls.h"
 #include "manager/player/shellcalls.h"
 #include "manager/social/arenabattlecalls.h"
+#include "nak2000/nak_soundhooks.h"
 #include "net/battlehooks.h"
 #include "net/confighooks.h"
 #include "net/featurehandlerhooks.h"
@@ -25,6 +26,7 @@
 #include "net/uihooks.h"
 #include "platform/androidnatives.h"
 #include "screens/startup/gamestartup.h"
+#include "ui/overlaylayouts.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ const InstalledInterface kStartUpInstalls[] = {
     {"PayCalls", &PayCalls::isInstalled},
     {"ScreenCalls", &ScreenCalls::isInstalled},
     {"ShellCalls", &ShellCalls::isInstalled},
+    // The widget library's (nak2000/) and the screen framework's (ui/).
+    {"NAK_SoundHooks", &nak2000::NAK_SoundHooks::isInstalled},
+    {"OverlayLayouts", &OverlayLayouts::isInstalled},
     // The Android side's natives (platform/).
     {"AndroidNatives", [] { return platform::AndroidNatives::installed() != nullptr; }},
 };
