@@ -1,6 +1,7 @@
 #include "battle/flow/battlestartup.h"
 
 #include "battle/flow/battlemodule.h"
+#include "battle/skills/buffmanager.h"
 #include "engine/base/log.h"
 #include "manager/dungeon/battlecalls.h"
 #include "manager/social/arenabattlecalls.h"
@@ -40,6 +41,8 @@ ModuleArenaBattleCalls arenaCalls;
 }  // namespace
 
 void installBattleHooks() {
+    // The store behind a unit's addBuff, before any battle asks for it by name.
+    BuffManager::sharedDirector();
     BattleHooks::install(&battleHooks);
     BattleCalls::install(&battleCalls);
     ArenaBattleCalls::install(&arenaCalls);
