@@ -103,8 +103,12 @@ std::string getQarConfigUrl() {
 }
 
 void setQarConfigUrlSetting(const std::string& url) {
-    std::lock_guard<std::mutex> lock(gMutex);
-    gQarConfigUrl = url;
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        gQarConfigUrl = url;
+    }
+    // The start-up handed ORVConfig the address of its time; a later setting reaches it too.
+    ORVConfig::instance()->setQarConfigUrl(url);
 }
 
 std::string getResResPath() {

@@ -34,6 +34,7 @@ void setStatisticsInstallationId(const std::string& id);
 std::string getDefaultStatisticsUrl();
 void setDefaultStatisticsUrl(const std::string& url);
 std::string getQarConfigUrl();
+// Also ORVConfig's server-configuration address, whether or not the start-up has run.
 void setQarConfigUrlSetting(const std::string& url);
 
 // The writable path followed by "KESRA_resources/" (logged as "resPath = ...").

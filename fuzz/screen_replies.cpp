@@ -1,7 +1,7 @@
 // Gateway replies through the connection's dispatcher with the screens they open shown: the
-// game's wiring as the screen tests have it (installApplicationHooks: the screen framework,
-// the overlays' layouts, the player data's and the handlers' hooks; the screens installed
-// themselves when the program loaded), a running scene with the screen manager and the
+// game's wiring as the library's entry has it (installUpwardInterfaces: the application
+// shell's interfaces, the screen framework, the overlays' layouts, the player data's and the
+// handlers' hooks, the battle's and the screens'), a running scene with the screen manager and the
 // overlays on it, the widget timers at 60 ticks a second, the placeholder layout files of the
 // build folder and the fixture world's pack (tools/make_world.py: its tables, records and
 // assets) as the resource root, at 640 x 960. The frames run undrawn, with no GL view: nothing
@@ -31,6 +31,7 @@
 #include "nak2000/nak_timermanager.h"
 #include "replies.h"
 #include "scratch.h"
+#include "screens/startup/gamestartup.h"
 #include "ui/uimanager.h"
 #include "ui/uistartup.h"
 
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     // The handlers and the player data store settings in the writable folder: the target's own.
     engine::FileUtils::getInstance()->setWritablePath(fuzz::scratchFolder());
-    installApplicationHooks();
+    installUpwardInterfaces();
     engine::LabelTTF::setDefaultFontFile(kDefaultFontFile);
     engine::FileUtils::getInstance()->setSearchPaths({kWorldPack, kSamples});
     engine::Director* director = engine::Director::getInstance();

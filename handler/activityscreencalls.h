@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 namespace msg {
 class new_sign_award_data_list;

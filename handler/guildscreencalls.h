@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 class GuildScreenCalls : public HookSlot<GuildScreenCalls> {
 public:

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 class LoginCalls : public HookSlot<LoginCalls> {
 public:

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 class PvpScreenCalls : public HookSlot<PvpScreenCalls> {
 public:

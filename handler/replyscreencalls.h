@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 #include "net/screenparams.h"
 
 class FubenInfo;

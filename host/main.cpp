@@ -65,6 +65,7 @@
 #include "screens/dialogs/announceparam.h"
 #include "screens/login/logincompoment.h"
 #include "screens/rewards/superstonecomponentparam.h"
+#include "screens/startup/gamestartup.h"
 #include "ui/screenparamspara.h"
 #include "ui/uicompomentcreater.h"
 #include "ui/uicomponentpara.h"
@@ -1324,6 +1325,8 @@ int contactSheet(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every upward interface, before anything can call one (the screens' table among them).
+    installUpwardInterfaces();
     Options options;
     int parsed = parseOptions(argc, argv, options);
     if (parsed == 1) return 0;

@@ -3,7 +3,7 @@
 // logs its name and does nothing. Game thread only.
 #pragma once
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 class BattleHooks : public HookSlot<BattleHooks> {
 public:

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 // One child of the server configuration's element "plat_server".
 struct LoginServer {

@@ -5,7 +5,7 @@
 // registers nothing. Game thread only.
 #pragma once
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 class FeatureHandlerHooks : public HookSlot<FeatureHandlerHooks> {
 public:

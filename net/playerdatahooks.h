@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 namespace msg {
 class comm_dword_vec;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 namespace msg {
 class comm_item_list;

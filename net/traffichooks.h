@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 class TrafficHooks : public HookSlot<TrafficHooks> {
 public:

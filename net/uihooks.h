@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 #include "net/screenparams.h"
 
 class UiHooks : public HookSlot<UiHooks> {

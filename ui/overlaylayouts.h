@@ -5,6 +5,8 @@
 // installed and answers null, and the overlays draw without them. Game thread only.
 #pragma once
 
+#include "engine/base/hookslot.h"
+
 namespace engine {
 class Node;
 }
@@ -12,7 +14,7 @@ namespace nak2000 {
 class NAK_UIContainer;
 }
 
-class OverlayLayouts {
+class OverlayLayouts : public HookSlot<OverlayLayouts> {
 public:
     virtual ~OverlayLayouts() = default;
 
@@ -20,8 +22,4 @@ public:
     virtual nak2000::NAK_UIContainer* createAlert();
     virtual engine::Node* createAnnounceCell1();
     virtual engine::Node* createAnnounceCell2();
-
-    // Not owned; null puts the logging object back.
-    static void install(OverlayLayouts* layouts);
-    static OverlayLayouts& get();
 };

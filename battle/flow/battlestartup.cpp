@@ -1,6 +1,7 @@
 #include "battle/flow/battlestartup.h"
 
 #include "battle/flow/battlemodule.h"
+#include "battle/skills/buffmanager.h"
 #include "engine/base/log.h"
 #include "manager/dungeon/battlecalls.h"
 #include "manager/social/arenabattlecalls.h"
@@ -37,15 +38,11 @@ ModuleBattleHooks battleHooks;
 ModuleBattleCalls battleCalls;
 ModuleArenaBattleCalls arenaCalls;
 
-// The application shell sits below the battle and cannot name it, so the battle wires itself
-// when the library loads (as the feature handlers enlist themselves).
-struct InstallAtLoad {
-    InstallAtLoad() { installBattleHooks(); }
-} installAtLoad;
-
 }  // namespace
 
 void installBattleHooks() {
+    // The store behind a unit's addBuff, before any battle asks for it by name.
+    BuffManager::sharedDirector();
     BattleHooks::install(&battleHooks);
     BattleCalls::install(&battleCalls);
     ArenaBattleCalls::install(&arenaCalls);

@@ -1,8 +1,9 @@
 // The wiring of the lower layers' calls into the battle: the connection's BattleHooks (the
 // reset ends the running battle), the player data's BattleCalls (the tutorial's quest battle)
 // and the arena's ArenaBattleCalls (whether a battle may start, a battle against an
-// opponent). The battle calls it itself when the library loads (the application shell, a
-// lower layer, cannot name the battle); calling it again changes nothing.
+// opponent). The application shell, a lower layer, cannot name the battle:
+// installUpwardInterfaces (screens/startup/gamestartup.h) calls it from the library's entry
+// and the host's main; calling it again changes nothing.
 #pragma once
 
 void installBattleHooks();

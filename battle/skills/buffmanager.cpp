@@ -22,10 +22,6 @@ void removeAllBuffHook(uint64_t targetID) {
     BuffManager::sharedDirector()->removeObjectAllBuff(targetID);
 }
 
-// The store installs itself as the registry's buff store when the library loads, so that a
-// unit's addBuff reaches it before anybody has asked for it by name.
-const bool kInstalled = (BuffManager::sharedDirector(), true);
-
 // A decimal number of the whole text; false for an empty text, a sign or any other character.
 bool parseUnsigned(const std::string& text, uint64_t* value) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;
@@ -55,7 +51,6 @@ BuffManager* BuffManager::sharedDirector() {
         installBuffHandlers();
         return created;
     }();
-    (void)kInstalled;
     return manager;
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 class BattleCalls : public HookSlot<BattleCalls> {
 public:

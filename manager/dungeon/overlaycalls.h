@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 #include "net/screenparams.h"
 
 namespace msg {

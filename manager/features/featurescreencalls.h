@@ -5,7 +5,7 @@
 // nothing. Game thread only.
 #pragma once
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 class FeatureScreenCalls : public HookSlot<FeatureScreenCalls> {
 public:

@@ -5,7 +5,7 @@
 // released from the Android side's thread.
 #pragma once
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 class PayCalls : public HookSlot<PayCalls> {
 public:

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 #include "net/screenparams.h"
 
 class ScreenCalls : public HookSlot<ScreenCalls> {

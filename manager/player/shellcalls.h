@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 class ShellCalls : public HookSlot<ShellCalls> {
 public:

@@ -4,8 +4,8 @@
 // answers false. Game thread only.
 #pragma once
 
+#include "engine/base/hookslot.h"
 #include "manager/social/baseuser.h"
-#include "net/hookslot.h"
 
 class ArenaBattleCalls : public HookSlot<ArenaBattleCalls> {
 public:

@@ -136,14 +136,13 @@ bool hasJavaVM() {
     return gJavaVM.load() != nullptr;
 }
 
-}  // namespace jni
-}  // namespace platform
-
-// Called by the Java machine when it loads the library.
-extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    platform::jni::gJavaVM.store(vm);
+jint attachJavaVM(JavaVM* vm) {
+    gJavaVM.store(vm);
     return JNI_VERSION_1_6;
 }
+
+}  // namespace jni
+}  // namespace platform
 
 #else  // without the JDK's headers the library never runs in a Java machine
 

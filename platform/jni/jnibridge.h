@@ -5,6 +5,10 @@
 
 #include "platform/androidbridge.h"
 
+#ifdef KESRA_HAVE_JNI
+#include <jni.h>
+#endif
+
 namespace platform {
 namespace jni {
 
@@ -13,6 +17,12 @@ AndroidBridge* attachedBridge();
 
 // Whether a Java virtual machine has loaded the library.
 bool hasJavaVM();
+
+#ifdef KESRA_HAVE_JNI
+// Keeps the machine that loaded the library and answers the JNI version the library needs;
+// the library's JNI_OnLoad (cmake/kesra_so.cpp) calls it.
+jint attachJavaVM(JavaVM* vm);
+#endif
 
 }  // namespace jni
 }  // namespace platform

@@ -11,16 +11,6 @@
 #include "screens/startup/installedcalls.h"
 #include "ui/uidatamanager.h"
 
-namespace {
-
-// The application shell sits below the screens and cannot name them, so the screens wire
-// themselves when the library loads (as the battle and the feature handlers do).
-struct InstallAtLoad {
-    InstallAtLoad() { installScreens(); }
-} installAtLoad;
-
-}  // namespace
-
 void installScreens() {
     registerScreenControllers(true);
     ScreenHooks::install(&installedScreenHooks());

@@ -2,9 +2,10 @@
 // installs the screens' objects behind the upward interfaces of the layers below (the
 // connection's ScreenHooks, the dungeon manager's MainScreenCalls, the feature managers'
 // FeatureScreenCalls and the handlers' ReplyScreenCalls, ActivityScreenCalls, PvpScreenCalls
-// and GuildScreenCalls), and gives UIDataManager its tips panels (the tips layout). It runs
-// from a static object when the library loads, since the application shell below cannot name
-// the screens; calling it again changes nothing.
+// and GuildScreenCalls), and gives UIDataManager its tips panels (the tips layout). The
+// application shell below cannot name the screens: installUpwardInterfaces
+// (screens/startup/gamestartup.h) calls it from the library's entry and the host's main;
+// calling it again changes nothing.
 #pragma once
 
 void installScreens();

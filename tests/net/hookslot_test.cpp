@@ -1,4 +1,4 @@
-#include "net/hookslot.h"
+#include "engine/base/hookslot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The screens' start-up: it ran when the program loaded, every controller of its table is
+// The screens' start-up: it ran before the first test, every controller of its table is
 // registered, and the framework's own operations behind the lower layers' interfaces act on
 // the screen manager and the notice bar.
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 
 namespace {
 
-TEST(ScreensStartup, InstalledWhenTheProgramLoaded) {
+TEST(ScreensStartup, InstalledAtStartUp) {
     // The logging objects are the interfaces' own fallbacks; installed ones differ from them.
     ScreenHooks& installed = ScreenHooks::get();
     uninstallScreens();

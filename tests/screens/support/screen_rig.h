@@ -1,11 +1,12 @@
 // The fixture of the screens' tests: the game's own wiring (installApplicationHooks: the
 // screen framework, the overlays' layouts, the player data's and the handlers' hooks; the
-// screens installed themselves when the program loaded), a running scene with the screen
-// manager and the overlays on it, the widget timers at 60 ticks a second stepped frame by
-// frame on the test's clock, and the placeholder layout files of the build folder as the
-// resource root, at 640 x 960 or 640 x 1136. Touches go by widget path through the engine's
-// touch dispatcher; texts are read as the probe's dump; a screenshot is the frame drawn
-// through the offscreen GL view, written beside the test program.
+// battle's and the screens' are installed before the first test, by
+// support/startup_environment.cpp), a running scene with the screen manager and the overlays
+// on it, the widget timers at 60 ticks a second stepped frame by frame on the test's clock,
+// and the placeholder layout files of the build folder as the resource root, at 640 x 960 or
+// 640 x 1136. Touches go by widget path through the engine's touch dispatcher; texts are read
+// as the probe's dump; a screenshot is the frame drawn through the offscreen GL view, written
+// beside the test program.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -36,6 +36,8 @@ public:
     }
     // Not owned. Null puts the logging object back.
     static void install(Hooks* hooks) { installed_.store(hooks, std::memory_order_release); }
+    // Whether an object is installed (the start-up's check, docs/upward-interfaces.md).
+    static bool isInstalled() { return installed_.load(std::memory_order_acquire) != nullptr; }
 
 protected:
     HookSlot() = default;
