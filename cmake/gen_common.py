@@ -21,8 +21,8 @@ class DataError(Exception):
 
 
 def where(path, line, message):
-    """ "file:line: message"; line 0 names a fault of the whole file ("file: message")."""
-    return f"{path}:{line}: {message}" if line else f"{path}: {message}"
+    """ "file:line: message"; line None names a fault of the whole file ("file: message")."""
+    return f"{path}: {message}" if line is None else f"{path}:{line}: {message}"
 
 
 def fail(path, line, message):

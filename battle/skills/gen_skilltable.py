@@ -28,8 +28,8 @@ INT32_MAX = 2**31 - 1
 
 
 def fail(line, message):
-    """Stops the build; line 0 names a fault of the whole file."""
-    stop(SOURCE_NAME, line, message)
+    """Stops the build; line 0 names a fault of the whole file ("file: message")."""
+    stop(SOURCE_NAME, line or None, message)
 
 
 def read_table(path):
