@@ -8,6 +8,7 @@
 
 #include "app/bgmmanager.h"
 #include "app/gameutil.h"
+#include "app/soundids.h"
 #include "battle/flow/battledialognotifydata.h"
 #include "battle/flow/battlescene.h"
 #include "battle/flow/battlescenetimers.h"
@@ -30,7 +31,6 @@
 #include "nak2000/nak_animationassetscache.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
-#include "app/soundids.h"
 
 using battlescene::startBattleTimer;
 

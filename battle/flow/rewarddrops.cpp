@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/bgmmanager.h"
+#include "app/soundids.h"
 #include "battle/flow/battletype.h"
 #include "battle/flow/battleui.h"
 #include "battle/units/monster.h"
@@ -27,7 +28,6 @@
 #include "manager/social/baseuser.h"
 #include "manager/social/pvpusermanager.h"
 #include "proto/message.pb.h"
-#include "app/soundids.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/bgmmanager.h"
+#include "app/soundids.h"
 #include "battle/flow/battlemodule.h"
 #include "battle/flow/battlescene.h"
 #include "ccbext/animateactionmanager.h"
@@ -42,7 +43,6 @@
 #include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
-#include "app/soundids.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "screens/battleflow/failhandlecomponent.h"
 
 #include "app/bgmmanager.h"
+#include "app/soundids.h"
 #include "handler/msgsender.h"
 #include "layouts/UI_failhandler.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
-#include "app/soundids.h"
 
 FailHandleComponent::~FailHandleComponent() {
     UI_failhandler::disposeUIAssets();

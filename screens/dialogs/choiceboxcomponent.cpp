@@ -5,6 +5,7 @@
 
 #include "app/bgmmanager.h"
 #include "app/bridgeimpl.h"
+#include "app/soundids.h"
 #include "config/configrecords.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
@@ -27,7 +28,6 @@
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 #include "ui/uiutils.h"
-#include "app/soundids.h"
 
 namespace {
 

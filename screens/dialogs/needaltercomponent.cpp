@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/bgmmanager.h"
+#include "app/soundids.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
 #include "handler/msgsender.h"
@@ -19,7 +20,6 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
-#include "app/soundids.h"
 
 namespace {
 

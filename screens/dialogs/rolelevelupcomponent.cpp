@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/bgmmanager.h"
+#include "app/soundids.h"
 #include "config/configrecords.h"
 #include "config/table_manager.h"
 #include "engine/actions/repeatforever.h"
@@ -22,7 +23,6 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
-#include "app/soundids.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/bgmmanager.h"
+#include "app/soundids.h"
 #include "engine/actions/callfunc.h"
 #include "engine/actions/moveto.h"
 #include "engine/actions/sequence.h"
@@ -16,7 +17,6 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
-#include "app/soundids.h"
 
 namespace {
 

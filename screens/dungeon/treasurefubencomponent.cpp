@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/bgmmanager.h"
+#include "app/soundids.h"
 #include "engine/actions/callfunc.h"
 #include "engine/actions/delaytime.h"
 #include "engine/actions/sequence.h"
@@ -15,7 +16,6 @@
 #include "nak2000/nak_uisprite.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
-#include "app/soundids.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/bgmmanager.h"
+#include "app/soundids.h"
 #include "config/table_manager.h"
 #include "engine/audio/soundengine.h"
 #include "engine/base/log.h"
@@ -23,7 +24,6 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 #include "ui/uiutils.h"
-#include "app/soundids.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/bgmmanager.h"
+#include "app/soundids.h"
 #include "config/celltext.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
@@ -21,7 +22,6 @@
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
-#include "app/soundids.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/bgmmanager.h"
 #include "app/bridgeimpl.h"
 #include "app/globlesession.h"
+#include "app/soundids.h"
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/effectnodes.h"
 #include "config/table_manager.h"
@@ -27,7 +28,6 @@
 #include "screens/main/bigmapbgcontainer.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
-#include "app/soundids.h"
 
 using MapPoint = layouts::bigmap::Point<layouts::bigmap::kPointHandle>;
 

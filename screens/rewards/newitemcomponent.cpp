@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/bgmmanager.h"
+#include "app/soundids.h"
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/upgradefrontnode.h"
 #include "config/tablerows.h"
@@ -26,7 +27,6 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
-#include "app/soundids.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/bgmmanager.h"
+#include "app/soundids.h"
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/effectnodes.h"
 #include "engine/actions/callfunc.h"
@@ -19,7 +20,6 @@
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
-#include "app/soundids.h"
 
 namespace {
 
