@@ -1,4 +1,4 @@
-// The fixture world of the screens' tests (tests/world/world.json, docs/screens.md): its files
+// The fixture world of the screens' tests (tests/world/world.json, docs/testing.md): its files
 // written by tools/make_world.py into a fresh folder, the loopback login server and gateway
 // playing its scenario, and the pack loaded into the client as the game loads it: the
 // installation's channel and version, the server configuration (the login server is the
