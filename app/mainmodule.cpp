@@ -7,6 +7,7 @@
 #include "app/statistics.h"
 #include "config/orvconfig.h"
 #include "engine/base/log.h"
+#include "engine/base/ref.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notificationcenter.h"
 #include "manager/player/gameconfig.h"
@@ -123,5 +124,8 @@ void MainModule::ForceLoadNewVersion() {
 void MainModule::onClickMessageBoxOK() {
     umeng::MobClickCpp::end();
     engine::Director::getInstance()->end();
+    // The frame's autoreleased objects (this touch's frame never ends) are released before the
+    // process ends: its exit destroys the pool's list, and they would be left unowned.
+    engine::AutoreleasePool::shared().drain();
     std::exit(0);
 }
