@@ -15,7 +15,7 @@
 #include "engine/io/httpclient.h"
 #include "engine/ui/editbox.h"
 #include "login/login_rig.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "screens/login/mainlogincomponent.h"
 #include "screens/login/mainregistercomponent.h"
 #include "support/http_peer.h"
