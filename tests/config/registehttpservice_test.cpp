@@ -15,6 +15,7 @@
 #include "config_test_support.h"
 #include "engine/io/userdefault.h"
 #include "platform/protectedstorage.h"
+#include "platform/writable_folder.h"
 #include "support/http_peer.h"
 
 namespace {
@@ -41,7 +42,7 @@ public:
     int registered = 0;
 };
 
-class Registration : public ::testing::Test {
+class AccountRegistration : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(peer.ok());
@@ -78,17 +79,20 @@ protected:
         return value;
     }
 
+    // The stored settings and protected storage of the test go to a folder of its own, in
+    // whichever test program it runs (not every one makes a writable folder for all its tests).
+    testsupport::WritableFolder writable;
     testsupport::HttpPeer peer;
     RecordingDelegate delegate;
 };
 
-TEST_F(Registration, PostsTheFormEncodedNameAndPassword) {
+TEST_F(AccountRegistration, PostsTheFormEncodedNameAndPassword) {
     registerWithReply("2");
     // As Python's urllib.parse.urlencode writes it.
     EXPECT_EQ(postedBody(), "user=%E7%8E%A9%E5%AE%B6+a%26b%3Dc&pwd=p%26w%3Dd%2B%25~+1");
 }
 
-TEST_F(Registration, SuccessStoresTheAccountAndClosesTheForm) {
+TEST_F(AccountRegistration, SuccessStoresTheAccountAndClosesTheForm) {
     registerWithReply("0|welcome");
     ASSERT_EQ(delegate.shown, std::vector<std::string>{"注册成功"});
     EXPECT_EQ(delegate.account, std::make_pair(std::string(kName), std::string(kPassword)));
@@ -102,7 +106,7 @@ TEST_F(Registration, SuccessStoresTheAccountAndClosesTheForm) {
     EXPECT_EQ(settings.find("p&w"), std::string::npos);
 }
 
-TEST_F(Registration, PasswordNeverReachesTheLog) {
+TEST_F(AccountRegistration, PasswordNeverReachesTheLog) {
     testing::internal::CaptureStderr();
     registerWithReply("0");
     registerWithReply("abc");
@@ -112,7 +116,7 @@ TEST_F(Registration, PasswordNeverReachesTheLog) {
     EXPECT_EQ(log.find("p%26w"), std::string::npos) << log;
 }
 
-TEST_F(Registration, SuccessWhileALoginRunsShowsTheTextButStoresNothing) {
+TEST_F(AccountRegistration, SuccessWhileALoginRunsShowsTheTextButStoresNothing) {
     delegate.idle = false;
     registerWithReply("0");
     EXPECT_EQ(delegate.shown, std::vector<std::string>{"注册成功"});
@@ -121,7 +125,7 @@ TEST_F(Registration, SuccessWhileALoginRunsShowsTheTextButStoresNothing) {
     EXPECT_EQ(storedPassword(), "");
 }
 
-TEST_F(Registration, EveryFailureCodeShowsItsTextAndStoresNothing) {
+TEST_F(AccountRegistration, EveryFailureCodeShowsItsTextAndStoresNothing) {
     for (int code = 1; code < RegisteHttpService::kResultCount; ++code) {
         delegate.shown.clear();
         registerWithReply(std::to_string(code) + "|detail");
@@ -135,7 +139,7 @@ TEST_F(Registration, EveryFailureCodeShowsItsTextAndStoresNothing) {
     EXPECT_EQ(storedPassword(), "");
 }
 
-TEST_F(Registration, RepliesThatAreNoCodeAreFailures) {
+TEST_F(AccountRegistration, RepliesThatAreNoCodeAreFailures) {
     const char* replies[] = {
         "abc", "<html>0</html>", "-1", "+0", "27", "99999999999999999999", "0x1", "1.0", "0 0"};
     for (const char* reply : replies) {
@@ -147,7 +151,7 @@ TEST_F(Registration, RepliesThatAreNoCodeAreFailures) {
     EXPECT_EQ(storedPassword(), "");
 }
 
-TEST_F(Registration, BlanksAroundTheCodeAreAllowed) {
+TEST_F(AccountRegistration, BlanksAroundTheCodeAreAllowed) {
     registerWithReply(" 3 \r\n");
     EXPECT_EQ(delegate.shown, std::vector<std::string>{"输入的帐号不是有效的电子邮件地址"});
     delegate.shown.clear();
@@ -156,7 +160,7 @@ TEST_F(Registration, BlanksAroundTheCodeAreAllowed) {
     EXPECT_EQ(delegate.registered, 1);
 }
 
-TEST_F(Registration, ReplyWithoutCodeShowsReminder110AndAnEmptyReplyNothing) {
+TEST_F(AccountRegistration, ReplyWithoutCodeShowsReminder110AndAnEmptyReplyNothing) {
     registerWithReply("|whatever");
     EXPECT_EQ(delegate.reminders, std::vector<int>{110});
     EXPECT_TRUE(delegate.shown.empty());
@@ -165,7 +169,7 @@ TEST_F(Registration, ReplyWithoutCodeShowsReminder110AndAnEmptyReplyNothing) {
     EXPECT_TRUE(delegate.shown.empty());
 }
 
-TEST_F(Registration, FailedRequestShowsTheClientsErrorText) {
+TEST_F(AccountRegistration, FailedRequestShowsTheClientsErrorText) {
     // A port that was free a moment ago: nothing listens there.
     int probe = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -184,7 +188,7 @@ TEST_F(Registration, FailedRequestShowsTheClientsErrorText) {
     EXPECT_EQ(delegate.registered, 0);
 }
 
-TEST_F(Registration, NothingIsSentWithoutARegistrationAddress) {
+TEST_F(AccountRegistration, NothingIsSentWithoutARegistrationAddress) {
     ORVConfig::instance()->getQarConfigData().clear();
     service()->sendRegisteHttp(kName, kPassword);
     EXPECT_EQ(engine::HttpClient::getInstance()->readyResponseCount(), 0u);
