@@ -1,6 +1,6 @@
 // Account registration against a real HTTP server on 127.0.0.1 that answers with canned
 // replies; the layers above registration are stood for by a recording delegate.
-#include "config/registehttpservice.h"
+#include "handler/registehttpservice.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "config/config_test_support.h"
 #include "config/orvconfig.h"
-#include "config_test_support.h"
 #include "engine/io/userdefault.h"
 #include "platform/protectedstorage.h"
 #include "platform/writable_folder.h"

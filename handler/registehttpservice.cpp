@@ -1,4 +1,4 @@
-#include "config/registehttpservice.h"
+#include "handler/registehttpservice.h"
 
 #include "config/orvconfig.h"
 #include "engine/base/log.h"
