@@ -21,7 +21,7 @@
 #include "manager/features/paycalls.h"
 #include "manager/player/managerstartup.h"
 #include "manager/player/shellcalls.h"
-#include "nak2000/nak_soundhooks.h"
+#include "nak2000/widgets/nak_soundhooks.h"
 #include "net/cmdhandler.h"
 #include "net/confighooks.h"
 #include "net/mainthreadcmdmanager.h"

@@ -17,7 +17,7 @@
 #include "manager/social/chatdatamanager.h"
 #include "manager/social/mailmanager.h"
 #include "manager/social/newfriendmanager.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "net/battlehooks.h"
 #include "net/clientsocket.h"
 #include "net/cmdhandler.h"

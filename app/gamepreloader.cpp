@@ -16,8 +16,8 @@
 #include "engine/scene/notificationcenter.h"
 #include "engine/scene/scheduler.h"
 #include "layouts/UI_login.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_uiassets.h"
+#include "nak2000/layout/nak_uiassets.h"
+#include "nak2000/widgets/nak_label.h"
 #include "qar/base/trace.h"
 
 namespace {

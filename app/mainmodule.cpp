@@ -12,7 +12,7 @@
 #include "engine/scene/notificationcenter.h"
 #include "manager/player/gameconfig.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "net/mainthreadcmdmanager.h"
 #include "platform/androidbridge.h"
 #include "platform/mobclickcpp.h"

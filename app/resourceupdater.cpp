@@ -14,7 +14,7 @@
 #include "config/orvconfig.h"
 #include "config/qarconfigdata.h"
 #include "engine/io/fileutils.h"
-#include "nak2000/nak_httpdownload.h"
+#include "nak2000/download/nak_httpdownload.h"
 #include "qar/base/filepack.h"
 #include "qar/base/fileversioninfolist.h"
 #include "qar/base/httptransfer.h"

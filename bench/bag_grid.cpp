@@ -35,7 +35,7 @@
 #include "grid_scroll.h"
 #include "heap_thresholds.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_tableview.h"
+#include "nak2000/widgets/nak_tableview.h"
 #include "proto/message.pb.h"
 #include "screens/items/bagcomponent.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_animationassetsmap.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animationassetsmap.h"
 
 namespace battlebench {
 

@@ -46,8 +46,8 @@
 #include "engine/text/labelttf.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "thread_cpu.h"
 #include "ui/uimanager.h"
 

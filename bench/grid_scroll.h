@@ -15,7 +15,7 @@
 #include "engine/scene/director.h"
 #include "engine/text/labelttf.h"
 #include "layouts/UI_commonUI_960.h"
-#include "nak2000/nak_tableview.h"
+#include "nak2000/widgets/nak_tableview.h"
 #include "thread_cpu.h"
 
 namespace gridbench {

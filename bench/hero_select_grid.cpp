@@ -20,7 +20,7 @@
 #include "engine/scene/scene.h"
 #include "grid_scroll.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_tableview.h"
+#include "nak2000/widgets/nak_tableview.h"
 #include "proto/message.pb.h"
 #include "screens/hero/heroselectcomponent.h"
 #include "ui/uicomponentpara.h"

@@ -24,8 +24,8 @@
 #include "engine/text/labelttf.h"
 #include "layouts/UI_battle_result.h"
 #include "layouts/UI_commonUI_960.h"
-#include "nak2000/nak_uiassets.h"
-#include "nak2000/nak_uiobject.h"
+#include "nak2000/layout/nak_uiassets.h"
+#include "nak2000/layout/nak_uiobject.h"
 
 namespace {
 

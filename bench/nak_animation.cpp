@@ -4,7 +4,7 @@
 // the same scene again without advancing ("drawing", the drawing alone). Counters:
 // "animated_us" and "drawing_us" (both wait for the GPU), "extra_us", what the animations add
 // on top of the drawing (goal: under 2000), and "ratio", animated over drawing.
-#include "nak2000/nak_animation.h"
+#include "nak2000/animation/nak_animation.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -22,9 +22,9 @@
 #include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 
 namespace {
 

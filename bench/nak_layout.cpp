@@ -21,13 +21,13 @@
 
 #include "engine/base/ref.h"
 #include "heap_thresholds.h"
-#include "nak2000/nak_bigimage.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_colorimage.h"
-#include "nak2000/nak_image.h"
-#include "nak2000/nak_uiassets.h"
-#include "nak2000/nak_uiloader.h"
-#include "nak2000/nak_uiobject.h"
+#include "nak2000/layout/nak_uiassets.h"
+#include "nak2000/layout/nak_uiobject.h"
+#include "nak2000/widgets/nak_bigimage.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_colorimage.h"
+#include "nak2000/widgets/nak_image.h"
+#include "nak2000/widgets/nak_uiloader.h"
 
 namespace {
 

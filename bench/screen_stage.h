@@ -13,7 +13,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/text/labelttf.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "screens/startup/screensstartup.h"
 #include "ui/uicompoment.h"
 #include "ui/uicompomentcreater.h"

@@ -40,11 +40,15 @@ function(kesra_hidden_visibility target)
                                              VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
-# kesra_module(<name> DEPS <targets...>)
+# kesra_module(<name> DEPS <targets...> [SOURCES <files...>] [LAYERS <sub-folders...>])
 # Builds the folder that calls it (every .cpp below it, generated sources added by the
 # caller) as the static library <name>, and enlists it in libkesra.so.
+# LAYERS orders a library that is one folder of sub-folders by job, lowest first; sub-folders
+# joined by "," (scene,render) share a layer and may include each other. The build does not
+# use it: tools/check-layers.py fails on an include of a later layer's header and on a source
+# outside the listed sub-folders.
 function(kesra_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;LAYERS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
   add_library(${name} STATIC ${sources} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

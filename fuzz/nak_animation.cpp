@@ -2,7 +2,7 @@
 // beside two small pictures and read both ways, as a frame-and-bone file and as a keyframe
 // action file; every animation it yields is played through all its frames and asked for its
 // points and rectangles, and the action animation runs two loops of its frames.
-#include "nak2000/nak_animation.h"
+#include "nak2000/animation/nak_animation.h"
 
 #include <unistd.h>
 
@@ -15,13 +15,13 @@
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/texturecache.h"
-#include "nak2000/nak_actionanimation.h"
-#include "nak2000/nak_animationassets.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_animationassetsmap.h"
-#include "nak2000/nak_compositeanimation.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/animation/nak_actionanimation.h"
+#include "nak2000/animation/nak_animationassets.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animationassetsmap.h"
+#include "nak2000/animation/nak_compositeanimation.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "nak2000/nak_bigimage.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_colorimage.h"
-#include "nak2000/nak_image.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_textinput.h"
-#include "nak2000/nak_uiassets.h"
-#include "nak2000/nak_uiloader.h"
-#include "nak2000/nak_uiobject.h"
+#include "nak2000/layout/nak_uiassets.h"
+#include "nak2000/layout/nak_uiobject.h"
+#include "nak2000/widgets/nak_bigimage.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_colorimage.h"
+#include "nak2000/widgets/nak_image.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_textinput.h"
+#include "nak2000/widgets/nak_uiloader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace nak2000;

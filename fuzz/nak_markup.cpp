@@ -9,7 +9,7 @@
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
 #include "engine/text/labelttf.h"
-#include "nak2000/ccmediatext.h"
+#include "nak2000/richtext/ccmediatext.h"
 
 namespace {
 const char* const kFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";

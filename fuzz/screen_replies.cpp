@@ -28,7 +28,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/labelttf.h"
 #include "manager/player/gameconfig.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "replies.h"
 #include "scratch.h"
 #include "screens/startup/gamestartup.h"

@@ -53,7 +53,7 @@
 #include "host/sdlwindow.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_scrollview.h"
+#include "nak2000/widgets/nak_scrollview.h"
 #include "net/cmdhandler.h"
 #include "net/gamestate.h"
 #include "net/gametime.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "nak2000/nak_uinode.h"
-#include "nak2000/nak_uisprite.h"
+#include "nak2000/layout/nak_uinode.h"
+#include "nak2000/widgets/nak_uisprite.h"
 
 namespace layouts {
 

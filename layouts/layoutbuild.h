@@ -8,17 +8,17 @@
 
 #include "engine/scene/node.h"
 #include "layouts/commonpieces.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_colorimage.h"
-#include "nak2000/nak_image.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_textinput.h"
-#include "nak2000/nak_uiassets.h"
-#include "nak2000/nak_uicontainer.h"
-#include "nak2000/nak_uiloader.h"
-#include "nak2000/nak_uinode.h"
-#include "nak2000/nak_uiobject.h"
+#include "nak2000/layout/nak_uiassets.h"
+#include "nak2000/layout/nak_uinode.h"
+#include "nak2000/layout/nak_uiobject.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_colorimage.h"
+#include "nak2000/widgets/nak_image.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_textinput.h"
+#include "nak2000/widgets/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uiloader.h"
 
 namespace layouts {
 

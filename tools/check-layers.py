@@ -3,8 +3,15 @@
 
 What lies below a folder is read from the build files: the dependencies of the CMake targets
 that the folder's CMakeLists.txt makes (kesra_module's DEPS, target_link_libraries,
-kesra_link_whole), followed through the other folders' targets. An include of another folder's header that this walk does
-not reach is a fault; each is printed as "file:line: ..." and the exit status is 1.
+kesra_link_whole), followed through the other folders' targets. An include of another folder's
+header that this walk does not reach is a fault.
+
+Inside a library that is one folder of sub-folders by job, kesra_module's LAYERS gives the
+sub-folders' order, lowest first (sub-folders joined by "," share a layer). There a file
+includes only headers of its own layer and of earlier ones, and every source lies in a listed
+sub-folder. Libraries without LAYERS are not checked inside.
+
+Each fault is printed as "file:line: ..." and the exit status is 1.
 
 Usage: tools/check-layers.py [SOURCE_DIR]   (default: the checkout this script is in)
 """
@@ -20,6 +27,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 COMMAND = re.compile(r"\b(kesra_module|add_library|add_executable|target_link_libraries|"
                      r"kesra_link_whole)\s*\(",
                      re.IGNORECASE)
+MODULE_KEYWORDS = {"DEPS", "SOURCES", "LAYERS"}
 KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "STATIC", "SHARED", "OBJECT", "DEPS", "SOURCES",
             "IMPORTED", "ALIAS", "EXCLUDE_FROM_ALL"}
 
@@ -38,8 +46,9 @@ def arguments(text, start):
 
 
 def read_targets(root):
-    """target -> folder that makes it, and target -> the targets it names as dependencies."""
-    folder_of, deps = {}, {}
+    """target -> folder that makes it, target -> the targets it names as dependencies, and
+    folder -> its sub-folders' layers (sub-folder -> layer number, from kesra_module's LAYERS)."""
+    folder_of, deps, layers = {}, {}, {}
     for folder, dirs, files in os.walk(root):
         rel = os.path.relpath(folder, root)
         if rel == ".":
@@ -57,18 +66,36 @@ def read_targets(root):
             if command in ("kesra_module", "add_library", "add_executable"):
                 folder_of.setdefault(target, rel.replace(os.sep, "/"))
             if command == "kesra_module":
-                named = []
-                if "DEPS" in rest:
-                    for word in rest[rest.index("DEPS") + 1:]:
-                        if word == "SOURCES":
-                            break
-                        named.append(word)
+                named = section(rest, "DEPS")
+                if "LAYERS" in rest:
+                    layers[rel.replace(os.sep, "/")] = {
+                        sub: number
+                        for number, word in enumerate(section(rest, "LAYERS"))
+                        for sub in word.split(",") if sub}
             elif command in ("target_link_libraries", "kesra_link_whole"):
                 named = rest
             else:
                 continue
             deps.setdefault(target, set()).update(w for w in named if w not in KEYWORDS)
-    return folder_of, deps
+    return folder_of, deps, layers
+
+
+def section(words, keyword):
+    """The words after kesra_module's `keyword`, up to its next keyword."""
+    if keyword not in words:
+        return []
+    result = []
+    for word in words[words.index(keyword) + 1:]:
+        if word in MODULE_KEYWORDS:
+            break
+        result.append(word)
+    return result
+
+
+def sub_folder(path, folder):
+    """The first folder of `path` below `folder` ("" for a file directly in it)."""
+    rest = path[len(folder) + 1:].split("/")
+    return rest[0] if len(rest) > 1 else ""
 
 
 def allowed_folders(folder_of, deps):
@@ -100,7 +127,7 @@ def owner(path, folders):
 def main(argv):
     root = os.path.abspath(argv[1] if len(argv) > 1 else
                            os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-    folder_of, deps = read_targets(root)
+    folder_of, deps, layers = read_targets(root)
     below = allowed_folders(folder_of, deps)
     folders = sorted(set(folder_of.values()))
     faults = 0
@@ -117,21 +144,41 @@ def main(argv):
                 if here != folder:
                     continue  # a nested folder with targets of its own is checked as itself
                 checked += 1
+                order = layers.get(folder)
+                mine = sub_folder(rel, folder) if order is not None else None
+                if order is not None and mine not in order:
+                    print(f"{rel}:1: lies in no sub-folder of {folder}/'s LAYERS "
+                          f"({folder}/CMakeLists.txt)")
+                    faults += 1
+                    continue
                 with open(file_path, encoding="utf-8", errors="replace") as source:
                     for number, line in enumerate(source, 1):
                         match = INCLUDE.match(line)
                         if not match:
                             continue
                         there = owner(match.group(1), folders)
+                        if there == here and order is not None:
+                            theirs = sub_folder(match.group(1), folder)
+                            if theirs in order and order[theirs] <= order[mine]:
+                                continue
+                            where = (f"{folder}/{theirs}/, which is above {folder}/{mine}/"
+                                     if theirs in order else
+                                     f"{folder}/, in no sub-folder of its LAYERS")
+                            print(f"{rel}:{number}: includes \"{match.group(1)}\" of {where}")
+                            faults += 1
+                            continue
                         if there is None or there == here or there in below.get(here, ()):
                             continue
                         print(f"{rel}:{number}: includes \"{match.group(1)}\" of {there}/, "
                               f"which is not below {here}/")
                         faults += 1
     if faults:
-        print(f"check-layers: {faults} include(s) of a folder that is not below")
+        print(f"check-layers: {faults} fault(s): an include of a folder or layer that is not "
+              f"below, or a source outside the layers")
         return 1
-    print(f"check-layers: {checked} files of {len(folders)} folders include only lower folders")
+    layered = ", ".join(f"{folder}/" for folder in sorted(layers))
+    print(f"check-layers: {checked} files of {len(folders)} folders include only lower folders"
+          + (f", and inside {layered} only their own or lower layers" if layers else ""))
     return 0
 
 

@@ -1,8 +1,8 @@
 #include "ui/globalanimationmanager.h"
 
 #include "engine/scene/director.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
 
 GlobalAnimationManager* GlobalAnimationManager::sharedDirector() {
     static GlobalAnimationManager* instance = [] {

@@ -6,7 +6,7 @@
 #include "engine/actions/moveby.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/director.h"
-#include "nak2000/ccmediatext.h"
+#include "nak2000/richtext/ccmediatext.h"
 #include "ui/noticebarclip.h"
 #include "ui/overlaylayouts.h"
 

@@ -5,8 +5,8 @@
 #include "engine/actions/repeat.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/director.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/overlaylayouts.h"
 #include "ui/uiutils.h"
 

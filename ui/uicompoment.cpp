@@ -4,8 +4,8 @@
 #include "engine/actions/delaytime.h"
 #include "engine/actions/sequence.h"
 #include "engine/scene/director.h"
-#include "nak2000/nak_uiloader.h"
-#include "nak2000/nak_uisprite.h"
+#include "nak2000/widgets/nak_uiloader.h"
+#include "nak2000/widgets/nak_uisprite.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uieffectscript.h"
 

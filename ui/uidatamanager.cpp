@@ -7,10 +7,10 @@
 #include "manager/cards/cardbase.h"
 #include "manager/cards/itemmanager.h"
 #include "manager/cards/propertymanager.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_uicontainer.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uiloader.h"
 
 using nak2000::NAK_UIContainer;
 

@@ -4,8 +4,8 @@
 
 #include "config/table_manager.h"
 #include "engine/base/log.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/uidatamanager.h"
 
 using nak2000::NAK_UIContainer;

@@ -6,13 +6,13 @@
 #include "engine/scene/event.h"
 #include "engine/scene/touch.h"
 #include "engine/ui/scrollview.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_tableview.h"
-#include "nak2000/nak_tableviewcell.h"
-#include "nak2000/nak_textinput.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_tableviewcell.h"
+#include "nak2000/widgets/nak_textinput.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 
 using nak2000::NAK_UISprite;
 

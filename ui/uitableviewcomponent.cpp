@@ -1,8 +1,8 @@
 #include "ui/uitableviewcomponent.h"
 
 #include "engine/scene/event.h"
-#include "nak2000/nak_tableview.h"
-#include "nak2000/nak_tableviewcell.h"
+#include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_tableviewcell.h"
 
 void UITableViewComponent::tableCellTouched(engine::TableView*, engine::TableViewCell* cell,
                                             engine::Touch* touch, engine::Event* event) {

@@ -2,7 +2,7 @@
 // trimming texts, numbers as text, replacing and removing substrings, colours from packed
 // integers (0xRRGGBB, 0xAARRGGBB), the distance of two points, wall-clock milliseconds and
 // deleting a folder tree. Texts are byte strings. They keep no state and are safe from any
-// thread. (Sprite frames from frame descriptions: nak2000/spriteframeutil.h.)
+// thread. (Sprite frames from frame descriptions: nak2000/base/spriteframeutil.h.)
 #pragma once
 
 #include <cstdint>

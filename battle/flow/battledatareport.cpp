@@ -3,8 +3,8 @@
 #include "engine/base/log.h"
 #include "handler/layouts.h"
 #include "manager/player/gatewaysender.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "proto/message.pb.h"
 
 using nak2000::NAK_Timer;

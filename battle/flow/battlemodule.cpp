@@ -14,7 +14,7 @@
 #include "engine/scene/touch.h"
 #include "manager/player/maincharacter.h"
 #include "manager/social/pvpusermanager.h"
-#include "nak2000/nak_uisprite.h"
+#include "nak2000/widgets/nak_uisprite.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/scrollnotifymanager.h"
 #include "ui/uimanager.h"

@@ -10,9 +10,9 @@
 #include "engine/scene/notificationcenter.h"
 #include "layouts/UI_battlePreload.h"
 #include "manager/cards/heromanager.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/widgets/nak_label.h"
 #include "ui/uidatamanager.h"
 
 using nak2000::NAK_AnimationAssetsCache;

@@ -26,7 +26,7 @@
 #include "manager/cards/cardbase.h"
 #include "manager/features/guidemanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animationassetscache.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"

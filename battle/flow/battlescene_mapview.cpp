@@ -32,8 +32,8 @@
 #include "engine/scene/node.h"
 #include "engine/text/labelbmfont.h"
 #include "engine/text/labelttf.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_scrollview.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/widgets/nak_scrollview.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "manager/cards/cardbase.h"
 #include "manager/cards/propertymanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "ui/uiutils.h"
 
 using battlescene::removeBattleTimer;

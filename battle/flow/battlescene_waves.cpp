@@ -28,7 +28,7 @@
 #include "engine/base/log.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animationassetscache.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "battle/flow/battlescene.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 
 namespace battlescene {
 

@@ -11,11 +11,11 @@
 #include "layouts/UI_battle_begin.h"
 #include "layouts/UI_battle_pause.h"
 #include "layouts/UI_battle_small.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
 
 using nak2000::NAK_UIContainer;
 

@@ -5,7 +5,7 @@
 
 #include "config/table_manager.h"
 #include "engine/base/log.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 #include "ui/uiutils.h"
 
 using nak2000::NAK_Timer;

@@ -7,8 +7,8 @@
 #include "battle/units/attacktarget.h"
 #include "battle/units/warrior.h"
 #include "engine/base/log.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "battle/units/bullet.h"
 #include "battle/units/scenespritemanager.h"
 #include "battle/units/warrior.h"
-#include "nak2000/nak_animationassets.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/animation/nak_animationassets.h"
+#include "nak2000/timers/nak_timer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "battle/units/attacktarget.h"
 #include "config/table_manager.h"
 #include "config/tablerows.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 #include "ui/uiutils.h"
 
 namespace {

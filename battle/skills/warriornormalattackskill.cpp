@@ -1,6 +1,6 @@
 #include "battle/skills/warriornormalattackskill.h"
 
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 
 bool WarriorNormalAttackSkill::onExcute() {
     return startAttackSkill(

@@ -4,7 +4,7 @@
 #include "battle/units/bullet.h"
 #include "battle/units/scenespritemanager.h"
 #include "battle/units/warrior.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 
 bool WarriorNormalBulletSkill::onExcute() {
     return startAttackSkill(

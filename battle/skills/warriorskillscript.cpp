@@ -16,9 +16,9 @@
 #include "config/tablerows.h"
 #include "engine/base/log.h"
 #include "engine/io/userdefault.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "ui/uiutils.h"
 
 namespace {

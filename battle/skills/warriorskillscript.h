@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "battle/skills/skillscript.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 
 class Warrior;
 

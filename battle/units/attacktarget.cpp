@@ -8,7 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/text/labelbmfont.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "ui/uiutils.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "battle/units/attacktarget.h"
 #include "engine/base/createautoreleased.h"
 #include "engine/base/log.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/timers/nak_timer.h"
 
 namespace {
 

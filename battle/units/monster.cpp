@@ -14,8 +14,8 @@
 #include "engine/actions/sequence.h"
 #include "engine/base/log.h"
 #include "engine/scene/notificationcenter.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_compositeanimation.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_compositeanimation.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "battle/units/monster.h"
 #include "config/tablerows.h"
 #include "engine/base/log.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
 #include "ui/uiutils.h"
 
 namespace {

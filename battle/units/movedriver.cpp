@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/map/grid.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 
 namespace {
 

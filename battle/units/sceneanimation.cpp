@@ -2,7 +2,7 @@
 
 #include "battle/units/sceneobject.h"
 #include "engine/base/log.h"
-#include "nak2000/nak_animation.h"
+#include "nak2000/animation/nak_animation.h"
 
 SceneAnimation* SceneAnimation::createWithAnimationAssets(nak2000::NAK_AnimationAssets* assets) {
     nak2000::NAK_Animation* animation = nak2000::NAK_Animation::createWithAssets(assets);

@@ -6,8 +6,8 @@
 #include "engine/actions/sequence.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
 
 SceneMoveHorizontalAnimation* SceneMoveHorizontalAnimation::create(
     const std::string& skillNameImage, const std::string& heroImage) {

@@ -4,11 +4,11 @@
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "layouts/UI_battle_bloodbar.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_animationassetsmap.h"
-#include "nak2000/nak_animsprite.h"
-#include "nak2000/nak_compositeanimation.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animationassetsmap.h"
+#include "nak2000/animation/nak_animsprite.h"
+#include "nak2000/animation/nak_compositeanimation.h"
 
 namespace {
 

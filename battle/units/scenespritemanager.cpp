@@ -11,7 +11,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scheduler.h"
-#include "nak2000/nak_animation.h"
+#include "nak2000/animation/nak_animation.h"
 
 SceneSpriteManager* SceneSpriteManager::sharedDirector() {
     static SceneSpriteManager* manager = new SceneSpriteManager();

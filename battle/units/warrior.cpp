@@ -26,10 +26,10 @@
 #include "engine/actions/sequence.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_compositeanimation.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/animation/nak_compositeanimation.h"
+#include "nak2000/timers/nak_timer.h"
 
 namespace {
 

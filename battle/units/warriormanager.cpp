@@ -9,7 +9,7 @@
 #include "engine/base/log.h"
 #include "manager/cards/cardbase.h"
 #include "manager/cards/propertymanager.h"
-#include "nak2000/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animationassetscache.h"
 #include "ui/uiutils.h"
 
 namespace {

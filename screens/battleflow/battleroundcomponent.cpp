@@ -6,8 +6,8 @@
 #include "engine/actions/sequence.h"
 #include "engine/scene/director.h"
 #include "layouts/UI_battle_round.h"
-#include "nak2000/nak_image.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_image.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 

@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "layouts/UI_discovery_begin.h"
 #include "manager/dungeon/fubenenduimanager.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "net/gametime.h"
 #include "screens/main/maincomponent.h"
 #include "ui/scrollmessagemanager.h"

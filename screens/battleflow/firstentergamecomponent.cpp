@@ -8,7 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/uimanager.h"
 
 void FirstEnterGameComponent::onShow() {

@@ -11,9 +11,9 @@
 #include "engine/scene/notificationcenter.h"
 #include "engine/text/labelttf.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/uimanager.h"
 #include "ui/uiutils.h"
 

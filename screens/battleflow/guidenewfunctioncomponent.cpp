@@ -6,7 +6,7 @@
 #include "ccbext/effectnodes.h"
 #include "engine/base/log.h"
 #include "layouts/UI_guide_newfunction.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "layouts/UI_chargebenifit.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_uicontainer.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "screens/charge/vipprogress.h"
 #include "screens/common/rewardicon.h"
 #include "screens/dialogs/choiceboxcomponent.h"

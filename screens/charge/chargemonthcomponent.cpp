@@ -3,7 +3,7 @@
 #include "layouts/UI_charge_month.h"
 #include "layouts/UI_charge_monthcell.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/uimanager.h"
 
 ChargeMonthComponent::~ChargeMonthComponent() {

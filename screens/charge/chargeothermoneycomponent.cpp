@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "layouts/UI_charge_othermoney.h"
 #include "manager/features/othersmanager.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 

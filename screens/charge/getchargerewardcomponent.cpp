@@ -4,8 +4,8 @@
 
 #include "layouts/UI_huafei_second.h"
 #include "manager/features/othersmanager.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "screens/charge/rebateday.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/screenhelpers.h"

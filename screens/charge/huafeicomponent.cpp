@@ -4,7 +4,7 @@
 
 #include "layouts/UI_huafei_phone.h"
 #include "manager/features/othersmanager.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "screens/charge/rebateday.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"

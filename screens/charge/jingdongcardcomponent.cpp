@@ -4,7 +4,7 @@
 
 #include "layouts/UI_huafei_jingdong.h"
 #include "manager/features/othersmanager.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/charge/rebateday.h"
 #include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"

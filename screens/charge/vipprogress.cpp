@@ -7,7 +7,7 @@
 #include "config/table_manager.h"
 #include "engine/base/log.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/common/rewardicon.h"
 #include "ui/uiutils.h"
 

@@ -1,8 +1,8 @@
 #include "screens/common/cardgrid.h"
 
 #include "engine/base/log.h"
-#include "nak2000/nak_tableview.h"
-#include "nak2000/nak_tableviewcell.h"
+#include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_tableviewcell.h"
 #include "screens/common/tablelistcomponent.h"
 
 unsigned int CardGridComponent::rowCount(size_t cards) {

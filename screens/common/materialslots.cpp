@@ -4,9 +4,9 @@
 #include "engine/scene/node.h"
 #include "engine/text/labelbmfont.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 
 namespace materialslots {
 

@@ -1,6 +1,6 @@
 #include "screens/common/rowkey.h"
 
-#include "nak2000/nak_uisprite.h"
+#include "nak2000/widgets/nak_uisprite.h"
 
 namespace rowkey {
 

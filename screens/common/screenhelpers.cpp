@@ -1,8 +1,8 @@
 #include "screens/common/screenhelpers.h"
 
 #include "engine/scene/node.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
 #include "ui/scrollmessagemanager.h"
 
 void setShown(engine::Node* node, bool shown) {

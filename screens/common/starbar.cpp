@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 
 namespace starbar {
 

@@ -4,8 +4,8 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 
 bool SwipePager::create(engine::Node* area) {
     if (!area) {

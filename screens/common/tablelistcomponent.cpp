@@ -1,8 +1,8 @@
 #include "screens/common/tablelistcomponent.h"
 
 #include "engine/base/log.h"
-#include "nak2000/nak_tableview.h"
-#include "nak2000/nak_tableviewcell.h"
+#include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_tableviewcell.h"
 
 engine::Node* TableListComponent::rowOf(engine::Node* cell, int tag) {
     return cell ? cell->getChildByTag(tag) : nullptr;

@@ -4,7 +4,7 @@
 #include "engine/base/utf8.h"
 #include "handler/msgsender.h"
 #include "layouts/UI_charge_name.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 

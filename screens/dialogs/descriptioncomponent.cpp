@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "layouts/UI_description.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 

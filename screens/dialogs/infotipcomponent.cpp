@@ -4,8 +4,8 @@
 
 #include "config/table_manager.h"
 #include "layouts/UI_itemtips.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"

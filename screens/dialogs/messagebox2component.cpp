@@ -4,7 +4,7 @@
 
 #include "layouts/UI_messagebox2.h"
 #include "manager/dungeon/fubenmanager.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "layouts/UI_messagebox.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 #include "ui/uiutils.h"

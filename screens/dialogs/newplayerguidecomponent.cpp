@@ -11,9 +11,9 @@
 #include "engine/scene/director.h"
 #include "engine/scene/touch.h"
 #include "manager/features/guidemanager.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 

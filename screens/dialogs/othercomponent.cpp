@@ -9,10 +9,10 @@
 #include "layouts/UI_otherslist_cell.h"
 #include "manager/features/othersmanager.h"
 #include "manager/features/rewardmanager.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uicontainer.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "ui/uimanager.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/dialogs/tipscomponent.h"
 
 #include "layouts/UI_cardactive_tips.h"
-#include "nak2000/ccmediatext.h"
-#include "nak2000/ccscrollmediatext.h"
+#include "nak2000/richtext/ccmediatext.h"
+#include "nak2000/richtext/ccscrollmediatext.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 

@@ -6,7 +6,7 @@
 #include "config/table_manager.h"
 #include "engine/base/log.h"
 #include "layouts/UI_fuben_rewarddetail.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "qar/base/stringutil.h"
 #include "screens/common/rewardicon.h"
 #include "ui/uicomponentpara.h"

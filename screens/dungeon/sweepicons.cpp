@@ -1,7 +1,7 @@
 #include "screens/dungeon/sweepicons.h"
 
 #include "config/table_manager.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/uidatamanager.h"
 
 namespace sweepicons {

@@ -12,8 +12,8 @@
 #include "layouts/UI_randomfuben.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_actionanimation.h"
-#include "nak2000/nak_uisprite.h"
+#include "nak2000/animation/nak_actionanimation.h"
+#include "nak2000/widgets/nak_uisprite.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
 

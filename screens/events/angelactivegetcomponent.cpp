@@ -8,8 +8,8 @@
 #include "engine/base/log.h"
 #include "layouts/UI_active_angel_get.h"
 #include "manager/features/othersmanager.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/events/eventtexts.h"
 #include "ui/uimanager.h"
 

@@ -6,7 +6,7 @@
 #include "layouts/UI_active_angel.h"
 #include "manager/features/othersmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "net/gametime.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/screenhelpers.h"

@@ -4,7 +4,7 @@
 #include "engine/base/utf8.h"
 #include "manager/cards/itemmanager.h"
 #include "manager/cards/propertymanager.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 

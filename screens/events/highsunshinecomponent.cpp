@@ -4,7 +4,7 @@
 #include "ccbext/effectnodes.h"
 #include "handler/msgsender.h"
 #include "layouts/UI_sunshine_begin.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"

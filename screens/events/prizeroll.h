@@ -19,7 +19,7 @@
 #include <ctime>
 #include <string>
 
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 
 namespace engine {
 class Node;

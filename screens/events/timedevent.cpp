@@ -1,8 +1,8 @@
 #include "screens/events/timedevent.h"
 
 #include "engine/base/log.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "net/gametime.h"
 #include "screens/common/countdowntext.h"
 #include "screens/common/screenhelpers.h"

@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "handler/msgsender.h"
 #include "layouts/UI_giftexchange.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "ui/uimanager.h"
 
 GiftCardExchangeComponent::~GiftCardExchangeComponent() {

@@ -3,9 +3,9 @@
 #include "config/table_manager.h"
 #include "manager/cards/itemmanager.h"
 #include "manager/cards/propertymanager.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_uicontainer.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "ui/uidatamanager.h"
 
 namespace giftholder {

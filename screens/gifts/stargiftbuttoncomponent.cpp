@@ -7,9 +7,9 @@
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/features/guidemanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 

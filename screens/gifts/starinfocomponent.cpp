@@ -4,8 +4,8 @@
 
 #include "layouts/UI_starinfo.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_image.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_image.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"

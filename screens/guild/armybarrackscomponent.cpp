@@ -10,7 +10,7 @@
 #include "handler/msgsender.h"
 #include "layouts/UI_army_barracks.h"
 #include "manager/social/armymanager.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"

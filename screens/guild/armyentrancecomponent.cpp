@@ -6,7 +6,7 @@
 #include "handler/msgsender.h"
 #include "layouts/UI_army.h"
 #include "manager/social/armymanager.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"

@@ -5,7 +5,7 @@
 #include "handler/msgsender.h"
 #include "layouts/UI_gang_hall.h"
 #include "manager/social/armymanager.h"
-#include "nak2000/nak_button.h"
+#include "nak2000/widgets/nak_button.h"
 #include "screens/guild/armyhallcontainer.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"

@@ -1,8 +1,8 @@
 #include "screens/guild/armymaterialcomponent.h"
 
 #include "manager/dungeon/fubenmanager.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/common/screenhelpers.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"

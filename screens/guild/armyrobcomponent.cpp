@@ -11,7 +11,7 @@
 #include "manager/dungeon/battletypes.h"
 #include "manager/social/arenabattlecalls.h"
 #include "manager/social/armymanager.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"

@@ -10,7 +10,7 @@
 #include "handler/msgsender.h"
 #include "layouts/UI_gang_create.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"

@@ -4,7 +4,7 @@
 
 #include "config/table_manager.h"
 #include "manager/cards/itemmanager.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/common/materialslots.h"
 #include "ui/uidatamanager.h"
 

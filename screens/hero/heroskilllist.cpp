@@ -6,10 +6,10 @@
 #include "layouts/UI_herodetail.h"
 #include "layouts/UI_skill_infocell.h"
 #include "layouts/UI_skill_titlecell.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uicontainer.h"
-#include "nak2000/nak_uiobject.h"
+#include "nak2000/layout/nak_uiobject.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/common/screenhelpers.h"
 
 namespace {

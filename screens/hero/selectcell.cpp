@@ -1,6 +1,6 @@
 #include "screens/hero/selectcell.h"
 
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/common/rowkey.h"
 
 uint32_t SelectCell::created_ = 0;

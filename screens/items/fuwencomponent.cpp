@@ -3,7 +3,7 @@
 #include "config/tablerows.h"
 #include "layouts/UI_fuwen.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/common/starbar.h"
 #include "screens/items/runestats.h"
 #include "ui/uicomponentpara.h"

@@ -5,7 +5,7 @@
 #include "layouts/UI_fuwenselect_cell.h"
 #include "manager/cards/cardbase.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "screens/items/runestats.h"
 #include "ui/uidatamanager.h"
 

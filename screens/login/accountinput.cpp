@@ -1,6 +1,6 @@
 #include "screens/login/accountinput.h"
 
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "ui/scrollmessagemanager.h"
 
 namespace accountinput {

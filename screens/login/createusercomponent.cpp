@@ -5,8 +5,8 @@
 #include "handler/msgsender.h"
 #include "layouts/UI_3to1.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
 

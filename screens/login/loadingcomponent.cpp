@@ -1,9 +1,9 @@
 #include "screens/login/loadingcomponent.h"
 
 #include "layouts/UI_loading.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/widgets/nak_label.h"
 #include "net/cmdhandler.h"
 #include "net/gamestate.h"
 #include "ui/scrollmessagemanager.h"

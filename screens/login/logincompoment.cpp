@@ -20,7 +20,7 @@
 #include "manager/features/othersmanager.h"
 #include "manager/player/gameconfig.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "net/cmdhandler.h"
 #include "platform/androidbridge.h"
 #include "platform/protectedstorage.h"

@@ -4,7 +4,7 @@
 #include "engine/io/userdefault.h"
 #include "layouts/UI_login_login.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "net/cmdhandler.h"
 #include "platform/protectedstorage.h"
 #include "screens/login/accountinput.h"

@@ -6,7 +6,7 @@
 // showings. Game thread only.
 #pragma once
 
-#include "config/registehttpservice.h"
+#include "handler/registehttpservice.h"
 #include "ui/uicompoment.h"
 
 class UI_login_enroll;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 
 namespace engine {
 class Sprite;

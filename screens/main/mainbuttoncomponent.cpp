@@ -10,7 +10,7 @@
 #include "manager/features/conditionmanager.h"
 #include "manager/features/othersmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_uisprite.h"
+#include "nak2000/widgets/nak_uisprite.h"
 #include "screens/common/screenhelpers.h"
 #include "screens/hero/herocomponent.h"
 #include "screens/items/bagcomponent.h"

@@ -2,8 +2,8 @@
 
 #include "config/reminderformat.h"
 #include "config/table_manager.h"
-#include "nak2000/nak_uicontainer.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "ui/uidatamanager.h"
 
 namespace arenaband {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "layouts/UI_embattle_begin.h"
-#include "nak2000/nak_uisprite.h"
+#include "nak2000/widgets/nak_uisprite.h"
 #include "ui/uimanager.h"
 
 PvpEmBattleComponent::~PvpEmBattleComponent() {

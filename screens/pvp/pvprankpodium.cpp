@@ -3,7 +3,7 @@
 #include <string>
 
 #include "layouts/UI_pvp_rank_yesterday.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
 

@@ -5,7 +5,7 @@
 #include "layouts/UI_pvpwhole.h"
 #include "manager/features/conditionmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicompoment.h"
 #include "ui/uicomponentpara.h"

@@ -9,7 +9,7 @@
 #include "engine/actions/sequence.h"
 #include "engine/base/log.h"
 #include "layouts/UI_newitem_tenth.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/common/screenhelpers.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"

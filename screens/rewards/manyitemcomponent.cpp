@@ -10,7 +10,7 @@
 #include "manager/cards/itemmanager.h"
 #include "manager/cards/propertymanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/rewards/showcardblock.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"

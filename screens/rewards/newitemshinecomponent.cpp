@@ -15,7 +15,7 @@
 #include "manager/cards/itemmanager.h"
 #include "manager/cards/propertymanager.h"
 #include "manager/dungeon/fubenenduimanager.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/common/screenhelpers.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"

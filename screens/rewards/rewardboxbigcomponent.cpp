@@ -3,7 +3,7 @@
 #include "config/table_manager.h"
 #include "layouts/UI_rewardbox_big.h"
 #include "layouts/UI_small_cell.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/common/rewardicon.h"
 #include "screens/rewards/rewardboxparam.h"
 #include "ui/uidatamanager.h"

@@ -7,7 +7,7 @@
 #include "layouts/UI_batchgetting.h"
 #include "manager/cards/itemmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"

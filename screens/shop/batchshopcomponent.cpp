@@ -7,7 +7,7 @@
 #include "layouts/UI_batchshopping.h"
 #include "manager/features/othersmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/common/screenhelpers.h"
 #include "screens/shop/shopgoods.h"
 #include "ui/scrollmessagemanager.h"

@@ -7,7 +7,7 @@
 #include "manager/features/conditionmanager.h"
 #include "manager/player/maincharacter.h"
 #include "manager/social/armymanager.h"
-#include "nak2000/nak_scrollview.h"
+#include "nak2000/widgets/nak_scrollview.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"
 

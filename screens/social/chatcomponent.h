@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "nak2000/mediaeventlistener.h"
+#include "nak2000/richtext/mediaeventlistener.h"
 #include "ui/uicompoment.h"
 
 class UI_communication;

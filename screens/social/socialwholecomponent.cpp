@@ -8,7 +8,7 @@
 #include "manager/player/gatewaysender.h"
 #include "manager/social/armymanager.h"
 #include "manager/social/newfriendmanager.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uimanager.h"

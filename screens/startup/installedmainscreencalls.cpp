@@ -1,8 +1,8 @@
 // What the dungeon manager asks of the main scene and the dungeon screens.
 #include "layouts/UI_bigmap.h"
 #include "manager/dungeon/mainscreencalls.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/dungeon/fubennormalcomponent.h"
 #include "screens/main/maincomponent.h"
 #include "screens/social/chatcomponent.h"

@@ -9,7 +9,7 @@
 #include "layouts/UI_newtower.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"

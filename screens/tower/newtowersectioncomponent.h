@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/uicompoment.h"
 
 class UI_newtowersecond;

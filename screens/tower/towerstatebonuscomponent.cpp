@@ -5,9 +5,9 @@
 #include "handler/msgsender.h"
 #include "layouts/UI_towerstatebonus.h"
 #include "manager/dungeon/fubenmanager.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uimanager.h"
 

@@ -31,7 +31,7 @@
 #include "manager/features/paycalls.h"
 #include "manager/player/maincharacter.h"
 #include "manager/player/shellcalls.h"
-#include "nak2000/nak_soundhooks.h"
+#include "nak2000/widgets/nak_soundhooks.h"
 #include "net/clientsettings.h"
 #include "net/cmdhandler.h"
 #include "net/gamestate.h"

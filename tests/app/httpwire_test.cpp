@@ -11,7 +11,7 @@
 
 #include "app/resourceupdater.h"
 #include "engine/io/httpclient.h"
-#include "nak2000/nak_httpdownload.h"
+#include "nak2000/download/nak_httpdownload.h"
 #include "qar/base/httpdownloader.h"
 #include "support/http_peer.h"
 #include "support/temp_folder.h"

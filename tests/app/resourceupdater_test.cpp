@@ -12,7 +12,7 @@
 #include "app/globlesession.h"
 #include "engine/io/fileutils.h"
 #include "form_decode.h"
-#include "nak2000/nak_httpdownload.h"
+#include "nak2000/download/nak_httpdownload.h"
 #include "qar/base/fileversioninfolist.h"
 #include "support/http_peer.h"
 #include "support/temp_folder.h"

@@ -34,11 +34,11 @@
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "layouts/UI_battle_bloodbar.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_animationassetsmap.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
-#include "nak2000/nak_uiassets.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animationassetsmap.h"
+#include "nak2000/layout/nak_uiassets.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 
 namespace battletest {
 

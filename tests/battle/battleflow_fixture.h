@@ -13,8 +13,8 @@
 #include "engine/io/fileutils.h"
 #include "engine/scene/director.h"
 #include "engine/text/labelttf.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_uiassets.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/layout/nak_uiassets.h"
 #include "support/temp_folder.h"
 
 namespace battletest {

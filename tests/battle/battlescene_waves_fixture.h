@@ -21,7 +21,7 @@
 #include "engine/text/labelttf.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "scene_fixture.h"
 #include "ui/uicompoment.h"
 #include "ui/uicompomentcreater.h"

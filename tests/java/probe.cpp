@@ -14,7 +14,7 @@
 #include "engine/scene/director.h"
 #include "manager/features/othersmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_uisprite.h"
+#include "nak2000/widgets/nak_uisprite.h"
 #include "net/mainthreadcmdmanager.h"
 #include "platform/androidbridge.h"
 #include "platform/desktop/desktopandroidbridge.h"

@@ -16,7 +16,7 @@
 
 #include "engine/io/fileutils.h"
 #include "layouts_fixture.h"
-#include "nak2000/nak_uisprite.h"
+#include "nak2000/widgets/nak_uisprite.h"
 
 namespace layoutstest {
 

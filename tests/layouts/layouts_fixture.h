@@ -12,8 +12,8 @@
 #include "engine/scene/director.h"
 #include "engine/text/labelttf.h"
 #include "layouts/catalog.h"
-#include "nak2000/nak_uiassets.h"
-#include "nak2000/nak_uisprite.h"
+#include "nak2000/layout/nak_uiassets.h"
+#include "nak2000/widgets/nak_uisprite.h"
 
 namespace layoutstest {
 

@@ -13,9 +13,9 @@
 #include "engine/base/ref.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/texturecache.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "python_table.h"
 
 namespace naktest {

@@ -2,7 +2,7 @@
 // character boundaries (checked against utf8_boundaries.py) with CJK and ASCII, rows and
 // their alignment, links and what they report, pictures, the paragraph limit, the two
 // styles, and the node drawn clipped to its box with a screenshot written beside the test.
-#include "nak2000/ccmediatext.h"
+#include "nak2000/richtext/ccmediatext.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@
 #include "engine/text/labelttf.h"
 #include "engine/ui/controlbutton.h"
 #include "engine/ui/scrollview.h"
-#include "nak2000/cclabelttfextend.h"
-#include "nak2000/ccmediaparagraph.h"
-#include "nak2000/ccscrollmediatext.h"
-#include "nak2000/mediaeventlistener.h"
+#include "nak2000/richtext/cclabelttfextend.h"
+#include "nak2000/richtext/ccmediaparagraph.h"
+#include "nak2000/richtext/ccscrollmediatext.h"
+#include "nak2000/richtext/mediaeventlistener.h"
 #include "python_table.h"
 
 namespace {

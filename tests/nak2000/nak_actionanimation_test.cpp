@@ -1,7 +1,7 @@
 // Keyframe action animations: the file read as anim_fixture.py reads it, the pacing of the
 // advances against anim_sim.py, the nodes made, placed and removed frame by frame, the label
 // and frame-number handlers, and the end of play.
-#include "nak2000/nak_actionanimation.h"
+#include "nak2000/animation/nak_actionanimation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include "engine/render/spriteframe.h"
 #include "engine/scene/colorlayer.h"
 #include "engine/scene/director.h"
-#include "nak2000/nak_actionanimationassets.h"
-#include "nak2000/nak_actionframe.h"
-#include "nak2000/nak_actionobject.h"
+#include "nak2000/animation/nak_actionanimationassets.h"
+#include "nak2000/animation/nak_actionframe.h"
+#include "nak2000/animation/nak_actionobject.h"
 
 namespace {
 

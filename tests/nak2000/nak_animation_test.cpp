@@ -1,6 +1,6 @@
 // Frame and bone animations played update by update against anim_sim.py (which frame shows
 // when, the handlers, the end of play), and their geometry, flips, alpha and tint.
-#include "nak2000/nak_animation.h"
+#include "nak2000/animation/nak_animation.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "engine/render/sprite.h"
 #include "engine/render/spriteframe.h"
 #include "engine/scene/director.h"
-#include "nak2000/nak_animationassets.h"
-#include "nak2000/nak_animationassetsmap.h"
-#include "nak2000/nak_animsprite.h"
-#include "nak2000/nak_boneanimation.h"
-#include "nak2000/nak_frameanimation.h"
+#include "nak2000/animation/nak_animationassets.h"
+#include "nak2000/animation/nak_animationassetsmap.h"
+#include "nak2000/animation/nak_animsprite.h"
+#include "nak2000/animation/nak_boneanimation.h"
+#include "nak2000/animation/nak_frameanimation.h"
 
 namespace {
 

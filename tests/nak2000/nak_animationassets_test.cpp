@@ -1,7 +1,7 @@
 // Frame and bone animation files read into assets, against anim_fixture.py's own reading of
 // the fixtures; the cache keyed by file name alone; the image preloader tick by tick; and the
 // refusals of files that are missing or broken.
-#include "nak2000/nak_animationassets.h"
+#include "nak2000/animation/nak_animationassets.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 #include "engine/render/sprite.h"
 #include "engine/render/spriteframe.h"
 #include "engine/scene/colornode.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_animationassetsloader.h"
-#include "nak2000/nak_animationassetsmap.h"
-#include "nak2000/nak_animsprite.h"
-#include "nak2000/nak_texture2d.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animationassetsloader.h"
+#include "nak2000/animation/nak_animationassetsmap.h"
+#include "nak2000/animation/nak_animsprite.h"
+#include "nak2000/animation/nak_texture2d.h"
 
 namespace {
 

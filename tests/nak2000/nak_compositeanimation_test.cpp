@@ -1,15 +1,15 @@
 // Composite animations: one animation of a file shown at a time, made on first use, switched,
 // mirrored and re-skinned; and its answers without a current animation.
-#include "nak2000/nak_compositeanimation.h"
+#include "nak2000/animation/nak_compositeanimation.h"
 
 #include <gtest/gtest.h>
 
 #include "anim_support.h"
 #include "engine/render/spriteframe.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassets.h"
-#include "nak2000/nak_animationassetsmap.h"
-#include "nak2000/nak_animsprite.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassets.h"
+#include "nak2000/animation/nak_animationassetsmap.h"
+#include "nak2000/animation/nak_animsprite.h"
 
 namespace {
 

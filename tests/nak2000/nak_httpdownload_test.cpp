@@ -1,4 +1,4 @@
-#include "nak2000/nak_httpdownload.h"
+#include "nak2000/download/nak_httpdownload.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,7 +1,7 @@
 // The widget timers against timer_sim.py, a simulation of the timer arithmetic run beside the
 // test, at speed factors 1, 1.5, 2 and 3, at other counting rates and across a pause; plus
 // the registry's rules: ids, removal inside handlers, completion and pause by type.
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/base/ref.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "python_table.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // node's 8-bit opacity (lowered, never raised, by initAlpha), the parent lookups, and null
 // children ignored; and the sprite frames made from frame descriptions, against
 // frame_offsets.py.
-#include "nak2000/nak_uisprite.h"
+#include "nak2000/widgets/nak_uisprite.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -15,9 +15,9 @@
 #include "engine/render/spriteframe.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/node.h"
-#include "nak2000/nak_uibasenode.h"
-#include "nak2000/nak_uibasenodergba.h"
-#include "nak2000/spriteframeutil.h"
+#include "nak2000/base/spriteframeutil.h"
+#include "nak2000/widgets/nak_uibasenode.h"
+#include "nak2000/widgets/nak_uibasenodergba.h"
 #include "python_table.h"
 
 namespace {

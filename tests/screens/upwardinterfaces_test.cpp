@@ -17,7 +17,7 @@
 #include "manager/player/screencalls.h"
 #include "manager/player/shellcalls.h"
 #include "manager/social/arenabattlecalls.h"
-#include "nak2000/nak_soundhooks.h"
+#include "nak2000/widgets/nak_soundhooks.h"
 #include "net/battlehooks.h"
 #include "net/confighooks.h"
 #include "net/featurehandlerhooks.h"

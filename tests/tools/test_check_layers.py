@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """tools/check-layers.py on small trees written here: what lies below a folder comes from its
 CMake targets' dependencies, followed through other folders; an include of a folder that is not
-below fails with its file and line; tests/ is not checked."""
+below fails with its file and line; tests/ is not checked. Inside a library with LAYERS, a
+sub-folder includes only its own layer and earlier ones, and every source lies in a listed
+sub-folder."""
 
 import os
 import subprocess
@@ -26,6 +28,12 @@ BUILD_FILES = {
         add_executable(prog main.cpp)
         target_link_libraries(prog PRIVATE prog_lib top Threads::Threads)
         """),
+    # One library in sub-folders, lowest first; low and peer share a layer.
+    "lib/CMakeLists.txt": textwrap.dedent("""\
+        kesra_module(lib DEPS base_sub
+                     LAYERS core low,peer high
+                     SOURCES ${gen})
+        """),
 }
 
 
@@ -34,6 +42,14 @@ def run(files):
 
 
 class CheckLayersTest(unittest.TestCase):
+    def assert_first_faults(self, cases):
+        """Each (file, its text, the fault line expected) alone in the tree fails with it."""
+        for name, text, fault in cases:
+            with self.subTest(name=name):
+                code, out = run({name: text})
+                self.assertEqual(code, 1, out)
+                self.assertEqual(out.splitlines()[0], fault)
+
     def test_includes_of_lower_folders_pass(self):
         code, out = run({
             "base/sub/a.h": '#include "base/sub/b.h"\n#include <vector>\n',
@@ -56,17 +72,48 @@ class CheckLayersTest(unittest.TestCase):
             ("top/t.cpp", '#include "prog/lib.h"\n',
              'top/t.cpp:1: includes "prog/lib.h" of prog/, which is not below top/'),
         ]
-        for name, text, fault in cases:
-            with self.subTest(name=name):
-                code, out = run({name: text})
-                self.assertEqual(code, 1, out)
-                self.assertEqual(out.splitlines()[0], fault)
+        self.assert_first_faults(cases)
 
     def test_every_fault_is_listed(self):
         code, out = run({"base/sub/a.h": '#include "mid/m.h"\n#include "top/t.h"\n',
                          "side/s.h": '#include "top/t.h"\n'})
         self.assertEqual(code, 1, out)
         self.assertEqual(len([line for line in out.splitlines() if ": includes " in line]), 3)
+
+    def test_includes_of_the_own_and_earlier_layers_pass(self):
+        code, out = run({
+            "lib/core/c.h": '#include "lib/core/d.h"\n#include "base/sub/a.h"\n',
+            "lib/low/l.cpp": '#include "lib/peer/p.h"\n#include "lib/core/c.h"\n',
+            "lib/peer/p.h": '#include "lib/low/l.h"\n',
+            "lib/high/deep/h.cpp": '#include "lib/low/l.h"\n#include "lib/high/x.h"\n',
+            "top/t.cpp": '#include "lib/high/h.h"\n',
+            "top/CMakeLists.txt": "kesra_module(top DEPS mid lib)\n",
+        })
+        self.assertEqual(code, 0, out)
+        # LAYERS is not read as dependencies: mid is still not below lib.
+        code, out = run({"lib/high/h.cpp": '#include "mid/m.h"\n'})
+        self.assertEqual(out.splitlines()[0],
+                         'lib/high/h.cpp:1: includes "mid/m.h" of mid/, which is not below lib/')
+
+    def test_an_include_of_a_later_layer_or_outside_the_layers_fails(self):
+        cases = [
+            # (file, its text, the fault line expected)
+            ("lib/core/c.cpp", '#include <map>\n#include "lib/low/l.h"\n',
+             'lib/core/c.cpp:2: includes "lib/low/l.h" of lib/low/, which is above lib/core/'),
+            ("lib/peer/p.h", '#include "lib/high/deep/h.h"\n',
+             'lib/peer/p.h:1: includes "lib/high/deep/h.h" of lib/high/, which is above '
+             'lib/peer/'),
+            ("lib/low/l.cpp", '#include "lib/l.h"\n',
+             'lib/low/l.cpp:1: includes "lib/l.h" of lib/, in no sub-folder of its LAYERS'),
+            ("lib/high/h.cpp", '#include "lib/other/o.h"\n',
+             'lib/high/h.cpp:1: includes "lib/other/o.h" of lib/, in no sub-folder of its '
+             'LAYERS'),
+            ("lib/l.cpp", '#include "lib/core/c.h"\n',
+             "lib/l.cpp:1: lies in no sub-folder of lib/'s LAYERS (lib/CMakeLists.txt)"),
+            ("lib/other/o.h", '',
+             "lib/other/o.h:1: lies in no sub-folder of lib/'s LAYERS (lib/CMakeLists.txt)"),
+        ]
+        self.assert_first_faults(cases)
 
     def test_the_repository_passes(self):
         done = subprocess.run([sys.executable, "-B", CHECK], capture_output=True, text=True)

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/actions/moveby.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/componenteffects.h"
 #include "ui_fixture.h"
 

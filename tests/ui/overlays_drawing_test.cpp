@@ -8,8 +8,8 @@
 
 #include "engine/drawing_fixture.h"
 #include "engine/font_fixture.h"
-#include "nak2000/nak_colorimage.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timermanager.h"
+#include "nak2000/widgets/nak_colorimage.h"
 #include "overlay_fixture.h"
 #include "ui/uicompoment.h"
 #include "ui/uicompomentcreater.h"

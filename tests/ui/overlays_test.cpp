@@ -11,7 +11,7 @@
 
 #include "config/configrecords.h"
 #include "manager/social/chatdatamanager.h"
-#include "nak2000/ccmediatext.h"
+#include "nak2000/richtext/ccmediatext.h"
 #include "overlay_fixture.h"
 #include "ui/scrollmessage.h"
 #include "ui/uiprobe.h"

@@ -19,9 +19,9 @@
 #include "engine/render/texturecache.h"
 #include "engine/scene/scene.h"
 #include "manager/cards/cardbase.h"
-#include "nak2000/nak_colorimage.h"
-#include "nak2000/nak_uicontainer.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_colorimage.h"
+#include "nak2000/widgets/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "ui/uidatamanager.h"
 #include "ui/uidatamanager_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "manager/dungeon/overlaycalls.h"
 #include "manager/player/screencalls.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "overlay_fixture.h"
 #include "proto/message.pb.h"
 #include "ui/screenparamspara.h"

@@ -9,9 +9,9 @@
 
 #include "config/table_manager.h"
 #include "engine/base/ref.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_uicontainer.h"
 #include "nak2000/python_table.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/uidatamanager.h"
 #include "ui/uidatamanager_fixture.h"
 

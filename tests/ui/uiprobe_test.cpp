@@ -9,7 +9,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 
 namespace {
 

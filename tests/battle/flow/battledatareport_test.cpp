@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "manager/player/gatewaysender.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 #include "net/cmdwriter.h"
 #include "net/recordingsender.h"
 #include "proto/wirebytes.h"

@@ -16,8 +16,8 @@
 #include "engine/scene/notificationcenter.h"
 #include "engine/scene/scene.h"
 #include "layouts/UI_battlePreload.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/widgets/nak_label.h"
 
 namespace {
 

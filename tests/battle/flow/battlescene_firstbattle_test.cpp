@@ -20,7 +20,7 @@
 #include "config/table_manager.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_scrollview.h"
+#include "nak2000/widgets/nak_scrollview.h"
 #include "net/recordingsender.h"
 
 namespace {

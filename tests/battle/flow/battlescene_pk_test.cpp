@@ -28,8 +28,8 @@
 #include "layouts/UI_battle.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "scene_fixture.h"
 
 namespace {

@@ -29,8 +29,8 @@
 #include "layouts/UI_battle.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_imagelabel.h"
 #include "nak2000/python_table.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "support/temp_folder.h"
 
 namespace {

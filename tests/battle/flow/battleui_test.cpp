@@ -23,10 +23,10 @@
 #include "layouts/UI_battle_pause.h"
 #include "layouts/UI_battle_small.h"
 #include "layouts/layouts_drawing.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "config/table_manager.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
 #include "nak2000/python_table.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "layouts/UI_battle.h"
 #include "manager/social/baseuser.h"
 #include "manager/social/pvpusermanager.h"
-#include "nak2000/nak_imagelabel.h"
 #include "nak2000/python_table.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "proto/message.pb.h"
 #include "support/temp_folder.h"
 

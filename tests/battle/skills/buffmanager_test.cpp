@@ -13,8 +13,8 @@
 #include "battle/units/attacktarget.h"
 #include "battle/units/monster.h"
 #include "battlefield.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 
 namespace {
 

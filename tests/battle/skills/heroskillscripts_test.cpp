@@ -25,8 +25,8 @@
 #include "battlefield.h"
 #include "config/table_manager.h"
 #include "engine/scene/node.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassets.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassets.h"
 #include "skillscript_fixture.h"
 
 namespace {

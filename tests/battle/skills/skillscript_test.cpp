@@ -15,7 +15,7 @@
 #include "battle/units/attacker.h"
 #include "battlefield.h"
 #include "config/tablerows.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 #include "skillscript_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "battle/skills/skillmanager.h"
 #include "battlefield.h"
 #include "config/tablerows.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 #include "skillscript_fixture.h"
 
 namespace {

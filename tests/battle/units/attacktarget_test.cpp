@@ -15,8 +15,8 @@
 #include "battle/units/attacker.h"
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 
 namespace {
 

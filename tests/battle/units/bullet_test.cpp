@@ -12,11 +12,11 @@
 
 #include "battle/battlefield.h"
 #include "battle/units/attacktarget.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_timer.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
 #include "nak2000/python_table.h"
+#include "nak2000/timers/nak_timer.h"
+#include "nak2000/timers/nak_timermanager.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "battle/units/attacker.h"
 #include "battle/units/monster.h"
 #include "battle/units/monstermanager.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_compositeanimation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/animation/nak_compositeanimation.h"
 
 namespace {
 

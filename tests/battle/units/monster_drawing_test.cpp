@@ -17,8 +17,8 @@
 #include "engine/drawing_fixture.h"
 #include "engine/io/fileutils.h"
 #include "engine/scene/scene.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/timers/nak_timermanager.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "engine/io/fileutils.h"
 #include "engine/scene/notificationcenter.h"
 #include "engine/text/labelbmfont.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_compositeanimation.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_compositeanimation.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "battle/map/grid.h"
 #include "battle/map/nak_rect.h"
 #include "battle/units/monster.h"
-#include "nak2000/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animationassetscache.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/map/grid.h"
-#include "nak2000/nak_timermanager.h"
+#include "nak2000/timers/nak_timermanager.h"
 
 namespace {
 

@@ -21,12 +21,12 @@
 #include "engine/scene/scheduler.h"
 #include "engine/text/labelbmfont.h"
 #include "layouts/UI_battle_bloodbar.h"
-#include "nak2000/nak_animationassetscache.h"
-#include "nak2000/nak_animationassetsmap.h"
-#include "nak2000/nak_animsprite.h"
-#include "nak2000/nak_compositeanimation.h"
-#include "nak2000/nak_timermanager.h"
-#include "nak2000/nak_uiassets.h"
+#include "nak2000/animation/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animationassetsmap.h"
+#include "nak2000/animation/nak_animsprite.h"
+#include "nak2000/animation/nak_compositeanimation.h"
+#include "nak2000/layout/nak_uiassets.h"
+#include "nak2000/timers/nak_timermanager.h"
 
 namespace {
 

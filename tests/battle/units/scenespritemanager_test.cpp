@@ -18,8 +18,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassetscache.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassetscache.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The shared battle field itself: its rows and unit bodies are where the tests expect them.
 #include "battlefield.h"
 #include "config/tablerows.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_animationassets.h"
-#include "nak2000/nak_compositeanimation.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/animation/nak_animationassets.h"
+#include "nak2000/animation/nak_compositeanimation.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "battlefield.h"
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/animatenode.h"
-#include "nak2000/nak_compositeanimation.h"
+#include "nak2000/animation/nak_compositeanimation.h"
 #include "support/temp_folder.h"
 
 namespace {

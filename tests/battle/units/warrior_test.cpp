@@ -13,7 +13,7 @@
 #include "battlefield.h"
 #include "config/tablerows.h"
 #include "engine/text/labelbmfont.h"
-#include "nak2000/nak_compositeanimation.h"
+#include "nak2000/animation/nak_compositeanimation.h"
 
 namespace {
 

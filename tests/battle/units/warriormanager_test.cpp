@@ -9,7 +9,7 @@
 
 #include "battlefield.h"
 #include "manager/cards/cardbase.h"
-#include "nak2000/nak_compositeanimation.h"
+#include "nak2000/animation/nak_compositeanimation.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/audio/recordingsoundbackend.h"
 #include "layouts/UI_battle_result.h"
 #include "manager/dungeon/battletypes.h"
-#include "nak2000/nak_animation.h"
+#include "nak2000/animation/nak_animation.h"
 #include "proto/corps.pb.h"
 
 namespace battleresulttest {

@@ -21,7 +21,7 @@
 #include "manager/dungeon/battlecalls.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_animation.h"
+#include "nak2000/animation/nak_animation.h"
 #include "net/recordingsender.h"
 #include "net/uihooks.h"
 #include "screens/battleflow/failhandlecomponent.h"

@@ -15,8 +15,8 @@
 #include "config/table_manager.h"
 #include "layouts/UI_charge.h"
 #include "layouts/UI_charge_cell.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_scrollview.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_scrollview.h"
 #include "screens/charge/chargecomponent.h"
 
 namespace chargescreentest {

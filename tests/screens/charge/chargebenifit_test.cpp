@@ -9,7 +9,7 @@
 
 #include "charge_rig.h"
 #include "layouts/UI_chargebenifit.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "screens/charge/chargebenifitcomponent.h"
 
 namespace chargebenifittest {

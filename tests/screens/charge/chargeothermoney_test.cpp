@@ -10,7 +10,7 @@
 
 #include "charge_rig.h"
 #include "layouts/UI_charge_othermoney.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "screens/charge/chargeothermoneycomponent.h"
 
 namespace chargeothermoneytest {

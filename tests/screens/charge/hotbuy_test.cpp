@@ -20,7 +20,7 @@
 #include "config/table_manager.h"
 #include "layouts/UI_hot.h"
 #include "manager/features/othersmanager.h"
-#include "nak2000/nak_button.h"
+#include "nak2000/widgets/nak_button.h"
 #include "net/cmdtypes.h"
 #include "net/gametime.h"
 #include "screens/charge/hotbuycomponent.h"

@@ -16,7 +16,7 @@
 #include "charge_rig.h"
 #include "layouts/UI_vip.h"
 #include "manager/player/gatewaysender.h"
-#include "nak2000/nak_tableview.h"
+#include "nak2000/widgets/nak_tableview.h"
 #include "net/recordingsender.h"
 #include "screens/charge/vipcomponent.h"
 #include "ui/uicomponentpara.h"

@@ -11,9 +11,9 @@
 
 #include "common/block_fixture.h"
 #include "engine/ui/scrollview.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/common/verticalscrolllist.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "common/block_fixture.h"
 #include "engine/text/labelbmfont.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "ui/uicomponentpara.h"
 #include "ui/uidatamanager.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 
 namespace {
 

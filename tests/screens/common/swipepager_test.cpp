@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "support/screen_rig.h"
 
 namespace {

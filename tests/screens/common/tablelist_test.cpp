@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/block_fixture.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_tableview.h"
-#include "nak2000/nak_tableviewcell.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_tableviewcell.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/common/rowkey.h"
 #include "screens/common/tablelistcomponent.h"
 

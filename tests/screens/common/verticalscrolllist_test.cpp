@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/block_fixture.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 
 namespace {
 

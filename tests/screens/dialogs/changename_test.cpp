@@ -8,8 +8,8 @@
 
 #include "layouts/UI_charge_name.h"
 #include "manager/player/gatewaysender.h"
-#include "nak2000/nak_textinput.h"
 #include "nak2000/python_table.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "net/recordingsender.h"
 #include "screens/dialogs/changenamecomponent.h"
 #include "support/cardbags.h"

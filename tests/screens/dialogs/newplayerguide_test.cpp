@@ -17,7 +17,7 @@
 #include "layouts/UI_messagebox.h"
 #include "manager/dungeon/overlaycalls.h"
 #include "manager/features/guidemanager.h"
-#include "nak2000/nak_button.h"
+#include "nak2000/widgets/nak_button.h"
 #include "screens/dialogs/newplayerguidecomponent.h"
 #include "screens/startup/screensstartup.h"
 #include "support/world.h"

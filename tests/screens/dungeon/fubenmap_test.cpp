@@ -19,8 +19,8 @@
 #include "layouts/UI_fuben_new.h"
 #include "layouts/UI_fuben_new_cell.h"
 #include "layouts/UI_fuben_rewarddetail.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/dungeon/fubencomponent.h"
 #include "screens/dungeon/fubenrewarddetailcomponent.h"
 

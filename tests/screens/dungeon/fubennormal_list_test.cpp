@@ -13,10 +13,10 @@
 #include "layouts/UI_fuben_cell.h"
 #include "layouts/UI_fuben_normal.h"
 #include "manager/dungeon/mainscreencalls.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "net/gametime.h"
 
 namespace fubenlisttest {

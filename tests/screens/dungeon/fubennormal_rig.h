@@ -25,7 +25,7 @@
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_scrollview.h"
+#include "nak2000/widgets/nak_scrollview.h"
 #include "net/recordingsender.h"
 #include "screens/dungeon/fubennormalcomponent.h"
 #include "support/borrowed_rows.h"

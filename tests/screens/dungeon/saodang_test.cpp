@@ -18,7 +18,7 @@
 #include "dungeon/fubennormal_rig.h"
 #include "layouts/UI_fuben_info.h"
 #include "manager/dungeon/fubenmanager.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "net/gametime.h"
 #include "proto/message.pb.h"
 #include "screens/dungeon/saodangcomponent.h"

@@ -17,8 +17,8 @@
 #include "handler/msgsender.h"
 #include "layouts/UI_active_angel.h"
 #include "layouts/UI_active_angel_get.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/events/angelactivegetcomponent.h"
 #include "screens/events/angleactivecomponent.h"
 

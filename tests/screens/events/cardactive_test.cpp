@@ -23,9 +23,9 @@
 #include "handler/activityscreencalls.h"
 #include "layouts/UI_cardactive.h"
 #include "layouts/UI_cardactive_cell.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/dialogs/tipscomponent.h"
 #include "ui/uicomponentpara.h"
 

@@ -15,8 +15,8 @@
 #include "events/tasks_rig.h"
 #include "layouts/UI_others_cell.h"
 #include "layouts/UI_otherslist2.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/events/dailytaskcomponent.h"
 
 namespace {

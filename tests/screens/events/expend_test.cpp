@@ -13,11 +13,11 @@
 #include "events/tasks_rig.h"
 #include "layouts/UI_active_expend.h"
 #include "layouts/UI_active_expend_cell.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_tableview.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "screens/events/expendcomponent.h"
 
 namespace {

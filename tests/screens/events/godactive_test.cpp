@@ -14,7 +14,7 @@
 #include "eventscreens_rig.h"
 #include "handler/msgsender.h"
 #include "layouts/UI_active_god.h"
-#include "nak2000/nak_button.h"
+#include "nak2000/widgets/nak_button.h"
 #include "screens/events/godactivecomponent.h"
 
 namespace godactivetest {

@@ -13,8 +13,8 @@
 #include "events/events_rig.h"
 #include "handler/msgsender.h"
 #include "layouts/UI_active_artifact.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "screens/events/godweaponactivecomponent.h"
 
 namespace godweapontest {

@@ -14,8 +14,8 @@
 #include "handler/msgsender.h"
 #include "layouts/UI_active_holliday.h"
 #include "layouts/UI_active_hollidaycell.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "screens/events/holidaycomponent.h"
 
 namespace holidaytest {

@@ -12,8 +12,8 @@
 
 #include "events/events_rig.h"
 #include "layouts/UI_active_magicbox.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "screens/events/magicactivecomponent.h"
 
 namespace magicboxtest {

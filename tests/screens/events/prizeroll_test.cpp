@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "nak2000/nak_timer.h"
 #include "nak2000/python_table.h"
+#include "nak2000/timers/nak_timer.h"
 #include "proto/message.pb.h"
 #include "support/screen_rig.h"
 

@@ -14,10 +14,10 @@
 #include "events/tasks_rig.h"
 #include "layouts/UI_commonactive.h"
 #include "layouts/UI_commonactive_cell.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_tableview.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "screens/events/rewardcomponent.h"
 
 namespace {

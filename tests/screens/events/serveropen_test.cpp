@@ -12,8 +12,8 @@
 #include "events/tasks_rig.h"
 #include "layouts/UI_serveropen.h"
 #include "layouts/UI_serveropen_cell.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_tableview.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_tableview.h"
 #include "screens/events/serveropencomponent.h"
 
 namespace {

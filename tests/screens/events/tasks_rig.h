@@ -15,7 +15,7 @@
 #include "manager/features/rewardmanager.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_tableview.h"
+#include "nak2000/widgets/nak_tableview.h"
 #include "net/cmdhandler.h"
 #include "net/gametime.h"
 #include "net/recordingsender.h"

@@ -11,8 +11,8 @@
 #include "common/block_fixture.h"
 #include "engine/text/labelbmfont.h"
 #include "layouts/UI_commonactive_cell.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "support/world.h"
 #include "ui/uimanager.h"
 

@@ -14,8 +14,8 @@
 #include "engine/scene/notificationcenter.h"
 #include "events/events_rig.h"
 #include "layouts/UI_turnplate.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "net/gametime.h"
 #include "screens/events/trunplatecomponent.h"
 

@@ -17,9 +17,9 @@
 
 #include "engine/text/labelbmfont.h"
 #include "manager/player/gatewaysender.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_uiloader.h"
 #include "nak2000/python_table.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "net/recordingsender.h"
 #include "support/borrowed_rows.h"
 #include "support/cardbags.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "daily_rig.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "screens/gifts/giftcardexchangecomponent.h"
 
 namespace giftexchangetest {

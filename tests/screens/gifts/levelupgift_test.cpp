@@ -14,9 +14,9 @@
 #include "layouts/UI_levelupgift.h"
 #include "layouts/UI_levelupgift_cell.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/gifts/levelupgiftcomponet.h"
 
 namespace levelupgifttest {

@@ -15,9 +15,9 @@
 #include "layouts/UI_logingift.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_image.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_image.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/gifts/logingiftcomponent.h"
 
 namespace logingifttest {

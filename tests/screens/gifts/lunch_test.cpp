@@ -12,7 +12,7 @@
 
 #include "events/shops_rig.h"
 #include "layouts/UI_lunch.h"
-#include "nak2000/nak_animation.h"
+#include "nak2000/animation/nak_animation.h"
 #include "screens/dialogs/choiceboxcomponent.h"
 #include "screens/gifts/lunchcomponent.h"
 

@@ -17,11 +17,11 @@
 #include "gifts_rig.h"
 #include "layouts/UI_stargift.h"
 #include "layouts/UI_stargift_cell.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "screens/gifts/stargiftcomponent.h"
 
 namespace stargifttest {

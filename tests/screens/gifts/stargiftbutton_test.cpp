@@ -10,7 +10,7 @@
 
 #include "gifts_rig.h"
 #include "layouts/UI_stargift_button.h"
-#include "nak2000/nak_animation.h"
+#include "nak2000/animation/nak_animation.h"
 #include "screens/gifts/stargiftbuttoncomponent.h"
 
 namespace stargiftbuttontest {

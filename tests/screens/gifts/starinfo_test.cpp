@@ -9,7 +9,7 @@
 
 #include "gifts_rig.h"
 #include "layouts/UI_starinfo.h"
-#include "nak2000/nak_image.h"
+#include "nak2000/widgets/nak_image.h"
 #include "screens/gifts/starinfocomponent.h"
 
 namespace starinfotest {

@@ -15,8 +15,8 @@
 #include "handler/guildscreencalls.h"
 #include "layouts/UI_army_rob.h"
 #include "manager/social/arenabattlecalls.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "net/cmdhandler.h"
 #include "screens/guild/armyrobcomponent.h"
 

@@ -11,7 +11,7 @@
 
 #include "guild_rig.h"
 #include "layouts/UI_gang_create.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "screens/guild/createarmycomponent.h"
 
 namespace createarmytest {

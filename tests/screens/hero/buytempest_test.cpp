@@ -12,8 +12,8 @@
 #include "hero/growth_rig.h"
 #include "layouts/UI_hero_storm.h"
 #include "manager/features/othersmanager.h"
-#include "nak2000/nak_button.h"
-#include "nak2000/nak_imagelabel.h"
+#include "nak2000/widgets/nak_button.h"
+#include "nak2000/widgets/nak_imagelabel.h"
 #include "screens/hero/buytempestcomponent.h"
 
 namespace stormscreentest {

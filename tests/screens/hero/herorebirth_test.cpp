@@ -15,9 +15,9 @@
 #include "engine/text/labelbmfont.h"
 #include "hero/growth_rig.h"
 #include "layouts/UI_rebirth.h"
-#include "nak2000/nak_imagelabel.h"
-#include "nak2000/nak_label.h"
 #include "nak2000/python_table.h"
+#include "nak2000/widgets/nak_imagelabel.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/hero/herorebirthcomponent.h"
 
 namespace rebirthscreentest {

@@ -12,7 +12,7 @@
 #include "engine/scene/notificationcenter.h"
 #include "handler/replyscreencalls.h"
 #include "hero/hero_screen_rig.h"
-#include "nak2000/nak_button.h"
+#include "nak2000/widgets/nak_button.h"
 #include "screens/common/cardselectcomponentpara.h"
 #include "screens/startup/installedcalls.h"
 

@@ -13,8 +13,8 @@
 
 #include "layouts/UI_fuwenselect_cell.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_tableview.h"
-#include "nak2000/nak_tableviewcell.h"
+#include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_tableviewcell.h"
 #include "proto/message.pb.h"
 #include "screens/common/cardgrid.h"
 #include "support/cardbags.h"

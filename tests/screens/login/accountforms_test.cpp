@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "config/registehttpservice.h"
 #include "engine/io/httpclient.h"
 #include "engine/ui/editbox.h"
+#include "handler/registehttpservice.h"
 #include "login/login_rig.h"
-#include "nak2000/nak_textinput.h"
+#include "nak2000/widgets/nak_textinput.h"
 #include "screens/login/mainlogincomponent.h"
 #include "screens/login/mainregistercomponent.h"
 #include "support/http_peer.h"

@@ -13,7 +13,7 @@
 
 #include "layouts/UI_loading.h"
 #include "login/login_rig.h"
-#include "nak2000/nak_animation.h"
+#include "nak2000/animation/nak_animation.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "layouts/UI_login_server.h"
 #include "layouts/UI_login_server_cell.h"
 #include "login/login_rig.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_scrollview.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_scrollview.h"
 #include "screens/login/mainserverlistcomponent.h"
 
 namespace {

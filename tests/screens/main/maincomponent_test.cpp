@@ -15,8 +15,8 @@
 #include "manager/dungeon/mainscreencalls.h"
 #include "manager/dungeon/overlaycalls.h"
 #include "manager/features/taskmanager.h"
-#include "nak2000/nak_animation.h"
-#include "nak2000/nak_scrollview.h"
+#include "nak2000/animation/nak_animation.h"
+#include "nak2000/widgets/nak_scrollview.h"
 #include "net/gametime.h"
 #include "screens/main/bigmapbgcontainer.h"
 

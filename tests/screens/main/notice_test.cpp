@@ -13,7 +13,7 @@
 #include "engine/scene/director.h"
 #include "layouts/UI_announcement2.h"
 #include "manager/features/othersmanager.h"
-#include "nak2000/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "platform/desktop/calllog.h"
 #include "screens/main/noticecomponentandroid.h"
 #include "support/borrowed_rows.h"

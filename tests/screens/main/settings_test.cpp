@@ -19,7 +19,7 @@
 #include "engine/io/userdefault.h"
 #include "layouts/UI_settings.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_timer.h"
+#include "nak2000/timers/nak_timer.h"
 #include "net/gametime.h"
 #include "platform/desktop/calllog.h"
 #include "screens/main/settingcomponent.h"

@@ -11,7 +11,7 @@
 #include "arena_rig.h"
 #include "config/configrecords.h"
 #include "layouts/UI_pvpwhole.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "screens/pvp/pvpwholecomponent.h"
 
 namespace pvpwholetest {

@@ -12,9 +12,9 @@
 
 #include "layouts/UI_rewardbox.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_scrollview.h"
-#include "nak2000/nak_uicontainer.h"
-#include "nak2000/nak_uiloader.h"
+#include "nak2000/widgets/nak_scrollview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
+#include "nak2000/widgets/nak_uiloader.h"
 #include "net/uihooks.h"
 #include "proto/message.pb.h"
 #include "screens/rewards/rewardboxbigcomponent.h"

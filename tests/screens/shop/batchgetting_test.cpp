@@ -10,7 +10,7 @@
 #include "layouts/UI_batchgetting.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "net/recordingsender.h"
 #include "proto/message.pb.h"
 #include "screens/shop/batchgettingcomponent.h"

@@ -11,7 +11,7 @@
 #include "manager/features/othersmanager.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "net/recordingsender.h"
 #include "proto/massive.pb.h"
 #include "proto/message.pb.h"

@@ -11,7 +11,7 @@
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
 #include "manager/social/armymanager.h"
-#include "nak2000/nak_scrollview.h"
+#include "nak2000/widgets/nak_scrollview.h"
 #include "net/gametime.h"
 #include "net/protocarrier.h"
 #include "net/recordingsender.h"

@@ -12,7 +12,7 @@
 #include "layouts/UI_share.h"
 #include "layouts/UI_socialwhole.h"
 #include "manager/social/armymanager.h"
-#include "nak2000/nak_label.h"
+#include "nak2000/widgets/nak_label.h"
 #include "net/cmdhandler.h"
 #include "net/traffichooks.h"
 #include "screens/social/sharecomponent.h"

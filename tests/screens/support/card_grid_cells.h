@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "nak2000/nak_tableview.h"
-#include "nak2000/nak_tableviewcell.h"
+#include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_tableviewcell.h"
 #include "screens/common/cardgrid.h"
 #include "screens/hero/selectcell.h"
 

@@ -11,8 +11,8 @@
 
 #include "layouts/UI_newtower_exchange.h"
 #include "layouts/UI_towernew_exchangecell.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_tableview.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_tableview.h"
 #include "screens/tower/newtowerexchangecomponent.h"
 #include "tower/towerlists_rig.h"
 

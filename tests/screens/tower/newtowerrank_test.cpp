@@ -13,8 +13,8 @@
 #include "layouts/UI_newtower_rank.h"
 #include "layouts/UI_newtower_rankcell.h"
 #include "layouts/UI_pvp_rank_yesterday.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_tableview.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_tableview.h"
 #include "screens/tower/newtowerrankcomponent.h"
 #include "tower/towerlists_rig.h"
 

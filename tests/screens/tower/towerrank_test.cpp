@@ -8,9 +8,9 @@
 #include "engine/ui/tableviewcell.h"
 #include "layouts/UI_tower_rank.h"
 #include "layouts/UI_tower_rankcell.h"
-#include "nak2000/nak_label.h"
-#include "nak2000/nak_tableview.h"
-#include "nak2000/nak_tableviewcell.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_tableviewcell.h"
 #include "screens/tower/towerrankcomponent.h"
 #include "tower_rig.h"
 
