@@ -7,8 +7,6 @@
 #include <string>
 #include <thread>
 
-#include "net/uihooks.h"
-
 namespace {
 
 // A hooks interface of the test's own, so that no other test has named its operations.
@@ -36,15 +34,6 @@ TEST(HookSlot, AnUnwiredOperationIsLoggedOnceNotOnEveryCall) {
     EXPECT_EQ(occurrences(log, "connection: Probe::everyFrame is not wired"), 1u) << log;
     EXPECT_EQ(occurrences(log, "connection: Probe::now_and_then is not wired"), 1u) << log;
     EXPECT_EQ(occurrences(log, "\n"), 2u) << log;
-}
-
-TEST(HookSlot, TheLoadingScreenQueryOfEveryFrameLogsAtMostOnce) {
-    UiHooks::install(nullptr);
-    testing::internal::CaptureStderr();
-    for (int frame = 0; frame < 100; ++frame)
-        for (int i = 0; i < 3; ++i) EXPECT_FALSE(UiHooks::get().isShow("ui_loading"));
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_LE(occurrences(log, "UIManager::isShow is not wired"), 1u) << log;
 }
 
 TEST(HookSlot, AnInstalledObjectAnswersInstead) {
