@@ -14,6 +14,7 @@
 #include "engine/io/httpclient.h"
 #include "engine/scene/director.h"
 #include "engine/text/labelttf.h"
+#include "handler/commandhandlers.h"
 #include "handler/logincalls.h"
 #include "layouts/UI_alert.h"
 #include "layouts/UI_systemannounce_cell1.h"
@@ -181,6 +182,7 @@ void installApplicationHooks() {
     engine::LabelTTF::setDefaultFontFile(kDefaultFontFile);
 
     installManagerHooks();
+    installCommandHandlers();
     installScreenFramework();
     installUIDataManagerCalls();
 }

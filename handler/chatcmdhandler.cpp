@@ -9,12 +9,6 @@
 
 using namespace std::placeholders;
 
-namespace {
-
-ChatCmdHandler handler;
-
-}  // namespace
-
 ChatCmdHandler::ChatCmdHandler() = default;
 
 void ChatCmdHandler::init() {

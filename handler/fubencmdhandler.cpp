@@ -22,8 +22,6 @@ using namespace std::placeholders;
 
 namespace {
 
-FubenCmdHandler handler;
-
 // A screen shown at z-order `zOrder` without a block and recorded as the current one.
 void showRecorded(const std::string& name, int zOrder) {
     OverlayCalls::get().showScreen(name, zOrder, nullptr, true);

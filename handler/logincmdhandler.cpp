@@ -19,7 +19,6 @@
 using namespace std::placeholders;
 
 namespace {
-LoginCmdHandler gLoginCmdHandler;
 
 constexpr int kReminderRoleExists = 76;
 constexpr int kReminderRoleNameRefused = 77;

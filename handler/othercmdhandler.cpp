@@ -22,8 +22,6 @@ using namespace std::placeholders;
 
 namespace {
 
-OtherCmdHandler handler;
-
 constexpr const char* kCardActive = "ui_cardactive";
 constexpr const char* kDailySignIn = "ui_dailysignin";
 constexpr const char* kBunShop = "ui_active_fox";

@@ -24,8 +24,6 @@ using namespace std::placeholders;
 
 namespace {
 
-PropertyCmdHandler handler;
-
 // The line-up places and the positions heromanager keeps them under.
 constexpr size_t kLineUpPlaces = 6;
 constexpr int kFirstLineUpPosition = 7;

@@ -28,8 +28,6 @@ using namespace std::placeholders;
 
 namespace {
 
-PvpCmdHandler handler;
-
 constexpr const char* kPvpScreen = "ui_pvp";
 constexpr const char* kArenaScreen = "ui_athletics";
 

@@ -17,8 +17,6 @@ using namespace std::placeholders;
 
 namespace {
 
-RelationCmdHandler handler;
-
 const char* const kFriendScreen = "ui_new_friend";
 
 // Whether the command carries a whole friend record (16-bit length at 6, the record from 8)

@@ -23,8 +23,6 @@ using namespace std::placeholders;
 
 namespace {
 
-SocialCmdHandler handler;
-
 constexpr const char* kGangJoin = "ui_gang_join";
 constexpr const char* kGangHome = "ui_gang_home";
 constexpr const char* kGangHall = "ui_gang_hall";

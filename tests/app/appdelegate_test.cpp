@@ -196,10 +196,12 @@ TEST_F(Lifecycle, SoundSwitchedOffPlaysNoMusic) {
 namespace {
 
 // The managers' creation step installs every upward interface and creates the managers; the
-// eight feature handlers are enlisted before the connection is built.
+// eight feature handlers are enlisted, and their list installed, before the connection is
+// built.
 TEST_F(Lifecycle, CreateManagersWiresTheShell) {
-    EXPECT_EQ(CmdHandlerMgr::getInstance()->handlers().size(), 8u);
     app()->createManagers();
+    EXPECT_EQ(CmdHandlerMgr::getInstance()->handlers().size(), 8u);
+    EXPECT_EQ(&FeatureHandlerHooks::get(), CmdHandlerMgr::getInstance());
     EXPECT_NE(app()->getUpdateNode(), nullptr);
     EXPECT_TRUE(AnimateActionManager::getInstance()->isReady());
     std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();

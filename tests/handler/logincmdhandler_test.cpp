@@ -76,6 +76,7 @@ protected:
     void SetUp() override {
         LoginCalls::install(&shell);
         resetPlayer();
+        installCommandHandlers();
         LoopbackLoginFixture::SetUp();
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "handler/activityscreencalls.h"
+#include "handler/cmdhandlermgr.h"
 #include "handler/guildscreencalls.h"
 #include "handler/logincalls.h"
 #include "handler/pvpscreencalls.h"
@@ -39,7 +40,12 @@ const InstalledInterface kStartUpInstalls[] = {
     // The connection's (net/).
     {"BattleHooks", &BattleHooks::isInstalled},
     {"ConfigHooks", &ConfigHooks::isInstalled},
-    {"FeatureHandlerHooks", &FeatureHandlerHooks::isInstalled},
+    // The feature handlers' list, with the eight handlers of its table.
+    {"FeatureHandlerHooks",
+     [] {
+         return &FeatureHandlerHooks::get() == CmdHandlerMgr::getInstance() &&
+                CmdHandlerMgr::getInstance()->handlers().size() == 8;
+     }},
     {"PlayerDataHooks", &PlayerDataHooks::isInstalled},
     {"ScreenHooks", &ScreenHooks::isInstalled},
     {"UiHooks", &UiHooks::isInstalled},
