@@ -7,6 +7,7 @@
 #include "app/bridgeimpl.h"
 #include "app/gamepreloader.h"
 #include "app/globlesession.h"
+#include "app/preloaderhooks.h"
 #include "app/singletonprobe.h"
 #include "app/statistics.h"
 #include "config/orvconfig.h"
@@ -131,6 +132,25 @@ public:
     }
 };
 
+// The preloader's statistics, alert, reminder texts, search paths, retry prompt and sounds.
+class ShellPreloaderHooks : public PreloaderHooks {
+public:
+    void report(int code, const std::string& text) override {
+        ::sendStatisticsHttpPost(code, text);
+    }
+    void showSystemAlert(const std::string& text) override { core::showSystemAlert(text); }
+    std::string reminder(int number) override {
+        return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
+    }
+    void putDownloadFolderFirst() override { setGameResSearchPath(); }
+    void showRetryPrompt() override {
+        ScrollMessageManager::sharedDirector()->show(kDownloadRetryText);
+    }
+    void playEffect(const std::string& file) override {
+        engine::SoundEngine::getInstance()->playEffect(file, false);
+    }
+};
+
 }  // namespace
 
 void installApplicationHooks() {
@@ -145,6 +165,7 @@ void installApplicationHooks() {
     static ShellSoundHooks soundHooks;
     static ShellOverlayLayouts overlayLayouts;
     static ShellAndroidNatives androidNatives;
+    static ShellPreloaderHooks preloaderHooks;
     ConfigHooks::install(&configHooks);
     LoginCalls::install(&loginCalls);
     ShellCalls::install(&shellCalls);
@@ -152,29 +173,13 @@ void installApplicationHooks() {
     nak2000::NAK_SoundHooks::install(&soundHooks);
     OverlayLayouts::install(&overlayLayouts);
     platform::AndroidNatives::install(&androidNatives);
+    PreloaderHooks::install(&preloaderHooks);
 
     ORVConfig* config = ORVConfig::instance();
     config->setQarConfigUrl(getQarConfigUrl());
     config->setPlatformIdSource([] { return GlobleSession::instance()->platformID.load(); });
     config->setStatisticsReporter(
         [](int code, const std::string& text) { doSendStatisticsHttpPost(code, text, ""); });
-
-    GamePreloader::Calls preloaderCalls;
-    preloaderCalls.report = [](int code, const std::string& text) {
-        ::sendStatisticsHttpPost(code, text);
-    };
-    preloaderCalls.showSystemAlert = [](const std::string& text) { core::showSystemAlert(text); };
-    preloaderCalls.reminder = [](int number) {
-        return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-    };
-    preloaderCalls.putDownloadFolderFirst = [] { setGameResSearchPath(); };
-    preloaderCalls.showRetryPrompt = [] {
-        ScrollMessageManager::sharedDirector()->show(kDownloadRetryText);
-    };
-    preloaderCalls.playEffect = [](const std::string& file) {
-        engine::SoundEngine::getInstance()->playEffect(file, false);
-    };
-    GamePreloader::setCalls(preloaderCalls);
 
     // The frame number of the framework's trace lines.
     engine::Director::getInstance()->addFrameHook([] { ++Qar::gFrameID; });

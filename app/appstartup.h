@@ -15,7 +15,7 @@ constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-micr
 // preloader goes on trying).
 constexpr const char* kDownloadRetryText = "网络连接不稳定，正在重新下载";
 
-// Also installs the preloader's calls, the frame counter of the trace lines and the default
+// Also installs the preloader's hooks, the frame counter of the trace lines and the default
 // font.
 void installApplicationHooks();
 

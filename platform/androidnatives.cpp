@@ -1,19 +1,13 @@
 #include "platform/androidnatives.h"
 
-#include <atomic>
-
 namespace platform {
 
-namespace {
-std::atomic<AndroidNatives*> gInstalled{nullptr};
-}  // namespace
-
-void AndroidNatives::install(AndroidNatives* natives) {
-    gInstalled.store(natives, std::memory_order_release);
+void AndroidNatives::loginPlatformOK(const LoginTexts&) {
+    unwiredCall("Platform.loginPlatformOK");
 }
 
-AndroidNatives* AndroidNatives::installed() {
-    return gInstalled.load(std::memory_order_acquire);
+void AndroidNatives::openPayViewOK() {
+    unwiredCall("Platform.openPayViewOK");
 }
 
 }  // namespace platform

@@ -2,15 +2,18 @@
 // "com/vandor/kesra/Platform", as an interface the application shell installs. On the phone
 // the Java side calls the JNI exports (app/jniexports.cpp); a stand-in of the Android side
 // (platform/desktop/) calls these instead, so that its answers reach the game the way the
-// phone's do. Callable from any thread, as the natives are.
+// phone's do. Callable from any thread, as the natives are; until the shell installs its
+// object, every operation logs that it is not wired and does nothing.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "engine/base/hookslot.h"
+
 namespace platform {
 
-class AndroidNatives {
+class AndroidNatives : public HookSlot<AndroidNatives> {
 public:
     static constexpr int kLoginTextCount = 8;
     using LoginTexts = std::array<std::string, kLoginTextCount>;
@@ -19,14 +22,9 @@ public:
 
     // Platform.loginPlatformOK: the eight texts of a successful platform login, in the
     // order the Android side passes them.
-    virtual void loginPlatformOK(const LoginTexts& texts) = 0;
+    virtual void loginPlatformOK(const LoginTexts& texts);
     // Platform.openPayViewOK: the pay view the game opened is done.
-    virtual void openPayViewOK() = 0;
-
-    // Not owned; it must outlive every call made through it (install null before destroying
-    // it). Null until the application shell installs its own.
-    static void install(AndroidNatives* natives);
-    static AndroidNatives* installed();
+    virtual void openPayViewOK();
 };
 
 }  // namespace platform

@@ -13,14 +13,10 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/scrollupnotifymanager.h"
 #include "ui/uicompoment.h"
+#include "ui/uidatamanagerhooks.h"
 #include "ui/uimanager.h"
 
 namespace {
-
-UIDataManagerCalls& dataCalls() {
-    static UIDataManagerCalls calls;
-    return calls;
-}
 
 // The screen takes over the block's one reference.
 UIComponentPara* blockOf(const ScreenParams* params) {
@@ -68,11 +64,7 @@ public:
         UIManager::sharedDirector()->showAlert(name, zOrder, blockOf(params), nullptr);
     }
     void showNeedAlter(int kind, uint32_t amount) override {
-        if (dataCalls().showNeedAlter) {
-            dataCalls().showNeedAlter(kind, amount);
-        } else {
-            ScreenCalls::showNeedAlter(kind, amount);
-        }
+        UIDataManagerCalls::get().showNeedAlter(kind, amount);
     }
 };
 
@@ -87,11 +79,7 @@ public:
     }
     void hideAllComponent() override { UIManager::sharedDirector()->hideAllComponent(); }
     void showRewardDataManyItem(const msg::reward_data& reward) override {
-        if (dataCalls().showRewardDataManyItem) {
-            dataCalls().showRewardDataManyItem(reward);
-        } else {
-            OverlayCalls::showRewardDataManyItem(reward);
-        }
+        UIDataManagerCalls::get().showRewardDataManyItem(reward);
     }
     void addMainScreenEffect(const std::string& file, const std::string& nodeClass, float x,
                              float y) override {
@@ -141,8 +129,4 @@ void attachOverlays(engine::Node* root) {
     ScrollDownNotifyManager::sharedDirector()->init(root);
     GlobalAnimationManager::sharedDirector()->init(root);
     GlobalTimerCounterManager::sharedDirector()->init(root);
-}
-
-void setUIDataManagerCalls(UIDataManagerCalls calls) {
-    dataCalls() = std::move(calls);
 }

@@ -133,7 +133,7 @@ void DesktopAndroidBridge::restoreDefaultMethods() {
             for (const JniValue& argument : arguments)
                 shown += (shown.empty() ? "" : ", ") + argument.toString();
             engine::log("[DesktopAndroidBridge] pay view: %s", shown.c_str());
-            if (AndroidNatives* natives = AndroidNatives::installed()) natives->openPayViewOK();
+            if (AndroidNatives::isInstalled()) AndroidNatives::get().openPayViewOK();
             return JniValue(false);
         };
     std::lock_guard<std::mutex> lock(mutex_);
@@ -187,8 +187,7 @@ void DesktopAndroidBridge::answerPlatformLogin() {
         account = account_;
     }
     if (!account) return;
-    AndroidNatives* natives = AndroidNatives::installed();
-    if (natives == nullptr) {
+    if (!AndroidNatives::isInstalled()) {
         engine::log("[DesktopAndroidBridge] the platform login view has nobody to answer");
         return;
     }
@@ -198,7 +197,7 @@ void DesktopAndroidBridge::answerPlatformLogin() {
     texts[0] = account->name;
     texts[1] = account->id;
     texts[5] = account->token;
-    natives->loginPlatformOK(texts);
+    AndroidNatives::get().loginPlatformOK(texts);
 }
 
 bool DesktopAndroidBridge::invoke(const std::string& classPath, const std::string& method,

@@ -12,8 +12,8 @@
 
 #include "app/appstartup.h"
 #include "app/bgmmanager.h"
-#include "app/gamepreloader.h"
 #include "app/globlesession.h"
+#include "app/preloaderhooks.h"
 #include "app/singletonprobe.h"
 #include "ccbext/animateactionmanager.h"
 #include "engine/audio/recordingsoundbackend.h"
@@ -286,18 +286,17 @@ TEST(FrameCounter, AdvancesEveryFrame) {
 namespace {
 
 // The preloader's retry prompt and its sounds reach the toasts and the sound engine.
-TEST(PreloaderCalls, RetryPromptAndSoundsReachTheirOperations) {
+TEST(PreloaderHooks, RetryPromptAndSoundsReachTheirOperations) {
     installApplicationHooks();
-    const GamePreloader::Calls& calls = GamePreloader::getCalls();
-    ASSERT_TRUE(calls.showRetryPrompt);
-    ASSERT_TRUE(calls.playEffect);
+    ASSERT_TRUE(PreloaderHooks::isInstalled());
+    PreloaderHooks& hooks = PreloaderHooks::get();
 
     testsupport::TempFolder folder;
     ASSERT_TRUE(folder.ok());
     const std::string sound = folder.path() + "sound_loadingbegin.mp3";
     std::ofstream(sound) << "ID3";
     engine::RecordingSoundBackend::clearJournal();
-    calls.playEffect(sound);
+    hooks.playEffect(sound);
     bool played = false;
     for (const auto& e : engine::RecordingSoundBackend::journal())
         if (e.kind == engine::RecordingSoundBackend::Kind::PlayEffect && e.path == sound)
@@ -311,7 +310,7 @@ TEST(PreloaderCalls, RetryPromptAndSoundsReachTheirOperations) {
     toasts->init(root);
     ASSERT_NE(toasts->getToastNode(), nullptr);
     const int before = toasts->getToastNode()->getChildrenCount();
-    calls.showRetryPrompt();
+    hooks.showRetryPrompt();
     EXPECT_EQ(toasts->getToastNode()->getChildrenCount(), before + 1);
     toasts->detach();
     root->release();

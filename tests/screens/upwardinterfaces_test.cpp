@@ -4,6 +4,7 @@
 // (tools/check-upward-interfaces.py holds the two to each other).
 #include <gtest/gtest.h>
 
+#include "app/preloaderhooks.h"
 #include "handler/activityscreencalls.h"
 #include "handler/cmdhandlermgr.h"
 #include "handler/guildscreencalls.h"
@@ -28,6 +29,7 @@
 #include "platform/androidnatives.h"
 #include "screens/startup/gamestartup.h"
 #include "ui/overlaylayouts.h"
+#include "ui/uidatamanagerhooks.h"
 
 namespace {
 
@@ -67,8 +69,11 @@ const InstalledInterface kStartUpInstalls[] = {
     // The widget library's (nak2000/) and the screen framework's (ui/).
     {"NAK_SoundHooks", &nak2000::NAK_SoundHooks::isInstalled},
     {"OverlayLayouts", &OverlayLayouts::isInstalled},
+    {"UIDataManagerCalls", &UIDataManagerCalls::isInstalled},
     // The Android side's natives (platform/).
-    {"AndroidNatives", [] { return platform::AndroidNatives::installed() != nullptr; }},
+    {"AndroidNatives", &platform::AndroidNatives::isInstalled},
+    // The application shell's own (app/).
+    {"PreloaderHooks", &PreloaderHooks::isInstalled},
 };
 
 TEST(UpwardInterfaces, InstalledAtStartUp) {

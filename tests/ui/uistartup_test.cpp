@@ -22,6 +22,7 @@
 #include "overlay_fixture.h"
 #include "support/temp_folder.h"
 #include "ui/screenparamspara.h"
+#include "ui/uidatamanagerhooks.h"
 #include "ui/uiobjectlayer.h"
 #include "ui_fixture.h"
 
@@ -38,7 +39,7 @@ protected:
     }
     void TearDown() override {
         uninstallScreenFramework();
-        setUIDataManagerCalls({});
+        UIDataManagerCalls::install(nullptr);
         uitest::overlaysOff();
         config::remindstring() = config::remindstring_t();
         UiTest::TearDown();
@@ -157,10 +158,18 @@ TEST_F(StartupTest, ToastsRemindersAndNotices) {
 }
 
 TEST_F(StartupTest, UIDataManagerOperationsGoWhereTheyAreSet) {
-    int kindSeen = 0;
-    setUIDataManagerCalls({[&](int kind, uint32_t) { kindSeen = kind; }, nullptr});
+    struct Recording : UIDataManagerCalls {
+        void showNeedAlter(int kind, uint32_t amount) override {
+            kindSeen = kind;
+            amountSeen = amount;
+        }
+        int kindSeen = 0;
+        uint32_t amountSeen = 0;
+    } recording;
+    UIDataManagerCalls::install(&recording);
     ScreenCalls::get().showNeedAlter(3, 500);
-    EXPECT_EQ(kindSeen, 3);
+    EXPECT_EQ(recording.kindSeen, 3);
+    EXPECT_EQ(recording.amountSeen, 500u);
 }
 
 TEST(StartupUnwired, EveryCallOnlyLogs) {
