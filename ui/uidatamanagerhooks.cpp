@@ -3,17 +3,17 @@
 #include "proto/message.pb.h"
 #include "ui/uidatamanager.h"
 
-void UIDataManagerCalls::showNeedAlter(int, uint32_t) {
+void UIDataManagerHooks::showNeedAlter(int, uint32_t) {
     unwiredCall("UIDataManager::showNeedAlter");
 }
 
-void UIDataManagerCalls::showRewardDataManyItem(const msg::reward_data&) {
+void UIDataManagerHooks::showRewardDataManyItem(const msg::reward_data&) {
     unwiredCall("UIDataManager::showRewardDataManyItem");
 }
 
 namespace {
 
-class DataManagerCalls : public UIDataManagerCalls {
+class DataManagerHooks : public UIDataManagerHooks {
 public:
     void showNeedAlter(int kind, uint32_t amount) override {
         UIDataManager::getInstance()->showNeedAlter(kind, amount);
@@ -25,11 +25,11 @@ public:
 
 }  // namespace
 
-void installUIDataManagerCalls() {
-    static DataManagerCalls calls;
-    UIDataManagerCalls::install(&calls);
+void installUIDataManagerHooks() {
+    static DataManagerHooks calls;
+    UIDataManagerHooks::install(&calls);
 }
 
-void uninstallUIDataManagerCalls() {
-    UIDataManagerCalls::install(nullptr);
+void uninstallUIDataManagerHooks() {
+    UIDataManagerHooks::install(nullptr);
 }

@@ -1,6 +1,6 @@
 // The two operations of UIDataManager that the screen framework's answers to the player data
-// reach: the shortage prompt of ScreenCalls and the many-items screen of OverlayCalls. The
-// application shell calls installUIDataManagerCalls once at start-up on the game thread,
+// reach: the shortage prompt of AlertHooks and the many-items screen of OverlayHooks. The
+// application shell calls installUIDataManagerHooks once at start-up on the game thread,
 // beside installScreenFramework; until then each operation logs that it is not wired and
 // shows nothing.
 #pragma once
@@ -13,9 +13,9 @@ namespace msg {
 class reward_data;
 }
 
-class UIDataManagerCalls : public HookSlot<UIDataManagerCalls> {
+class UIDataManagerHooks : public HookSlot<UIDataManagerHooks> {
 public:
-    virtual ~UIDataManagerCalls() = default;
+    virtual ~UIDataManagerHooks() = default;
 
     // UIDataManager::showNeedAlter: the notice that the player lacks `amount` of a currency.
     virtual void showNeedAlter(int kind, uint32_t amount);
@@ -24,6 +24,6 @@ public:
 };
 
 // Installs UIDataManager's own object; calling it again changes nothing.
-void installUIDataManagerCalls();
+void installUIDataManagerHooks();
 // Puts the logging object back (tests).
-void uninstallUIDataManagerCalls();
+void uninstallUIDataManagerHooks();

@@ -1,8 +1,8 @@
 // The screen framework's side of the layers below it: the connection's UiHooks (screens by
-// name, toasts, reminders), and the player data's ScreenCalls (an alert with a block) and
-// OverlayCalls (showing with the last flag, hiding all, the lower notice bar), answered by
+// name, toasts, reminders), and the player data's AlertHooks (an alert with a block) and
+// OverlayHooks (showing with the last flag, hiding all, the lower notice bar), answered by
 // UIManager, ScrollMessageManager and ScrollDownNotifyManager, and UIDataManager's two
-// operations through UIDataManagerCalls (ui/uidatamanagerhooks.h). The application shell
+// operations through UIDataManagerHooks (ui/uidatamanagerhooks.h). The application shell
 // calls installScreenFramework once at start-up, on the game thread, and attachOverlays when
 // its root scene is built.
 #pragma once

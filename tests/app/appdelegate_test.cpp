@@ -24,13 +24,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "handler/cmdhandlermgr.h"
-#include "handler/logincalls.h"
+#include "handler/loginhooks.h"
 #include "layouts/UI_alert.h"
 #include "layouts/UI_systemannounce_cell1.h"
 #include "layouts/UI_systemannounce_cell2.h"
-#include "manager/features/paycalls.h"
+#include "manager/features/payhooks.h"
 #include "manager/player/maincharacter.h"
-#include "manager/player/shellcalls.h"
+#include "manager/player/shellhooks.h"
 #include "nak2000/nak_soundhooks.h"
 #include "net/clientsettings.h"
 #include "net/cmdhandler.h"
@@ -40,7 +40,7 @@
 #include "platform/mobclickframedelegate.h"
 #include "qar/base/trace.h"
 #include "support/temp_folder.h"
-#include "ui/overlaylayouts.h"
+#include "ui/overlaylayouthooks.h"
 #include "ui/scrollmessagemanager.h"
 
 namespace {
@@ -210,22 +210,24 @@ TEST_F(Lifecycle, CreateManagersWiresTheShell) {
               engine::FileUtils::getInstance()->getWritablePath() + "KESRA_resources/");
 
     // The lower layers now reach the session and the sound player.
-    PayCalls::get().set_openPayViewLock(true);
+    PayHooks::get().set_openPayViewLock(true);
     EXPECT_TRUE(GlobleSession::instance()->get_openPayViewLock());
-    ShellCalls::get().setHaveLogined(true);
+    ShellHooks::get().setHaveLogined(true);
     EXPECT_TRUE(GlobleSession::instance()->get_isHaveLogined());
-    ShellCalls::get().setHaveLogined(false);
-    LoginCalls::get().setRoleJustCreated(true);
+    ShellHooks::get().setHaveLogined(false);
+    LoginHooks::get().setRoleJustCreated(true);
     EXPECT_TRUE(GlobleSession::instance()->isRoleJustCreated);
-    LoginCalls::get().setRoleJustCreated(false);
+    LoginHooks::get().setRoleJustCreated(false);
     EXPECT_EQ(nak2000::NAK_SoundHooks::get().playEffectMusicBySoundID(424242),
               BGMManager::kMissing);
     // The toasts and the notice bars draw on their layouts.
-    EXPECT_NE(dynamic_cast<UI_alert*>(OverlayLayouts::get().createAlert()), nullptr);
-    EXPECT_NE(dynamic_cast<UI_systemannounce_cell1*>(OverlayLayouts::get().createAnnounceCell1()),
-              nullptr);
-    EXPECT_NE(dynamic_cast<UI_systemannounce_cell2*>(OverlayLayouts::get().createAnnounceCell2()),
-              nullptr);
+    EXPECT_NE(dynamic_cast<UI_alert*>(OverlayLayoutHooks::get().createAlert()), nullptr);
+    EXPECT_NE(
+        dynamic_cast<UI_systemannounce_cell1*>(OverlayLayoutHooks::get().createAnnounceCell1()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<UI_systemannounce_cell2*>(OverlayLayoutHooks::get().createAnnounceCell2()),
+        nullptr);
 
     // A second call changes nothing.
     UpdateNode* node = app()->getUpdateNode();
