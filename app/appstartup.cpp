@@ -7,6 +7,7 @@
 #include "app/bridgeimpl.h"
 #include "app/gamepreloader.h"
 #include "app/globlesession.h"
+#include "app/preloaderhooks.h"
 #include "app/singletonprobe.h"
 #include "app/statistics.h"
 #include "config/orvconfig.h"
@@ -14,22 +15,23 @@
 #include "engine/io/httpclient.h"
 #include "engine/scene/director.h"
 #include "engine/text/labelttf.h"
-#include "handler/logincalls.h"
+#include "handler/commandhandlers.h"
+#include "handler/loginhooks.h"
 #include "layouts/UI_alert.h"
 #include "layouts/UI_systemannounce_cell1.h"
 #include "layouts/UI_systemannounce_cell2.h"
-#include "manager/features/paycalls.h"
+#include "manager/features/payhooks.h"
 #include "manager/player/managerstartup.h"
-#include "manager/player/shellcalls.h"
+#include "manager/player/shellhooks.h"
 #include "nak2000/widgets/nak_soundhooks.h"
 #include "net/cmdhandler.h"
 #include "net/confighooks.h"
 #include "net/mainthreadcmdmanager.h"
-#include "platform/androidnatives.h"
+#include "platform/androidnativehooks.h"
 #include "qar/base/trace.h"
 #include "qar/base/workerthread.h"
 #include "ui/globaltimercountermanager.h"
-#include "ui/overlaylayouts.h"
+#include "ui/overlaylayouthooks.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanagerhooks.h"
 #include "ui/uistartup.h"
@@ -66,7 +68,7 @@ public:
     std::string getStoreUrl() override { return ORVConfig::instance()->getStoreUrl(); }
 };
 
-class ShellLoginCalls : public LoginCalls {
+class ShellLoginHooks : public LoginHooks {
 public:
     void resumeTimerCounter() override {
         GlobalTimerCounterManager::sharedDirector()->resumeTimerCounter();
@@ -84,7 +86,7 @@ public:
     void enterGameMainScene() override { ::enterGameMainScene(); }
 };
 
-class ShellShellCalls : public ShellCalls {
+class ShellShellHooks : public ShellHooks {
 public:
     void setHaveLogined(bool logined) override {
         GlobleSession::instance()->set_isHaveLogined(logined);
@@ -96,7 +98,7 @@ public:
     }
 };
 
-class ShellPayCalls : public PayCalls {
+class ShellPayHooks : public PayHooks {
 public:
     bool get_openPayViewLock() override { return GlobleSession::instance()->get_openPayViewLock(); }
     void set_openPayViewLock(bool locked) override {
@@ -105,7 +107,7 @@ public:
 };
 
 // The layouts the toasts and the two notice bars draw on.
-class ShellOverlayLayouts : public OverlayLayouts {
+class ShellOverlayLayoutHooks : public OverlayLayoutHooks {
 public:
     nak2000::NAK_UIContainer* createAlert() override { return UI_alert::create(); }
     engine::Node* createAnnounceCell1() override { return UI_systemannounce_cell1::create(); }
@@ -115,7 +117,7 @@ public:
 // The natives as a stand-in of the Android side calls them: as the JNI exports do, the login
 // answer is queued for the game thread, and the end of a pay view releases the pay-view lock
 // at once.
-class ShellAndroidNatives : public platform::AndroidNatives {
+class ShellAndroidNativeHooks : public platform::AndroidNativeHooks {
 public:
     void loginPlatformOK(const LoginTexts& texts) override {
         MainThreadCmdManager::sharedDirector()->addCmd(new AndroidLoginPlatformOKCmd(texts));
@@ -130,6 +132,25 @@ public:
     }
 };
 
+// The preloader's statistics, alert, reminder texts, search paths, retry prompt and sounds.
+class ShellPreloaderHooks : public PreloaderHooks {
+public:
+    void report(int code, const std::string& text) override {
+        ::sendStatisticsHttpPost(code, text);
+    }
+    void showSystemAlert(const std::string& text) override { core::showSystemAlert(text); }
+    std::string reminder(int number) override {
+        return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
+    }
+    void putDownloadFolderFirst() override { setGameResSearchPath(); }
+    void showRetryPrompt() override {
+        ScrollMessageManager::sharedDirector()->show(kDownloadRetryText);
+    }
+    void playEffect(const std::string& file) override {
+        engine::SoundEngine::getInstance()->playEffect(file, false);
+    }
+};
+
 }  // namespace
 
 void installApplicationHooks() {
@@ -138,19 +159,21 @@ void installApplicationHooks() {
     installed = true;
 
     static OrvConfigHooks configHooks;
-    static ShellLoginCalls loginCalls;
-    static ShellShellCalls shellCalls;
-    static ShellPayCalls payCalls;
+    static ShellLoginHooks loginCalls;
+    static ShellShellHooks shellCalls;
+    static ShellPayHooks payCalls;
     static ShellSoundHooks soundHooks;
-    static ShellOverlayLayouts overlayLayouts;
-    static ShellAndroidNatives androidNatives;
+    static ShellOverlayLayoutHooks overlayLayouts;
+    static ShellAndroidNativeHooks androidNatives;
+    static ShellPreloaderHooks preloaderHooks;
     ConfigHooks::install(&configHooks);
-    LoginCalls::install(&loginCalls);
-    ShellCalls::install(&shellCalls);
-    PayCalls::install(&payCalls);
+    LoginHooks::install(&loginCalls);
+    ShellHooks::install(&shellCalls);
+    PayHooks::install(&payCalls);
     nak2000::NAK_SoundHooks::install(&soundHooks);
-    OverlayLayouts::install(&overlayLayouts);
-    platform::AndroidNatives::install(&androidNatives);
+    OverlayLayoutHooks::install(&overlayLayouts);
+    platform::AndroidNativeHooks::install(&androidNatives);
+    PreloaderHooks::install(&preloaderHooks);
 
     ORVConfig* config = ORVConfig::instance();
     config->setQarConfigUrl(getQarConfigUrl());
@@ -158,31 +181,15 @@ void installApplicationHooks() {
     config->setStatisticsReporter(
         [](int code, const std::string& text) { doSendStatisticsHttpPost(code, text, ""); });
 
-    GamePreloader::Calls preloaderCalls;
-    preloaderCalls.report = [](int code, const std::string& text) {
-        ::sendStatisticsHttpPost(code, text);
-    };
-    preloaderCalls.showSystemAlert = [](const std::string& text) { core::showSystemAlert(text); };
-    preloaderCalls.reminder = [](int number) {
-        return ScrollMessageManager::sharedDirector()->getReminderStringByIndex(number);
-    };
-    preloaderCalls.putDownloadFolderFirst = [] { setGameResSearchPath(); };
-    preloaderCalls.showRetryPrompt = [] {
-        ScrollMessageManager::sharedDirector()->show(kDownloadRetryText);
-    };
-    preloaderCalls.playEffect = [](const std::string& file) {
-        engine::SoundEngine::getInstance()->playEffect(file, false);
-    };
-    GamePreloader::setCalls(preloaderCalls);
-
     // The frame number of the framework's trace lines.
     engine::Director::getInstance()->addFrameHook([] { ++Qar::gFrameID; });
     // Labels without a font of their own draw with one that has the Chinese glyphs.
     engine::LabelTTF::setDefaultFontFile(kDefaultFontFile);
 
     installManagerHooks();
+    installCommandHandlers();
     installScreenFramework();
-    installUIDataManagerCalls();
+    installUIDataManagerHooks();
 }
 
 void shutdownApplication() {

@@ -1,11 +1,11 @@
 // The wiring of the lower layers' upward interfaces to the application shell: the
-// connection's configuration hooks answered by ORVConfig, the player data's hooks, the screen
-// framework, the login handler's, the player data's and the payment code's calls into the
-// shell, the widget library's sound hook, the layouts of the toasts and notice bars, the
-// natives a stand-in of the Android side calls (platform/androidnatives.h), and
-// ORVConfig's own wiring (server-configuration address, platform identifier, statistics
-// reporter). Game thread, once at start-up, before the connection is built; calling it again
-// changes nothing.
+// connection's configuration hooks answered by ORVConfig, the player data's hooks, the feature
+// command handlers (installCommandHandlers), the screen framework, the login handler's, the player
+// data's and the payment code's calls into the shell, the widget library's sound hook, the layouts
+// of the toasts and notice bars, the natives a stand-in of the Android side calls
+// (platform/androidnativehooks.h), and ORVConfig's own wiring (server-configuration address,
+// platform identifier, statistics reporter). Game thread, once at start-up, before the connection
+// is built; calling it again changes nothing.
 #pragma once
 
 // The font file labels use when they name none (Debian's fonts-wqy-microhei).
@@ -15,7 +15,7 @@ constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-micr
 // preloader goes on trying).
 constexpr const char* kDownloadRetryText = "网络连接不稳定，正在重新下载";
 
-// Also installs the preloader's calls, the frame counter of the trace lines and the default
+// Also installs the preloader's hooks, the frame counter of the trace lines and the default
 // font.
 void installApplicationHooks();
 

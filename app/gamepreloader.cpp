@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/globlesession.h"
+#include "app/preloaderhooks.h"
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/effectnodes.h"
 #include "config/orvconfig.h"
@@ -21,11 +22,6 @@
 #include "qar/base/trace.h"
 
 namespace {
-
-GamePreloader::Calls& calls() {
-    static GamePreloader::Calls installed;
-    return installed;
-}
 
 // The stage last shown, for the whole process.
 int gShownStage = 0;
@@ -62,14 +58,6 @@ bool isPicture(const std::string& path) {
 }
 
 }  // namespace
-
-void GamePreloader::setCalls(Calls installed) {
-    calls() = std::move(installed);
-}
-
-const GamePreloader::Calls& GamePreloader::getCalls() {
-    return calls();
-}
 
 GamePreloader* GamePreloader::create(const std::string& downloadFolder) {
     GamePreloader* preloader = new GamePreloader(downloadFolder);
@@ -148,15 +136,15 @@ nak2000::NAK_Label* GamePreloader::getStatusLabel() const {
 }
 
 void GamePreloader::report(int code, const std::string& text) {
-    if (calls().report) calls().report(code, text);
+    PreloaderHooks::get().report(code, text);
 }
 
 std::string GamePreloader::reminder(int number) const {
-    return calls().reminder ? calls().reminder(number) : std::to_string(number);
+    return PreloaderHooks::get().reminder(number);
 }
 
 void GamePreloader::putFolderFirst() {
-    if (calls().putDownloadFolderFirst) calls().putDownloadFolderFirst();
+    PreloaderHooks::get().putDownloadFolderFirst();
 }
 
 void GamePreloader::setGamePreloadType(uint32_t state) {
@@ -284,7 +272,7 @@ void GamePreloader::checkWhetherNeedUpdateApp() {
 }
 
 void GamePreloader::update(float) {
-    if (promptPending_.exchange(false) && calls().showRetryPrompt) calls().showRetryPrompt();
+    if (promptPending_.exchange(false)) PreloaderHooks::get().showRetryPrompt();
     // The checks may move the state on to the downloads' first step, shown in the same frame.
     if (!showCheckStep()) return;
     showLoadStep();
@@ -304,7 +292,7 @@ bool GamePreloader::showCheckStep() {
             updateProgress(0, 100, reminder(606), "");
             break;
         case kPreloadServerConfigFailed:
-            if (calls().showSystemAlert) calls().showSystemAlert(kConfigFailedText);
+            PreloaderHooks::get().showSystemAlert(kConfigFailedText);
             engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
             return false;
         case kPreloadCheckResVersion:
@@ -561,8 +549,8 @@ void GamePreloader::runTimeline(const std::string& name, const char* sound) {
     if (loadingAnimation_) loadingAnimation_->runAnimate(name);
     timelinesRun_.push_back(name);
     animationRunning_ = true;
-    if (calls().playEffect && engine::UserDefault::getInstance()->getBool("sound_off_on"))
-        calls().playEffect(std::string("sound/") + sound);
+    if (engine::UserDefault::getInstance()->getBool("sound_off_on"))
+        PreloaderHooks::get().playEffect(std::string("sound/") + sound);
 }
 
 void GamePreloader::completedAnimationSequenceNamed(AnimateNode*, const char* name, bool, bool) {

@@ -81,20 +81,6 @@ class GamePreloader : public engine::Layer,
                       public Qar::Singleton<GamePreloader>,
                       public AnimateCompletedDelegate {
 public:
-    // The calls into the rest of the application that the start-up installs; each defaults
-    // to doing nothing (the reminder text to its number).
-    struct Calls {
-        std::function<void(int code, const std::string& text)> report;  // statistics
-        std::function<void(const std::string& text)> showSystemAlert;
-        std::function<std::string(int number)> reminder;
-        std::function<void()> putDownloadFolderFirst;  // in the engine's search paths
-        // After RetryBackoff::kPromptAfter failed transfers in a row; the worker keeps trying.
-        std::function<void()> showRetryPrompt;
-        std::function<void(const std::string& file)> playEffect;  // a sound file
-    };
-    static void setCalls(Calls calls);
-    static const Calls& getCalls();
-
     static constexpr int kMaxConfigTries = 10;
     static constexpr const char* kCachedVersionKey = "cacheVersionKey";
     static constexpr const char* kConfigFailedText =

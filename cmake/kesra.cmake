@@ -101,10 +101,9 @@ function(kesra_whole_library target)
 endfunction()
 
 # kesra_link_whole(<target> <modules...>)
-# Links every object of the modules' archives into <target>, ahead of its other libraries.
-# The feature handlers enlist themselves from static initialisation and nothing else names
-# them, so a program that links them statically must take them whole; the battle and the
-# screens go in whole beside them, as in libkesra.so. (Link options rather than $<LINK_LIBRARY:WHOLE_ARCHIVE,...>, which CMake
+# Links every object of the modules' archives into <target>, ahead of its other libraries:
+# the programs that link the battle and the screens statically take them whole, as
+# libkesra.so does. (Link options rather than $<LINK_LIBRARY:WHOLE_ARCHIVE,...>, which CMake
 # refuses once the same archive also comes plainly through another module's dependencies.)
 function(kesra_link_whole target)
   set(options -Wl,--whole-archive)

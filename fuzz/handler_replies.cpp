@@ -9,12 +9,15 @@
 #include <cstdint>
 
 #include "engine/io/fileutils.h"
+#include "handler/commandhandlers.h"
 #include "replies.h"
 #include "scratch.h"
 
 // The handlers store settings (stored_settings.txt) in the writable folder: the target's own.
+// The handlers' table is enlisted before the connection is built, as the start-up does.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::FileUtils::getInstance()->setWritablePath(fuzz::scratchFolder());
+    installCommandHandlers();
     return 0;
 }
 

@@ -3,17 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "manager/social/chatdatamanager.h"
 #include "net/cmdreader.h"
 
 using namespace std::placeholders;
-
-namespace {
-
-ChatCmdHandler handler;
-
-}  // namespace
 
 ChatCmdHandler::ChatCmdHandler() = default;
 
@@ -48,7 +42,7 @@ bool ChatCmdHandler::on_stMessNotify(const Cmd::stMessNotify* cmd, unsigned size
     // The text ends at its first zero byte, or at the end of the command without one.
     const std::string text = in.has(10, 1) ? in.textToEnd(10) : std::string();
     if (!in.ok()) return false;
-    ReplyScreenCalls::get().addNotifyToQueue(kind, text);
+    ReplyScreenHooks::get().addNotifyToQueue(kind, text);
     return true;
 }
 

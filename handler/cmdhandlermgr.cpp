@@ -3,10 +3,6 @@
 #include "engine/base/log.h"
 #include "handler/subcmdhandler.h"
 
-CmdHandlerMgr::CmdHandlerMgr() {
-    FeatureHandlerHooks::install(this);
-}
-
 CmdHandlerMgr::~CmdHandlerMgr() {
     if (&FeatureHandlerHooks::get() == this) FeatureHandlerHooks::install(nullptr);
 }

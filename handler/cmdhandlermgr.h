@@ -1,8 +1,8 @@
-// The ordered list of the feature command handlers, in the order their objects were built
-// (static initialisation). Created on first use by the first handler, it installs itself as the
+// The ordered list of the feature command handlers, in the order they were enlisted (the table
+// of handler/commandhandlers.cpp). installCommandHandlers fills it and installs it as the
 // connection's FeatureHandlerHooks, so that building the connection calls every handler's
 // `init`, first to last. Entries are never removed; the handlers are not owned. Game thread
-// only (the list fills during static initialisation, before any thread starts).
+// only (the list fills at start-up, before any thread starts).
 #pragma once
 
 #include <vector>
@@ -14,7 +14,7 @@ class SubCmdHandler;
 
 class CmdHandlerMgr : public FeatureHandlerHooks, public Qar::Singleton<CmdHandlerMgr> {
 public:
-    CmdHandlerMgr();
+    CmdHandlerMgr() = default;
     ~CmdHandlerMgr() override;
 
     // Appends `handler` (not owned; null is logged and ignored).

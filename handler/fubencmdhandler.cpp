@@ -6,11 +6,11 @@
 
 #include "config/table_manager.h"
 #include "engine/base/log.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "handler/screenrefresh.h"
 #include "manager/dungeon/fubenenduimanager.h"
 #include "manager/dungeon/fubenmanager.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/features/guidemanager.h"
 #include "manager/player/maincharacter.h"
 #include "net/cmdreader.h"
@@ -22,11 +22,9 @@ using namespace std::placeholders;
 
 namespace {
 
-FubenCmdHandler handler;
-
 // A screen shown at z-order `zOrder` without a block and recorded as the current one.
 void showRecorded(const std::string& name, int zOrder) {
-    OverlayCalls::get().showScreen(name, zOrder, nullptr, true);
+    OverlayHooks::get().showScreen(name, zOrder, nullptr, true);
 }
 
 }  // namespace
@@ -185,7 +183,7 @@ bool FubenCmdHandler::on_stRetFubenFinish(const Cmd::stRetFubenFinish* cmd, unsi
     // 5. The level list and the level panel.
     if (ui.exists("ui_fuben_normal")) {
         if (FubenManager::isSameFubenList(shownBefore, shownAfter))
-            ReplyScreenCalls::get().updateCellData(shownAfter);
+            ReplyScreenHooks::get().updateCellData(shownAfter);
         else
             ui.update("ui_fuben_normal");
     }
@@ -201,7 +199,7 @@ bool FubenCmdHandler::on_stRetFubenFinish(const Cmd::stRetFubenFinish* cmd, unsi
     // 7. The queue.
     fuben->initOldNeedStar();
     queue->showComponentInfo();
-    if (ui.exists("ui_tower")) ReplyScreenCalls::get().updateFubenInfo();
+    if (ui.exists("ui_tower")) ReplyScreenHooks::get().updateFubenInfo();
     return true;
 }
 
@@ -264,7 +262,7 @@ bool FubenCmdHandler::on_stRetStarGift(const Cmd::stRetStarGift* cmd, unsigned s
         if (ui.exists("ui_stargift")) {
             ScreenParams params;
             params.intParam = int(value);
-            ReplyScreenCalls::get().setComponentParam("ui_stargift", params);
+            ReplyScreenHooks::get().setComponentParam("ui_stargift", params);
             ui.update("ui_stargift");
         }
     }

@@ -5,7 +5,7 @@
 #include "config/orvconfig.h"
 #include "engine/base/log.h"
 #include "handler/layouts.h"
-#include "handler/logincalls.h"
+#include "handler/loginhooks.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/features/guidemanager.h"
 #include "manager/features/othersmanager.h"
@@ -19,7 +19,6 @@
 using namespace std::placeholders;
 
 namespace {
-LoginCmdHandler gLoginCmdHandler;
 
 constexpr int kReminderRoleExists = 76;
 constexpr int kReminderRoleNameRefused = 77;
@@ -64,7 +63,7 @@ bool LoginCmdHandler::on_stReturnUserInfoUserCmd(const Cmd::stReturnUserInfoUser
     GuideManager& guide = *GuideManager::getInstance();
     CmdHandler& connection = *CmdHandler::getInstance();
     GameState& state = *GameState::getInstance();
-    LoginCalls& shell = LoginCalls::get();
+    LoginHooks& shell = LoginHooks::get();
 
     const std::string accountKey =
         player.getLastUserType() != 0 ? player.get_input_username() : player.get_uuid();
@@ -134,7 +133,7 @@ bool LoginCmdHandler::on_stReturnUserInfoUserCmd(const Cmd::stReturnUserInfoUser
 }
 
 void LoginCmdHandler::enterGame() {
-    LoginCalls& shell = LoginCalls::get();
+    LoginHooks& shell = LoginHooks::get();
     if (shell.isRoleJustCreated()) {
         shell.sendCreateRoleVandorInfoToPlantform();
         shell.setRoleJustCreated(false);

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/base/log.h"
-#include "handler/activityscreencalls.h"
+#include "handler/activityscreenhooks.h"
 #include "handler/screenrefresh.h"
 #include "manager/dungeon/fubenenduimanager.h"
-#include "manager/features/featurescreencalls.h"
+#include "manager/features/featurescreenhooks.h"
 #include "manager/features/othersmanager.h"
 #include "manager/features/rewardmanager.h"
 #include "net/cmdreader.h"
@@ -21,8 +21,6 @@
 using namespace std::placeholders;
 
 namespace {
-
-OtherCmdHandler handler;
 
 constexpr const char* kCardActive = "ui_cardactive";
 constexpr const char* kDailySignIn = "ui_dailysignin";
@@ -45,8 +43,8 @@ OthersManager& others() {
 RewardManager& rewards() {
     return *RewardManager::getInstance();
 }
-ActivityScreenCalls& screens() {
-    return ActivityScreenCalls::get();
+ActivityScreenHooks& screens() {
+    return ActivityScreenHooks::get();
 }
 bool exists(const char* name) {
     return UiHooks::get().exists(name);
@@ -343,7 +341,7 @@ bool OtherCmdHandler::on_stNotifyNewGainResult(const Cmd::stNotifyNewGainResult*
 
 bool OtherCmdHandler::on_stNotifyNewRoleReward(const Cmd::stNotifyNewRoleReward*, unsigned) {
     others().newUserRewardFlag = true;
-    if (exists(kPlayerBar)) FeatureScreenCalls::get().updateOthersNum1(1);
+    if (exists(kPlayerBar)) FeatureScreenHooks::get().updateOthersNum1(1);
     return true;
 }
 

@@ -7,11 +7,11 @@
 #include "config/table_manager.h"
 #include "engine/scene/notificationcenter.h"
 #include "handler/propertycmdhandler.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "handler/screenrefresh.h"
 #include "handler/showcardpara.h"
 #include "manager/dungeon/fubenmanager.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/features/guidemanager.h"
 #include "manager/player/maincharacter.h"
 #include "manager/social/armymanager.h"
@@ -60,12 +60,12 @@ void showUpgradeResult(const std::shared_ptr<showCardComponentPara>& block, int 
     refreshScreen("ui_hero");
     if (ui.exists("ui_equip_option")) {
         if (block->cards.size() == 1) {
-            block->cards[0].oldLevel = ReplyScreenCalls::get().equipOptionOldLevel();
+            block->cards[0].oldLevel = ReplyScreenHooks::get().equipOptionOldLevel();
             block->cards[0].newLevel = newLevel;
         }
         ScreenHooks::get().onSubmitAction();
     }
-    ReplyScreenCalls::get().showCardDisplay(block, kCardDisplayZOrder, false);
+    ReplyScreenHooks::get().showCardDisplay(block, kCardDisplayZOrder, false);
 }
 
 // A material fetched from a dungeon for an equipment compose: back to the compose screen the
@@ -73,7 +73,7 @@ void showUpgradeResult(const std::shared_ptr<showCardComponentPara>& block, int 
 void returnToCompose() {
     FubenManager* fuben = FubenManager::getInstance();
     if (!fuben->isRetHeroComponent()) return;
-    OverlayCalls& overlay = OverlayCalls::get();
+    OverlayHooks& overlay = OverlayHooks::get();
     if (fuben->guildComposeOrigin) {
         fuben->guildComposeOrigin = false;
         overlay.showScreen("ui_gang_home", 0, nullptr, true);
@@ -143,8 +143,8 @@ bool PropertyCmdHandler::on_stAddCardUserCmd(const Cmd::stAddCardUserCmd* cmd, u
             showUpgradeResult(block, level);
         }
         if (reason == kEquipCompose) {
-            if (ui.isShow("ui_equip_new")) ReplyScreenCalls::get().retEquipCompose();
-            if (ui.isShow("ui_equip_new_gang")) ReplyScreenCalls::get().retGangEquipCompose();
+            if (ui.isShow("ui_equip_new")) ReplyScreenHooks::get().retEquipCompose();
+            if (ui.isShow("ui_equip_new_gang")) ReplyScreenHooks::get().retGangEquipCompose();
         }
     } else if (kind == kPropCards) {
         if ((reason == kPropReason1 || reason == kShownGain6 || reason == kPvpExchange) &&
@@ -157,7 +157,7 @@ bool PropertyCmdHandler::on_stAddCardUserCmd(const Cmd::stAddCardUserCmd* cmd, u
                 showCardGainToast(row->name, num > held ? num - held : num);
             }
         }
-        if (reason == kPvpExchange && ui.exists("ui_pvp")) ReplyScreenCalls::get().setExchangeTip();
+        if (reason == kPvpExchange && ui.exists("ui_pvp")) ReplyScreenHooks::get().setExchangeTip();
         for (const msg::iteminfo& prop : items.item()) player->add_prop(prop, 0);
         if (reason == kBagReason3 || reason == kBagReason4 || reason == kBagQuiet)
             refreshScreen("ui_bag");
@@ -171,7 +171,7 @@ bool PropertyCmdHandler::on_stAddCardUserCmd(const Cmd::stAddCardUserCmd* cmd, u
     if ((kind == kItemCards || kind == kPropCards) && reason == kFetchedMaterial) returnToCompose();
 
     if (ui.isShow("ui_playerInfo")) ScreenHooks::get().updateFightValue();
-    if (ui.exists("ui_hero")) ReplyScreenCalls::get().refreshHeroTips();
+    if (ui.exists("ui_hero")) ReplyScreenHooks::get().refreshHeroTips();
     updateScreenDelayedIfShown("ui_armybank");
     updateScreenDelayedIfShown("ui_gang_information");
     return true;

@@ -5,11 +5,11 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/notificationcenter.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "handler/screenrefresh.h"
 #include "manager/cards/heromanager.h"
 #include "manager/dungeon/fubenenduimanager.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/features/othersmanager.h"
 #include "manager/features/taskmanager.h"
 #include "manager/player/maincharacter.h"
@@ -23,8 +23,6 @@
 using namespace std::placeholders;
 
 namespace {
-
-PropertyCmdHandler handler;
 
 // The line-up places and the positions heromanager keeps them under.
 constexpr size_t kLineUpPlaces = 6;
@@ -159,7 +157,7 @@ bool PropertyCmdHandler::on_stBatchRemoveCardCmd(const Cmd::stBatchRemoveCardCmd
             player->remove_card(ids, flag != 0);
             if (flag == 1) {
                 UiHooks::get().hide("ui_equip_option");
-                OverlayCalls::get().showScreen("ui_sunshine", 359, nullptr, true);
+                OverlayHooks::get().showScreen("ui_sunshine", 359, nullptr, true);
             }
             break;
         case kItemCards:
@@ -203,8 +201,8 @@ bool PropertyCmdHandler::on_stRefreshMoneyNumCmd(const Cmd::stRefreshMoneyNumCmd
     if (gain != 0) showGainToast(177, " +", gain);
     UiHooks& ui = UiHooks::get();
     refreshScreenIfShown("ui_needalter");
-    if (ui.isShow("ui_upgrade")) ReplyScreenCalls::get().refreshHeroUpgradeMoney();
-    if (ui.isShow("ui_soulup")) ReplyScreenCalls::get().updateSoulupMoney();
+    if (ui.isShow("ui_upgrade")) ReplyScreenHooks::get().refreshHeroUpgradeMoney();
+    if (ui.isShow("ui_soulup")) ReplyScreenHooks::get().updateSoulupMoney();
     return true;
 }
 
@@ -296,8 +294,8 @@ bool PropertyCmdHandler::on_stRetObserveOtherUserInfo(const Cmd::stRetObserveOth
     Qar::CmdReader in(cmd, size);
     msg::pack_hero heroes;
     if (!in.message(6, Qar::CmdReader::Length32, heroes)) return false;
-    OverlayCalls::get().showScreen("ui_visit", 90, nullptr, true);
-    if (UiHooks::get().exists("ui_visit")) ReplyScreenCalls::get().setVisitHeroes(heroes);
+    OverlayHooks::get().showScreen("ui_visit", 90, nullptr, true);
+    if (UiHooks::get().exists("ui_visit")) ReplyScreenHooks::get().setVisitHeroes(heroes);
     AthleticsManager::getInstance()->set_targetHeroList(heroes);
     return true;
 }
@@ -312,11 +310,11 @@ bool PropertyCmdHandler::on_stRetTaskInfo(const Cmd::stRetTaskInfo* cmd, unsigne
     TaskManager::getInstance()->setTaskInfo(list);
     UiHooks& ui = UiHooks::get();
     if (ui.isShow("ui_task")) {
-        ReplyScreenCalls::get().updateTaskInfo();
+        ReplyScreenHooks::get().updateTaskInfo();
         FubenEndUIManager::getInstance()->showComponentInfo();
     }
-    if (ui.exists("ui_mainUI")) ReplyScreenCalls::get().delayPlayCommTaskAnimation();
-    if (open != 0) OverlayCalls::get().showScreen("ui_task", 0, nullptr, true);
+    if (ui.exists("ui_mainUI")) ReplyScreenHooks::get().delayPlayCommTaskAnimation();
+    if (open != 0) OverlayHooks::get().showScreen("ui_task", 0, nullptr, true);
     return true;
 }
 
@@ -346,7 +344,7 @@ bool PropertyCmdHandler::on_stNotifyReborn(const Cmd::stNotifyReborn* cmd, unsig
     if (heroId == 0) return true;
     MainCharacter::getInstance()->set_select_hero_thisid(heroId);
     if (UiHooks::get().exists("ui_rebirth")) {
-        ReplyScreenCalls::get().addRebirthEffectByType(2);
+        ReplyScreenHooks::get().addRebirthEffectByType(2);
         UiHooks::get().updateComponent("ui_rebirth");
     }
     return true;

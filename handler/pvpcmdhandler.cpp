@@ -9,13 +9,13 @@
 
 #include "engine/base/log.h"
 #include "handler/msgsender.h"
-#include "handler/pvpscreencalls.h"
+#include "handler/pvpscreenhooks.h"
 #include "handler/screenrefresh.h"
 #include "manager/dungeon/battletypes.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/player/maincharacter.h"
 #include "manager/player/remindertext.h"
-#include "manager/social/arenabattlecalls.h"
+#include "manager/social/arenabattlehooks.h"
 #include "manager/social/athleticsmanager.h"
 #include "manager/social/baseuser.h"
 #include "manager/social/pvpusermanager.h"
@@ -27,8 +27,6 @@
 using namespace std::placeholders;
 
 namespace {
-
-PvpCmdHandler handler;
 
 constexpr const char* kPvpScreen = "ui_pvp";
 constexpr const char* kArenaScreen = "ui_athletics";
@@ -52,15 +50,15 @@ AthleticsManager& arena() {
 
 // A screen opened on the framework's layers, recorded as the current one.
 void showRecorded(const std::string& name, int zOrder, const ScreenParams* params) {
-    OverlayCalls::get().showScreen(name, zOrder, params, true);
+    OverlayHooks::get().showScreen(name, zOrder, params, true);
 }
 
 // Every screen hidden, then the battle against the opponent, whom the battle holds until it
 // ends.
 void startBattle(const BaseUserPtr& opponent, int battleType) {
-    OverlayCalls::get().hideAllComponent();
+    OverlayHooks::get().hideAllComponent();
     pvp().holdBattleUser(opponent);
-    ArenaBattleCalls::get().startBattle(kOpponentQuestId, opponent, battleType);
+    ArenaBattleHooks::get().startBattle(kOpponentQuestId, opponent, battleType);
 }
 
 }  // namespace
@@ -124,7 +122,7 @@ bool PvpCmdHandler::on_stReturnPvpInfo(const Cmd::stReturnPvpInfo* cmd, unsigned
     std::array<uint32_t, 6> values{};
     for (size_t i = 0; i < values.size(); ++i) values[i] = reader.u32(uint32_t(6 + 4 * i));
     if (!reader.ok()) return false;
-    if (UiHooks::get().exists(kPvpScreen)) PvpScreenCalls::get().setUserInfoData(values);
+    if (UiHooks::get().exists(kPvpScreen)) PvpScreenHooks::get().setUserInfoData(values);
     updateScreenDelayedIfShown(kPvpScreen);
     return true;
 }
@@ -178,7 +176,7 @@ bool PvpCmdHandler::on_stReturnPvpExhangeInfo(const Cmd::stReturnPvpExhangeInfo*
     Qar::CmdReader reader(cmd, size);
     msg::pack_pvp_exchange exchanges;
     if (!reader.message(6, Qar::CmdReader::Length32, exchanges)) return false;
-    PvpScreenCalls& screen = PvpScreenCalls::get();
+    PvpScreenHooks& screen = PvpScreenHooks::get();
     for (const msg::pvp_exchange& exchange : exchanges.data_list())
         screen.setExchangeTime(exchange.baseid(), exchange.time());
     screen.updateExchange();
@@ -202,7 +200,7 @@ void PvpCmdHandler::on_FuchouHeroInfo(const msg::FuchouHeroInfo& message) {
     opponent->set_battlecards(lineUp);
     pvp().clearUserMap();
     pvp().addUser(opponent);
-    OverlayCalls::get().hideAllComponent();
+    OverlayHooks::get().hideAllComponent();
     int battleType = 0;
     if (message.type() == 1) {
         battleType = kArenaBattle;
@@ -214,7 +212,7 @@ void PvpCmdHandler::on_FuchouHeroInfo(const msg::FuchouHeroInfo& message) {
         return;
     }
     pvp().holdBattleUser(opponent);
-    ArenaBattleCalls::get().startBattle(kOpponentQuestId, opponent, battleType);
+    ArenaBattleHooks::get().startBattle(kOpponentQuestId, opponent, battleType);
 }
 
 // ---- camp war
@@ -265,7 +263,7 @@ bool PvpCmdHandler::on_stRetWarMatchUser(const Cmd::stRetWarMatchUser* cmd, unsi
         UiHooks::get().showReminder(kNoCampOpponentReminder);
         return false;
     }
-    if (!ArenaBattleCalls::get().canBattle()) {
+    if (!ArenaBattleHooks::get().canBattle()) {
         UiHooks::get().showReminder(kBattleRunningReminder);
         return false;
     }

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "handler/screenrefresh.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/social/facebookmanager.h"
 #include "manager/social/newfriendmanager.h"
 #include "net/cmdreader.h"
@@ -16,8 +16,6 @@
 using namespace std::placeholders;
 
 namespace {
-
-RelationCmdHandler handler;
 
 const char* const kFriendScreen = "ui_new_friend";
 
@@ -60,7 +58,7 @@ void RelationCmdHandler::init() {
 bool RelationCmdHandler::on_stReturnFriendInfo(const Cmd::stReturnFriendInfo* cmd, unsigned size) {
     if (!friendRecordFits(cmd, size)) return false;
     NewFriendManager::getInstance()->searchedFirend(cmd, size);
-    if (UiHooks::get().isShow(kFriendScreen)) ReplyScreenCalls::get().showSearchResult();
+    if (UiHooks::get().isShow(kFriendScreen)) ReplyScreenHooks::get().showSearchResult();
     return true;
 }
 
@@ -126,7 +124,7 @@ bool RelationCmdHandler::on_stLoadFriend(const Cmd::stLoadFriend* cmd, unsigned 
     NewFriendManager* friends = NewFriendManager::getInstance();
     friends->loadAllData(cmd, size);
     if (friends->openOnLoad != 0)
-        OverlayCalls::get().showScreen(kFriendScreen, 0, nullptr, true);
+        OverlayHooks::get().showScreen(kFriendScreen, 0, nullptr, true);
     else
         updateScreenDelayedIfShown(kFriendScreen);
     return true;
@@ -153,5 +151,5 @@ void RelationCmdHandler::on_RetFacebookFriendsInfo(const massive::RetFacebookFri
     // would come up over the player bar and over any screen open at 0.
     constexpr int kMapZOrder = -100;
     if (UiHooks::get().isShow("ui_mainUI"))
-        OverlayCalls::get().showScreen("ui_mainUI", kMapZOrder, nullptr, true);
+        OverlayHooks::get().showScreen("ui_mainUI", kMapZOrder, nullptr, true);
 }

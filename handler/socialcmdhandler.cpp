@@ -7,11 +7,11 @@
 #include "config/reminderformat.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
-#include "handler/guildscreencalls.h"
+#include "handler/guildscreenhooks.h"
 #include "handler/msgsender.h"
 #include "handler/screenrefresh.h"
 #include "manager/dungeon/battletypes.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/features/rewardmanager.h"
 #include "manager/player/maincharacter.h"
 #include "manager/player/remindertext.h"
@@ -22,8 +22,6 @@
 using namespace std::placeholders;
 
 namespace {
-
-SocialCmdHandler handler;
 
 constexpr const char* kGangJoin = "ui_gang_join";
 constexpr const char* kGangHome = "ui_gang_home";
@@ -59,7 +57,7 @@ void toast(const std::string& text) {
 }
 // A screen opened at z-order 0 without a block; `last` records it as the current screen.
 void open(const std::string& name, bool last = true) {
-    OverlayCalls::get().showScreen(name, 0, nullptr, last);
+    OverlayHooks::get().showScreen(name, 0, nullptr, last);
 }
 // Refreshed while shown, else opened.
 void refreshOrOpen(const std::string& name) {
@@ -160,7 +158,7 @@ void SocialCmdHandler::on_RetCorpsList(const corps::RetCorpsList& message) {
         updateScreenDelayedIfShown("ui_army_entrance");
         return;
     }
-    GuildScreenCalls& join = GuildScreenCalls::get();
+    GuildScreenHooks& join = GuildScreenHooks::get();
     const bool joinExists = ui().exists(kGangJoin);
     if (message.list_size() == 0 && joinExists) join.subIndex();
     army().setArmyInfoList(message);
@@ -257,7 +255,7 @@ void SocialCmdHandler::on_RetHouseHarry(const corps::RetHouseHarry& message) {
     house.set_remian_gain_count(oneLess(house.remian_gain_count()));
     if (ui().exists(kHouseDetail)) {
         ui().update(kHouseDetail);
-        GuildScreenCalls::get().playHouseGainAnimation();
+        GuildScreenHooks::get().playHouseGainAnimation();
     }
     toast(text);
 }
@@ -267,7 +265,7 @@ void SocialCmdHandler::on_RetGetTribute(const corps::RetGetTribute& message) {
         ui().showReminder(117);
         return;
     }
-    if (ui().exists(kGangHome)) GuildScreenCalls::get().playHomeGainAnimation();
+    if (ui().exists(kGangHome)) GuildScreenHooks::get().playHomeGainAnimation();
     MsgSender::getInstance()->sendReqCorpsMembers(army().get_armyID());
     toast(formatted(kGainToast, message.get_tribute(), kShortToastBuffer));
 }
@@ -447,15 +445,15 @@ void SocialCmdHandler::on_RetCorpFightMoney(const corps::RetCorpFightMoney& mess
         ui().updateComponent(kBattleResult);
         return;
     }
-    GuildScreenCalls::get().showBattleResult(kGuildRobberyBattle, true);
-    GuildScreenCalls::get().remove(kArmyRob);
+    GuildScreenHooks::get().showBattleResult(kGuildRobberyBattle, true);
+    GuildScreenHooks::get().remove(kArmyRob);
 }
 
 void SocialCmdHandler::on_RetFightCorpResult(const corps::RetFightCorpResult& message) {
     switch (message.result()) {
         case 0:
-            if (ui().isShow(kArmyRob) && GuildScreenCalls::get().isArmyRobComponent())
-                GuildScreenCalls::get().beginBattle();
+            if (ui().isShow(kArmyRob) && GuildScreenHooks::get().isArmyRobComponent())
+                GuildScreenHooks::get().beginBattle();
             break;
         case 1:
             toast("精力不足");

@@ -1,11 +1,6 @@
 #include "handler/subcmdhandler.h"
 
-#include "handler/cmdhandlermgr.h"
 #include "net/cmdhandler.h"
-
-SubCmdHandler::SubCmdHandler() {
-    CmdHandlerMgr::getInstance()->add(this);
-}
 
 Qar::Dispatcher<Qar::NullType>* SubCmdHandler::cmd_dispatcher() {
     return CmdHandler::getInstance()->cmd_dispatcher();

@@ -1,6 +1,7 @@
-// The base of the feature command handlers. Each handler is one object with static storage
-// duration; building it appends it to CmdHandlerMgr's list, and its `init` registers its
-// callbacks with the connection's two dispatchers while the connection is being built.
+// The base of the feature command handlers. Each handler is one object, which the start-up's
+// table (handler/commandhandlers.cpp) builds and appends to CmdHandlerMgr's list; its `init`
+// registers its callbacks with the connection's two dispatchers while the connection is being
+// built.
 //
 // A command operation is `bool on_<struct>(const Cmd::<struct>*, unsigned size)`, given the
 // whole received command (header included), returning true once it has processed it; a
@@ -13,7 +14,7 @@
 
 class SubCmdHandler {
 public:
-    SubCmdHandler();
+    SubCmdHandler() = default;
     virtual ~SubCmdHandler() = default;
     SubCmdHandler(const SubCmdHandler&) = delete;
     SubCmdHandler& operator=(const SubCmdHandler&) = delete;

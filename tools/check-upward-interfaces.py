@@ -1,10 +1,8 @@
 #!/usr/bin/env python3
 """Holds docs/upward-interfaces.md to the code.
 
-- Every class of the library declared `class X : public HookSlot<X>` is a row of the doc's first
+- Every class of the library declared `class X : public HookSlot<X>` is a row of the doc's
   table, and every row of it is such a class, declared in the header the row names.
-- Every row of the second table ("Not yet on HookSlot") names a header that declares its class
-  (a nested one as `Outer::Inner`), and no such class derives from HookSlot.
 - The test each row names exists in tests/ (TEST, TEST_F or TEST_P with that suite and name).
 - The rows naming UpwardInterfaces.InstalledAtStartUp are exactly the interfaces of that test's
   table (tests/screens/upwardinterfaces_test.cpp).
@@ -22,7 +20,7 @@ STARTUP_TEST = "tests/screens/upwardinterfaces_test.cpp"
 STARTUP_TEST_NAME = "UpwardInterfaces.InstalledAtStartUp"
 SKIPPED = {"tests", "bench", "fuzz", "tools", "build", "docs", "assets"}
 HOOKSLOT_CLASS = re.compile(r"\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+HookSlot<\s*(\w+)\s*>")
-ROW = re.compile(r"^\|\s*`([\w:]+)`\s*\|\s*`([^`]+)`\s*\|[^|]*\|[^|]*\|\s*`([\w.]+)`\s*\|\s*$")
+ROW = re.compile(r"^\|\s*`(\w+)`\s*\|\s*`([^`]+)`\s*\|[^|]*\|[^|]*\|\s*`([\w.]+)`\s*\|\s*$")
 GTEST = re.compile(r"^\s*TEST(?:_F|_P)?\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)", re.MULTILINE)
 STARTUP_ROW = re.compile(r'^\s*\{"(\w+)",', re.MULTILINE)
 
@@ -43,15 +41,13 @@ def read(path):
 
 
 def doc_rows(root):
-    """(HookSlot rows, other rows): name -> (header, test, line)."""
-    tables, current = ({}, {}), 0
+    """The table's rows: name -> (header, test, line)."""
+    rows = {}
     for number, line in enumerate(read(os.path.join(root, DOC)).splitlines(), 1):
-        if line.startswith("### Not yet on HookSlot"):
-            current = 1
         match = ROW.match(line)
         if match:
-            tables[current][match.group(1)] = (match.group(2), match.group(3), number)
-    return tables
+            rows[match.group(1)] = (match.group(2), match.group(3), number)
+    return rows
 
 
 def main():
@@ -66,7 +62,7 @@ def main():
                 continue
             line = text.count("\n", 0, match.start()) + 1
             slots[match.group(1)] = (os.path.relpath(path, root), line)
-    hooked, others = doc_rows(root)
+    hooked = doc_rows(root)
     if not hooked:
         faults.append(f"{DOC}:1: no rows in the table of HookSlot interfaces")
 
@@ -78,15 +74,6 @@ def main():
             faults.append(f"{DOC}:{line}: {name} is no HookSlot interface of the library")
         elif slots[name][0] != header:
             faults.append(f"{DOC}:{line}: {name} is declared in {slots[name][0]}, not {header}")
-    for name, (header, _, line) in sorted(others.items()):
-        if name in slots:
-            faults.append(f"{DOC}:{line}: {name} is on HookSlot: its row belongs in the first table")
-        path = os.path.join(root, header)
-        inner = name.split("::")
-        if not os.path.isfile(path):
-            faults.append(f"{DOC}:{line}: no header {header}")
-        elif not all(re.search(rf"\b(class|struct)\s+{part}\b", read(path)) for part in inner):
-            faults.append(f"{DOC}:{line}: {header} declares no {name}")
 
     tests = set()
     for folder, _, files in os.walk(os.path.join(root, "tests")):
@@ -94,8 +81,7 @@ def main():
             if file.endswith((".cpp", ".h")):
                 for match in GTEST.finditer(read(os.path.join(folder, file))):
                     tests.add(f"{match.group(1)}.{match.group(2)}")
-    rows = dict(others)
-    rows.update(hooked)
+    rows = hooked
     for name, (_, test, line) in sorted(rows.items()):
         if test not in tests:
             faults.append(f"{DOC}:{line}: the test {test} of {name} does not exist")

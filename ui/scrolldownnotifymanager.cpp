@@ -8,7 +8,7 @@
 #include "engine/scene/director.h"
 #include "nak2000/richtext/ccmediatext.h"
 #include "ui/noticebarclip.h"
-#include "ui/overlaylayouts.h"
+#include "ui/overlaylayouthooks.h"
 
 ScrollDownNotifyManager* ScrollDownNotifyManager::sharedDirector() {
     static ScrollDownNotifyManager* instance = [] {
@@ -58,7 +58,7 @@ void ScrollDownNotifyManager::showDownNotify() {
 
     engine::Node* background = getChildByTag(kBackgroundTag);
     if (!background) {
-        background = OverlayLayouts::get().createAnnounceCell2();
+        background = OverlayLayoutHooks::get().createAnnounceCell2();
         if (background) {
             background->setAnchorPoint(engine::Point(0, 0));
             background->setPosition(5, win.height - 35);

@@ -7,7 +7,7 @@
 #include "engine/scene/director.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_uicontainer.h"
-#include "ui/overlaylayouts.h"
+#include "ui/overlaylayouthooks.h"
 #include "ui/uiutils.h"
 
 ScrollMessage* ScrollMessage::createWithMessage(const std::string& text) {
@@ -25,7 +25,7 @@ bool ScrollMessage::init() {
 }
 
 void ScrollMessage::initUI() {
-    nak2000::NAK_UIContainer* layout = OverlayLayouts::get().createAlert();
+    nak2000::NAK_UIContainer* layout = OverlayLayoutHooks::get().createAlert();
     if (layout) {
         addChild(layout);
         if (nak2000::NAK_Label* label = layout->getChildLabelByName("message")) {

@@ -2,7 +2,7 @@
 
 #include "engine/text/labelttf.h"
 #include "ui/noticebarclip.h"
-#include "ui/overlaylayouts.h"
+#include "ui/overlaylayouthooks.h"
 
 ScrollUpNotifyManager* ScrollUpNotifyManager::sharedDirector() {
     static ScrollUpNotifyManager* instance = [] {
@@ -47,7 +47,7 @@ void ScrollUpNotifyManager::showUpNotify() {
     if (queue_.empty()) return;
     engine::Node* background = getChildByTag(kBackgroundTag);
     if (!background) {
-        background = OverlayLayouts::get().createAnnounceCell1();
+        background = OverlayLayoutHooks::get().createAnnounceCell1();
         if (background) {
             background->setAnchorPoint(engine::Point(0, 0));
             background->setPosition(kBandLeft, 800);

@@ -2,19 +2,34 @@
 
 #include "proto/message.pb.h"
 #include "ui/uidatamanager.h"
-#include "ui/uistartup.h"
 
-void installUIDataManagerCalls() {
-    UIDataManagerCalls calls;
-    calls.showNeedAlter = [](int kind, uint32_t amount) {
-        UIDataManager::getInstance()->showNeedAlter(kind, amount);
-    };
-    calls.showRewardDataManyItem = [](const msg::reward_data& reward) {
-        UIDataManager::getInstance()->showRewardDataManyItem(&reward);
-    };
-    setUIDataManagerCalls(std::move(calls));
+void UIDataManagerHooks::showNeedAlter(int, uint32_t) {
+    unwiredCall("UIDataManager::showNeedAlter");
 }
 
-void uninstallUIDataManagerCalls() {
-    setUIDataManagerCalls(UIDataManagerCalls());
+void UIDataManagerHooks::showRewardDataManyItem(const msg::reward_data&) {
+    unwiredCall("UIDataManager::showRewardDataManyItem");
+}
+
+namespace {
+
+class DataManagerHooks : public UIDataManagerHooks {
+public:
+    void showNeedAlter(int kind, uint32_t amount) override {
+        UIDataManager::getInstance()->showNeedAlter(kind, amount);
+    }
+    void showRewardDataManyItem(const msg::reward_data& reward) override {
+        UIDataManager::getInstance()->showRewardDataManyItem(&reward);
+    }
+};
+
+}  // namespace
+
+void installUIDataManagerHooks() {
+    static DataManagerHooks calls;
+    UIDataManagerHooks::install(&calls);
+}
+
+void uninstallUIDataManagerHooks() {
+    UIDataManagerHooks::install(nullptr);
 }

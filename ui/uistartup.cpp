@@ -3,8 +3,8 @@
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/animatenode.h"
 #include "engine/base/log.h"
-#include "manager/dungeon/overlaycalls.h"
-#include "manager/player/screencalls.h"
+#include "manager/dungeon/overlayhooks.h"
+#include "manager/player/alerthooks.h"
 #include "net/uihooks.h"
 #include "ui/globalanimationmanager.h"
 #include "ui/globaltimercountermanager.h"
@@ -13,14 +13,10 @@
 #include "ui/scrollmessagemanager.h"
 #include "ui/scrollupnotifymanager.h"
 #include "ui/uicompoment.h"
+#include "ui/uidatamanagerhooks.h"
 #include "ui/uimanager.h"
 
 namespace {
-
-UIDataManagerCalls& dataCalls() {
-    static UIDataManagerCalls calls;
-    return calls;
-}
 
 // The screen takes over the block's one reference.
 UIComponentPara* blockOf(const ScreenParams* params) {
@@ -62,21 +58,17 @@ public:
     void showReminder(int n) override { ScrollMessageManager::sharedDirector()->showReminder(n); }
 };
 
-class FrameworkScreenCalls : public ScreenCalls {
+class FrameworkAlertHooks : public AlertHooks {
 public:
     void showAlert(const std::string& name, int zOrder, const ScreenParams* params) override {
         UIManager::sharedDirector()->showAlert(name, zOrder, blockOf(params), nullptr);
     }
     void showNeedAlter(int kind, uint32_t amount) override {
-        if (dataCalls().showNeedAlter) {
-            dataCalls().showNeedAlter(kind, amount);
-        } else {
-            ScreenCalls::showNeedAlter(kind, amount);
-        }
+        UIDataManagerHooks::get().showNeedAlter(kind, amount);
     }
 };
 
-class FrameworkOverlayCalls : public OverlayCalls {
+class FrameworkOverlayHooks : public OverlayHooks {
 public:
     void showScreen(const std::string& name, int zOrder, const ScreenParams* params,
                     bool last) override {
@@ -87,11 +79,7 @@ public:
     }
     void hideAllComponent() override { UIManager::sharedDirector()->hideAllComponent(); }
     void showRewardDataManyItem(const msg::reward_data& reward) override {
-        if (dataCalls().showRewardDataManyItem) {
-            dataCalls().showRewardDataManyItem(reward);
-        } else {
-            OverlayCalls::showRewardDataManyItem(reward);
-        }
+        UIDataManagerHooks::get().showRewardDataManyItem(reward);
     }
     void addMainScreenEffect(const std::string& file, const std::string& nodeClass, float x,
                              float y) override {
@@ -120,17 +108,17 @@ public:
 
 void installScreenFramework() {
     static FrameworkUiHooks uiHooks;
-    static FrameworkScreenCalls screenCalls;
-    static FrameworkOverlayCalls overlayCalls;
+    static FrameworkAlertHooks screenCalls;
+    static FrameworkOverlayHooks overlayCalls;
     UiHooks::install(&uiHooks);
-    ScreenCalls::install(&screenCalls);
-    OverlayCalls::install(&overlayCalls);
+    AlertHooks::install(&screenCalls);
+    OverlayHooks::install(&overlayCalls);
 }
 
 void uninstallScreenFramework() {
     UiHooks::install(nullptr);
-    ScreenCalls::install(nullptr);
-    OverlayCalls::install(nullptr);
+    AlertHooks::install(nullptr);
+    OverlayHooks::install(nullptr);
 }
 
 void attachOverlays(engine::Node* root) {
@@ -141,8 +129,4 @@ void attachOverlays(engine::Node* root) {
     ScrollDownNotifyManager::sharedDirector()->init(root);
     GlobalAnimationManager::sharedDirector()->init(root);
     GlobalTimerCounterManager::sharedDirector()->init(root);
-}
-
-void setUIDataManagerCalls(UIDataManagerCalls calls) {
-    dataCalls() = std::move(calls);
 }

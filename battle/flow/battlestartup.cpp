@@ -3,8 +3,8 @@
 #include "battle/flow/battlemodule.h"
 #include "battle/skills/buffmanager.h"
 #include "engine/base/log.h"
-#include "manager/dungeon/battlecalls.h"
-#include "manager/social/arenabattlecalls.h"
+#include "manager/dungeon/questbattlehooks.h"
+#include "manager/social/arenabattlehooks.h"
 #include "net/battlehooks.h"
 
 namespace {
@@ -14,14 +14,14 @@ public:
     void endBattle() override { BattleModule::endBattle(); }
 };
 
-class ModuleBattleCalls : public BattleCalls {
+class ModuleQuestBattleHooks : public QuestBattleHooks {
 public:
     void startBattle(uint32_t questId) override {
         BattleModule::startBattle(static_cast<int>(questId));
     }
 };
 
-class ModuleArenaBattleCalls : public ArenaBattleCalls {
+class ModuleArenaBattleHooks : public ArenaBattleHooks {
 public:
     bool canBattle() override { return BattleModule::canBattle(); }
     void startBattle(int questId, BaseUserPtr opponent, int battleType) override {
@@ -35,8 +35,8 @@ public:
 };
 
 ModuleBattleHooks battleHooks;
-ModuleBattleCalls battleCalls;
-ModuleArenaBattleCalls arenaCalls;
+ModuleQuestBattleHooks battleCalls;
+ModuleArenaBattleHooks arenaCalls;
 
 }  // namespace
 
@@ -44,12 +44,12 @@ void installBattleHooks() {
     // The store behind a unit's addBuff, before any battle asks for it by name.
     BuffManager::sharedDirector();
     BattleHooks::install(&battleHooks);
-    BattleCalls::install(&battleCalls);
-    ArenaBattleCalls::install(&arenaCalls);
+    QuestBattleHooks::install(&battleCalls);
+    ArenaBattleHooks::install(&arenaCalls);
 }
 
 void uninstallBattleHooks() {
     BattleHooks::install(nullptr);
-    BattleCalls::install(nullptr);
-    ArenaBattleCalls::install(nullptr);
+    QuestBattleHooks::install(nullptr);
+    ArenaBattleHooks::install(nullptr);
 }

@@ -1,6 +1,6 @@
 #include "manager/dungeon/fubenenduimanager.h"
 
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 
 void FubenEndUIManager::addComponentInfo(int key, const ComponentInfo& info) {
     queue_.emplace(key, info);
@@ -18,7 +18,7 @@ void FubenEndUIManager::showComponentInfo() {
     para.uint64Param = first->second.para.uint64Param;
     std::string name = first->second.name;
     queue_.erase(first);
-    OverlayCalls::get().showScreen(name, kZOrder, &para, true);
+    OverlayHooks::get().showScreen(name, kZOrder, &para, true);
 }
 
 void FubenEndUIManager::showNextComponent() {

@@ -9,11 +9,11 @@
 #include "engine/base/log.h"
 #include "engine/io/userdefault.h"
 #include "engine/scene/director.h"
-#include "manager/dungeon/battlecalls.h"
 #include "manager/dungeon/battletypes.h"
 #include "manager/dungeon/fubenenduimanager.h"
-#include "manager/dungeon/mainscreencalls.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/mainscreenhooks.h"
+#include "manager/dungeon/overlayhooks.h"
+#include "manager/dungeon/questbattlehooks.h"
 #include "manager/features/ccnotificationmanager.h"
 #include "manager/features/guidemanager.h"
 #include "manager/player/gatewaysender.h"
@@ -305,7 +305,7 @@ void FubenManager::calSectionStatus() {
         }
     }
 
-    if (UiHooks::get().exists("ui_mainUI")) MainScreenCalls::get().updateQuestSectionList();
+    if (UiHooks::get().exists("ui_mainUI")) MainScreenHooks::get().updateQuestSectionList();
     if (UiHooks::get().exists("ui_stargift_button")) UiHooks::get().update("ui_stargift_button");
 }
 
@@ -423,10 +423,10 @@ void FubenManager::retDiscoveryReward(const Cmd::stRetDiscoveryReward* cmd, uint
     section->discoveryCount = reply.count;
     section->discoveryReward.Clear();
     section->discoveryReward = reply.reward;
-    OverlayCalls::get().showRewardDataManyItem(section->discoveryReward);
+    OverlayHooks::get().showRewardDataManyItem(section->discoveryReward);
     if (UiHooks::get().exists("ui_mainUI")) {
         const engine::Size window = engine::Director::getInstance()->getWinSize();
-        OverlayCalls::get().addMainScreenEffect("ccb/jinbidiaoluo02.ccbi", "GoldDropNode",
+        OverlayHooks::get().addMainScreenEffect("ccb/jinbidiaoluo02.ccbi", "GoldDropNode",
                                                 window.width / 2, window.height);
     }
 }
@@ -474,11 +474,11 @@ void FubenManager::retrunEnterFuben(const Cmd::stReturnEnterFuben* cmd, uint32_t
     if (reply.hold != 0) return;
     if (UiHooks::get().exists("ui_fuben_normal")) {
         if (level->kind() == kDigKind) {
-            MainScreenCalls::get().starDig(level, reply);
+            MainScreenHooks::get().starDig(level, reply);
             return;
         }
         if (!reply.raceText.empty()) {
-            MainScreenCalls::get().showRaceFubenUI(int(reply.levelId), reply.raceText);
+            MainScreenHooks::get().showRaceFubenUI(int(reply.levelId), reply.raceText);
             return;
         }
     }
@@ -501,14 +501,14 @@ void FubenManager::showBattleBeginDailog(int levelId) {
     const FubenInfo* level = getFubenInfo(levelId);
     if (level == nullptr || level->row == nullptr) return;
     if (level->row->beginDialogId == 0 || getFubenStatus(levelId) != 0) {
-        BattleCalls::get().startBattle(uint32_t(levelId));
+        QuestBattleHooks::get().startBattle(uint32_t(levelId));
         return;
     }
     ScreenParams para;
     para.intParam = level->row->beginDialogId;
     para.uint64Param = uint64_t(int64_t(levelId));
     para.boolParam = true;
-    OverlayCalls::get().showScreen("ui_battleDialog", kDialogZOrder, &para, true);
+    OverlayHooks::get().showScreen("ui_battleDialog", kDialogZOrder, &para, true);
 }
 
 void FubenManager::showBattleEndDailog(int levelId) {
@@ -613,7 +613,7 @@ void FubenManager::fubenTimeCounter() {
     FubenInfo* discovery = getDiscoveryFuben(currentSection);
     if (discovery == nullptr) return;
     if (currentSection->discoveryStart == 0) {
-        MainScreenCalls::get().setFubenCellTimer(discovery->levelId, false, "");
+        MainScreenHooks::get().setFubenCellTimer(discovery->levelId, false, "");
         return;
     }
     const int64_t end =
@@ -621,12 +621,12 @@ void FubenManager::fubenTimeCounter() {
     const int64_t now = serverNow();
     const std::string text =
         end <= now ? std::string("已完成") : GameTime::getTimeCountDownString(uint64_t(end - now));
-    MainScreenCalls::get().setFubenCellTimer(discovery->levelId, true, text);
+    MainScreenHooks::get().setFubenCellTimer(discovery->levelId, true, text);
 }
 
 void FubenManager::SectionListTimeCounter() {
-    if (!UiHooks::get().isShow("ui_mainUI") || !MainScreenCalls::get().hasSectionUI()) return;
-    MainScreenCalls& screen = MainScreenCalls::get();
+    if (!UiHooks::get().isShow("ui_mainUI") || !MainScreenHooks::get().hasSectionUI()) return;
+    MainScreenHooks& screen = MainScreenHooks::get();
     notificationScratch = 0;
     const int64_t now = serverNow();
     for (const Table_questSectionConfig* row :

@@ -5,9 +5,9 @@
 #include "engine/base/log.h"
 #include "engine/io/userdefault.h"
 #include "engine/scene/director.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/player/maincharacter.h"
-#include "manager/player/shellcalls.h"
+#include "manager/player/shellhooks.h"
 #include "net/uihooks.h"
 
 namespace {
@@ -233,14 +233,14 @@ void GuideManager::doEventList(guideInfo* step) {
 
 void GuideManager::doOpenUI(const std::string& name, int zOrder, const ScreenParams* params,
                             bool last) {
-    OverlayCalls::get().showScreen(name, zOrder, params, last);
+    OverlayHooks::get().showScreen(name, zOrder, params, last);
 }
 
 void GuideManager::doCloseUI(const std::string& name) {
     if (name == "all") {
-        OverlayCalls::get().hideAllExcept("ui_mainbutton");
-        OverlayCalls::get().showScreen("ui_playerInfo", 0, nullptr, false);
-        OverlayCalls::get().showScreen("ui_mainUI", -100, nullptr, true);
+        OverlayHooks::get().hideAllExcept("ui_mainbutton");
+        OverlayHooks::get().showScreen("ui_playerInfo", 0, nullptr, false);
+        OverlayHooks::get().showScreen("ui_mainUI", -100, nullptr, true);
         return;
     }
     UiHooks::get().hide(name);
@@ -255,10 +255,10 @@ void GuideManager::showGuide(guideInfo* step) {
     if (!row->picture.empty()) {
         NewPlayerGuideComponentParam block;
         block.setGuideID(id);
-        OverlayCalls::get().showScreen("ui_newPlayerGuide", kOverlayZOrder, &block, false);
+        OverlayHooks::get().showScreen("ui_newPlayerGuide", kOverlayZOrder, &block, false);
     }
     const int sound = tablecell::CellText::toInt(row->soundId);
-    if (row->flags == 1 && sound > 0) ShellCalls::get().playEffectMusicBySoundID(sound);
+    if (row->flags == 1 && sound > 0) ShellHooks::get().playEffectMusicBySoundID(sound);
     saveData(id);
 }
 

@@ -9,7 +9,7 @@
 #include "config/viplimit.h"
 #include "engine/base/log.h"
 #include "manager/features/conditionmanager.h"
-#include "manager/features/featurescreencalls.h"
+#include "manager/features/featurescreenhooks.h"
 #include "manager/features/rewardmanager.h"
 #include "manager/player/maincharacter.h"
 #include "net/cmdid.h"
@@ -116,7 +116,7 @@ bool OthersManager::isMealHour(uint32_t hour) {
 void OthersManager::setActivityOpen(int type, unsigned char open) {
     if (type == kIgnoredActivityType) return;
     if (open != 0) anyActivityOpen = true;
-    if (ui().exists(kPlayerBar)) FeatureScreenCalls::get().showActivityBtn();
+    if (ui().exists(kPlayerBar)) FeatureScreenHooks::get().showActivityBtn();
     bool changed = false;
     for (dailyTaskData& task : dailyTasks_) {
         if (rowType(task) == type && task.taskState != open) {
@@ -191,7 +191,7 @@ void OthersManager::setNewUserRewardData(const void* bytes, uint32_t length) {
             break;
         }
     }
-    if (ui().exists(kPlayerBar)) FeatureScreenCalls::get().updateOthersNum1(badge);
+    if (ui().exists(kPlayerBar)) FeatureScreenHooks::get().updateOthersNum1(badge);
 }
 
 // ---- shop
@@ -347,7 +347,7 @@ void OthersManager::dailyTaskTimer() {
     if (ORVConfig::instance()->getQarConfigData().openactivity == 0) return;
     int collectable = 0;
     for (const dailyTaskData& task : dailyTasks_) collectable += getTaskCanGet(&task);
-    if (ui().exists(kPlayerBar)) FeatureScreenCalls::get().updateOthersNum(collectable);
+    if (ui().exists(kPlayerBar)) FeatureScreenHooks::get().updateOthersNum(collectable);
 }
 
 void OthersManager::refreshDailyTaskUI() {
@@ -366,15 +366,15 @@ void OthersManager::timer() {
 }
 
 void OthersManager::shopFreeTimeColdDown() {
-    if (ui().isShow("ui_summon")) FeatureScreenCalls::get().showFreeColdDownTime();
+    if (ui().isShow("ui_summon")) FeatureScreenHooks::get().showFreeColdDownTime();
 }
 
 void OthersManager::taskTimeColdDown() {
-    if (ui().isShow("ui_task")) FeatureScreenCalls::get().taskColdDown();
+    if (ui().isShow("ui_task")) FeatureScreenHooks::get().taskColdDown();
 }
 
 void OthersManager::showHotBuyTimer() {
-    if (ui().isShow("ui_hot_buy")) FeatureScreenCalls::get().showHotBuyTimer();
+    if (ui().isShow("ui_hot_buy")) FeatureScreenHooks::get().showHotBuyTimer();
 }
 
 void OthersManager::clear_data() {

@@ -7,7 +7,7 @@
 #include "config/table_manager.h"
 #include "engine/base/log.h"
 #include "manager/features/othersmanager.h"
-#include "manager/features/paycalls.h"
+#include "manager/features/payhooks.h"
 #include "manager/player/maincharacter.h"
 #include "platform/androidbridge.h"
 
@@ -61,7 +61,7 @@ void OthersManager::do_user_charge(int chargeId, int amount) {
     const std::string order =
         "productId=" + productId + ",charid=" + std::to_string(charId) + ",zone_id=" + zone;
 
-    PayCalls& session = PayCalls::get();
+    PayHooks& session = PayHooks::get();
     if (session.get_openPayViewLock()) return;
     session.set_openPayViewLock(true);
     const bool opened = platform::AndroidBridge::shared().callVoid(

@@ -10,16 +10,16 @@
 #include "engine/scene/notificationcenter.h"
 #include "manager/cards/heromanager.h"
 #include "manager/cards/propertymanager.h"
-#include "manager/dungeon/battlecalls.h"
 #include "manager/dungeon/battletypes.h"
 #include "manager/dungeon/fubenenduimanager.h"
 #include "manager/dungeon/fubenmanager.h"
+#include "manager/dungeon/questbattlehooks.h"
 #include "manager/features/ccnotificationmanager.h"
 #include "manager/features/guidemanager.h"
+#include "manager/player/alerthooks.h"
 #include "manager/player/gamedata.h"
 #include "manager/player/gatewaysender.h"
-#include "manager/player/screencalls.h"
-#include "manager/player/shellcalls.h"
+#include "manager/player/shellhooks.h"
 #include "net/cmdhandler.h"
 #include "net/cmdid.h"
 #include "net/gamestate.h"
@@ -187,7 +187,7 @@ void MainCharacter::set_level(uint32_t level) {
         screen.para.intParam = static_cast<int>(level);
         FubenEndUIManager::getInstance()->addComponentInfo(20, screen);
     }
-    ShellCalls::get().sendRoleLevelUp();
+    ShellHooks::get().sendRoleLevelUp();
 }
 
 void MainCharacter::set_exp(uint64_t exp) {
@@ -388,7 +388,7 @@ void MainCharacter::onLoginPlatOK(int type, const std::string& account, int valu
                                   const std::string& text9, const std::string& text10,
                                   const std::string& text11) {
     engine::log("In MainCharacter::onLoginPlatOK");
-    ShellCalls::get().setHaveLogined(true);
+    ShellHooks::get().setHaveLogined(true);
     addThirdPlatdata(type, account, value3, accid, text5, text6, value7, token, text9, text10,
                      text11);
     UiHooks& ui = UiHooks::get();
@@ -465,7 +465,7 @@ void MainCharacter::firstEnterBattle() {
     tutorial.set_level(1);
     add_card(tutorial);
     set_battlecards({kTutorialHeroId});
-    BattleCalls::get().startBattle(kFirstBattleQuestId);
+    QuestBattleHooks::get().startBattle(kFirstBattleQuestId);
 }
 
 void MainCharacter::firstExitBattle() {
@@ -677,7 +677,7 @@ void MainCharacter::clearAllData() {
 void MainCharacter::logoutGame() {
     ScreenParams params;
     params.mode = 24;
-    ScreenCalls::get().showAlert("ui_choisebox", 1000, &params);
+    AlertHooks::get().showAlert("ui_choisebox", 1000, &params);
 }
 
 void MainCharacter::logoutGameSingle() {
@@ -698,5 +698,5 @@ void GameExit::exitGame() {
 }
 
 void GameExit::showExit() {
-    ShellCalls::get().exitGame();
+    ShellHooks::get().exitGame();
 }

@@ -12,11 +12,11 @@
 #include "manager/cards/upgradelevel.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/features/guidemanager.h"
+#include "manager/player/alerthooks.h"
 #include "manager/player/basedatamanager.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "manager/player/screencalls.h"
-#include "manager/player/shellcalls.h"
+#include "manager/player/shellhooks.h"
 #include "net/cmdid.h"
 #include "net/uihooks.h"
 #include "platform/mobclickcpp.h"
@@ -345,7 +345,7 @@ void MainCharacter::send_item_levelup(uint64_t itemId, const std::vector<uint64_
                     material.level() * static_cast<uint32_t>(row->levelupMoneyPerLevel);
     }
     if (!materialIds.empty() && baseInfo_.money < cost) {
-        ScreenCalls::get().showNeedAlter(2, cost);
+        AlertHooks::get().showNeedAlter(2, cost);
         return;
     }
     sendCardList(Cmd::Id::stReqItemUpgrade, itemId, materialIds);
@@ -363,7 +363,7 @@ void MainCharacter::use_prop(uint64_t propId, uint16_t count) {
         }
         sent = static_cast<uint16_t>(row->useValue);
     }
-    if (row->type == 16) ShellCalls::get().playEffectMusicBySoundID(15);
+    if (row->type == 16) ShellHooks::get().playEffectMusicBySoundID(15);
     GatewaySender::send(CmdWriter(16).u16(0, Cmd::Id::stUsePropCard).u64(6, propId).u16(14, sent));
     umeng::MobClickCpp::use(row->name.c_str(), count, 0);
 }

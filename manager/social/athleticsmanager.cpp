@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "manager/dungeon/battletypes.h"
-#include "manager/dungeon/overlaycalls.h"
-#include "manager/social/arenabattlecalls.h"
+#include "manager/dungeon/overlayhooks.h"
+#include "manager/social/arenabattlehooks.h"
 #include "manager/social/baseuser.h"
 #include "manager/social/pvpusermanager.h"
 #include "net/cmdid.h"
@@ -28,7 +28,7 @@ void AthleticsManager::startAthleticBattle() {
         UiHooks::get().showReminder(14);
         return;
     }
-    if (!ArenaBattleCalls::get().canBattle()) {
+    if (!ArenaBattleHooks::get().canBattle()) {
         UiHooks::get().showReminder(15);
         return;
     }
@@ -40,6 +40,6 @@ void AthleticsManager::startAthleticBattle() {
     // The opponent is not one of the stored match users: the battle's hold keeps it until
     // the battle ends, and frees it then.
     PVPUserManager::getInstance()->holdBattleUser(user);
-    OverlayCalls::get().hideAllComponent();
-    ArenaBattleCalls::get().startBattle(kOpponentQuestId, user, kArenaBattle);
+    OverlayHooks::get().hideAllComponent();
+    ArenaBattleHooks::get().startBattle(kOpponentQuestId, user, kArenaBattle);
 }

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/base/log.h"
-#include "manager/dungeon/mainscreencalls.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/mainscreenhooks.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/player/maincharacter.h"
 #include "net/cmdreader.h"
 #include "net/uihooks.h"
@@ -96,7 +96,7 @@ void ChatDataManager::addChatMsg(const Cmd::stChannelChatUserCmd* cmd, uint32_t 
     const bool own = line.senderId == player->getPlayerBaseInfo().getCharid();
     addChatMsg(own ? ownLineMarkup(line) : otherLineMarkup(line));
     if (UiHooks::get().exists("ui_chat") && UiHooks::get().isShow("ui_chat")) {
-        MainScreenCalls::get().updateMessageUIList();
+        MainScreenHooks::get().updateMessageUIList();
     } else if (line.noPopup == 0 && player->getUserStatus() == USER_STATUS_NORMAL) {
         popTips(line);
     }
@@ -109,5 +109,5 @@ void ChatDataManager::popTipsMessage(const Cmd::stChannelChatUserCmd* cmd, uint3
 }
 
 void ChatDataManager::popTips(const ChannelChatLine& line) {
-    OverlayCalls::get().addDownNotify(ownLineMarkup(line), kPopupNoticeType);
+    OverlayHooks::get().addDownNotify(ownLineMarkup(line), kPopupNoticeType);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "manager/features/featurescreencalls.h"
+#include "manager/features/featurescreenhooks.h"
 #include "net/cmdreader.h"
 #include "net/playerdatahooks.h"
 #include "net/uihooks.h"
@@ -266,5 +266,5 @@ bool MailManager::comp_mail_sort(const mail_item& a, const mail_item& b) {
 }
 
 void MailManager::refreshBadge() {
-    if (UiHooks::get().exists("ui_playerInfo")) FeatureScreenCalls::get().updateMailNum();
+    if (UiHooks::get().exists("ui_playerInfo")) FeatureScreenHooks::get().updateMailNum();
 }

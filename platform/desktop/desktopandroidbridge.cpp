@@ -9,7 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/io/fileutils.h"
 #include "engine/io/keyvaluefile.h"
-#include "platform/androidnatives.h"
+#include "platform/androidnativehooks.h"
 #include "platform/desktop/calllog.h"
 #include "platform/jni/jnibridge.h"
 
@@ -133,7 +133,7 @@ void DesktopAndroidBridge::restoreDefaultMethods() {
             for (const JniValue& argument : arguments)
                 shown += (shown.empty() ? "" : ", ") + argument.toString();
             engine::log("[DesktopAndroidBridge] pay view: %s", shown.c_str());
-            if (AndroidNatives* natives = AndroidNatives::installed()) natives->openPayViewOK();
+            if (AndroidNativeHooks::isInstalled()) AndroidNativeHooks::get().openPayViewOK();
             return JniValue(false);
         };
     std::lock_guard<std::mutex> lock(mutex_);
@@ -187,18 +187,17 @@ void DesktopAndroidBridge::answerPlatformLogin() {
         account = account_;
     }
     if (!account) return;
-    AndroidNatives* natives = AndroidNatives::installed();
-    if (natives == nullptr) {
+    if (!AndroidNativeHooks::isInstalled()) {
         engine::log("[DesktopAndroidBridge] the platform login view has nobody to answer");
         return;
     }
     // As the platform's login reports it: the account, its id, the token sixth; the texts
     // this platform does not fill stay empty.
-    AndroidNatives::LoginTexts texts;
+    AndroidNativeHooks::LoginTexts texts;
     texts[0] = account->name;
     texts[1] = account->id;
     texts[5] = account->token;
-    natives->loginPlatformOK(texts);
+    AndroidNativeHooks::get().loginPlatformOK(texts);
 }
 
 bool DesktopAndroidBridge::invoke(const std::string& classPath, const std::string& method,

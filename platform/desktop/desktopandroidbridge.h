@@ -3,7 +3,7 @@
 // value-returning ones. "com/vandor/kesra/Installation" "id" returns an identifier made once
 // and kept under the writable path, so it is the same in every run. Given a fixture account,
 // its platform login view ("openPlatformLoginView") logs that account in at once, through
-// the library's native Platform.loginPlatformOK (platform/androidnatives.h); without one it
+// the library's native Platform.loginPlatformOK (platform/androidnativehooks.h); without one it
 // answers nothing, as a login view the player never finishes. Tests may define or remove
 // methods to stand for another Android side. Callable from any thread.
 #pragma once

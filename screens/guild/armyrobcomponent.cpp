@@ -9,7 +9,7 @@
 #include "handler/msgsender.h"
 #include "layouts/UI_army_rob.h"
 #include "manager/dungeon/battletypes.h"
-#include "manager/social/arenabattlecalls.h"
+#include "manager/social/arenabattlehooks.h"
 #include "manager/social/armymanager.h"
 #include "nak2000/widgets/nak_label.h"
 #include "screens/common/screenhelpers.h"
@@ -149,5 +149,5 @@ void ArmyRobComponent::onClickStartRob() {
         return;
     }
     UIManager::sharedDirector()->hideAllComponent();
-    ArenaBattleCalls::get().startBattle(kOpponentQuestId, opponent, kGuildRobberyBattle);
+    ArenaBattleHooks::get().startBattle(kOpponentQuestId, opponent, kGuildRobberyBattle);
 }

@@ -60,7 +60,7 @@ public:
     // `gang` row is hidden, its guild id 0.
     void setCellData(UI_gang_join_cell* cell, unsigned int row);
 
-    // --- what the guild-list reply asks (GuildScreenCalls) ---
+    // --- what the guild-list reply asks (GuildScreenHooks) ---
     void subIndex() { index_ = index_ > 0 ? index_ - 1 : 0; }
     int getIndex() const { return index_; }
     // Enables the previous-page button and makes it touchable, or neither.

@@ -15,7 +15,7 @@
 #include "manager/cards/itemmanager.h"
 #include "manager/cards/propertymanager.h"
 #include "manager/player/maincharacter.h"
-#include "manager/social/arenabattlecalls.h"
+#include "manager/social/arenabattlehooks.h"
 #include "manager/social/baseuser.h"
 #include "manager/social/pvpusermanager.h"
 #include "nak2000/widgets/nak_button.h"
@@ -380,7 +380,7 @@ void PVPComponent::onConfirmRefreshUser() {
 }
 
 void PVPComponent::start_battle(uint32_t opponentId) {
-    if (!ArenaBattleCalls::get().canBattle()) return;
+    if (!ArenaBattleHooks::get().canBattle()) return;
     if (MainCharacter::getInstance()->getPlayerBaseInfo().getEnergy() < uint32_t(kMinEnergy)) {
         UIDataManager::getInstance()->showNeedAlter(kEnergyKind, 0);
         return;

@@ -4,7 +4,7 @@
 // the paid refresh; tab 2 yesterday's podium and today's ranking with the visit control; tab 3
 // the exchange goods of the pvpExchange table, bought with exploit within each good's count
 // limit and VIP level. Opponents and rankings come from PVPUserManager, the six counters and
-// the exchange counts from the PvP replies (through PvpScreenCalls). Kept while hidden.
+// the exchange counts from the PvP replies (through PvpScreenHooks). Kept while hidden.
 // Game thread only.
 #pragma once
 

@@ -12,7 +12,7 @@
 // A touch on "mc_touch" once the reveal has ended shows the next card of the list or, after
 // the last, hides the screen. Every reveal ends closable (an upgrade without a panel too), and
 // hiding forgets the list and the taken mark, so the next showing's cards are always taken
-// over. The block is a ShowCardBlock (ReplyScreenCalls::showCardDisplay) or the connection's
+// over. The block is a ShowCardBlock (ReplyScreenHooks::showCardDisplay) or the connection's
 // ScreenParamsPara (the random-card reply). Game thread only.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The parameter block of the card reveals "ui_newitem" and "ui_manyitem": the card-gain reply's
-// showCardComponentPara, shared with the sender (ReplyScreenCalls::showCardDisplay), carried in
+// showCardComponentPara, shared with the sender (ReplyScreenHooks::showCardDisplay), carried in
 // a screen block. `cardsOf` reads the cards from either form a screen may get: this block, or
 // the connection's ScreenParamsPara (the random-card reply: its mode, its tips number, its int
 // and its {type, base id} cards, without card ids or levels). Game thread only.

@@ -51,7 +51,7 @@ public:
     unsigned int numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, unsigned int idx) override;
 
-    // The search reply (ReplyScreenCalls::showSearchResult, while the screen is shown).
+    // The search reply (ReplyScreenHooks::showSearchResult, while the screen is shown).
     void showSearchResult();
 
     // "online now" (598), or 599 followed by how long ago, as the mail's ages read.

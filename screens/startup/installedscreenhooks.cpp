@@ -11,7 +11,7 @@
 #include "screens/main/playerinfocomponent.h"
 #include "screens/rewards/itemtenthrewardcomponent.h"
 #include "screens/social/mailcomponent.h"
-#include "screens/startup/installedcalls.h"
+#include "screens/startup/installedhooks.h"
 #include "ui/uimanager.h"
 
 namespace {

@@ -1,25 +1,25 @@
 #include "screens/startup/screensstartup.h"
 
-#include "handler/activityscreencalls.h"
-#include "handler/guildscreencalls.h"
-#include "handler/pvpscreencalls.h"
-#include "handler/replyscreencalls.h"
+#include "handler/activityscreenhooks.h"
+#include "handler/guildscreenhooks.h"
+#include "handler/pvpscreenhooks.h"
+#include "handler/replyscreenhooks.h"
 #include "layouts/UI_itemtips.h"
-#include "manager/dungeon/mainscreencalls.h"
-#include "manager/features/featurescreencalls.h"
+#include "manager/dungeon/mainscreenhooks.h"
+#include "manager/features/featurescreenhooks.h"
 #include "net/screenhooks.h"
-#include "screens/startup/installedcalls.h"
+#include "screens/startup/installedhooks.h"
 #include "ui/uidatamanager.h"
 
 void installScreens() {
     registerScreenControllers(true);
     ScreenHooks::install(&installedScreenHooks());
-    MainScreenCalls::install(&installedMainScreenCalls());
-    FeatureScreenCalls::install(&installedFeatureScreenCalls());
-    ReplyScreenCalls::install(&installedReplyScreenCalls());
-    ActivityScreenCalls::install(&installedActivityScreenCalls());
-    PvpScreenCalls::install(&installedPvpScreenCalls());
-    GuildScreenCalls::install(&installedGuildScreenCalls());
+    MainScreenHooks::install(&installedMainScreenHooks());
+    FeatureScreenHooks::install(&installedFeatureScreenHooks());
+    ReplyScreenHooks::install(&installedReplyScreenHooks());
+    ActivityScreenHooks::install(&installedActivityScreenHooks());
+    PvpScreenHooks::install(&installedPvpScreenHooks());
+    GuildScreenHooks::install(&installedGuildScreenHooks());
     // The tips panels that UIDataManager shows inside a screen are the tips layout's.
     UIDataManager::getInstance()->setTipsPanelMaker(
         []() -> nak2000::NAK_UIContainer* { return UI_itemtips::create(); });
@@ -28,11 +28,11 @@ void installScreens() {
 void uninstallScreens() {
     registerScreenControllers(false);
     ScreenHooks::install(nullptr);
-    MainScreenCalls::install(nullptr);
-    FeatureScreenCalls::install(nullptr);
-    ReplyScreenCalls::install(nullptr);
-    ActivityScreenCalls::install(nullptr);
-    PvpScreenCalls::install(nullptr);
-    GuildScreenCalls::install(nullptr);
+    MainScreenHooks::install(nullptr);
+    FeatureScreenHooks::install(nullptr);
+    ReplyScreenHooks::install(nullptr);
+    ActivityScreenHooks::install(nullptr);
+    PvpScreenHooks::install(nullptr);
+    GuildScreenHooks::install(nullptr);
     UIDataManager::getInstance()->setTipsPanelMaker(nullptr);
 }

@@ -12,8 +12,8 @@
 
 #include "app/appstartup.h"
 #include "app/bgmmanager.h"
-#include "app/gamepreloader.h"
 #include "app/globlesession.h"
+#include "app/preloaderhooks.h"
 #include "app/singletonprobe.h"
 #include "ccbext/animateactionmanager.h"
 #include "engine/audio/recordingsoundbackend.h"
@@ -24,13 +24,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "handler/cmdhandlermgr.h"
-#include "handler/logincalls.h"
+#include "handler/loginhooks.h"
 #include "layouts/UI_alert.h"
 #include "layouts/UI_systemannounce_cell1.h"
 #include "layouts/UI_systemannounce_cell2.h"
-#include "manager/features/paycalls.h"
+#include "manager/features/payhooks.h"
 #include "manager/player/maincharacter.h"
-#include "manager/player/shellcalls.h"
+#include "manager/player/shellhooks.h"
 #include "nak2000/widgets/nak_soundhooks.h"
 #include "net/clientsettings.h"
 #include "net/cmdhandler.h"
@@ -40,7 +40,7 @@
 #include "platform/mobclickframedelegate.h"
 #include "qar/base/trace.h"
 #include "support/temp_folder.h"
-#include "ui/overlaylayouts.h"
+#include "ui/overlaylayouthooks.h"
 #include "ui/scrollmessagemanager.h"
 
 namespace {
@@ -196,10 +196,12 @@ TEST_F(Lifecycle, SoundSwitchedOffPlaysNoMusic) {
 namespace {
 
 // The managers' creation step installs every upward interface and creates the managers; the
-// eight feature handlers are enlisted before the connection is built.
+// eight feature handlers are enlisted, and their list installed, before the connection is
+// built.
 TEST_F(Lifecycle, CreateManagersWiresTheShell) {
-    EXPECT_EQ(CmdHandlerMgr::getInstance()->handlers().size(), 8u);
     app()->createManagers();
+    EXPECT_EQ(CmdHandlerMgr::getInstance()->handlers().size(), 8u);
+    EXPECT_EQ(&FeatureHandlerHooks::get(), CmdHandlerMgr::getInstance());
     EXPECT_NE(app()->getUpdateNode(), nullptr);
     EXPECT_TRUE(AnimateActionManager::getInstance()->isReady());
     std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
@@ -208,22 +210,24 @@ TEST_F(Lifecycle, CreateManagersWiresTheShell) {
               engine::FileUtils::getInstance()->getWritablePath() + "KESRA_resources/");
 
     // The lower layers now reach the session and the sound player.
-    PayCalls::get().set_openPayViewLock(true);
+    PayHooks::get().set_openPayViewLock(true);
     EXPECT_TRUE(GlobleSession::instance()->get_openPayViewLock());
-    ShellCalls::get().setHaveLogined(true);
+    ShellHooks::get().setHaveLogined(true);
     EXPECT_TRUE(GlobleSession::instance()->get_isHaveLogined());
-    ShellCalls::get().setHaveLogined(false);
-    LoginCalls::get().setRoleJustCreated(true);
+    ShellHooks::get().setHaveLogined(false);
+    LoginHooks::get().setRoleJustCreated(true);
     EXPECT_TRUE(GlobleSession::instance()->isRoleJustCreated);
-    LoginCalls::get().setRoleJustCreated(false);
+    LoginHooks::get().setRoleJustCreated(false);
     EXPECT_EQ(nak2000::NAK_SoundHooks::get().playEffectMusicBySoundID(424242),
               BGMManager::kMissing);
     // The toasts and the notice bars draw on their layouts.
-    EXPECT_NE(dynamic_cast<UI_alert*>(OverlayLayouts::get().createAlert()), nullptr);
-    EXPECT_NE(dynamic_cast<UI_systemannounce_cell1*>(OverlayLayouts::get().createAnnounceCell1()),
-              nullptr);
-    EXPECT_NE(dynamic_cast<UI_systemannounce_cell2*>(OverlayLayouts::get().createAnnounceCell2()),
-              nullptr);
+    EXPECT_NE(dynamic_cast<UI_alert*>(OverlayLayoutHooks::get().createAlert()), nullptr);
+    EXPECT_NE(
+        dynamic_cast<UI_systemannounce_cell1*>(OverlayLayoutHooks::get().createAnnounceCell1()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<UI_systemannounce_cell2*>(OverlayLayoutHooks::get().createAnnounceCell2()),
+        nullptr);
 
     // A second call changes nothing.
     UpdateNode* node = app()->getUpdateNode();
@@ -284,18 +288,17 @@ TEST(FrameCounter, AdvancesEveryFrame) {
 namespace {
 
 // The preloader's retry prompt and its sounds reach the toasts and the sound engine.
-TEST(PreloaderCalls, RetryPromptAndSoundsReachTheirOperations) {
+TEST(PreloaderHooks, RetryPromptAndSoundsReachTheirOperations) {
     installApplicationHooks();
-    const GamePreloader::Calls& calls = GamePreloader::getCalls();
-    ASSERT_TRUE(calls.showRetryPrompt);
-    ASSERT_TRUE(calls.playEffect);
+    ASSERT_TRUE(PreloaderHooks::isInstalled());
+    PreloaderHooks& hooks = PreloaderHooks::get();
 
     testsupport::TempFolder folder;
     ASSERT_TRUE(folder.ok());
     const std::string sound = folder.path() + "sound_loadingbegin.mp3";
     std::ofstream(sound) << "ID3";
     engine::RecordingSoundBackend::clearJournal();
-    calls.playEffect(sound);
+    hooks.playEffect(sound);
     bool played = false;
     for (const auto& e : engine::RecordingSoundBackend::journal())
         if (e.kind == engine::RecordingSoundBackend::Kind::PlayEffect && e.path == sound)
@@ -309,7 +312,7 @@ TEST(PreloaderCalls, RetryPromptAndSoundsReachTheirOperations) {
     toasts->init(root);
     ASSERT_NE(toasts->getToastNode(), nullptr);
     const int before = toasts->getToastNode()->getChildrenCount();
-    calls.showRetryPrompt();
+    hooks.showRetryPrompt();
     EXPECT_EQ(toasts->getToastNode()->getChildrenCount(), before + 1);
     toasts->detach();
     root->release();

@@ -13,6 +13,7 @@
 
 #include "app/appstartup.h"
 #include "app/globlesession.h"
+#include "app/preloaderhooks.h"
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/animatenode.h"
 #include "config/orvconfig.h"
@@ -66,12 +67,7 @@ protected:
         fs::create_directories(packaged + "kesra_sysm");
         std::ofstream(packaged + "kesra_sysm/systemVersion.kesra") << "debug-test_1.0.0";
         savedCache = engine::UserDefault::getInstance()->getString("cacheVersionKey");
-        GamePreloader::Calls calls;
-        calls.report = [this](int code, const std::string&) { reports.push_back(code); };
-        calls.showSystemAlert = [this](const std::string& text) { alerts.push_back(text); };
-        calls.showRetryPrompt = [this] { ++prompts; };
-        calls.playEffect = [this](const std::string& file) { sounds.push_back(file); };
-        GamePreloader::setCalls(calls);
+        PreloaderHooks::install(&hooks);
     }
     void TearDown() override {
         if (root) {
@@ -79,7 +75,7 @@ protected:
             root->release();
         }
         if (preloader) preloader->release();
-        GamePreloader::setCalls(GamePreloader::Calls());
+        PreloaderHooks::install(nullptr);
         engine::UserDefault::getInstance()->setString("cacheVersionKey", savedCache);
         // What the test's steps autoreleased goes now: no frame drains the pool after them.
         engine::AutoreleasePool::shared().drain();
@@ -157,6 +153,16 @@ protected:
     std::vector<std::string> alerts;
     int prompts = 0;
     std::vector<std::string> sounds;
+    // What the preloader asks of the application, recorded into the four above; the reminder
+    // texts and the search paths are left to the logging object.
+    struct RecordingHooks : PreloaderHooks {
+        explicit RecordingHooks(GamePreloaderTest& test) : test(test) {}
+        void report(int code, const std::string&) override { test.reports.push_back(code); }
+        void showSystemAlert(const std::string& text) override { test.alerts.push_back(text); }
+        void showRetryPrompt() override { ++test.prompts; }
+        void playEffect(const std::string& file) override { test.sounds.push_back(file); }
+        GamePreloaderTest& test;
+    } hooks{*this};
     Outcome outcome;
     RootScene* root = nullptr;
     GamePreloader* preloader = nullptr;

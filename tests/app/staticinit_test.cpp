@@ -1,6 +1,7 @@
 // What exists before the application object is called, checked as a whole in a process of
 // its own (ctest runs each test alone, so nothing has run before it but static
-// initialisation): the eight feature handlers enlisted in their order, the global session
+// initialisation): no feature handler enlisted yet (the start-up enlists their table), the
+// global session
 // with its defaults, the Base64 alphabet, an empty client configuration and empty
 // configuration records, the type names of the 20 effect node classes and the six protobuf
 // schema files registered.
@@ -18,9 +19,8 @@
 #include "config/configrecords.h"
 #include "config/orvconfig.h"
 #include "handler/cmdhandlermgr.h"
-#include "handler/subcmdhandler.h"
 #include "net/cmdhandler.h"
-#include "support/type_name.h"
+#include "net/featurehandlerhooks.h"
 
 namespace {
 
@@ -37,13 +37,9 @@ TEST(StaticInitialisation, EverythingTheLaunchReliesOnIsThereBeforeIt) {
     ASSERT_EQ(SingletonProbe<CmdHandler>::peek(), nullptr)
         << "run alone (ctest gives each test a process of its own)";
 
-    std::vector<std::string> handlers;
-    for (const SubCmdHandler* handler : CmdHandlerMgr::getInstance()->handlers())
-        handlers.push_back(testsupport::dynamicTypeName(handler));
-    EXPECT_EQ(handlers,
-              (std::vector<std::string>{"ChatCmdHandler", "FubenCmdHandler", "LoginCmdHandler",
-                                        "OtherCmdHandler", "PropertyCmdHandler", "PvpCmdHandler",
-                                        "RelationCmdHandler", "SocialCmdHandler"}));
+    // No static constructor enlists a handler or installs the list.
+    EXPECT_TRUE(CmdHandlerMgr::getInstance()->handlers().empty());
+    EXPECT_FALSE(FeatureHandlerHooks::isInstalled());
 
     GlobleSession* session = GlobleSession::instance();
     EXPECT_EQ(session->resolutionType, 1);

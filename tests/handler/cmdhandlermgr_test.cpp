@@ -1,5 +1,6 @@
-// The feature handlers enlist at static initialisation and register while the connection is
-// built; the refresh helpers reach the screens by name.
+// The feature handlers' table is enlisted by the start-up, in its fixed order, and the
+// handlers register while the connection is built; the refresh helpers reach the screens by
+// name.
 #include "handler/cmdhandlermgr.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "handler/commandhandlers.h"
 #include "handler/screenrefresh.h"
 #include "handler/subcmdhandler.h"
 #include "handlerfixture.h"
@@ -37,45 +39,64 @@ public:
     unsigned lastSize = 0;
     int replacedCalls = 0;
 };
-ProbeHandler gProbe;
 
-TEST(CmdHandlerMgr, EveryStaticHandlerIsEnlistedOnceAndInstalled) {
-    const auto& list = CmdHandlerMgr::getInstance()->handlers();
-    EXPECT_EQ(std::count(list.begin(), list.end(), &gProbe), 1);
+// The probe, enlisted after the table (once per process).
+ProbeHandler& probe() {
+    static ProbeHandler handler;
+    static const bool enlisted = [] {
+        installCommandHandlers();
+        CmdHandlerMgr::getInstance()->add(&handler);
+        return true;
+    }();
+    static_cast<void>(enlisted);
+    return handler;
+}
+
+std::vector<std::string> typeNames(const std::vector<SubCmdHandler*>& handlers) {
+    std::vector<std::string> names;
+    for (const SubCmdHandler* handler : handlers)
+        names.push_back(testsupport::dynamicTypeName(handler));
+    return names;
+}
+
+// The eight handlers in their fixed order, each once however often the start-up runs, and the
+// list installed as the connection's way to them.
+TEST(CmdHandlerMgr, TheStartUpEnlistsTheTableOnceInItsFixedOrderAndInstallsTheList) {
+    installCommandHandlers();
+    installCommandHandlers();
+    std::vector<std::string> names = typeNames(CmdHandlerMgr::getInstance()->handlers());
+    names.erase(std::remove(names.begin(), names.end(), "ProbeHandler"), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ChatCmdHandler", "FubenCmdHandler", "LoginCmdHandler",
+                                        "OtherCmdHandler", "PropertyCmdHandler", "PvpCmdHandler",
+                                        "RelationCmdHandler", "SocialCmdHandler"}));
     EXPECT_EQ(&FeatureHandlerHooks::get(), CmdHandlerMgr::getInstance());
 }
 
-TEST(CmdHandlerMgr, TheFeatureHandlersAreEnlistedInTheirFixedOrder) {
-    const std::vector<std::string> order = {
-        "ChatCmdHandler",     "FubenCmdHandler", "LoginCmdHandler",    "OtherCmdHandler",
-        "PropertyCmdHandler", "PvpCmdHandler",   "RelationCmdHandler", "SocialCmdHandler"};
-    std::vector<std::string> found;
-    for (const SubCmdHandler* handler : CmdHandlerMgr::getInstance()->handlers()) {
-        const std::string name = testsupport::dynamicTypeName(handler);
-        if (std::find(order.begin(), order.end(), name) != order.end()) found.push_back(name);
-    }
-    ASSERT_FALSE(found.empty());
-    std::vector<std::string> expected;
-    for (const std::string& name : order)
-        if (std::count(found.begin(), found.end(), name) != 0) expected.push_back(name);
-    EXPECT_EQ(found, expected);
+TEST(CmdHandlerMgr, AHandlerEnlistedAfterTheTableComesLastAndOnce) {
+    ProbeHandler* const enlisted = &probe();
+    installCommandHandlers();
+    const auto& list = CmdHandlerMgr::getInstance()->handlers();
+    EXPECT_EQ(std::count(list.begin(), list.end(), enlisted), 1);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back(), enlisted);
 }
 
 class Registration : public testsupport::HandlerFixture {
 protected:
     void SetUp() override {
-        initsBefore = gProbe.inits;
+        initsBefore = probe().inits;
         HandlerFixture::SetUp();
     }
     int initsBefore = 0;
 };
 
 TEST_F(Registration, BuildingTheConnectionRunsEveryInitAndItsCallbacksAreReached) {
-    EXPECT_EQ(gProbe.inits, initsBefore + 1);
+    EXPECT_EQ(probe().inits, initsBefore + 1);
     EXPECT_EQ(receive(testsupport::CmdBytes(Cmd::stUserVerifyVerCmd::ID, 9)), 1);
-    EXPECT_EQ(gProbe.lastSize, 9u);
+    EXPECT_EQ(probe().lastSize, 9u);
     receive(testsupport::CmdBytes(Cmd::stProtoMessage_Lua::ID, 9));
-    EXPECT_EQ(gProbe.replacedCalls, 0);
+    EXPECT_EQ(probe().replacedCalls, 0);
 }
 
 TEST_F(Registration, RefreshHelpersReachScreensByName) {

@@ -15,16 +15,16 @@
 #include <vector>
 
 #include "config/configrecords.h"
-#include "handler/activityscreencalls.h"
-#include "handler/guildscreencalls.h"
-#include "handler/pvpscreencalls.h"
+#include "handler/activityscreenhooks.h"
+#include "handler/guildscreenhooks.h"
+#include "handler/pvpscreenhooks.h"
 #include "handlerfixture.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/dungeonfakes.h"
-#include "manager/features/featurescreencalls.h"
+#include "manager/features/featurescreenhooks.h"
 #include "manager/features/othersmanager.h"
 #include "manager/features/rewardmanager.h"
-#include "manager/social/arenabattlecalls.h"
+#include "manager/social/arenabattlehooks.h"
 #include "manager/social/pvpusermanager.h"
 #include "net/protocarrier.h"
 #include "net/screenparams.h"
@@ -39,12 +39,12 @@ using Log = std::vector<std::string>;
 // (which screens exist and are shown), its overlays, the activity, PvP and guild screens, the
 // player bar and the battle. Each call is written into one ordered log.
 class FeatureScreens : public UiHooks,
-                       public OverlayCalls,
-                       public ActivityScreenCalls,
-                       public PvpScreenCalls,
-                       public GuildScreenCalls,
-                       public FeatureScreenCalls,
-                       public ArenaBattleCalls {
+                       public OverlayHooks,
+                       public ActivityScreenHooks,
+                       public PvpScreenHooks,
+                       public GuildScreenHooks,
+                       public FeatureScreenHooks,
+                       public ArenaBattleHooks {
 public:
     // --- the screen framework
     void show(const std::string& name, int zOrder, const ScreenParams* params) override {
@@ -177,18 +177,18 @@ public:
         rewards = dungeontest::freshInstance<RewardManager>();
         config::corps() = config::corps_t();
         UiHooks::install(&screens);
-        OverlayCalls::install(&screens);
-        ActivityScreenCalls::install(&screens);
-        PvpScreenCalls::install(&screens);
-        GuildScreenCalls::install(&screens);
-        FeatureScreenCalls::install(&screens);
-        ArenaBattleCalls::install(&screens);
+        OverlayHooks::install(&screens);
+        ActivityScreenHooks::install(&screens);
+        PvpScreenHooks::install(&screens);
+        GuildScreenHooks::install(&screens);
+        FeatureScreenHooks::install(&screens);
+        ArenaBattleHooks::install(&screens);
     }
     void TearDown() override {
-        ActivityScreenCalls::install(nullptr);
-        PvpScreenCalls::install(nullptr);
-        GuildScreenCalls::install(nullptr);
-        FeatureScreenCalls::install(nullptr);
+        ActivityScreenHooks::install(nullptr);
+        PvpScreenHooks::install(nullptr);
+        GuildScreenHooks::install(nullptr);
+        FeatureScreenHooks::install(nullptr);
         config::corps() = config::corps_t();
         rewards.reset();
         others.reset();

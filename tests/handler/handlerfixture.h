@@ -1,6 +1,7 @@
-// A connection per test with every feature handler registered (building the connection runs
-// their `init`), the screens and player-data hooks faked, and a way to hand it received
-// gateway commands as the receive pump does: through cmd_msg_parse, in phase 5.
+// A connection per test with every feature handler registered (the handlers' table enlisted as
+// the start-up does, then building the connection runs their `init`), the screens and player-data
+// hooks faked, and a way to hand it received gateway commands as the receive pump does: through
+// cmd_msg_parse, in phase 5.
 #pragma once
 
 #include <google/protobuf/message.h>
@@ -11,6 +12,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "handler/commandhandlers.h"
 #include "net/connectionfixture.h"
 #include "net/gamestate.h"
 #include "net/protocarrier.h"
@@ -52,6 +54,7 @@ private:
 class HandlerFixture : public ConnectionFixture {
 protected:
     void SetUp() override {
+        installCommandHandlers();
         ConnectionFixture::SetUp();
         state().setState(GameState::InGame);
     }

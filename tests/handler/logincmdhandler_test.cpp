@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "handler/logincalls.h"
+#include "handler/loginhooks.h"
 #include "handlerfixture.h"
 #include "manager/features/guidemanager.h"
 #include "manager/player/gatewaysender.h"
@@ -30,7 +30,7 @@ using testsupport::CmdBytes;
 
 namespace {
 
-class FakeLoginCalls : public LoginCalls {
+class FakeLoginHooks : public LoginHooks {
 public:
     void resumeTimerCounter() override { calls.push_back("resumeTimerCounter"); }
     void sendStatisticsHttpPost(int code, const std::string& extra) override {
@@ -74,19 +74,20 @@ protected:
     // The stored settings the login writes go to a folder of this test, not the working one.
     testsupport::WritableFolder writable;
     void SetUp() override {
-        LoginCalls::install(&shell);
+        LoginHooks::install(&shell);
         resetPlayer();
+        installCommandHandlers();
         LoopbackLoginFixture::SetUp();
     }
     void TearDown() override {
         LoopbackLoginFixture::TearDown();
-        LoginCalls::install(nullptr);
+        LoginHooks::install(nullptr);
     }
     bool received(const std::string& prefix, size_t count) {
         return pumpUntil([&] { return peer->recordsStartingWith(prefix).size() >= count; });
     }
 
-    FakeLoginCalls shell;
+    FakeLoginHooks shell;
 };
 
 TEST_F(LoginPeersTest, TheUserDataEndsTheLoginFillsThePlayerAndRequestsTheRest) {
@@ -199,7 +200,7 @@ protected:
     // The stored settings the login writes go to a folder of this test, not the working one.
     testsupport::WritableFolder writable;
     void SetUp() override {
-        LoginCalls::install(&shell);
+        LoginHooks::install(&shell);
         resetPlayer();
         HandlerFixture::SetUp();
         GatewaySender::install(&sender);
@@ -207,7 +208,7 @@ protected:
     void TearDown() override {
         GatewaySender::install(nullptr);
         HandlerFixture::TearDown();
-        LoginCalls::install(nullptr);
+        LoginHooks::install(nullptr);
     }
     std::vector<uint16_t> sentIds() const {
         std::vector<uint16_t> ids;
@@ -215,7 +216,7 @@ protected:
             ids.push_back(static_cast<uint16_t>(cmd[0] | cmd[1] << 8));
         return ids;
     }
-    FakeLoginCalls shell;
+    FakeLoginHooks shell;
     testsupport::RecordingSender sender;
 };
 

@@ -16,14 +16,14 @@
 #include "config/table_manager.h"
 #include "engine/base/ref.h"
 #include "engine/scene/notificationcenter.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "handler/showcardpara.h"
 #include "handlerfixture.h"
 #include "manager/cards/heromanager.h"
 #include "manager/cards/propertymanager.h"
 #include "manager/dungeon/fubenenduimanager.h"
 #include "manager/dungeon/fubenmanager.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/dungeonfakes.h"
 #include "manager/features/guidemanager.h"
 #include "manager/features/othersmanager.h"
@@ -77,7 +77,7 @@ private:
 };
 
 // Showing a screen creates it and makes it visible in `ui`.
-class LoggingOverlay : public OverlayCalls {
+class LoggingOverlay : public OverlayHooks {
 public:
     LoggingOverlay(Log& log, LoggingUi& ui) : log_(log), ui_(ui) {}
     void showScreen(const std::string& name, int zOrder, const ScreenParams* params,
@@ -104,7 +104,7 @@ private:
     LoggingUi& ui_;
 };
 
-class LoggingScreens : public ReplyScreenCalls {
+class LoggingScreens : public ReplyScreenHooks {
 public:
     explicit LoggingScreens(Log& log) : log_(log) {}
     void setComponentParam(const std::string& name, const ScreenParams& params) override {
@@ -201,8 +201,8 @@ protected:
         tasks = dungeontest::freshInstance<TaskManager>();
         others = dungeontest::freshInstance<OthersManager>();
         UiHooks::install(&ui);
-        OverlayCalls::install(&overlay);
-        ReplyScreenCalls::install(&screens);
+        OverlayHooks::install(&overlay);
+        ReplyScreenHooks::install(&screens);
         ScreenHooks::install(&screenHooks);
         GatewaySender::install(&sender);
         for (const char* name : {"onFreshEquipTaskRedPoint", "onFreshFragmentRedPoint"})
@@ -210,7 +210,7 @@ protected:
     }
     void TearDown() override {
         probes.clear();
-        ReplyScreenCalls::install(nullptr);
+        ReplyScreenHooks::install(nullptr);
         ScreenHooks::install(nullptr);
         others.reset();
         tasks.reset();

@@ -12,16 +12,16 @@
 
 #include "config/configrecords.h"
 #include "config/table_manager.h"
-#include "manager/dungeon/battlecalls.h"
 #include "manager/dungeon/fubenenduimanager.h"
 #include "manager/dungeon/fubenmanager.h"
-#include "manager/dungeon/mainscreencalls.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/mainscreenhooks.h"
+#include "manager/dungeon/overlayhooks.h"
+#include "manager/dungeon/questbattlehooks.h"
 #include "manager/features/guidemanager.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "manager/player/shellcalls.h"
-#include "manager/social/arenabattlecalls.h"
+#include "manager/player/shellhooks.h"
+#include "manager/social/arenabattlehooks.h"
 #include "manager/social/armymanager.h"
 #include "manager/social/athleticsmanager.h"
 #include "manager/social/chatdatamanager.h"
@@ -63,7 +63,7 @@ public:
     std::vector<int> reminders;
 };
 
-class RecordingOverlay : public OverlayCalls {
+class RecordingOverlay : public OverlayHooks {
 public:
     void showScreen(const std::string& name, int zOrder, const ScreenParams* params,
                     bool last) override {
@@ -97,7 +97,7 @@ public:
     std::vector<std::string> notices;
 };
 
-class RecordingScreens : public MainScreenCalls {
+class RecordingScreens : public MainScreenHooks {
 public:
     void updateQuestSectionList() override { calls.push_back("updateQuestSectionList"); }
     bool hasSectionUI() override { return sectionUI; }
@@ -132,13 +132,13 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingBattle : public BattleCalls {
+class RecordingBattle : public QuestBattleHooks {
 public:
     void startBattle(uint32_t questId) override { started.push_back(int(questId)); }
     std::vector<int> started;
 };
 
-class RecordingArena : public ArenaBattleCalls {
+class RecordingArena : public ArenaBattleHooks {
 public:
     bool canBattle() override { return allowed; }
     void startBattle(int questId, BaseUserPtr opponent, int battleType) override {
@@ -152,7 +152,7 @@ public:
     BaseUserPtr opponent;
 };
 
-class RecordingShell : public ShellCalls {
+class RecordingShell : public ShellHooks {
 public:
     void playEffectMusicBySoundID(int soundId) override { sounds.push_back(soundId); }
     std::vector<int> sounds;
@@ -196,20 +196,20 @@ public:
         config::remindstring() = config::remindstring_t();
         config::globalset() = config::globalset_t();
         UiHooks::install(&ui);
-        OverlayCalls::install(&overlay);
-        MainScreenCalls::install(&screens);
-        BattleCalls::install(&battle);
-        ArenaBattleCalls::install(&arenaBattle);
-        ShellCalls::install(&shell);
+        OverlayHooks::install(&overlay);
+        MainScreenHooks::install(&screens);
+        QuestBattleHooks::install(&battle);
+        ArenaBattleHooks::install(&arenaBattle);
+        ShellHooks::install(&shell);
         GatewaySender::install(&sender);
     }
     ~DungeonWorld() {
         UiHooks::install(nullptr);
-        OverlayCalls::install(nullptr);
-        MainScreenCalls::install(nullptr);
-        BattleCalls::install(nullptr);
-        ArenaBattleCalls::install(nullptr);
-        ShellCalls::install(nullptr);
+        OverlayHooks::install(nullptr);
+        MainScreenHooks::install(nullptr);
+        QuestBattleHooks::install(nullptr);
+        ArenaBattleHooks::install(nullptr);
+        ShellHooks::install(nullptr);
         GatewaySender::install(nullptr);
         config::remindstring() = config::remindstring_t();
         config::globalset() = config::globalset_t();

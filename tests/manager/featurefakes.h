@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "manager/features/featurescreencalls.h"
-#include "manager/features/paycalls.h"
+#include "manager/features/featurescreenhooks.h"
+#include "manager/features/payhooks.h"
 #include "net/uihooks.h"
 
 namespace managertest {
@@ -35,7 +35,7 @@ public:
     std::vector<int> reminders;
 };
 
-class FakeScreens : public FeatureScreenCalls {
+class FakeScreens : public FeatureScreenHooks {
 public:
     void updateMailNum() override { calls.push_back("updateMailNum"); }
     void showActivityBtn() override { calls.push_back("showActivityBtn"); }
@@ -52,7 +52,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class FakePay : public PayCalls {
+class FakePay : public PayHooks {
 public:
     bool get_openPayViewLock() override { return locked; }
     void set_openPayViewLock(bool value) override { locked = value; }
@@ -64,13 +64,13 @@ class FeatureFakes {
 public:
     FeatureFakes() {
         UiHooks::install(&ui);
-        FeatureScreenCalls::install(&screens);
-        PayCalls::install(&pay);
+        FeatureScreenHooks::install(&screens);
+        PayHooks::install(&pay);
     }
     ~FeatureFakes() {
         UiHooks::install(nullptr);
-        FeatureScreenCalls::install(nullptr);
-        PayCalls::install(nullptr);
+        FeatureScreenHooks::install(nullptr);
+        PayHooks::install(nullptr);
     }
     FeatureFakes(const FeatureFakes&) = delete;
     FeatureFakes& operator=(const FeatureFakes&) = delete;

@@ -24,14 +24,14 @@
 #include "manager/cards/heromanager.h"
 #include "manager/cards/itemmanager.h"
 #include "manager/cards/propertymanager.h"
-#include "manager/dungeon/battlecalls.h"
+#include "manager/dungeon/questbattlehooks.h"
+#include "manager/player/alerthooks.h"
 #include "manager/player/basedatamanager.h"
 #include "manager/player/gameconfig.h"
 #include "manager/player/gamedata.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "manager/player/screencalls.h"
-#include "manager/player/shellcalls.h"
+#include "manager/player/shellhooks.h"
 #include "net/connectionfakes.h"
 #include "net/gametime.h"
 #include "net/recordingsender.h"
@@ -88,7 +88,7 @@ private:
     std::map<std::string, std::string> values_;
 };
 
-class RecordingScreens : public ScreenCalls {
+class RecordingScreens : public AlertHooks {
 public:
     void showAlert(const std::string& name, int zOrder, const ScreenParams* params) override {
         alerts.push_back(name + "@" + std::to_string(zOrder) + " mode " +
@@ -101,13 +101,13 @@ public:
     std::vector<std::string> needs;
 };
 
-class RecordingBattle : public BattleCalls {
+class RecordingBattle : public QuestBattleHooks {
 public:
     void startBattle(uint32_t questId) override { quests.push_back(questId); }
     std::vector<uint32_t> quests;
 };
 
-class RecordingShell : public ShellCalls {
+class RecordingShell : public ShellHooks {
 public:
     void setHaveLogined(bool logined) override { calls.push_back(logined ? "logined" : "out"); }
     void sendRoleLevelUp() override { calls.push_back("levelup"); }
@@ -172,16 +172,16 @@ public:
             config = dungeontest::freshInstance<gameconfig>();
         }
         UiHooks::install(&ui);
-        ScreenCalls::install(&screens);
-        BattleCalls::install(&battle);
-        ShellCalls::install(&shell);
+        AlertHooks::install(&screens);
+        QuestBattleHooks::install(&battle);
+        ShellHooks::install(&shell);
         GatewaySender::install(&sender);
     }
     ~PlayerWorld() {
         UiHooks::install(nullptr);
-        ScreenCalls::install(nullptr);
-        BattleCalls::install(nullptr);
-        ShellCalls::install(nullptr);
+        AlertHooks::install(nullptr);
+        QuestBattleHooks::install(nullptr);
+        ShellHooks::install(nullptr);
         GatewaySender::install(nullptr);
         config::globalset() = config::globalset_t();
     }

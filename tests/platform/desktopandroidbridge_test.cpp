@@ -10,7 +10,7 @@
 
 #include "engine/io/fileutils.h"
 #include "platform/androidbridge.h"
-#include "platform/androidnatives.h"
+#include "platform/androidnativehooks.h"
 #include "platform/desktop/calllog.h"
 #include "writable_folder.h"
 
@@ -147,7 +147,7 @@ TEST_F(DesktopBridge, CallsFromSeveralThreadsAreAllRecorded) {
 namespace {
 
 // The library's natives as the stand-in calls them: each login answer's texts.
-class RecordingNatives : public platform::AndroidNatives {
+class RecordingNatives : public platform::AndroidNativeHooks {
 public:
     void loginPlatformOK(const LoginTexts& texts) override { logins.push_back(texts); }
     void openPayViewOK() override { ++payViewsDone; }
@@ -159,7 +159,7 @@ class PlatformLoginView : public DesktopBridge {
 protected:
     void TearDown() override {
         DesktopAndroidBridge::shared().setPlatformAccount(std::nullopt);
-        platform::AndroidNatives::install(nullptr);
+        platform::AndroidNativeHooks::install(nullptr);
         DesktopBridge::TearDown();
     }
     bool openLoginView() {
@@ -170,13 +170,13 @@ protected:
 };
 
 TEST_F(PlatformLoginView, AnswersWithTheFixtureAccountAsThePlatformsLoginReportsIt) {
-    platform::AndroidNatives::install(&natives_);
+    platform::AndroidNativeHooks::install(&natives_);
     DesktopAndroidBridge::shared().setPlatformAccount(
         DesktopAndroidBridge::PlatformAccount{"demo", "90001", "tok:en-1"});
     EXPECT_TRUE(openLoginView());
     // The account first, its id second, the token sixth (the order of Platform.loginPlatformOK).
-    const platform::AndroidNatives::LoginTexts expected = {"demo", "90001",    "", "",
-                                                           "",     "tok:en-1", "", ""};
+    const platform::AndroidNativeHooks::LoginTexts expected = {"demo", "90001",    "", "",
+                                                               "",     "tok:en-1", "", ""};
     ASSERT_EQ(natives_.logins.size(), 1u);
     EXPECT_EQ(natives_.logins[0], expected);
     // The call is recorded with its own arguments; the token is in no record.
@@ -193,7 +193,7 @@ TEST_F(PlatformLoginView, AnswersNothingWithoutAnAccountOrSomebodyToAnswer) {
     };
     for (const Case c : {Case{false, true}, Case{true, false}, Case{false, false}}) {
         natives_.logins.clear();
-        platform::AndroidNatives::install(c.natives ? &natives_ : nullptr);
+        platform::AndroidNativeHooks::install(c.natives ? &natives_ : nullptr);
         if (c.account) {
             DesktopAndroidBridge::shared().setPlatformAccount(
                 DesktopAndroidBridge::PlatformAccount{"demo", "90001", "token"});
@@ -213,7 +213,7 @@ TEST_F(PlatformLoginView, ThePayViewIsRecordedAndReportedDone) {
     for (const bool answered : {true, false}) {
         natives_.payViewsDone = 0;
         CallLog::bridge().clear();
-        platform::AndroidNatives::install(answered ? &natives_ : nullptr);
+        platform::AndroidNativeHooks::install(answered ? &natives_ : nullptr);
         EXPECT_TRUE(bridge_.callVoid(kMainActivity, "openPlatformPayView",
                                      "(ILjava/lang/String;Ljava/lang/String;)V",
                                      {600, "60钻", "productId=p,charid=1,zone_id=2"}));

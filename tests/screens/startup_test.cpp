@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "handler/guildscreencalls.h"
-#include "handler/replyscreencalls.h"
+#include "handler/guildscreenhooks.h"
+#include "handler/replyscreenhooks.h"
 #include "net/screenhooks.h"
 #include "net/screenparams.h"
 #include "screens/startup/screensstartup.h"
@@ -34,7 +34,7 @@ TEST_F(ScreensWiring, ReplyParametersReachTheNamedScreenAsItsOwnCopy) {
     ScreenParams params;
     params.intParam = 7;
     params.stringParam = "reward";
-    ReplyScreenCalls::get().setComponentParam("ui_stargift", params);
+    ReplyScreenHooks::get().setComponentParam("ui_stargift", params);
     params.intParam = 8;  // the screen holds a copy, not the caller's values
 
     UICompoment* screen = UIManager::sharedDirector()->getUICompomentPtrByName("ui_stargift");
@@ -45,7 +45,7 @@ TEST_F(ScreensWiring, ReplyParametersReachTheNamedScreenAsItsOwnCopy) {
     EXPECT_EQ(block->getScreenParams().stringParam, "reward");
 
     // A screen that was never built gets nothing and nothing breaks.
-    ReplyScreenCalls::get().setComponentParam("ui_login_server", params);
+    ReplyScreenHooks::get().setComponentParam("ui_login_server", params);
     EXPECT_EQ(UIManager::sharedDirector()->getUICompomentPtrByName("ui_login_server"), nullptr);
 }
 
@@ -53,7 +53,7 @@ TEST_F(ScreensWiring, GuildRemoveTakesTheScreenOffTheManager) {
     registerScreen("ui_gang_home", "home");
     UIManager::sharedDirector()->show("ui_gang_home", 0, nullptr, false);
     ASSERT_NE(UIManager::sharedDirector()->getUICompomentPtrByName("ui_gang_home"), nullptr);
-    GuildScreenCalls::get().remove("ui_gang_home");
+    GuildScreenHooks::get().remove("ui_gang_home");
     EXPECT_EQ(UIManager::sharedDirector()->getUICompomentPtrByName("ui_gang_home"), nullptr);
     runFrames(10);
     const std::vector<std::string> journal = take();

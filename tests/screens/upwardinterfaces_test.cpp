@@ -4,19 +4,21 @@
 // (tools/check-upward-interfaces.py holds the two to each other).
 #include <gtest/gtest.h>
 
-#include "handler/activityscreencalls.h"
-#include "handler/guildscreencalls.h"
-#include "handler/logincalls.h"
-#include "handler/pvpscreencalls.h"
-#include "handler/replyscreencalls.h"
-#include "manager/dungeon/battlecalls.h"
-#include "manager/dungeon/mainscreencalls.h"
-#include "manager/dungeon/overlaycalls.h"
-#include "manager/features/featurescreencalls.h"
-#include "manager/features/paycalls.h"
-#include "manager/player/screencalls.h"
-#include "manager/player/shellcalls.h"
-#include "manager/social/arenabattlecalls.h"
+#include "app/preloaderhooks.h"
+#include "handler/activityscreenhooks.h"
+#include "handler/cmdhandlermgr.h"
+#include "handler/guildscreenhooks.h"
+#include "handler/loginhooks.h"
+#include "handler/pvpscreenhooks.h"
+#include "handler/replyscreenhooks.h"
+#include "manager/dungeon/mainscreenhooks.h"
+#include "manager/dungeon/overlayhooks.h"
+#include "manager/dungeon/questbattlehooks.h"
+#include "manager/features/featurescreenhooks.h"
+#include "manager/features/payhooks.h"
+#include "manager/player/alerthooks.h"
+#include "manager/player/shellhooks.h"
+#include "manager/social/arenabattlehooks.h"
 #include "nak2000/widgets/nak_soundhooks.h"
 #include "net/battlehooks.h"
 #include "net/confighooks.h"
@@ -24,9 +26,10 @@
 #include "net/playerdatahooks.h"
 #include "net/screenhooks.h"
 #include "net/uihooks.h"
-#include "platform/androidnatives.h"
+#include "platform/androidnativehooks.h"
 #include "screens/startup/gamestartup.h"
-#include "ui/overlaylayouts.h"
+#include "ui/overlaylayouthooks.h"
+#include "ui/uidatamanagerhooks.h"
 
 namespace {
 
@@ -39,30 +42,38 @@ const InstalledInterface kStartUpInstalls[] = {
     // The connection's (net/).
     {"BattleHooks", &BattleHooks::isInstalled},
     {"ConfigHooks", &ConfigHooks::isInstalled},
-    {"FeatureHandlerHooks", &FeatureHandlerHooks::isInstalled},
+    // The feature handlers' list, with the eight handlers of its table.
+    {"FeatureHandlerHooks",
+     [] {
+         return &FeatureHandlerHooks::get() == CmdHandlerMgr::getInstance() &&
+                CmdHandlerMgr::getInstance()->handlers().size() == 8;
+     }},
     {"PlayerDataHooks", &PlayerDataHooks::isInstalled},
     {"ScreenHooks", &ScreenHooks::isInstalled},
     {"UiHooks", &UiHooks::isInstalled},
     // The handlers' (handler/).
-    {"ActivityScreenCalls", &ActivityScreenCalls::isInstalled},
-    {"GuildScreenCalls", &GuildScreenCalls::isInstalled},
-    {"LoginCalls", &LoginCalls::isInstalled},
-    {"PvpScreenCalls", &PvpScreenCalls::isInstalled},
-    {"ReplyScreenCalls", &ReplyScreenCalls::isInstalled},
+    {"ActivityScreenHooks", &ActivityScreenHooks::isInstalled},
+    {"GuildScreenHooks", &GuildScreenHooks::isInstalled},
+    {"LoginHooks", &LoginHooks::isInstalled},
+    {"PvpScreenHooks", &PvpScreenHooks::isInstalled},
+    {"ReplyScreenHooks", &ReplyScreenHooks::isInstalled},
     // The player data's and the feature managers' (manager/).
-    {"ArenaBattleCalls", &ArenaBattleCalls::isInstalled},
-    {"BattleCalls", &BattleCalls::isInstalled},
-    {"FeatureScreenCalls", &FeatureScreenCalls::isInstalled},
-    {"MainScreenCalls", &MainScreenCalls::isInstalled},
-    {"OverlayCalls", &OverlayCalls::isInstalled},
-    {"PayCalls", &PayCalls::isInstalled},
-    {"ScreenCalls", &ScreenCalls::isInstalled},
-    {"ShellCalls", &ShellCalls::isInstalled},
+    {"ArenaBattleHooks", &ArenaBattleHooks::isInstalled},
+    {"QuestBattleHooks", &QuestBattleHooks::isInstalled},
+    {"FeatureScreenHooks", &FeatureScreenHooks::isInstalled},
+    {"MainScreenHooks", &MainScreenHooks::isInstalled},
+    {"OverlayHooks", &OverlayHooks::isInstalled},
+    {"PayHooks", &PayHooks::isInstalled},
+    {"AlertHooks", &AlertHooks::isInstalled},
+    {"ShellHooks", &ShellHooks::isInstalled},
     // The widget library's (nak2000/) and the screen framework's (ui/).
     {"NAK_SoundHooks", &nak2000::NAK_SoundHooks::isInstalled},
-    {"OverlayLayouts", &OverlayLayouts::isInstalled},
+    {"OverlayLayoutHooks", &OverlayLayoutHooks::isInstalled},
+    {"UIDataManagerHooks", &UIDataManagerHooks::isInstalled},
     // The Android side's natives (platform/).
-    {"AndroidNatives", [] { return platform::AndroidNatives::installed() != nullptr; }},
+    {"AndroidNativeHooks", &platform::AndroidNativeHooks::isInstalled},
+    // The application shell's own (app/).
+    {"PreloaderHooks", &PreloaderHooks::isInstalled},
 };
 
 TEST(UpwardInterfaces, InstalledAtStartUp) {

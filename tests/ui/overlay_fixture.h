@@ -14,7 +14,7 @@
 #include "nak2000/widgets/nak_label.h"
 #include "ui/globalanimationmanager.h"
 #include "ui/globaltimercountermanager.h"
-#include "ui/overlaylayouts.h"
+#include "ui/overlaylayouthooks.h"
 #include "ui/scrolldownnotifymanager.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/scrollnotifymanager.h"
@@ -25,7 +25,7 @@ namespace uitest {
 
 inline const std::string kUis = std::string(KESRA_TEST_DATA_DIR) + "/uis";
 
-class TestLayouts : public OverlayLayouts {
+class TestLayouts : public OverlayLayoutHooks {
 public:
     nak2000::NAK_UIContainer* createAlert() override {
         nak2000::NAK_UINode* layout = open("UI_alert.xml");
@@ -63,7 +63,7 @@ private:
 // Puts the overlays on `root` in the root scene's order; `off` takes them away.
 inline void overlaysOn(engine::Node* root, TestLayouts* layouts) {
     engine::LabelTTF::setDefaultFontFile(enginetest::kCJKFont);
-    OverlayLayouts::install(layouts);
+    OverlayLayoutHooks::install(layouts);
     ScrollMessageManager::sharedDirector()->init(root);
     ScrollUpNotifyManager::sharedDirector()->init(root);
     ScrollDownNotifyManager::sharedDirector()->init(root);
@@ -78,7 +78,7 @@ inline void overlaysOff() {
     ScrollDownNotifyManager::sharedDirector()->detach();
     ScrollUpNotifyManager::sharedDirector()->detach();
     ScrollMessageManager::sharedDirector()->detach();
-    OverlayLayouts::install(nullptr);
+    OverlayLayoutHooks::install(nullptr);
     TestLayouts::drop();
     engine::LabelTTF::setDefaultFontFile("");
 }

@@ -79,7 +79,7 @@ TEST_F(OverlayTest, TheProbeSeesAToastOnlyWhileItsLayoutShowsTheText) {
     toasts()->setVisible(true);
     runFrames(2 * kSecond);
     EXPECT_FALSE(uiprobe::toastShows("网络连接不稳定"));
-    OverlayLayouts::install(nullptr);
+    OverlayLayoutHooks::install(nullptr);
     ScrollMessageManager::sharedDirector()->show("bare");
     EXPECT_EQ(toasts()->getChildrenCount(), 1);
     EXPECT_FALSE(uiprobe::toastShows("bare"));

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "manager/dungeon/overlaycalls.h"
-#include "manager/player/screencalls.h"
+#include "manager/dungeon/overlayhooks.h"
+#include "manager/player/alerthooks.h"
 #include "nak2000/widgets/nak_label.h"
 #include "overlay_fixture.h"
 #include "proto/message.pb.h"
@@ -224,8 +224,8 @@ TEST_F(UIDataScreensTest, ExperienceAloneIsAToastWithoutTheScreen) {
 
 TEST_F(UIDataScreensTest, ThePlayerDataReachesThePromptAndTheRewardScreen) {
     installScreenFramework();
-    installUIDataManagerCalls();
-    ScreenCalls::get().showNeedAlter(2, 1234);
+    installUIDataManagerHooks();
+    AlertHooks::get().showNeedAlter(2, 1234);
     UICompoment* prompt = screen("ui_needalter");
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->getComponentParam()->getIntParam(), 2);
@@ -233,12 +233,12 @@ TEST_F(UIDataScreensTest, ThePlayerDataReachesThePromptAndTheRewardScreen) {
 
     msg::reward_data reward;
     addHero(reward, 1001, 1);
-    OverlayCalls::get().showRewardDataManyItem(reward);
+    OverlayHooks::get().showRewardDataManyItem(reward);
     EXPECT_NE(screen("ui_manyitem"), nullptr);
 
-    uninstallUIDataManagerCalls();
+    uninstallUIDataManagerHooks();
     UIManager::sharedDirector()->remove("ui_needalter");
-    ScreenCalls::get().showNeedAlter(3, 1);  // only logs now
+    AlertHooks::get().showNeedAlter(3, 1);  // only logs now
     EXPECT_EQ(screen("ui_needalter"), nullptr);
     uninstallScreenFramework();
 }

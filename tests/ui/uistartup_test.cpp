@@ -1,5 +1,5 @@
-// The wiring: through the connection's UiHooks and the player data's ScreenCalls and
-// OverlayCalls, screens are shown with their blocks (the OK handler runs the caller's code),
+// The wiring: through the connection's UiHooks and the player data's AlertHooks and
+// OverlayHooks, screens are shown with their blocks (the OK handler runs the caller's code),
 // alerts land on the alert layer, toasts and reminders appear, notices reach the lower bar;
 // without the wiring every call only logs.
 #include "ui/uistartup.h"
@@ -13,15 +13,16 @@
 #include "ccbext/animateactionmanager.h"
 #include "ccbext/animatenode.h"
 #include "config/configrecords.h"
-#include "manager/dungeon/overlaycalls.h"
-#include "manager/features/featurescreencalls.h"
+#include "manager/dungeon/overlayhooks.h"
+#include "manager/features/featurescreenhooks.h"
+#include "manager/player/alerthooks.h"
 #include "manager/player/maincharacter.h"
-#include "manager/player/screencalls.h"
 #include "net/gamestate.h"
 #include "net/uihooks.h"
 #include "overlay_fixture.h"
 #include "support/temp_folder.h"
 #include "ui/screenparamspara.h"
+#include "ui/uidatamanagerhooks.h"
 #include "ui/uiobjectlayer.h"
 #include "ui_fixture.h"
 
@@ -38,7 +39,7 @@ protected:
     }
     void TearDown() override {
         uninstallScreenFramework();
-        setUIDataManagerCalls({});
+        UIDataManagerHooks::install(nullptr);
         uitest::overlaysOff();
         config::remindstring() = config::remindstring_t();
         UiTest::TearDown();
@@ -82,7 +83,7 @@ TEST_F(StartupTest, AlertsGoOnTheAlertLayer) {
     UiHooks::get().showAlert("ui_loading", 10000);
     ScreenParams params;
     params.intParam = 13;
-    ScreenCalls::get().showAlert("ui_choisebox", 1000, &params);
+    AlertHooks::get().showAlert("ui_choisebox", 1000, &params);
     engine::Node* alerts = UIManager::sharedDirector()->getLayer()->getAlertNode();
     EXPECT_EQ(UIManager::sharedDirector()->getUICompomentPtrByName("ui_loading")->getParent(),
               alerts);
@@ -94,13 +95,13 @@ TEST_F(StartupTest, AlertsGoOnTheAlertLayer) {
 TEST_F(StartupTest, ThePlayerDataShowsAndHidesScreens) {
     registerScreen("ui_announcement_net_version", "notice");
     registerScreen("ui_mainbutton", "button");
-    OverlayCalls::get().showScreen("ui_announcement_net_version", 1000, nullptr, true);
-    OverlayCalls::get().showScreen("ui_mainbutton", 0, nullptr, false);
+    OverlayHooks::get().showScreen("ui_announcement_net_version", 1000, nullptr, true);
+    OverlayHooks::get().showScreen("ui_mainbutton", 0, nullptr, false);
     EXPECT_EQ(UiHooks::get().getCurrentComponentName(), "ui_announcement_net_version");
-    OverlayCalls::get().hideAllExcept("ui_mainbutton");
+    OverlayHooks::get().hideAllExcept("ui_mainbutton");
     EXPECT_FALSE(UiHooks::get().isShow("ui_announcement_net_version"));
     EXPECT_TRUE(UiHooks::get().isShow("ui_mainbutton"));
-    OverlayCalls::get().hideAllComponent();
+    OverlayHooks::get().hideAllComponent();
     EXPECT_FALSE(UiHooks::get().isShow("ui_mainbutton"));
 }
 
@@ -122,7 +123,7 @@ TEST_F(StartupTest, AMainScreenEffectIsAddedToTheMainScreenWhenItIsOfItsClass) {
               0);
 
     // No main screen: nothing is made.
-    OverlayCalls::get().addMainScreenEffect(ccbi, "GoldDropNode", 10, 20);
+    OverlayHooks::get().addMainScreenEffect(ccbi, "GoldDropNode", 10, 20);
 
     registerScreen("ui_mainUI", "main");
     UiHooks::get().show("ui_mainUI", -100, nullptr);
@@ -130,11 +131,11 @@ TEST_F(StartupTest, AMainScreenEffectIsAddedToTheMainScreenWhenItIsOfItsClass) {
     ASSERT_NE(main, nullptr);
     const int before = main->getChildrenCount();
     // A class other than the file's root, and a file that is not there: nothing is added.
-    OverlayCalls::get().addMainScreenEffect(ccbi, "BoxDropDownNode", 10, 20);
-    OverlayCalls::get().addMainScreenEffect(folder.path() + "none.ccbi", "GoldDropNode", 10, 20);
+    OverlayHooks::get().addMainScreenEffect(ccbi, "BoxDropDownNode", 10, 20);
+    OverlayHooks::get().addMainScreenEffect(folder.path() + "none.ccbi", "GoldDropNode", 10, 20);
     EXPECT_EQ(main->getChildrenCount(), before);
 
-    OverlayCalls::get().addMainScreenEffect(ccbi, "GoldDropNode", 10, 20);
+    OverlayHooks::get().addMainScreenEffect(ccbi, "GoldDropNode", 10, 20);
     ASSERT_EQ(main->getChildrenCount(), before + 1);
     auto* node = dynamic_cast<AnimateNode*>(main->getChildren().back());
     ASSERT_NE(node, nullptr);
@@ -148,7 +149,7 @@ TEST_F(StartupTest, ToastsRemindersAndNotices) {
     UiHooks::get().showToast("hello");
     UiHooks::get().showReminder(42);
     EXPECT_EQ(ScrollMessageManager::sharedDirector()->getToastNode()->getChildrenCount(), 2);
-    OverlayCalls::get().addDownNotify("<p><text>line</text></p>", 101);
+    OverlayHooks::get().addDownNotify("<p><text>line</text></p>", 101);
     // Played at once: the bar is busy with it.
     EXPECT_TRUE(ScrollDownNotifyManager::sharedDirector()->isBusy());
     EXPECT_NE(
@@ -157,17 +158,25 @@ TEST_F(StartupTest, ToastsRemindersAndNotices) {
 }
 
 TEST_F(StartupTest, UIDataManagerOperationsGoWhereTheyAreSet) {
-    int kindSeen = 0;
-    setUIDataManagerCalls({[&](int kind, uint32_t) { kindSeen = kind; }, nullptr});
-    ScreenCalls::get().showNeedAlter(3, 500);
-    EXPECT_EQ(kindSeen, 3);
+    struct Recording : UIDataManagerHooks {
+        void showNeedAlter(int kind, uint32_t amount) override {
+            kindSeen = kind;
+            amountSeen = amount;
+        }
+        int kindSeen = 0;
+        uint32_t amountSeen = 0;
+    } recording;
+    UIDataManagerHooks::install(&recording);
+    AlertHooks::get().showNeedAlter(3, 500);
+    EXPECT_EQ(recording.kindSeen, 3);
+    EXPECT_EQ(recording.amountSeen, 500u);
 }
 
 TEST(StartupUnwired, EveryCallOnlyLogs) {
     uninstallScreenFramework();
     ::testing::internal::CaptureStderr();
     UiHooks::get().showToast("x");
-    ScreenCalls::get().showAlert("ui_choisebox", 1, nullptr);
+    AlertHooks::get().showAlert("ui_choisebox", 1, nullptr);
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("ScrollMessageManager::show is not wired"), std::string::npos);
     EXPECT_NE(log.find("UIManager::showAlert is not wired"), std::string::npos);
@@ -179,7 +188,7 @@ namespace {
 
 // Counts the summon screen's count-down refreshes, which the activity tick asks for every
 // step while "ui_summon" shows.
-class CountingFeatureCalls : public FeatureScreenCalls {
+class CountingFeatureHooks : public FeatureScreenHooks {
 public:
     void showFreeColdDownTime() override { ++steps; }
     int steps = 0;
@@ -188,8 +197,8 @@ public:
 TEST_F(StartupTest, TheClockStepsOncePerSecondOnlyInGameWithARole) {
     registerScreen("ui_summon", "summon");
     UiHooks::get().show("ui_summon", 0, nullptr);
-    CountingFeatureCalls calls;
-    FeatureScreenCalls::install(&calls);
+    CountingFeatureHooks calls;
+    FeatureScreenHooks::install(&calls);
     GameState::getInstance()->setState(GameState::InGame);
     MainCharacter::getInstance()->noRole = false;
 
@@ -213,7 +222,7 @@ TEST_F(StartupTest, TheClockStepsOncePerSecondOnlyInGameWithARole) {
     EXPECT_EQ(calls.steps, 3);
 
     GameState::getInstance()->setState(GameState::Idle);
-    FeatureScreenCalls::install(nullptr);
+    FeatureScreenHooks::install(nullptr);
 }
 
 }  // namespace

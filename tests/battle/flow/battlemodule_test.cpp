@@ -22,10 +22,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/touch.h"
 #include "engine/text/labelttf.h"
-#include "manager/dungeon/battlecalls.h"
 #include "manager/dungeon/fubenmanager.h"
+#include "manager/dungeon/questbattlehooks.h"
 #include "manager/player/maincharacter.h"
-#include "manager/social/arenabattlecalls.h"
+#include "manager/social/arenabattlehooks.h"
 #include "net/battlehooks.h"
 #include "scene_fixture.h"
 #include "support/temp_folder.h"
@@ -199,22 +199,22 @@ TEST_F(BattleModuleTest, TheDisplaysButtonsReachTheScene) {
 TEST_F(BattleModuleTest, TheLowerLayersCallsReachTheModuleOnceInstalled) {
     // Installed when the library loaded; a test before may have put the logging objects back.
     installBattleHooks();
-    EXPECT_TRUE(ArenaBattleCalls::get().canBattle());
-    BattleCalls::get().startBattle(kQuest);
-    EXPECT_FALSE(ArenaBattleCalls::get().canBattle());
+    EXPECT_TRUE(ArenaBattleHooks::get().canBattle());
+    QuestBattleHooks::get().startBattle(kQuest);
+    EXPECT_FALSE(ArenaBattleHooks::get().canBattle());
     BattleModule* module = BattleModule::getBattleModule();
     ASSERT_NE(module, nullptr);
     BattleHooks::get().endBattle();
     EXPECT_TRUE(module->isEnding());
     frames(12);
-    EXPECT_TRUE(ArenaBattleCalls::get().canBattle());
+    EXPECT_TRUE(ArenaBattleHooks::get().canBattle());
 
     // A type that is no battle type is refused.
     for (int type : {0, 1, 12, -3}) {
-        ArenaBattleCalls::get().startBattle(kOpponentQuestId, std::make_shared<BaseUser>(), type);
-        EXPECT_TRUE(ArenaBattleCalls::get().canBattle()) << type;
+        ArenaBattleHooks::get().startBattle(kOpponentQuestId, std::make_shared<BaseUser>(), type);
+        EXPECT_TRUE(ArenaBattleHooks::get().canBattle()) << type;
     }
-    ArenaBattleCalls::get().startBattle(kOpponentQuestId, std::make_shared<BaseUser>(),
+    ArenaBattleHooks::get().startBattle(kOpponentQuestId, std::make_shared<BaseUser>(),
                                         kArenaBattle);
     ASSERT_NE(BattleModule::getBattleModule(), nullptr);
     EXPECT_EQ(BattleModule::getBattleModule()->getBattleType(), kArenaBattle);

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "battleflow/battleresult_rig.h"
-#include "handler/guildscreencalls.h"
+#include "handler/guildscreenhooks.h"
 #include "manager/dungeon/battletypes.h"
 #include "nak2000/python_table.h"
 #include "platform/desktop/calllog.h"
@@ -237,7 +237,7 @@ TEST_F(BattleReport, AnEquipmentHuntGoesBackToTheDungeonList) {
 }
 
 TEST_F(BattleReport, TheRobberysRewardReplyShowsTheResultRemembered) {
-    GuildScreenCalls::get().showBattleResult(11, true);
+    GuildScreenHooks::get().showBattleResult(11, true);
     runSeconds(2);
     ASSERT_TRUE(UIManager::sharedDirector()->isShow(kResult));
     EXPECT_EQ(screen()->getBattleType(), 11);

@@ -18,7 +18,7 @@
 #include "engine/scene/director.h"
 #include "engine/text/labelttf.h"
 #include "layouts/UI_failhandler.h"
-#include "manager/dungeon/battlecalls.h"
+#include "manager/dungeon/questbattlehooks.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/animation/nak_animation.h"
@@ -40,7 +40,7 @@ constexpr const char* kAdvice = "ui_failhandle";
 constexpr uint64_t kTutorialHero = 100000000;
 
 // Counts the tutorial battles asked for.
-class RecordingBattles : public BattleCalls {
+class RecordingBattles : public QuestBattleHooks {
 public:
     void startBattle(uint32_t questId) override { quests.push_back(questId); }
     std::vector<uint32_t> quests;
@@ -54,13 +54,13 @@ protected:
             ASSERT_TRUE(AnimateActionManager::getInstance()->init());
         }
         takeWorld();
-        previousBattles = &BattleCalls::get();
-        BattleCalls::install(&battles);
+        previousBattles = &QuestBattleHooks::get();
+        QuestBattleHooks::install(&battles);
         GatewaySender::install(&sender);
         previousKind = GlobleSession::instance()->resolutionType.load();
     }
     void TearDown() override {
-        BattleCalls::install(previousBattles);
+        QuestBattleHooks::install(previousBattles);
         GatewaySender::install(nullptr);
         GlobleSession::instance()->resolutionType = previousKind;
         MainCharacter::getInstance()->set_battlecards({});
@@ -81,7 +81,7 @@ protected:
 
     RecordingBattles battles;
     testsupport::RecordingSender sender;
-    BattleCalls* previousBattles = nullptr;
+    QuestBattleHooks* previousBattles = nullptr;
     int previousKind = 1;
 };
 

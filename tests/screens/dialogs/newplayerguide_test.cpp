@@ -15,7 +15,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/touchdispatcher.h"
 #include "layouts/UI_messagebox.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/features/guidemanager.h"
 #include "nak2000/widgets/nak_button.h"
 #include "screens/dialogs/newplayerguidecomponent.h"
@@ -95,7 +95,7 @@ protected:
     void openGuide() {
         NewPlayerGuideComponentParam block;
         block.setGuideID(kStep);
-        OverlayCalls::get().showScreen(kGuide, GuideManager::kOverlayZOrder, &block, false);
+        OverlayHooks::get().showScreen(kGuide, GuideManager::kOverlayZOrder, &block, false);
         runSeconds(1);
         engine::RecordingSoundBackend::clearJournal();
     }

@@ -12,10 +12,10 @@
 
 #include "dungeon/fubennormal_rig.h"
 #include "handler/msgsender.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "layouts/UI_fuben_cell.h"
 #include "layouts/UI_fuben_normal.h"
-#include "manager/features/featurescreencalls.h"
+#include "manager/features/featurescreenhooks.h"
 #include "manager/features/taskmanager.h"
 #include "net/gametime.h"
 #include "screens/dialogs/taskcomponent.h"
@@ -112,7 +112,7 @@ protected:
     bool coolDownAt(uint32_t at) {
         setServerClock(at);
         if (now() != at) return false;
-        FeatureScreenCalls::get().taskColdDown();
+        FeatureScreenHooks::get().taskColdDown();
         return now() == at;
     }
 
@@ -197,7 +197,7 @@ TEST_F(TaskTest, ARunAtTCountsDownToTPlus1800ThenShowsTheRunsLeft) {
     // The other row has no cool-down; it is drawn as before.
     EXPECT_EQ(statusOf(1), "R485 2");
     ASSERT_TRUE(coolDownAt(at + 1800) || now() > at + 1800);
-    FeatureScreenCalls::get().taskColdDown();
+    FeatureScreenHooks::get().taskColdDown();
     EXPECT_EQ(statusOf(0), "R485 2");
     // Cooled down: the go button hides the list and enters the quest's dungeon.
     touchGo(0);
@@ -284,7 +284,7 @@ TEST_F(TaskTest, ATaskReplyWhileTheListShowsRebuildsItAndCloseHidesIt) {
     ASSERT_EQ(shownIds().size(), 4u);
     // The reply's call as the property handler makes it.
     setTasks({task(16002, 1, 0, 0, 0, 5)});
-    ReplyScreenCalls::get().updateTaskInfo();
+    ReplyScreenHooks::get().updateTaskInfo();
     EXPECT_EQ(shownIds(), (std::vector<uint32_t>{16002}));
     EXPECT_EQ(statusOf(0), "R4832R44110");
     EXPECT_EQ(row(1), nullptr);

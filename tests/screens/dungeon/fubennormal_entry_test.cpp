@@ -17,8 +17,8 @@
 #include "dungeon/fubennormal_rig.h"
 #include "handler/msgsender.h"
 #include "layouts/UI_fuben_cell.h"
-#include "manager/dungeon/battlecalls.h"
-#include "manager/dungeon/mainscreencalls.h"
+#include "manager/dungeon/mainscreenhooks.h"
+#include "manager/dungeon/questbattlehooks.h"
 #include "net/gametime.h"
 #include "proto/message.pb.h"
 #include "screens/rewards/rewardboxparam.h"
@@ -27,7 +27,7 @@ namespace fubenentrytest {
 namespace {
 
 // The battle's start as the dungeon manager asks for it, recorded.
-class BattleStandIn : public BattleCalls {
+class BattleStandIn : public QuestBattleHooks {
 public:
     void startBattle(uint32_t questId) override { started.push_back(questId); }
     std::vector<uint32_t> started;
@@ -36,7 +36,7 @@ public:
 class FubenEntryTest : public screenstest::FubenListRig {
 protected:
     void TearDown() override {
-        BattleCalls::install(nullptr);
+        QuestBattleHooks::install(nullptr);
         FubenListRig::TearDown();
     }
 
@@ -348,7 +348,7 @@ TEST_F(FubenEntryTest, ATapOnTheLastCellsGoButtonEntersTheWorldsFirstLevel) {
 
 TEST_F(FubenEntryTest, AnAcceptedEntryReachesTheScreenForADigOrARaceElseStartsTheBattle) {
     BattleStandIn battle;
-    BattleCalls::install(&battle);
+    QuestBattleHooks::install(&battle);
     rows.journalRow("ui_randomfuben", "dig");
     rows.journalRow("ui_minutes", "race");
     showList();
@@ -426,7 +426,7 @@ TEST_F(FubenEntryTest, TheWorldsGatewayAcceptsTheFirstLevel) {
     // 10089 (level 1011 accepted) starts its battle.
     GatewaySender::install(nullptr);
     BattleStandIn battle;
-    BattleCalls::install(&battle);
+    QuestBattleHooks::install(&battle);
     logInToWorld();
     hideMainMenu();
     FubenManager* dungeons = FubenManager::getInstance();

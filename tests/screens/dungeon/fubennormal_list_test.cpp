@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "dungeon/fubennormal_rig.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "layouts/UI_fuben_cell.h"
 #include "layouts/UI_fuben_normal.h"
-#include "manager/dungeon/mainscreencalls.h"
+#include "manager/dungeon/mainscreenhooks.h"
 #include "nak2000/animation/nak_animation.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_scrollview.h"
@@ -479,11 +479,11 @@ TEST_F(FubenListTest, TheManagersCountDownWritesTheDiscoveryTimer) {
     EXPECT_FALSE(shown(timer));
     // Another level's timer, or a hidden list, changes nothing.
     timer->setVisible(true);
-    MainScreenCalls::get().setFubenCellTimer(1022, false, "");
+    MainScreenHooks::get().setFubenCellTimer(1022, false, "");
     EXPECT_TRUE(shown(timer));
     screenshot("fuben_normal_discovery_640x1136.png");
     list()->setVisible(false);
-    MainScreenCalls::get().setFubenCellTimer(1023, false, "");
+    MainScreenHooks::get().setFubenCellTimer(1023, false, "");
     EXPECT_TRUE(shown(timer));
 }
 
@@ -498,7 +498,7 @@ TEST_F(FubenListTest, TheSameLevelsAfterALevelRefreshTheCellsInPlace) {
     setLevels({{1011, 3, 0}, {1015, 1, 0}});
     const std::vector<FubenInfo*> after = FubenManager::getInstance()->getCanShowFubenList(
         FubenManager::getInstance()->currentSection);
-    ReplyScreenCalls::get().updateCellData(after);
+    ReplyScreenHooks::get().updateCellData(after);
     EXPECT_EQ(info(1011), "R437 0R438 6");
     EXPECT_EQ(badges(1011), std::vector<std::string>{"sao"});
     EXPECT_EQ(starsLit(1011), 3);

@@ -14,7 +14,7 @@
 #include "fubennormal_rig.h"
 #include "layouts/UI_minutes.h"
 #include "layouts/UI_randomfuben.h"
-#include "manager/dungeon/battlecalls.h"
+#include "manager/dungeon/questbattlehooks.h"
 #include "nak2000/animation/nak_actionanimation.h"
 #include "nak2000/python_table.h"
 #include "nak2000/richtext/cclabelttfextend.h"
@@ -31,7 +31,7 @@ namespace {
 constexpr const char* kRace = "ui_minutes";
 constexpr const char* kDig = "ui_randomfuben";
 
-class BattleStandIn : public BattleCalls {
+class BattleStandIn : public QuestBattleHooks {
 public:
     void startBattle(uint32_t questId) override { started.push_back(questId); }
     std::vector<uint32_t> started;
@@ -56,12 +56,12 @@ class RaceDigTest : public screenstest::FubenListRig {
 protected:
     void SetUp() override {
         FubenListRig::SetUp();
-        BattleCalls::install(&battle);
+        QuestBattleHooks::install(&battle);
     }
     void TearDown() override {
         for (const char* name : {kRace, kDig}) UIManager::sharedDirector()->remove(name);
         runFrames(10);
-        BattleCalls::install(nullptr);
+        QuestBattleHooks::install(nullptr);
         MainCharacter::getInstance()->setUserStatus(USER_STATUS_NORMAL);
         FubenListRig::TearDown();
     }

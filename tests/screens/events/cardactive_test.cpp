@@ -20,7 +20,7 @@
 #include "config/table_manager.h"
 #include "engine/text/labelbmfont.h"
 #include "eventscreens_rig.h"
-#include "handler/activityscreencalls.h"
+#include "handler/activityscreenhooks.h"
 #include "layouts/UI_cardactive.h"
 #include "layouts/UI_cardactive_cell.h"
 #include "nak2000/widgets/nak_button.h"
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(CardActiveTest, TheRankingReadsFromTheTopInTheServersOrder) {
     open();
-    ActivityScreenCalls::get().setActivityData(event(now() - 100, 3600, now() + 50));
+    ActivityScreenHooks::get().setActivityData(event(now() - 100, 3600, now() + 50));
     ASSERT_EQ(card()->numberOfCellsInTableView(nullptr), 3u);
     const char* byRow[] = {"Kestrel", "Heron", "Falcon"};  // row 0 at the bottom
     for (unsigned int idx = 0; idx < 3; ++idx) {
@@ -133,14 +133,14 @@ TEST_F(CardActiveTest, TheRankingReadsFromTheTopInTheServersOrder) {
     // A list of the same length refills the rows in place.
     msg::retCardDrawing again = event(now() - 100, 3600, now() + 50);
     again.mutable_rankdata(0)->set_name("Osprey");
-    ActivityScreenCalls::get().setActivityData(again);
+    ActivityScreenHooks::get().setActivityData(again);
     EXPECT_EQ(label(row(2)->getTxt_name()), "Osprey");
     for (int height : {960, 1136}) {
         useHeight(height);
         UIManager::sharedDirector()->remove(kCard);
         runFrames(10);
         open();
-        ActivityScreenCalls::get().setActivityData(event(now() - 100, 3600, now() + 50));
+        ActivityScreenHooks::get().setActivityData(event(now() - 100, 3600, now() + 50));
         runFrames(2);
         screenshot("events_cardactive_640x" + std::to_string(height) + ".png");
     }
@@ -161,7 +161,7 @@ TEST_F(CardActiveTest, TheCreationAsksForTheTipsAndTheTipsButtonAgain) {
 
 TEST_F(CardActiveTest, TheFreeDrawAtOneSecond) {
     open();
-    ActivityScreenCalls::get().setActivityData(event(now() - 100, 3600, now() + 1));
+    ActivityScreenHooks::get().setActivityData(event(now() - 100, 3600, now() + 1));
     EXPECT_EQ(card()->getFreeSecondsLeft(), 1);
     EXPECT_FALSE(freeButtonOn());
     passSeconds(1);
@@ -178,18 +178,18 @@ TEST_F(CardActiveTest, TheFreeDrawAtOneSecond) {
 
 TEST_F(CardActiveTest, AFreeDrawIsRefusedWhileWaitingAndSentWhenReady) {
     open();
-    ActivityScreenCalls::get().setActivityData(event(now() - 100, 3600, now() + 30));
+    ActivityScreenHooks::get().setActivityData(event(now() - 100, 3600, now() + 30));
     takeSent();
     toasts();
     card()->onTouchEndCompoment(card()->getLayout()->getMc_freebuy(), nullptr, nullptr);
     EXPECT_EQ(toasts(), (std::vector<std::string>{"免费抽卡时间未到！"}));
     EXPECT_TRUE(takeSent().empty());
-    ActivityScreenCalls::get().setActivityData(event(now() - 100, 3600, now()));
+    ActivityScreenHooks::get().setActivityData(event(now() - 100, 3600, now()));
     EXPECT_TRUE(freeButtonOn());
     card()->onTouchEndCompoment(card()->getLayout()->getMc_freebuy(), nullptr, nullptr);
     EXPECT_EQ(takeSent(), (std::vector<std::string>{request("free_draw")}));
     // The server's next free draw in an hour.
-    ActivityScreenCalls::get().setFreeStartTime(int32_t(now() + 3600));
+    ActivityScreenHooks::get().setFreeStartTime(int32_t(now() + 3600));
     EXPECT_EQ(card()->getFreeSecondsLeft(), 3600);
 }
 
@@ -234,7 +234,7 @@ TEST_F(CardActiveTest, TheQuestionMarkRepliesNamesCountsAndRules) {
         EXPECT_EQ(CardActive::getRewardName(k, data), names[size_t(k)]);
         EXPECT_EQ(CardActive::getRewardNum(k, data), counts[size_t(k)]);
     }
-    ActivityScreenCalls::get().updateTipsContent(data);
+    ActivityScreenHooks::get().updateTipsContent(data);
     runFrames(30);
     ASSERT_TRUE(shown("ui_tips"));
     EXPECT_EQ(tipsText(),
@@ -267,7 +267,7 @@ TEST_F(CardActiveTest, ARulesTextWithOtherConversionsIsShownAsItStands) {
     const std::string rules = notice->text;
     notice->text = "%d wins %s %n";
     open();
-    ActivityScreenCalls::get().updateTipsContent(data);
+    ActivityScreenHooks::get().updateTipsContent(data);
     runFrames(30);
     EXPECT_EQ(tipsText(), "%d wins %s %n");
     notice->text = rules;
@@ -275,7 +275,7 @@ TEST_F(CardActiveTest, ARulesTextWithOtherConversionsIsShownAsItStands) {
 
 TEST_F(CardActiveTest, TheEventEndsAtItsEndAlsoAfterTheBackground) {
     open();
-    ActivityScreenCalls::get().setActivityData(event(now() - 100, 102, now() + 3600));
+    ActivityScreenHooks::get().setActivityData(event(now() - 100, 102, now() + 3600));
     passSeconds(1);
     tick();
     EXPECT_EQ(label(card()->getLayout()->getTxt_timeleft()), "00:00:01");
@@ -284,7 +284,7 @@ TEST_F(CardActiveTest, TheEventEndsAtItsEndAlsoAfterTheBackground) {
     EXPECT_EQ(label(card()->getLayout()->getTxt_timeleft()), "R208");
     EXPECT_FALSE(OthersManager::getInstance()->cardDrawRunning);
     // Away for two hours: the first tick after shows the end.
-    ActivityScreenCalls::get().setActivityData(event(now() - 100, 3600, now() + 30));
+    ActivityScreenHooks::get().setActivityData(event(now() - 100, 3600, now() + 30));
     tick();
     EXPECT_TRUE(OthersManager::getInstance()->cardDrawRunning);
     passSeconds(7200);
@@ -293,13 +293,13 @@ TEST_F(CardActiveTest, TheEventEndsAtItsEndAlsoAfterTheBackground) {
     EXPECT_FALSE(OthersManager::getInstance()->cardDrawRunning);
     EXPECT_EQ(freeCaption(), "00:00:00");
     // An event over when its reply comes counts nothing.
-    ActivityScreenCalls::get().setActivityData(event(now() - 100, 50, now()));
+    ActivityScreenHooks::get().setActivityData(event(now() - 100, 50, now()));
     EXPECT_EQ(card()->getEventSecondsLeft(), 0);
 }
 
 TEST_F(CardActiveTest, TheHeroHeadAndTheBackButton) {
     open();
-    ActivityScreenCalls::get().setActivityData(event(now() - 100, 3600, now() + 50));
+    ActivityScreenHooks::get().setActivityData(event(now() - 100, 3600, now() + 50));
     card()->onTouchEndCompoment(card()->getLayout()->getMc_hero_head(), nullptr, nullptr);
     runFrames(30);
     EXPECT_TRUE(shown("ui_heroStarDetail"));

@@ -19,7 +19,7 @@
 #include "layouts/UI_sunshine.h"
 #include "layouts/UI_sunshine_begin.h"
 #include "layouts/UI_sunshine_cell.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "nak2000/widgets/nak_button.h"
 #include "nak2000/widgets/nak_scrollview.h"
 #include "nak2000/widgets/nak_uisprite.h"
@@ -405,7 +405,7 @@ TEST_F(SunshineTest, TheIconOpensItsTipsAndTheSaleGoesToTheCardOptionScreenAndBa
     // is asked for again.
     takeRequests();
     UIManager::sharedDirector()->hide("ui_equip_option");
-    OverlayCalls::get().showScreen(kShop, 359, nullptr, true);
+    OverlayHooks::get().showScreen(kShop, 359, nullptr, true);
     runSeconds(0.5f);
     EXPECT_TRUE(shop()->isVisible());
     EXPECT_EQ(shop()->getMode(), 1);

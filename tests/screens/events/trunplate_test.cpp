@@ -5,7 +5,7 @@
 // result 8 in 33) and its end request; the touches ignored while it runs; a step without an
 // entry; the count-down to the end (also when opened after it); the tips, the daily claim and
 // the recharge shortcut; and the world's gateway redrawing the dial through
-// ActivityScreenCalls::updateTrunplateData, the roll's end answered with the step drawn.
+// ActivityScreenHooks::updateTrunplateData, the roll's end answered with the step drawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -344,7 +344,7 @@ TEST_F(TrunplateTest, TheWorldsGatewayRedrawsTheDialAndAnswersTheRollsEnd) {
     showScreen(kScreen, 0, nullptr, UIManager::kComponentLayer, true);
     auto* screen = screenOf<TrunplateComponent>(kScreen);
     ASSERT_NE(screen, nullptr);
-    // The reply's handler redraws the shown dial through ActivityScreenCalls.
+    // The reply's handler redraws the shown dial through ActivityScreenHooks.
     ASSERT_TRUE(
         waitFor([] { return ScreenRig::textAt("ui_trun_plate/txt_time") == "R580 12 20 1 10"; }));
     EXPECT_EQ(text("txt_money"), "R582 30");

@@ -12,7 +12,7 @@
 #include "engine/text/labelbmfont.h"
 #include "handler/cmdhandlermgr.h"
 #include "handler/propertycmdhandler.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "items/compose_rig.h"
 #include "layouts/UI_equip_new.h"
 #include "layouts/UI_equipnew_getcell.h"
@@ -155,11 +155,11 @@ TEST_F(ArmyMaterial, TheOkButtonComesBackOnlyAtTheTop) {
     UI_equipnew_mixcell* mix = screen()->getMixCell();
     touch(mix->getMc_eatitem_0());  // the Shard
     ASSERT_EQ(screen()->getComposeStack().size(), 1u);
-    ReplyScreenCalls::get().retGangEquipCompose();
+    ReplyScreenHooks::get().retGangEquipCompose();
     runFrames(1);
     EXPECT_EQ(screen()->getShownTargetId(), kCore);
     EXPECT_FALSE(shown(panel()->getMc_ok()));
-    ReplyScreenCalls::get().retGangEquipCompose();
+    ReplyScreenHooks::get().retGangEquipCompose();
     runFrames(1);
     EXPECT_EQ(screen()->getViewState(), EquipComposeBase::kMainView);
     EXPECT_TRUE(shown(panel()->getMc_ok()));

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "guild_rig.h"
-#include "handler/guildscreencalls.h"
+#include "handler/guildscreenhooks.h"
 #include "layouts/UI_army_rob.h"
-#include "manager/social/arenabattlecalls.h"
+#include "manager/social/arenabattlehooks.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_uiloader.h"
 #include "net/cmdhandler.h"
@@ -41,7 +41,7 @@ constexpr const char* kWolves =
     "herolist { dwbaseid: 9993 qwthisid: 22103 level: 8 defence: 30 attack: 80 }";
 
 // The battle's start as the robbery asks for it.
-class RecordingBattle : public ArenaBattleCalls {
+class RecordingBattle : public ArenaBattleHooks {
 public:
     void startBattle(int questId, BaseUserPtr opponent, int battleType) override {
         started.push_back({questId, std::move(opponent), battleType});
@@ -62,10 +62,10 @@ protected:
         ArmyManager* army = ArmyManager::getInstance();
         army->setArmyInfo(fromText<corps::CorpsInfo>("id: 19001 name: \"Falcons\" level: 3"));
         army->setArmyInfoList(fromText<corps::RetCorpsList>(kList));
-        ArenaBattleCalls::install(&battle);
+        ArenaBattleHooks::install(&battle);
     }
     void TearDown() override {
-        ArenaBattleCalls::install(nullptr);
+        ArenaBattleHooks::install(nullptr);
         UIManager::sharedDirector()->remove(kRob);
         GuildRig::TearDown();
     }
@@ -203,8 +203,8 @@ TEST_F(ArmyRobTest, TheAcceptedRobberyStartsTheBattleAgainstTheDefenders) {
         "}"));
     showRob(kFarGuild);
     takeRequests();
-    EXPECT_TRUE(GuildScreenCalls::get().isArmyRobComponent());
-    GuildScreenCalls::get().beginBattle();
+    EXPECT_TRUE(GuildScreenHooks::get().isArmyRobComponent());
+    GuildScreenHooks::get().beginBattle();
     ASSERT_EQ(battle.started.size(), 1u);
     const RecordingBattle::Start& start = battle.started[0];
     EXPECT_EQ(start.questId, 10000);
@@ -239,7 +239,7 @@ TEST_F(ArmyRobTest, ATargetWithoutDefendersIsWonWithoutABattle) {
     EXPECT_EQ(takeRequests(), std::vector<std::string>{"corps.ReqSendFightResult 1: 3 2: 19004"});
     ASSERT_TRUE(tap("ui_army_rob/mc_all/btn_tipsclose"));
     EXPECT_EQ(UIManager::sharedDirector()->getUICompomentPtrByName(kRob), nullptr);
-    EXPECT_FALSE(GuildScreenCalls::get().isArmyRobComponent());
+    EXPECT_FALSE(GuildScreenHooks::get().isArmyRobComponent());
 }
 
 // Against the world's gateway (world.d/guildrob.json): the Wolves' defenders answered, the

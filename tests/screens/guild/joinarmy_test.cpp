@@ -13,7 +13,7 @@
 
 #include "engine/text/labelbmfont.h"
 #include "guild_rig.h"
-#include "handler/guildscreencalls.h"
+#include "handler/guildscreenhooks.h"
 #include "layouts/UI_gang_join.h"
 #include "layouts/UI_gang_join_cell.h"
 #include "nak2000/widgets/nak_button.h"
@@ -250,16 +250,16 @@ TEST_F(JoinArmyTest, PagingStepsThroughThePagesButNeverBeforeTheFirst) {
     EXPECT_EQ(takeRequests(), (std::vector<std::string>{"corps.ReqCorpsInfo 1: 1 2: 1",
                                                         "corps.ReqCorpsInfo 1: 2 2: 1"}));
     EXPECT_EQ(list()->getIndex(), 2);
-    // What the list reply asks through GuildScreenCalls.
-    GuildScreenCalls::get().setPageBtnState(true);
+    // What the list reply asks through GuildScreenHooks.
+    GuildScreenHooks::get().setPageBtnState(true);
     EXPECT_TRUE(list()->getLayout()->getMc_left()->isEnabled());
     EXPECT_TRUE(list()->getLayout()->getMc_left()->isTouchable());
     ASSERT_TRUE(tap("ui_gang_join/mc_left"));
     EXPECT_EQ(takeRequests(), std::vector<std::string>{"corps.ReqCorpsInfo 1: 1 2: 1"});
-    GuildScreenCalls::get().subIndex();
-    EXPECT_EQ(GuildScreenCalls::get().getIndex(), 0);
-    GuildScreenCalls::get().subIndex();
-    EXPECT_EQ(GuildScreenCalls::get().getIndex(), 0) << "never below 0";
+    GuildScreenHooks::get().subIndex();
+    EXPECT_EQ(GuildScreenHooks::get().getIndex(), 0);
+    GuildScreenHooks::get().subIndex();
+    EXPECT_EQ(GuildScreenHooks::get().getIndex(), 0) << "never below 0";
 
     // The create button opens the creation dialog; close hides the list, which removes it.
     list()->set_uiMode(JoinArmyComponent::kJoining);

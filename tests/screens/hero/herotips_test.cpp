@@ -10,11 +10,11 @@
 
 #include "ccbext/effectnodes.h"
 #include "engine/scene/notificationcenter.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "hero/hero_screen_rig.h"
 #include "nak2000/widgets/nak_button.h"
 #include "screens/common/cardselectcomponentpara.h"
-#include "screens/startup/installedcalls.h"
+#include "screens/startup/installedhooks.h"
 
 namespace herotest {
 namespace {
@@ -179,10 +179,10 @@ TEST_F(HeroTips, TheScreensObserversGoWithIt) {
 }
 
 TEST_F(HeroTips, TheReplysRefreshReachesTheScreen) {
-    EXPECT_FALSE(installedReplyScreenCalls().refreshHeroTips());
+    EXPECT_FALSE(installedReplyScreenHooks().refreshHeroTips());
     showHero();
     hero()->getLayout()->getMc_redpoint_upgrate()->setVisible(false);
-    EXPECT_TRUE(installedReplyScreenCalls().refreshHeroTips());
+    EXPECT_TRUE(installedReplyScreenHooks().refreshHeroTips());
     EXPECT_TRUE(shown(at("mc_redpoint_upgrate")));
 }
 

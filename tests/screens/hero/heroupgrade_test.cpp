@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ccbext/animateactionmanager.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "hero/hero_rig.h"
 #include "layouts/UI_newitem_upgrate.h"
 #include "layouts/UI_upgrate.h"
@@ -180,13 +180,13 @@ TEST_F(HeroUpgradeTest, AMoneyGainAfterThePromptTurnsTheCostWhite) {
     EXPECT_EQ(goldColour(), engine::Color3B(255, 0, 0));
     // Before the prompt a money change redraws nothing.
     money.money = 5000;
-    ReplyScreenCalls::get().refreshHeroUpgradeMoney();
+    ReplyScreenHooks::get().refreshHeroUpgradeMoney();
     EXPECT_EQ(goldColour(), engine::Color3B(255, 0, 0));
     money.money = 100;
     tapOk();
     ASSERT_TRUE(upgrade()->isMoneyPromptOpen());
     money.money = 5000;
-    ReplyScreenCalls::get().refreshHeroUpgradeMoney();
+    ReplyScreenHooks::get().refreshHeroUpgradeMoney();
     EXPECT_EQ(goldColour(), engine::Color3B(255, 255, 255));
 }
 

@@ -18,7 +18,7 @@
 
 #include "engine/scene/notificationcenter.h"
 #include "engine/text/labelbmfont.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "items/compose_rig.h"
 #include "layouts/UI_equip_new.h"
 #include "layouts/UI_equipnew_getcell.h"
@@ -400,14 +400,14 @@ TEST_F(EquipNew, TheNewCardStepsBackOneLevel) {
     ASSERT_EQ(screen()->getShownTargetId(), kCore);
     // The installed reply hook, as the card-gain reply calls it.
     giveItem(12111, kCore);
-    ReplyScreenCalls::get().retEquipCompose();
+    ReplyScreenHooks::get().retEquipCompose();
     runFrames(1);
     EXPECT_EQ(screen()->getShownTargetId(), kCharm);
     EXPECT_EQ(material(0)->getUIIntData(), 1);
     EXPECT_EQ(labelText(material(0), "txt_num"), "1/1");
     EXPECT_TRUE(screen()->getComposeStack().empty());
     giveItem(12112, kCharm);
-    ReplyScreenCalls::get().retEquipCompose();
+    ReplyScreenHooks::get().retEquipCompose();
     runFrames(1);
     EXPECT_EQ(screen()->getViewState(), EquipComposeBase::kMainView);
     EXPECT_EQ(okLabel(), "R159");

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/scene/notificationcenter.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "layouts/UI_equip_option.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
@@ -661,7 +661,7 @@ TEST_F(EquipOptionTest, TheReplyHooksCloseTheScreenAndGiveTheLevelBefore) {
     open(EquipOptionComponent::kModeHeroLevelUp, 50);
     option()->touchCard(61);
     MainCharacter::getInstance()->equipScreenValue = 7;
-    EXPECT_EQ(ReplyScreenCalls::get().equipOptionOldLevel(), 10);
+    EXPECT_EQ(ReplyScreenHooks::get().equipOptionOldLevel(), 10);
     ScreenHooks::get().onSubmitAction();
     runSeconds(1);
     UIManager* screens = UIManager::sharedDirector();

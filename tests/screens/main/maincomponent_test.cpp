@@ -9,11 +9,11 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/touchdispatcher.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "layouts/bigmap_pieces.h"
 #include "main_rig.h"
-#include "manager/dungeon/mainscreencalls.h"
-#include "manager/dungeon/overlaycalls.h"
+#include "manager/dungeon/mainscreenhooks.h"
+#include "manager/dungeon/overlayhooks.h"
 #include "manager/features/taskmanager.h"
 #include "nak2000/animation/nak_animation.h"
 #include "nak2000/widgets/nak_scrollview.h"
@@ -373,7 +373,7 @@ TEST_F(MainMapTest, TheSpecialSectionsSendTheirRequests) {
 TEST_F(MainMapTest, TheUpwardCallsReachThePointsAndTheEffectLandsOnTheMap) {
     showMap(960);
     setLevels({{1011, 1}, {1012, 1}, {1013, 1}, {1014, 1}, {1015, 1}});
-    MainScreenCalls& calls = MainScreenCalls::get();
+    MainScreenHooks& calls = MainScreenHooks::get();
     EXPECT_TRUE(calls.hasSectionUI());
     EXPECT_EQ(calls.sectionPointData("mc_point_60"),
               FubenManager::getInstance()->getSectionInfo(101));
@@ -386,7 +386,7 @@ TEST_F(MainMapTest, TheUpwardCallsReachThePointsAndTheEffectLandsOnTheMap) {
     EXPECT_NE(map()->getDiscoveryAnimations().at(101).running, nullptr);
     // The effect node the dungeon manager adds lands on the map screen.
     const size_t children = map()->getChildrenCount();
-    OverlayCalls::get().addMainScreenEffect("ccb/dituqizi_b.ccbi", "SoulLevelUp", 100, 200);
+    OverlayHooks::get().addMainScreenEffect("ccb/dituqizi_b.ccbi", "SoulLevelUp", 100, 200);
     EXPECT_EQ(map()->getChildrenCount(), children + 1);
 }
 
@@ -410,7 +410,7 @@ TEST_F(MainMapTest, AFinishedCommonTaskPlaysOnTheQuestBoardTwoSecondsLater) {
     task->set_finished(1);
     TaskManager::getInstance()->setTaskInfo(tasks);
 
-    ReplyScreenCalls::get().delayPlayCommTaskAnimation();
+    ReplyScreenHooks::get().delayPlayCommTaskAnimation();
     runSeconds(1.8f);
     EXPECT_EQ(map()->getTaskAnimation(), nullptr);
     for (int frame = 0; frame < 30 && map()->getTaskAnimation() == nullptr; ++frame) runFrames(1);
@@ -426,7 +426,7 @@ TEST_F(MainMapTest, AFinishedCommonTaskPlaysOnTheQuestBoardTwoSecondsLater) {
     // Played out, then asked again: a new animation takes the finished one's place.
     runSeconds(1);
     ASSERT_FALSE(first->isPlaying());
-    ReplyScreenCalls::get().delayPlayCommTaskAnimation();
+    ReplyScreenHooks::get().delayPlayCommTaskAnimation();
     runSeconds(2.1f);
     ASSERT_NE(map()->getTaskAnimation(), nullptr);
     EXPECT_EQ(marker->getChildrenCount(), markerChildren);
@@ -435,7 +435,7 @@ TEST_F(MainMapTest, AFinishedCommonTaskPlaysOnTheQuestBoardTwoSecondsLater) {
     runSeconds(1);
     nak2000::NAK_Animation* last = map()->getTaskAnimation();
     TaskManager::getInstance()->setTaskInfo(msg::user_task_info_list());
-    ReplyScreenCalls::get().delayPlayCommTaskAnimation();
+    ReplyScreenHooks::get().delayPlayCommTaskAnimation();
     runSeconds(2.1f);
     EXPECT_EQ(map()->getTaskAnimation(), last);
     EXPECT_FALSE(last->isPlaying());

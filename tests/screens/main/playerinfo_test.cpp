@@ -21,9 +21,9 @@
 #include "dialogs/choicebox_fixture.h"
 #include "engine/render/progresstimer.h"
 #include "engine/scene/notificationcenter.h"
-#include "handler/activityscreencalls.h"
+#include "handler/activityscreenhooks.h"
 #include "layouts/UI_info.h"
-#include "manager/features/featurescreencalls.h"
+#include "manager/features/featurescreenhooks.h"
 #include "manager/features/othersmanager.h"
 #include "manager/features/rewardmanager.h"
 #include "manager/player/gatewaysender.h"
@@ -592,25 +592,25 @@ TEST_F(PlayerInfoTest, TheLowerLayersHooksReachTheBar) {
     EXPECT_TRUE(shown(at("mc_mailnum")));
     EXPECT_EQ(textAt(at("mc_mailnum/txt_num")), "2");
     MailManager::getInstance()->clear_data();
-    FeatureScreenCalls::get().updateMailNum();
+    FeatureScreenHooks::get().updateMailNum();
     EXPECT_FALSE(shown(at("mc_mailnum")));
     // The daily-task badge: a plain badge for a count of 1 or more.
-    FeatureScreenCalls::get().updateOthersNum(3);
+    FeatureScreenHooks::get().updateOthersNum(3);
     EXPECT_TRUE(shown(at("mc_othersnum")));
     EXPECT_EQ(layout()->getMc_othersnum()->getTxt_num()->getString(), "");
-    FeatureScreenCalls::get().updateOthersNum(0);
+    FeatureScreenHooks::get().updateOthersNum(0);
     EXPECT_FALSE(shown(at("mc_othersnum")));
     // The new-player rewards: the button always, its badge for a count above 0.
-    FeatureScreenCalls::get().updateOthersNum1(0);
+    FeatureScreenHooks::get().updateOthersNum1(0);
     EXPECT_TRUE(shown(at("btn_rewards")));
     EXPECT_FALSE(shown(at("mc_othersnum1")));
-    FeatureScreenCalls::get().updateOthersNum1(1);
+    FeatureScreenHooks::get().updateOthersNum1(1);
     EXPECT_TRUE(shown(at("mc_othersnum1")));
-    FeatureScreenCalls::get().showActivityBtn();
+    FeatureScreenHooks::get().showActivityBtn();
     EXPECT_TRUE(shown(at("btn_others")));
-    ActivityScreenCalls::get().updateHotBuy(1);
+    ActivityScreenHooks::get().updateHotBuy(1);
     EXPECT_TRUE(shown(at("btn_hotbuy")));
-    ActivityScreenCalls::get().updateHotBuy(0);
+    ActivityScreenHooks::get().updateHotBuy(0);
     EXPECT_FALSE(shown(at("btn_hotbuy")));
 }
 

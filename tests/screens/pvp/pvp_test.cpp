@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "handler/pvpscreencalls.h"
-#include "handler/replyscreencalls.h"
+#include "handler/pvpscreenhooks.h"
+#include "handler/replyscreenhooks.h"
 #include "layouts/UI_pvp.h"
 #include "layouts/UI_pvp_cell.h"
 #include "layouts/UI_pvp_exchangecell.h"
@@ -84,7 +84,7 @@ protected:
             pvp()->getExchangeList().getContainer()->getChildByTag(1000 + index));
     }
     static void setInfo(std::array<uint32_t, 6> values) {
-        PvpScreenCalls::get().setUserInfoData(values);
+        PvpScreenHooks::get().setUserInfoData(values);
     }
     // A touch's begin and end on the widget, handed to the screen as the framework reports
     // them (for widgets the sample layouts draw under others).
@@ -144,10 +144,10 @@ TEST_F(PvpScreenTest, EachTabShowsItsListItsButtonAndItsTip) {
     EXPECT_EQ(textAt("ui_pvp/txt_info"), "R260 3 2 120");
     // The exploit tip follows the player's exploit, only on tab 3.
     MainCharacter::getInstance()->getPlayerBaseInfo().exploit = 40;
-    ReplyScreenCalls::get().setExchangeTip();
+    ReplyScreenHooks::get().setExchangeTip();
     EXPECT_EQ(textAt("ui_pvp/txt_info"), "R260 3 2 120");
     pvp()->setShowType(PVP_UI_TYPE_EXCHANGE);
-    ReplyScreenCalls::get().setExchangeTip();
+    ReplyScreenHooks::get().setExchangeTip();
     EXPECT_EQ(textAt("ui_pvp/txt_info"), "R26240");
 }
 
@@ -355,14 +355,14 @@ TEST_F(PvpScreenTest, ExchangeRowsShowTheGoodsAndWhatIsLeft) {
         }
         // One shard exchanged: 25021 has 2 of 3 left; 25024 exchanges the same item, so it
         // takes the VIP level 0 of 25021 and has 0 of 1 left; the crown needs VIP 20.
-        PvpScreenCalls::get().setExchangeTime(25101, 1);
-        PvpScreenCalls::get().updateExchange();
+        PvpScreenHooks::get().setExchangeTime(25101, 1);
+        PvpScreenHooks::get().updateExchange();
         const char* lines[] = {"Rune ShardR248 2", "Gold SackR248 1", "CrownR249 20",
                                "Rune ShardR248 0"};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(exchangeCell(i)->getTxt_name()->getString(), lines[i]) << i;
         screenshot("pvp_exchange_640x" + std::to_string(height) + ".png");
-        PvpScreenCalls::get().setExchangeTime(25101, 0);
+        PvpScreenHooks::get().setExchangeTime(25101, 0);
     }
 }
 
@@ -384,7 +384,7 @@ TEST_F(PvpScreenTest, AnExchangeChecksVipCountAndExploitInThisOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PvpScreenCalls::get().setExchangeTime(25101, c.used);
+        PvpScreenHooks::get().setExchangeTime(25101, c.used);
         MainCharacter::getInstance()->getPlayerBaseInfo().exploit = c.exploit;
         toasts();
         // The sample layouts draw the row's item over its exchange button, so the touch's end

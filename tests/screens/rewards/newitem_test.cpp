@@ -4,7 +4,7 @@
 // "Buckler" whose defence alone rises (50 to 80); tests/world/world.json: 1101 "Archer", 2003
 // "Helm"). Blocks come in both forms a sender gives: the random-card reply's (the connection's
 // ScreenParamsPara: mode, tips number, int, {type, base id}) and the card-gain reply's
-// showCardComponentPara through ReplyScreenCalls::showCardDisplay. Expected texts follow the
+// showCardComponentPara through ReplyScreenHooks::showCardDisplay. Expected texts follow the
 // reminder markers' rule: reminder 245 with n is "R245 n", 522 "R522", 523 "R523".
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "ccbext/buyfrontnode.h"
 #include "engine/audio/recordingsoundbackend.h"
 #include "engine/io/userdefault.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "handler/showcardpara.h"
 #include "layouts/UI_newitem.h"
 #include "manager/player/maincharacter.h"
@@ -200,7 +200,7 @@ void expectRows(const std::string& dump, const std::vector<std::string>& lines, 
 
 TEST_F(NewItemTest, AnUpgradedItemListsTheLevelAndOnlyTheValuesThatRose) {
     // Shown as the card-gain reply shows it, through the installed reply calls.
-    ReplyScreenCalls::get().showCardDisplay(upgradeBlock({{3, 0, 23001, 91, 92}}), 100, false);
+    ReplyScreenHooks::get().showCardDisplay(upgradeBlock({{3, 0, 23001, 91, 92}}), 100, false);
     runFrames(1);
     ASSERT_NE(reveal(), nullptr);
     EXPECT_TRUE(reveal()->getUpgradeBackground() && reveal()->getUpgradeBackground()->isVisible());
@@ -218,7 +218,7 @@ TEST_F(NewItemTest, AnUpgradedItemListsTheLevelAndOnlyTheValuesThatRose) {
     screenshot("newitem_upgrade_640x960.png");
 
     UIManager::sharedDirector()->hide(kReveal);
-    ReplyScreenCalls::get().showCardDisplay(upgradeBlock({{3, 0, 23002, 91, 92}}), 100, false);
+    ReplyScreenHooks::get().showCardDisplay(upgradeBlock({{3, 0, 23002, 91, 92}}), 100, false);
     runFrames(1);
     ASSERT_TRUE(waitClosable());
     expectRows(dump(kReveal), panelRow("txt_info_2", "R419", "50", "80"), true);
@@ -226,7 +226,7 @@ TEST_F(NewItemTest, AnUpgradedItemListsTheLevelAndOnlyTheValuesThatRose) {
 }
 
 TEST_F(NewItemTest, AnUpgradedHeroListsTheLevelAndBothValuesWhateverTheyAre) {
-    ReplyScreenCalls::get().showCardDisplay(upgradeBlock({{1, 0, 23101, 4, 5}}), 100, false);
+    ReplyScreenHooks::get().showCardDisplay(upgradeBlock({{1, 0, 23101, 4, 5}}), 100, false);
     runFrames(1);
     ASSERT_TRUE(waitClosable());
     const std::string all = dump(kReveal);
@@ -239,7 +239,7 @@ TEST_F(NewItemTest, AnUpgradedHeroListsTheLevelAndBothValuesWhateverTheyAre) {
 }
 
 TEST_F(NewItemTest, AnUpgradeWithoutLevelsPlaysNoSoundAndStillEndsClosable) {
-    ReplyScreenCalls::get().showCardDisplay(upgradeBlock({{1, 0, 23101, 0, 0}}), 100, false);
+    ReplyScreenHooks::get().showCardDisplay(upgradeBlock({{1, 0, 23101, 0, 0}}), 100, false);
     runFrames(1);
     ASSERT_TRUE(waitClosable());
     EXPECT_FALSE(shown("mc_info"));

@@ -10,7 +10,7 @@
 
 #include "engine/ui/controlbutton.h"
 #include "layouts/UI_communication.h"
-#include "manager/dungeon/mainscreencalls.h"
+#include "manager/dungeon/mainscreenhooks.h"
 #include "manager/social/chatdatamanager.h"
 #include "nak2000/richtext/ccmediaparagraph.h"
 #include "nak2000/richtext/ccmediatext.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "handler/msgsender.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "layouts/UI_friend.h"
 #include "layouts/UI_friend_activecell.h"
 #include "layouts/UI_friend_cell.h"
@@ -243,7 +243,7 @@ TEST_F(NewFriendTest, RequestsSearchAndTheActionPopup) {
     input->setText("Nobody");
     touch(screen()->getLayout()->getMc_searchbar()->getMc_search()->getBtn_search());
     EXPECT_EQ(takeRequests().size(), 1u);
-    ReplyScreenCalls::get().showSearchResult();
+    ReplyScreenHooks::get().showSearchResult();
     EXPECT_EQ(toasts(), std::vector<std::string>{"R44"});
     EXPECT_FALSE(screen()->isSearchShown());
     EXPECT_EQ(text(rowAt(0)->getTxt_name()), "Ann");

@@ -4,13 +4,13 @@
 // button of a passed floor with and without entries (the finish reward 10133), both lock
 // reasons joined by ",", the wave texts with and without challenges, a rebuild with fewer
 // floors holding the page within them, the fight steps in their order, the ranking request,
-// and the dungeon handler's refresh through ReplyScreenCalls.
+// and the dungeon handler's refresh through ReplyScreenHooks.
 #include <string>
 
 #include "engine/scene/director.h"
 #include "engine/scene/touchdispatcher.h"
 #include "engine/text/labelbmfont.h"
-#include "handler/replyscreencalls.h"
+#include "handler/replyscreenhooks.h"
 #include "layouts/UI_tower.h"
 #include "layouts/UI_tower_cell.h"
 #include "nak2000/widgets/nak_button.h"
@@ -245,7 +245,7 @@ TEST_F(TowerTest, TheDungeonHandlersRefreshReachesTheFloorShown) {
     showPage(2);
     EXPECT_EQ(goText(), "R564 3");
     setFloor(1103, 20, 0);
-    ReplyScreenCalls::get().updateFubenInfo();
+    ReplyScreenHooks::get().updateFubenInfo();
     EXPECT_EQ(goText(), "R563");
     EXPECT_FALSE(goEnabled());
 }
