@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GENERATOR = os.path.join(ROOT, "handler", "gen_layouts.py")
+GENERATOR = os.path.join(ROOT, "net", "gen_layouts.py")
 COMMANDS = os.path.join(ROOT, "net", "commands.def")
 
 
