@@ -4,7 +4,6 @@
 
 #include "config/orvconfig.h"
 #include "engine/base/log.h"
-#include "handler/layouts.h"
 #include "handler/loginhooks.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/features/guidemanager.h"
@@ -14,6 +13,7 @@
 #include "manager/social/armymanager.h"
 #include "net/cmdhandler.h"
 #include "net/gamestate.h"
+#include "net/layouts.h"
 #include "net/uihooks.h"
 
 using namespace std::placeholders;

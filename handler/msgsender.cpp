@@ -6,9 +6,9 @@
 #include "config/configrecords.h"
 #include "config/table_manager.h"
 #include "engine/base/log.h"
-#include "handler/layouts.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
+#include "net/layouts.h"
 #include "platform/mobclickcpp.h"
 
 namespace {

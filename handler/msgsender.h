@@ -1,6 +1,6 @@
 // The one place where screens, managers and the battle turn a player's action into a gateway
 // request: one operation per request, no state of its own. Fixed-layout requests are laid out
-// by the builders of handler/layouts.def; protobuf requests travel in the carrier 10001. Both
+// by the builders of net/layouts.def; protobuf requests travel in the carrier 10001. Both
 // go out through GatewaySender (the connection unless a test installs another sender), which
 // keeps a request for later while the link is down. Requests that spend the premium
 // currency are also reported to the analytics SDK, at once, whether or not the request went

@@ -1,8 +1,8 @@
 // The connection's own callbacks: the carrier, the gateway's login failure, and the replies
 // about heroes, items, mail, charging and the shop that it applies to the player data and
-// the screens. Every field is read through the checked reader; a command shorter than its
-// layout, or a body that runs past it or does not parse, is dropped (false) before anything
-// is changed.
+// the screens. Every reply is read whole by its generated reader (Ret::<name> of
+// net/layouts.def); a command shorter than its layout, or a body that runs past it or does
+// not parse, is dropped (false) before anything is changed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/notificationcenter.h"
 #include "net/cmdhandler.h"
-#include "net/cmdreader.h"
+#include "net/layouts.h"
 #include "net/loginfailtext.h"
 #include "net/playerdatahooks.h"
 #include "net/protocarrier.h"
@@ -79,11 +79,10 @@ bool CmdHandler::on_stProtoMessage(const Cmd::stProtoMessage* cmd, unsigned size
 
 bool CmdHandler::on_stServerReturnLoginFailedCmd(const Cmd::stServerReturnLoginFailedCmd* cmd,
                                                  unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const int reason = reader.u8(6);
-    if (!reader.ok()) return false;
-    engine::log("网关登陆失败 %d", reason);
-    ui().showToast(LoginFailText::get(reason));
+    Ret::stServerReturnLoginFailedCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    engine::log("网关登陆失败 %d", int(reply.reason));
+    ui().showToast(LoginFailText::get(reply.reason));
     return true;
 }
 
@@ -99,21 +98,17 @@ bool CmdHandler::on_stReturnAllMemberUserCmd(const Cmd::stReturnAllMemberUserCmd
 
 bool CmdHandler::on_stReturnSettingResultUserCmd(const Cmd::stReturnSettingResultUserCmd* cmd,
                                                  unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint64_t leader = reader.u64(6);
-    if (!reader.ok()) return false;
-    player().set_leadercard(leader);
+    Ret::stReturnSettingResultUserCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    player().set_leadercard(reply.leader);
     return true;
 }
 
 bool CmdHandler::on_stSettingMemberCardUserCmd(const Cmd::stSettingMemberCardUserCmd* cmd,
                                                unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const int count = reader.i8(6);
-    std::vector<uint64_t> cards;
-    for (int i = 0; i < count; ++i) cards.push_back(reader.u64(7 + 8 * i));
-    if (!reader.ok()) return false;
-    player().set_battlecards(cards);
+    Ret::stSettingMemberCardUserCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    player().set_battlecards(reply.cards);
     if (ui().isShow("ui_select") && ui().exists("ui_select")) {
         ui().hide("ui_select");
         ui().show("ui_hero", 0, nullptr);
@@ -124,19 +119,16 @@ bool CmdHandler::on_stSettingMemberCardUserCmd(const Cmd::stSettingMemberCardUse
 }
 
 bool CmdHandler::on_stRetHeroTakeItem(const Cmd::stRetHeroTakeItem* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t result = reader.u8(6);
-    const uint64_t hero = reader.u64(7);
-    const uint64_t item = reader.u64(15);
-    const uint64_t previousOwner = reader.u64(23);
-    const uint16_t slot = reader.u16(31);
-    if (!reader.ok()) return false;
+    Ret::stRetHeroTakeItem reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint64_t hero = reply.hero;
+    const uint64_t item = reply.item;
 
     const int64_t attackBefore = player().getAttByThisid(hero);
     const int64_t defenceBefore = player().getDefByThisid(hero);
-    if (result == 1) {
-        if (previousOwner != 0) player().romove_item_from_hero(previousOwner, item);
-        player().set_item_to_hero(hero, item, slot);
+    if (reply.result == 1) {
+        if (reply.previous != 0) player().romove_item_from_hero(reply.previous, item);
+        player().set_item_to_hero(hero, item, reply.slot);
     }
     const int64_t attackAfter = player().getAttByThisid(hero);
     const int64_t defenceAfter = player().getDefByThisid(hero);
@@ -158,30 +150,25 @@ bool CmdHandler::on_stRetRandomBuyHero(const Cmd::stRetRandomBuyHero*, unsigned)
 }
 
 bool CmdHandler::on_stReturnCounterData(const Cmd::stReturnCounterData* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    std::vector<uint32_t> counters;
-    for (uint32_t i = 0; i < 10; ++i) counters.push_back(reader.u32(6 + 4 * i));
-    if (!reader.ok()) return false;
-    player().setSummonCounters(counters);
+    Ret::stReturnCounterData reply;
+    if (!reply.read(cmd, size)) return false;
+    player().setSummonCounters(std::vector<uint32_t>(reply.counters.begin(), reply.counters.end()));
     if (ui().isShow("ui_summon")) post("onUpdateShop");
     return true;
 }
 
 bool CmdHandler::on_stRetSunShineItem(const Cmd::stRetSunShineItem* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint32_t value = reader.u32(6);
-    msg::pack_sunshine_item items;
-    if (!reader.message(10, Qar::CmdReader::Length32, items) || !reader.ok()) return false;
-    player().setSunShineItemInfo(value, items);
+    Ret::stRetSunShineItem reply;
+    if (!reply.read(cmd, size)) return false;
+    player().setSunShineItemInfo(reply.value, reply.items);
     if (ui().isShow("ui_sunshine")) ui().updateComponent("ui_sunshine");
     return true;
 }
 
 bool CmdHandler::on_stRetShopBuyLimitInfo(const Cmd::stRetShopBuyLimitInfo* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    msg::shop_buy_limit limits;
-    if (!reader.message(6, Qar::CmdReader::Length32, limits)) return false;
-    player().setShopBuyLimit(limits);
+    Ret::stRetShopBuyLimitInfo reply;
+    if (!reply.read(cmd, size)) return false;
+    player().setShopBuyLimit(reply.limits);
     if (ui().isShow("ui_shopbuy")) post("onUpdateShopBuy");
     return true;
 }
@@ -232,11 +219,11 @@ std::vector<ScreenParams::Card> rewardCards(const msg::reward_data& reward) {
 
 bool CmdHandler::on_stRetRandomCardByUseProp(const Cmd::stRetRandomCardByUseProp* cmd,
                                              unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t kind = reader.u8(6);
-    const uint8_t displayNumber = reader.u8(7);
-    auto reward = std::make_shared<msg::reward_data>();
-    if (!reader.message(8, Qar::CmdReader::Length32, *reward) || !reader.ok()) return false;
+    Ret::stRetRandomCardByUseProp reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint8_t kind = reply.kind;
+    const uint8_t displayNumber = reply.display;
+    auto reward = std::make_shared<msg::reward_data>(std::move(reply.reward));
 
     ScreenParams params;
     switch (kind) {
@@ -290,9 +277,9 @@ bool CmdHandler::on_stRetRandomCardByUseProp(const Cmd::stRetRandomCardByUseProp
 
 bool CmdHandler::on_stRetHeroUpgradeQuality(const Cmd::stRetHeroUpgradeQuality* cmd,
                                             unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint64_t hero = reader.u64(6);
-    if (!reader.ok()) return false;
+    Ret::stRetHeroUpgradeQuality reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint64_t hero = reply.hero;
     player().setUpgradedHero(hero);
     ui().show("ui_newitem_upgrade", 0, nullptr);
     if (ui().exists("ui_upgrade")) screens().updateRetInfo(hero);
@@ -301,14 +288,12 @@ bool CmdHandler::on_stRetHeroUpgradeQuality(const Cmd::stRetHeroUpgradeQuality* 
 }
 
 bool CmdHandler::on_stAddMail(const Cmd::stAddMail* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
+    Ret::stAddMail reply;
+    if (!reply.read(cmd, size)) return false;
     NewMail mail;
-    mail.kind = reader.u8(6);
-    mail.category = reader.u8(7);
-    const uint8_t* body = nullptr;
-    uint32_t length = 0;
-    if (!reader.body(8, Qar::CmdReader::Length32, body, length) || !reader.ok()) return false;
-    mail.body.assign(reinterpret_cast<const char*>(body), length);
+    mail.kind = reply.kind;
+    mail.category = reply.category;
+    mail.body.assign(reinterpret_cast<const char*>(reply.body), reply.body_length);
     player().add_mail(mail);
     if (ui().isShow("ui_mail")) ui().update("ui_mail");
     return true;
@@ -316,11 +301,11 @@ bool CmdHandler::on_stAddMail(const Cmd::stAddMail* cmd, unsigned size) {
 
 bool CmdHandler::on_stReturnMailOperationCmd(const Cmd::stReturnMailOperationCmd* cmd,
                                              unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint16_t result = reader.u16(6);
-    const uint16_t operation = reader.u16(8);
-    const uint32_t mailId = reader.u32(10);
-    if (!reader.ok()) return false;
+    Ret::stReturnMailOperationCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint16_t result = reply.result;
+    const uint16_t operation = reply.operation;
+    const uint32_t mailId = reply.mail;
     switch (operation) {
         case 3:
         case 5:
@@ -344,19 +329,17 @@ bool CmdHandler::on_stReturnMailOperationCmd(const Cmd::stReturnMailOperationCmd
 }
 
 bool CmdHandler::on_stNotifyNewMail(const Cmd::stNotifyNewMail* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint16_t flag = reader.u16(6);
-    if (!reader.ok()) return false;
-    if (flag == 1) ui().showReminder(28);
+    Ret::stNotifyNewMail reply;
+    if (!reply.read(cmd, size)) return false;
+    if (reply.flag == 1) ui().showReminder(28);
     return true;
 }
 
 bool CmdHandler::on_stRetChargeInfoCmd(const Cmd::stRetChargeInfoCmd* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    msg::vip_get_step record;
-    if (!reader.message(6, Qar::CmdReader::Length32, record)) return false;
+    Ret::stRetChargeInfoCmd reply;
+    if (!reply.read(cmd, size)) return false;
     const int levelBefore = player().getCurrentVipLevel();
-    player().set_charge_info(record);
+    player().set_charge_info(reply.record);
     const int levelAfter = player().getCurrentVipLevel();
     // The first reply after the start brings the stored state, not a change the player made.
     if (levelAfter > levelBefore && chargeReplies_ != 1) {
@@ -373,12 +356,10 @@ bool CmdHandler::on_stRetChargeInfoCmd(const Cmd::stRetChargeInfoCmd* cmd, unsig
 }
 
 bool CmdHandler::on_stRetMonthBagInfo(const Cmd::stRetMonthBagInfo* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t state = reader.u8(6);
-    msg::month_consume record;
-    if (!reader.message(7, Qar::CmdReader::Length32, record) || !reader.ok()) return false;
-    player().setMonthBag(record, state != 2);
-    if (state == 1) ui().showReminder(29);
+    Ret::stRetMonthBagInfo reply;
+    if (!reply.read(cmd, size)) return false;
+    player().setMonthBag(reply.record, reply.state != 2);
+    if (reply.state == 1) ui().showReminder(29);
     if (ui().isShow("ui_charge")) ui().update("ui_charge");
     if (ui().isShow("ui_playerInfo")) ui().updateComponent("ui_playerInfo");
     return true;
@@ -386,20 +367,19 @@ bool CmdHandler::on_stRetMonthBagInfo(const Cmd::stRetMonthBagInfo* cmd, unsigne
 
 bool CmdHandler::on_stRetHeroSoulOrDevelopCmd(const Cmd::stRetHeroSoulOrDevelopCmd* cmd,
                                               unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t effect = reader.u8(6);
-    if (!reader.ok()) return false;
+    Ret::stRetHeroSoulOrDevelopCmd reply;
+    if (!reply.read(cmd, size)) return false;
     if (ui().isShow("ui_soulup") && ui().exists("ui_soulup")) {
         ui().update("ui_soulup");
-        screens().addEffectByType(effect);
+        screens().addEffectByType(reply.effect);
     }
     return true;
 }
 
 bool CmdHandler::on_stRetCharge(const Cmd::stRetCharge* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t result = reader.u8(6);
-    if (!reader.ok()) return false;
+    Ret::stRetCharge reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint8_t result = reply.result;
     if (result == 0) {
         ui().showReminder(30);
         player().setChargeSucceeded();
@@ -413,19 +393,18 @@ bool CmdHandler::on_stRetCharge(const Cmd::stRetCharge* cmd, unsigned size) {
 }
 
 bool CmdHandler::on_stRetHeroRecordInfo(const Cmd::stRetHeroRecordInfo* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    msg::comm_dword_vec heroes;
-    if (!reader.message(6, Qar::CmdReader::Length16, heroes)) return false;
-    player().setHeroGotVec(heroes);
+    Ret::stRetHeroRecordInfo reply;
+    if (!reply.read(cmd, size)) return false;
+    player().setHeroGotVec(reply.heroes);
     if (ui().exists("ui_heroList")) ui().updateComponent("ui_heroList");
     return true;
 }
 
 bool CmdHandler::on_stRetHeroUpgradeStarResult(const Cmd::stRetHeroUpgradeStarResult* cmd,
                                                unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t result = reader.u8(6);
-    if (!reader.ok()) return false;
+    Ret::stRetHeroUpgradeStarResult reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint8_t result = reply.result;
     if (ui().exists("ui_heroStar")) {
         if (result == 0) screens().addStarUpEffect();
         // A refusal changes no data: the redraw draws the same screen and lets its OK, which
@@ -436,9 +415,9 @@ bool CmdHandler::on_stRetHeroUpgradeStarResult(const Cmd::stRetHeroUpgradeStarRe
 }
 
 bool CmdHandler::on_stRetOperationFuwen(const Cmd::stRetOperationFuwen* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint16_t operation = reader.u16(6);
-    if (!reader.ok()) return false;
+    Ret::stRetOperationFuwen reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint16_t operation = reply.operation;
     if (operation == 0) {
         ui().show("ui_hero", 0, nullptr);
         ScreenParams params;
@@ -454,16 +433,15 @@ bool CmdHandler::on_stRetOperationFuwen(const Cmd::stRetOperationFuwen* cmd, uns
 }
 
 bool CmdHandler::on_stNotifyChangeName(const Cmd::stNotifyChangeName* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint32_t result = reader.u32(6);
-    if (!reader.ok()) return false;
-    if (result != 0) {
+    Ret::stNotifyChangeName reply;
+    if (!reply.read(cmd, size)) return false;
+    if (reply.result != 0) {
         ui().showReminder(725);
         return false;
     }
-    const std::string name = reader.textToEnd(10);
-    if (!reader.ok()) return false;
-    player().setPlayerName(name);
+    // A success names the new name; one that ends before it is dropped.
+    if (!reply.has_name) return false;
+    player().setPlayerName(reply.name);
     if (!ui().exists("ui_playerInfo")) return false;
     screens().updatePlayInfo();
     return true;

@@ -47,3 +47,13 @@ bool CmdWriter::message(uint32_t lengthAt, uint32_t lengthWidth,
     little(lengthAt, length, lengthWidth);
     return true;
 }
+
+uint32_t CmdWriter::list(uint64_t count, uint64_t limit, uint32_t width) {
+    if (count > limit) {
+        engine::log("CmdWriter: a list of %llu does not fit its count; the first %llu are sent",
+                    static_cast<unsigned long long>(count), static_cast<unsigned long long>(limit));
+        count = limit;
+    }
+    bytes_.resize(bytes_.size() + static_cast<size_t>(count) * width, 0);
+    return static_cast<uint32_t>(count);
+}

@@ -31,6 +31,10 @@ public:
     // changed, when the command would grow past kMaxCommandSize or the length field does not
     // fit the block.
     bool message(uint32_t lengthAt, uint32_t lengthWidth, const google::protobuf::Message& value);
+    // Room after the block for a list of `count` elements of `width` bytes, zero-filled, and how
+    // many of them that is: at most `limit` (what the list's count field holds); the rest is
+    // dropped with a log line. The caller writes the count and the elements.
+    uint32_t list(uint64_t count, uint64_t limit, uint32_t width);
 
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     std::vector<uint8_t> take() { return std::move(bytes_); }

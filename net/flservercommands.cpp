@@ -6,37 +6,36 @@
 
 #include "engine/base/log.h"
 #include "net/cmdreader.h"
-#include "net/cmdwriter.h"
+#include "net/layouts.h"
+
+static_assert(Req::FlVersion::kSize == FlServerCommands::kVersionSize);
+static_assert(Req::FlUuidLogin::kSize == FlServerCommands::kUuidLoginSize);
+static_assert(Req::FlUserLogin::kSize == FlServerCommands::kUserLoginSize);
 
 std::vector<uint8_t> FlServerCommands::version(uint32_t protocolVersion) {
-    return CmdWriter(kVersionSize).u8(0, kCmd).u8(1, kVersion).u32(10, protocolVersion).take();
+    return Req::FlVersion().set_version(protocolVersion).take();
 }
 
 std::vector<uint8_t> FlServerCommands::uuidLogin(const std::string& account,
                                                  const std::string& password, uint16_t loginType,
                                                  uint16_t zone) {
-    return CmdWriter(kUuidLoginSize)
-        .u8(0, kCmd)
-        .u8(1, kUuidLogin)
-        .text(6, 48, account)
-        .text(54, 33, password)
-        .u16(87, loginType)
-        .u16(89, zone)
-        .u8(163, 2)
+    return Req::FlUuidLogin()
+        .set_account(account)
+        .set_password(password)
+        .set_type(loginType)
+        .set_zone(zone)
         .take();
 }
 
 std::vector<uint8_t> FlServerCommands::userLogin(const std::string& accountId,
                                                  const std::string& password, uint16_t loginType,
                                                  uint16_t zone, const std::string& token) {
-    return CmdWriter(kUserLoginSize)
-        .u8(0, kCmd)
-        .u8(1, kUserLogin)
-        .text(6, 128, accountId)
-        .text(134, 33, password)
-        .u16(167, loginType)
-        .u16(169, zone)
-        .text(257, 513, token)
+    return Req::FlUserLogin()
+        .set_account(accountId)
+        .set_password(password)
+        .set_type(loginType)
+        .set_zone(zone)
+        .set_token(token)
         .take();
 }
 
@@ -51,21 +50,24 @@ bool isDottedDecimal(const std::string& text) {
 
 }  // namespace
 
+static_assert(Ret::FlLoginSuccess::kFixedSize == FlServerReply::kKeyPositionAt + 1);
+
 FlServerReply FlServerReply::parse(const void* cmd, uint32_t size) {
     FlServerReply reply;
-    Qar::CmdReader reader(cmd, size);
-    if (!reader.has(0, 2)) return reply;
-    reply.cmd = reader.u8(0);
-    reply.param = reader.u8(1);
+    Ret::FlReply head;
+    if (size < Ret::FlReply::kFixedSize || !head.read(cmd, size)) return reply;
+    reply.cmd = head.command;
+    reply.param = head.parameter;
     if (reply.cmd != FlServerCommands::kCmd) return reply;
 
     if (reply.param == FlServerCommands::kFailure) {
         reply.kind = Kind::Failure;
-        reply.reason = reader.u8(kReasonAt);
-        if (!reader.ok()) {
+        Ret::FlLoginFailure failure;
+        if (!failure.read(cmd, size)) {
             engine::log("FlServerReply: failure reply of %u bytes has no reason; reason 0", size);
-            reply.reason = 0;
+            return reply;
         }
+        reply.reason = failure.reason;
         return reply;
     }
     if (reply.param != FlServerCommands::kSuccess) return reply;
@@ -73,16 +75,18 @@ FlServerReply FlServerReply::parse(const void* cmd, uint32_t size) {
     // A success reply that cannot be used is a failed login (reason 0), never a half-read
     // gateway: the session key's place is the reply's own byte and may point anywhere.
     reply.kind = Kind::Failure;
-    reply.accountId = reader.u64(kAccountIdAt);
-    reply.sessionId = reader.u32(kSessionIdAt);
-    reply.gatewayIp = reader.text(kGatewayAt, kGatewaySize);
-    reply.gatewayPort = reader.u16(kPortAt);
-    uint8_t keyPosition = reader.u8(kKeyPositionAt);
-    if (!reader.ok()) {
+    Ret::FlLoginSuccess success;
+    if (!success.read(cmd, size)) {
         engine::log("FlServerReply: success reply of %u bytes is shorter than its layout", size);
         return reply;
     }
-    uint32_t keyAt = kKeyAreaAt + keyPosition;
+    reply.accountId = success.account;
+    reply.sessionId = success.session;
+    reply.gatewayIp = success.gateway;
+    reply.gatewayPort = success.port;
+    // The key's place is given by the reply itself, so it is read outside the fixed layout.
+    Qar::CmdReader reader(cmd, size);
+    const uint32_t keyAt = kKeyAreaAt + success.keyposition;
     if (!reader.has(keyAt, 8)) {
         engine::log("FlServerReply: session key at %u lies outside the reply of %u bytes", keyAt,
                     size);

@@ -45,14 +45,10 @@ struct FlServerReply {
         Success,  // 104/4 with every field inside the reply and a dotted-decimal gateway
         Failure,  // 104/3, or a 104/4 that cannot be used (then reason 0)
     };
-    static constexpr uint32_t kAccountIdAt = 6;
-    static constexpr uint32_t kSessionIdAt = 14;
-    static constexpr uint32_t kGatewayAt = 18;
-    static constexpr uint32_t kGatewaySize = 16;
-    static constexpr uint32_t kPortAt = 34;
+    // The success reply's session key: 8 bytes at kKeyAreaAt plus the byte at kKeyPositionAt
+    // (the other fields are Ret::FlLoginSuccess of net/layouts.def).
     static constexpr uint32_t kKeyAreaAt = 36;
     static constexpr uint32_t kKeyPositionAt = 94;
-    static constexpr uint32_t kReasonAt = 6;
 
     Kind kind = Kind::Ignored;
     // Bytes 0 and 1 as received (0 when missing).

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "net/cmdreader.h"
-#include "net/cmdwriter.h"
+#include "net/layouts.h"
 
 namespace {
 
@@ -19,8 +18,6 @@ std::atomic<GameTime::Clock> deviceClock{nullptr};
 // worker thread never races its creation.
 GameTime theGameTime;
 
-constexpr uint32_t kServerTimeAt = 6;
-constexpr uint32_t kEstimateAt = 14;
 constexpr uint32_t kFormatedTimeMax = 63;
 
 // The texts used while the reminder configuration has none; constant, so safe for printf.
@@ -76,9 +73,9 @@ void GameTime::initTimestamp() {
 }
 
 bool GameTime::setGameTime(const void* cmd, uint32_t size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint32_t server = reader.u32(kServerTimeAt);
-    if (!reader.ok()) return false;
+    Ret::ServerTime time;
+    if (!time.read(cmd, size)) return false;
+    const uint32_t server = time.server;
     const uint32_t now = clock_();
     serverAtSync_ = server;
     localAtSync_ = now;
@@ -91,12 +88,9 @@ bool GameTime::confirm() {
         engine::log("GameTime::confirm: no connection to answer the server time through");
         return false;
     }
+    static_assert(Req::ServerTimeAnswer::kSize == kAnswerSize);
     const std::vector<uint8_t> answer =
-        CmdWriter(kAnswerSize)
-            .u8(0, 2)
-            .u8(1, 1)
-            .u32(kEstimateAt, serverAtSync_ + (clock_() - localAtSync_))
-            .take();
+        Req::ServerTimeAnswer().set_estimate(serverAtSync_ + (clock_() - localAtSync_)).take();
     sender_->sendcmd(answer.data(), kAnswerSize);
     sender_->reduceCmdCount();
     return true;

@@ -1,26 +1,21 @@
 #include "net/gatewaylogincommands.h"
 
-#include "net/cmdid.h"
-#include "net/cmdwriter.h"
-#include "net/nullcmd.h"
+#include "net/layouts.h"
 
 std::vector<uint8_t> GatewayLoginCommands::version(uint32_t timestamp, uint32_t protocolVersion) {
-    return CmdWriter(kVersionSize)
-        .u16(Cmd::NullCmd::kIdAt, Cmd::Id::stUserVerifyVerCmd)
-        .u32(Cmd::NullCmd::kTimestampAt, timestamp)
-        .u32(10, protocolVersion)
-        .take();
+    static_assert(Req::stUserVerifyVerCmd::kSize == kVersionSize);
+    return Req::stUserVerifyVerCmd().set_timestamp(timestamp).set_version(protocolVersion).take();
 }
 
 std::vector<uint8_t> GatewayLoginCommands::login(uint32_t timestamp, const Login& login) {
-    return CmdWriter(kLoginSize)
-        .u16(Cmd::NullCmd::kIdAt, Cmd::Id::stIphoneLoginUserCmd)
-        .u32(Cmd::NullCmd::kTimestampAt, timestamp)
-        .u64(6, login.accountId)
-        .u8(14, login.loginKind)
-        .u32(15, login.sessionId)
-        .text(19, 48, login.account)
-        .text(67, 16, login.password)
-        .u32(83, login.zone)
+    static_assert(Req::stIphoneLoginUserCmd::kSize == kLoginSize);
+    return Req::stIphoneLoginUserCmd()
+        .set_timestamp(timestamp)
+        .set_accountid(login.accountId)
+        .set_kind(login.loginKind)
+        .set_session(login.sessionId)
+        .set_account(login.account)
+        .set_password(login.password)
+        .set_zone(login.zone)
         .take();
 }

@@ -3,21 +3,20 @@
 #include <string>
 
 #include "engine/base/log.h"
-#include "net/cmdreader.h"
-#include "net/cmdwriter.h"
+#include "net/layouts.h"
 #include "net/nullcmd.h"
 
 using Cmd::stProtoMessage;
 
+static_assert(Req::stProtoMessage::kSize == stProtoMessage::kBodyAt &&
+                  Ret::stProtoMessage::kFixedSize == stProtoMessage::kBodyAt,
+              "the carrier's layout in net/layouts.def and in net/nullcmd.h agree");
+
 bool ProtoCarrier::receive(Qar::ProtoDispatcherBase<Qar::NullType>& messages, const void* cmd,
                            uint32_t size) {
-    Qar::CmdReader reader(cmd, size);
-    if (!reader.require(stProtoMessage::kBodyAt)) return false;
-    const std::string name = reader.text(stProtoMessage::kNameAt, stProtoMessage::kNameSize);
-    const uint8_t* body;
-    uint32_t length;
-    if (!reader.body(stProtoMessage::kSizeAt, Qar::CmdReader::Length32, body, length)) return false;
-    return messages.dispatch(name, body, length, nullptr);
+    Ret::stProtoMessage carried;
+    if (!carried.read(cmd, size)) return false;
+    return messages.dispatch(carried.name, carried.body, carried.body_length, nullptr);
 }
 
 bool ProtoCarrier::build(const google::protobuf::Message& message, std::vector<uint8_t>& cmd) {
@@ -38,15 +37,12 @@ bool ProtoCarrier::build(const google::protobuf::Message& message, std::vector<u
             name.c_str(), bodySize, stProtoMessage::kMaxBodySize);
         return false;
     }
-    std::vector<uint8_t> bytes = CmdWriter(uint32_t(stProtoMessage::kBodyAt + bodySize))
-                                     .u16(stProtoMessage::kIdAt, stProtoMessage::ID)
-                                     .text(stProtoMessage::kNameAt, stProtoMessage::kNameSize, name)
-                                     .u32(stProtoMessage::kSizeAt, uint32_t(bodySize))
-                                     .take();
-    if (!message.SerializeToArray(bytes.data() + stProtoMessage::kBodyAt, int(bodySize))) {
+    Req::stProtoMessage carrier;
+    carrier.set_name(name);
+    if (!carrier.set_body(message)) {
         engine::log("send_protomsg: %s failed to serialize; not sent", name.c_str());
         return false;
     }
-    cmd.swap(bytes);
+    cmd = carrier.take();
     return true;
 }

@@ -75,6 +75,10 @@ PROTO_DIR = os.path.join(SOURCE, "proto")
 DATE_SEPARATOR = "<txtDateSeparator>"
 NAME_SEPARATOR = "<txtNameSeparator>"
 
+# This table is an independent transcription on purpose: it is typed from the commands'
+# descriptions and never generated from the client's wire table (net/layouts.def), so that the
+# tests disagree with the client when that table is wrong. Keep it that way.
+#
 # The gateway's fixed-layout replies, each typed from the description of its command:
 # name -> (command id, fields after the id and the time stamp). A field is (kind, value name):
 # "u8" ... "u64", "i8" ... "i64" (a kind followed by "*": a list of such numbers), "text:N"

@@ -1,10 +1,10 @@
 #include "battle/flow/battledatareport.h"
 
 #include "engine/base/log.h"
-#include "handler/layouts.h"
 #include "manager/player/gatewaysender.h"
 #include "nak2000/timers/nak_timer.h"
 #include "nak2000/timers/nak_timermanager.h"
+#include "net/layouts.h"
 #include "proto/message.pb.h"
 
 using nak2000::NAK_Timer;

@@ -6,7 +6,7 @@
 #include "config/table_manager.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "net/cmdid.h"
+#include "net/layouts.h"
 #include "net/uihooks.h"
 #include "proto/serialize.pb.h"
 
@@ -211,5 +211,5 @@ bool heromanager::isHaveItemToRebirth(uint64_t id) const {
 }
 
 void heromanager::sendRequesHeroRebirth(uint64_t id) const {
-    GatewaySender::send(CmdWriter(14).u16(0, Cmd::Id::stReqHeroReborn).u64(6, id));
+    GatewaySender::send(Req::stReqHeroReborn().set_hero(id));
 }

@@ -21,8 +21,8 @@
 #include "manager/player/remindertext.h"
 #include "net/cmdid.h"
 #include "net/cmdreader.h"
-#include "net/cmdwriter.h"
 #include "net/gametime.h"
+#include "net/layouts.h"
 #include "net/uihooks.h"
 #include "platform/mobclickcpp.h"
 
@@ -397,20 +397,14 @@ void FubenManager::sendOpenDiscovery(const std::vector<uint64_t>& heroIds) {
     }
     FubenEndUIManager* queue = FubenEndUIManager::getInstance();
     if (queue->getState() == FUBENENDUI_STATE_IDLE) queue->setState(FUBENENDUI_STATE_WAITING);
-    const uint32_t n = uint32_t(heroIds.size());
-    CmdWriter cmd(kReqOpenDiscoveryFixedSize + 8 * n);
-    cmd.u16(0, Cmd::Id::stReqOpenDiscovery)
-        .u32(6, uint32_t(currentSection->sectionId))
-        .u32(10, uint32_t(discovery->levelId))
-        .u16(14, uint16_t(n));
-    for (uint32_t i = 0; i < n; ++i) cmd.u64(16 + 8 * i, heroIds[i]);
-    GatewaySender::send(cmd);
+    GatewaySender::send(Req::stReqOpenDiscovery()
+                            .set_section(uint32_t(currentSection->sectionId))
+                            .set_level(uint32_t(discovery->levelId))
+                            .set_heroes(heroIds));
 }
 
 void FubenManager::getDiscoveryReward(unsigned sectionId, unsigned levelId) {
-    CmdWriter cmd(kReqDiscoveryRewardSize);
-    cmd.u16(0, Cmd::Id::stReqDiscoveryReward).u32(6, sectionId).u32(10, levelId);
-    GatewaySender::send(cmd);
+    GatewaySender::send(Req::stReqDiscoveryReward().set_section(sectionId).set_level(levelId));
 }
 
 void FubenManager::retDiscoveryReward(const Cmd::stRetDiscoveryReward* cmd, uint32_t size) {
@@ -445,8 +439,8 @@ void FubenManager::retrunEnterFuben(const Cmd::stReturnEnterFuben* cmd, uint32_t
             return;
         }
         UiHooks::get().showReminder(51);
-        GatewaySender::send(CmdWriter(6).u16(0, Cmd::Id::stReqSectionResult));
-        GatewaySender::send(CmdWriter(6).u16(0, Cmd::Id::stReqFubenResult));
+        GatewaySender::send(Req::stReqSectionResult());
+        GatewaySender::send(Req::stReqFubenResult());
         return;
     }
 
@@ -540,14 +534,12 @@ void FubenManager::fubenEnd(int battleType, int levelId, int stars, bool resultF
             else if (raceTimeLeft != 0 && stars > 2)
                 bonus = 2;
         }
-        CmdWriter cmd(kSendFubenResultSize);
-        cmd.u16(0, Cmd::Id::stSendFubenResult)
-            .u32(6, uint32_t(levelId))
-            .u8(10, won)
-            .u8(11, result)
-            .u32(12, uint32_t(stars) & 0xFF)
-            .u8(16, bonus);
-        GatewaySender::send(cmd);
+        GatewaySender::send(Req::stSendFubenResult()
+                                .set_level(uint32_t(levelId))
+                                .set_won(won)
+                                .set_result(result)
+                                .set_stars(uint32_t(stars) & 0xFF)
+                                .set_bonus(bonus));
     }
     GuideManager::getInstance()->triggerPassFuben(levelId);
 }

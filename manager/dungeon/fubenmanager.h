@@ -95,9 +95,6 @@ public:
     static constexpr int kDiscoveryKind = 4;
     static constexpr int kDigKind = 3;
     static constexpr int kNoBattleKind = 6;
-    static constexpr uint32_t kSendFubenResultSize = 17;
-    static constexpr uint32_t kReqDiscoveryRewardSize = 14;
-    static constexpr uint32_t kReqOpenDiscoveryFixedSize = 16;
 
     FubenManager();
     ~FubenManager() override;

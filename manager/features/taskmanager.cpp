@@ -4,8 +4,7 @@
 #include "config/table_manager.h"
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
-#include "net/cmdid.h"
-#include "net/nullcmd.h"
+#include "net/layouts.h"
 
 namespace {
 // The screenCodes entry that names the screen a task opens.
@@ -72,5 +71,5 @@ std::string TaskManager::getTaskUI(uint32_t taskId) const {
 }
 
 void TaskManager::sendReqAppleReward() {
-    GatewaySender::send(CmdWriter(Cmd::NullCmd::kSize).u16(0, Cmd::Id::stReqAppleReward));
+    GatewaySender::send(Req::stReqAppleReward());
 }

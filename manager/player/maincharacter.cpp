@@ -21,9 +21,9 @@
 #include "manager/player/gatewaysender.h"
 #include "manager/player/shellhooks.h"
 #include "net/cmdhandler.h"
-#include "net/cmdid.h"
 #include "net/gamestate.h"
 #include "net/gametime.h"
+#include "net/layouts.h"
 #include "net/uihooks.h"
 #include "platform/mobclickcpp.h"
 #include "platform/protectedstorage.h"
@@ -48,30 +48,28 @@ bool hardCapsApply(uint32_t level) {
 
 // The line-up commands: 10030 the leader, 10032 the members, 10033 a swap with the leader.
 void sendLeader(uint64_t leader) {
-    GatewaySender::send(CmdWriter(14).u16(0, Cmd::Id::stSettingLeaderCardUserCmd).u64(6, leader));
+    GatewaySender::send(Req::stSettingLeaderCardUserCmd().set_leader(leader));
 }
 
 void sendMembers(const std::vector<uint64_t>& ids) {
-    // The count is one byte on the wire; a longer list cannot be a line-up.
-    const size_t count = std::min<size_t>(ids.size(), 255);
-    CmdWriter command(static_cast<uint32_t>(7 + 8 * count));
-    command.u16(0, Cmd::Id::stSettingMemberCardUserCmd).u8(6, static_cast<uint8_t>(count));
-    for (size_t i = 0; i < count; ++i) command.u64(static_cast<uint32_t>(7 + 8 * i), ids[i]);
-    GatewaySender::send(command);
+    // The count is one byte on the wire; a longer list cannot be a line-up (the builder keeps
+    // the first 255).
+    GatewaySender::send(Req::stSettingMemberCardUserCmd().set_ids(ids));
 }
 
 void sendSwap(uint64_t leader, uint64_t other) {
-    GatewaySender::send(
-        CmdWriter(22).u16(0, Cmd::Id::stSwapLeaderUserCmd).u64(6, leader).u64(14, other));
+    GatewaySender::send(Req::stSwapLeaderUserCmd().set_leader(leader).set_other(other));
 }
 
-void sendChecksum(uint16_t id, uint32_t checksum) {
-    GatewaySender::sendWithoutReply(CmdWriter(10).u16(0, id).u32(6, checksum));
+// A bag's checksum (10035 heroes, 10050 items, 10052 props): no reply awaited.
+template <class Checksum>
+void sendChecksum(uint32_t checksum) {
+    GatewaySender::sendWithoutReply(Checksum().set_checksum(checksum));
 }
 
 // The tutorial's command: header only, no reply awaited.
 void sendTutorialStep() {
-    GatewaySender::sendWithoutReply(CmdWriter(6).u16(0, Cmd::Id::stCommOperationFail));
+    GatewaySender::sendWithoutReply(Req::stCommOperationFail());
 }
 
 constexpr uint64_t kTutorialHeroId = 100000000;
@@ -642,13 +640,13 @@ uint32_t MainCharacter::propBagChecksum() const {
 }
 
 void MainCharacter::check_heroinfo_crc() {
-    sendChecksum(Cmd::Id::stReqHeroInfoUserCmd, heroBagChecksum());
+    sendChecksum<Req::stReqHeroInfoUserCmd>(heroBagChecksum());
 }
 void MainCharacter::check_iteminfo_crc() {
-    sendChecksum(Cmd::Id::stReqItemInfoUserCmd, itemBagChecksum());
+    sendChecksum<Req::stReqItemInfoUserCmd>(itemBagChecksum());
 }
 void MainCharacter::check_propinfo_crc() {
-    sendChecksum(Cmd::Id::stReqPropInfoUserCmd, propBagChecksum());
+    sendChecksum<Req::stReqPropInfoUserCmd>(propBagChecksum());
 }
 
 // --- reset and log-out ---

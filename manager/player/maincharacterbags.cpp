@@ -17,7 +17,7 @@
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
 #include "manager/player/shellhooks.h"
-#include "net/cmdid.h"
+#include "net/layouts.h"
 #include "net/uihooks.h"
 #include "platform/mobclickcpp.h"
 
@@ -31,13 +31,10 @@ bool contains(const std::vector<uint64_t>& ids, uint64_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// A card request: the card id at 6, the count at 14 and the ids from 16.
-void sendCardList(uint16_t commandId, uint64_t cardId, const std::vector<uint64_t>& ids) {
-    const size_t count = std::min<size_t>(ids.size(), 0xFFFF);
-    CmdWriter command(static_cast<uint32_t>(16 + 8 * count));
-    command.u16(0, commandId).u64(6, cardId).u16(14, static_cast<uint16_t>(count));
-    for (size_t i = 0; i < count; ++i) command.u64(static_cast<uint32_t>(16 + 8 * i), ids[i]);
-    GatewaySender::send(command);
+// A card upgrade (10070 a hero, 10102 an item): the card and the cards it takes up.
+template <class Upgrade>
+void sendCardList(uint64_t cardId, const std::vector<uint64_t>& ids) {
+    GatewaySender::send(Upgrade().set_card(cardId).set_materials(ids));
 }
 
 // Removes every equipment entry of the hero that `drop` selects; answers how many went.
@@ -327,12 +324,11 @@ bool MainCharacter::canUpgradeHeroQuality(uint64_t heroId) {
 
 void MainCharacter::levelup_card(uint64_t heroId, const std::vector<uint64_t>& materialIds) {
     if (heroId == 0) return;
-    sendCardList(Cmd::Id::stReqHeroUpgrade, heroId, materialIds);
+    sendCardList<Req::stReqHeroUpgrade>(heroId, materialIds);
 }
 
 void MainCharacter::send_change_item(uint64_t heroId, uint64_t itemId) {
-    GatewaySender::send(
-        CmdWriter(24).u16(0, Cmd::Id::stReqHeroTakeItem).u64(6, heroId).u64(14, itemId));
+    GatewaySender::send(Req::stReqHeroTakeItem().set_hero(heroId).set_item(itemId));
 }
 
 void MainCharacter::send_item_levelup(uint64_t itemId, const std::vector<uint64_t>& materialIds) {
@@ -348,7 +344,7 @@ void MainCharacter::send_item_levelup(uint64_t itemId, const std::vector<uint64_
         AlertHooks::get().showNeedAlter(2, cost);
         return;
     }
-    sendCardList(Cmd::Id::stReqItemUpgrade, itemId, materialIds);
+    sendCardList<Req::stReqItemUpgrade>(itemId, materialIds);
 }
 
 void MainCharacter::use_prop(uint64_t propId, uint16_t count) {
@@ -364,7 +360,7 @@ void MainCharacter::use_prop(uint64_t propId, uint16_t count) {
         sent = static_cast<uint16_t>(row->useValue);
     }
     if (row->type == 16) ShellHooks::get().playEffectMusicBySoundID(15);
-    GatewaySender::send(CmdWriter(16).u16(0, Cmd::Id::stUsePropCard).u64(6, propId).u16(14, sent));
+    GatewaySender::send(Req::stUsePropCard().set_prop(propId).set_count(sent));
     umeng::MobClickCpp::use(row->name.c_str(), count, 0);
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/base/log.h"
-#include "handler/layouts.h"
 #include "layouts/UI_sign.h"
 #include "layouts/UI_sign_explain.h"
 #include "layouts/UI_sign_gift_cell.h"
@@ -17,6 +16,7 @@
 #include "nak2000/widgets/nak_tableviewcell.h"
 #include "nak2000/widgets/nak_uicontainer.h"
 #include "net/gametime.h"
+#include "net/layouts.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/rowkey.h"
 #include "screens/common/screenhelpers.h"

@@ -20,7 +20,7 @@
 #include "manager/player/maincharacter.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_tableview.h"
-#include "net/cmdid.h"
+#include "net/layouts.h"
 #include "screens/common/cardselectcomponentpara.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/screenhelpers.h"
@@ -738,9 +738,5 @@ void EquipOptionComponent::submitHeroResolve() {
                     selectedIds_.size());
         return;
     }
-    const auto count = static_cast<uint32_t>(selectedIds_.size());
-    CmdWriter command(kResolveHeader + 8 * count);
-    command.u16(0, Cmd::Id::stBatchSellHeroCardCmd).u8(6, static_cast<uint8_t>(count));
-    for (uint32_t i = 0; i < count; ++i) command.u64(kResolveHeader + 8 * i, selectedIds_[i]);
-    GatewaySender::send(command);
+    GatewaySender::send(Req::stBatchSellHeroCardCmd().set_cards(selectedIds_));
 }

@@ -38,8 +38,6 @@ public:
     static constexpr int kModeResolve = 5;
     // The resolve command's count is one byte.
     static constexpr size_t kMaxResolvePicks = 255;
-    // The resolve command: id, time stamp, the count at 6, the ids from 7.
-    static constexpr uint32_t kResolveHeader = 7;
 
     EquipOptionComponent() = default;
     ~EquipOptionComponent() override;

@@ -12,7 +12,7 @@
 #include "manager/player/maincharacter.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_tableview.h"
-#include "net/cmdid.h"
+#include "net/layouts.h"
 #include "screens/common/tablelistcomponent.h"
 #include "screens/items/runecell.h"
 #include "screens/items/runestats.h"
@@ -112,11 +112,10 @@ void FuWenSelectComponent::sendTakeRune() {
         return;
     }
     const uint64_t hero = MainCharacter::getInstance()->get_select_hero_thisid();
-    GatewaySender::send(CmdWriter(kTakeRuneSize)
-                            .u16(0, Cmd::Id::stHeroTakeFuwenStone)
-                            .u64(6, hero)
-                            .u64(14, chosenRuneId_)
-                            .u16(22, static_cast<uint16_t>(slot_)));
+    GatewaySender::send(Req::stHeroTakeFuwenStone()
+                            .set_hero(hero)
+                            .set_rune(chosenRuneId_)
+                            .set_slot(static_cast<uint16_t>(slot_)));
 }
 
 void FuWenSelectComponent::onTouchBeginCompoment(nak2000::NAK_UISprite*, engine::Touch*,

@@ -18,8 +18,6 @@ class UI_equip_option;
 class FuWenSelectComponent : public CardGridComponent {
 public:
     static constexpr const char* kScreenName = "ui_fuwenEquipSelect";
-    // The equip request's size: id, time stamp, hero, rune, slot.
-    static constexpr uint32_t kTakeRuneSize = 24;
 
     FuWenSelectComponent() = default;
     ~FuWenSelectComponent() override;

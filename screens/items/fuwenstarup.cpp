@@ -13,7 +13,7 @@
 #include "manager/player/maincharacter.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_tableview.h"
-#include "net/cmdid.h"
+#include "net/layouts.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/screenhelpers.h"
 #include "screens/common/tablelistcomponent.h"
@@ -138,12 +138,7 @@ void FuWenStarUp::onComfirmSelectCard(engine::Ref* data) {
 }
 
 CmdWriter FuWenStarUp::starUpRequest(uint64_t target, const std::vector<uint64_t>& fed) {
-    CmdWriter command(static_cast<uint32_t>(16 + 8 * fed.size()));
-    command.u16(0, Cmd::Id::stUpgradeFuwenStar)
-        .u64(6, target)
-        .u16(14, static_cast<uint16_t>(fed.size()));
-    for (size_t k = 0; k < fed.size(); ++k) command.u64(static_cast<uint32_t>(16 + 8 * k), fed[k]);
-    return command;
+    return Req::stUpgradeFuwenStar().set_target(target).set_fed(fed);
 }
 
 void FuWenStarUp::onclickForStarLevelUp() {

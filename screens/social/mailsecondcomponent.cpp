@@ -1,7 +1,6 @@
 #include "screens/social/mailsecondcomponent.h"
 
 #include "engine/base/log.h"
-#include "handler/layouts.h"
 #include "handler/msgsender.h"
 #include "layouts/UI_mail_secondcommond.h"
 #include "manager/player/gatewaysender.h"
@@ -9,6 +8,7 @@
 #include "manager/social/newfriendmanager.h"
 #include "nak2000/widgets/nak_imagelabel.h"
 #include "nak2000/widgets/nak_label.h"
+#include "net/layouts.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/screenhelpers.h"
 #include "screens/social/mailcomponent.h"

@@ -185,7 +185,9 @@ TEST(CmdDispatch, ServerTimeIgnoredShortOrOtherCommands) {
     const std::vector<uint8_t> shortTime = {2, 1, 0, 0, 0, 0, 0xE8, 0x03};
     testing::internal::CaptureStderr();
     EXPECT_TRUE(CmdDispatch::serverTime(clock, shortTime.data(), 8, result));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("u32 at 6"), std::string::npos);
+    // The server's time is the u32 at 6: the command holds 10 bytes at least.
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("shorter than its 10-byte layout"),
+              std::string::npos);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(clock.offset(), 0);
     EXPECT_TRUE(sender.journal.empty());

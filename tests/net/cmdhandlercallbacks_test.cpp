@@ -117,6 +117,63 @@ TEST_F(CallbackTest, EveryCallbackThatReadsFieldsRefusesACommandShorterThanItsLa
     EXPECT_TRUE(fakes.player.mails.empty());
 }
 
+// Whole replies with every field set, laid out from the commands' descriptions, then cut by
+// one byte: each is refused and changes nothing; whole, each is applied.
+TEST_F(CallbackTest, AFullReplyCutByOneByteChangesNothing) {
+    auto cut = [](CmdWriter writer) {
+        std::vector<uint8_t> bytes = writer.take();
+        bytes.pop_back();
+        return bytes;
+    };
+    // 10101: result at 6, hero at 7, item at 15, the previous owner at 23, slot at 31.
+    CmdWriter takeItem = CmdWriter(33)
+                             .u16(0, Cmd::Id::stRetHeroTakeItem)
+                             .u8(6, 1)
+                             .u64(7, 0x1111111111111111ull)
+                             .u64(15, 0x2222222222222222ull)
+                             .u64(23, 0x3333333333333333ull)
+                             .u16(31, 0x4444);
+    // 10106: ten u32 counters from 6 to 46.
+    CmdWriter counters(46);
+    counters.u16(0, Cmd::Id::stReturnCounterData);
+    for (uint32_t i = 0; i < 10; ++i) counters.u32(6 + 4 * i, 100 + i);
+    // 10032: the count 2 at 6, two u64 ids from 7.
+    CmdWriter lineUp =
+        CmdWriter(23).u16(0, Cmd::Id::stSettingMemberCardUserCmd).u8(6, 2).u64(7, 5).u64(15, 6);
+
+    EXPECT_EQ(receive(cut(takeItem)), 0);
+    EXPECT_EQ(receive(cut(counters)), 0);
+    EXPECT_EQ(receive(cut(lineUp)), 0);
+    EXPECT_TRUE(fakes.player.itemMoves.empty());
+    EXPECT_TRUE(fakes.player.summonCounters.empty());
+    EXPECT_EQ(fakes.player.battleCardSets, 0);
+    EXPECT_TRUE(fakes.ui.shows.empty());
+
+    EXPECT_EQ(receive(takeItem), 1);
+    EXPECT_EQ(fakes.player.itemMoves,
+              (std::vector<std::string>{"remove 3689348814741910323 2459565876494606882",
+                                        "put 1229782938247303441 2459565876494606882 17476"}));
+    EXPECT_EQ(receive(counters), 1);
+    EXPECT_EQ(fakes.player.summonCounters,
+              (std::vector<uint32_t>{100, 101, 102, 103, 104, 105, 106, 107, 108, 109}));
+    EXPECT_EQ(receive(lineUp), 1);
+    EXPECT_EQ(fakes.player.battleCards, (std::vector<uint64_t>{5, 6}));
+}
+
+// 10032's count is signed: a negative count is an empty line-up. 10223's success carries the
+// name from 10; one that ends at 10 is dropped.
+TEST_F(CallbackTest, TheLineUpsSignedCountAndANameChangeWithoutItsName) {
+    EXPECT_EQ(receive(CmdWriter(7).u16(0, Cmd::Id::stSettingMemberCardUserCmd).u8(6, 0xFF)), 1);
+    EXPECT_EQ(fakes.player.battleCardSets, 1);
+    EXPECT_TRUE(fakes.player.battleCards.empty());
+
+    fakes.ui.existing.insert("ui_playerInfo");
+    EXPECT_EQ(receive(CmdWriter(10).u16(0, Cmd::Id::stNotifyChangeName).u32(6, 0)), 0);
+    EXPECT_EQ(fakes.player.playerName, "");
+    EXPECT_TRUE(fakes.screens.calls.empty());
+    EXPECT_TRUE(fakes.ui.reminders.empty());
+}
+
 TEST_F(CallbackTest, ABodyLongerThanWhatArrivedIsRefused) {
     msg::pack_sunshine_item items;
     items.add_sunshine_item_list();

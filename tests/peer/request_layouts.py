@@ -5,6 +5,10 @@ struct: for each request operation a few argument sets and the bytes they must p
 Prints one line per case: <operation> TAB <arguments> TAB <hex bytes>. Arguments are
 separated by '|'; a list argument is 'a,b,c' (empty for none), a map argument 'k:v,k:v'.
 The time stamp (bytes 2 to 5) is 0, as it is before the connection stamps it.
+
+An independent transcription on purpose: typed from the commands' descriptions, never
+generated from the client's wire table (net/layouts.def), so that the tests disagree with the
+client when that table is wrong. Keep it that way.
 """
 
 import struct

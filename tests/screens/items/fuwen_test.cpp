@@ -331,7 +331,7 @@ TEST_F(RuneScreens, TheEquipRequestsByteForByte) {
         ASSERT_TRUE(tap(std::string(kChoice) + "/mc_ok"));
         runSeconds(1);
         ASSERT_EQ(sender.sent.size(), 1u);
-        EXPECT_EQ(sender.sent[0].size(), FuWenSelectComponent::kTakeRuneSize);
+        EXPECT_EQ(sender.sent[0].size(), 24u);  // id, time stamp, hero, rune, slot
         EXPECT_EQ(hex(sender.sent[0]), c.back());
         ++checked;
     }

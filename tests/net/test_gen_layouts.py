@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GENERATOR = os.path.join(ROOT, "handler", "gen_layouts.py")
+GENERATOR = os.path.join(ROOT, "net", "gen_layouts.py")
 COMMANDS = os.path.join(ROOT, "net", "commands.def")
 
 
@@ -57,6 +57,20 @@ class Refusals(unittest.TestCase):
         ("request stReqSelectHero 10012 10\n  6 msg32 b msg::x\n  10 u16 c\n",
          "layouts.def:3: a body is the last field of its request"),
         ("  6 u32 a\n", "layouts.def:1: a field before any request or reply"),
+        ("request stReqSelectHero 10012 16\n  6 u16 n\n  8 u64[count] ids\n",
+         "layouts.def:3: 'count' is no earlier integer field to count the list"),
+        ("request stReqSelectHero 10012 8\n  6 u8 n\n  7 u64[n] ids\n",
+         "layouts.def:3: the u64[n] at 7 must start where the fixed part ends (8 bytes)"),
+        ("request stReqSelectHero 10012 7\n  6 u8 n\n  7 u64[n] ids\n  7 u8 c\n",
+         "layouts.def:4: the u64[n] is the last field of its request"),
+        ("request stReqSelectHero 10012 14\n  6 u32[2] a\n",
+         "layouts.def:2: u32[2] is for replies; a request lists its fields"),
+        ("request stReqSelectHero 10012 10\n  6 textz a\n", "layouts.def:2: textz is for replies"),
+        ("reply stReqSelectHero 10012 10\n  2 u32 stamp\n", "layouts.def:2: offset 2 lies in the header"),
+        ("request stReqSelectHero 10012 10\n  6 u32 a\n  2 u32 stamp\n",
+         "layouts.def:3: offset 2 lies in the header"),
+        ("reply stReqSelectHero 10012 7\n  6 u8 size\n",
+         "layouts.def:2: 'size' is a name of the reader's own"),
     ]
 
     def test_each_fault_names_its_line_and_writes_nothing(self):
@@ -77,6 +91,25 @@ class SoundFile(unittest.TestCase):
         self.assertIn("set_hero(uint32_t v) { u32(6, v);", written)
         self.assertIn("struct stRetPveRankList", written)
         self.assertIn("r.body(6, Qar::CmdReader::Length32, list, list_length);", written)
+
+    def test_lists_raw_commands_and_the_time_stamp(self):
+        code, err, written = run("request stReqSelectHero 10012 9\n  2 u32 stamp\n  6 u8 = 7\n"
+                                 "  7 u16 n\n  9 u64[n] ids\n"
+                                 "request Answer raw 6\n  0 u8 = 2\n  2 u32 value\n"
+                                 "reply stRetPveRankList 10139 15\n  6 u32[2] pair\n  14 i8 n\n"
+                                 "  15 u32[n] rows\n"
+                                 "reply Named raw 10\n  6 u32 result\n  10 textz name\n")
+        self.assertEqual(code, 0, err)
+        self.assertIn("set_stamp(uint32_t v) { u32(2, v);", written)
+        self.assertNotIn("set_n(", written)  # the list's count is written by the list's setter
+        self.assertIn("list(v.size(), std::numeric_limits<uint16_t>::max(), 8);", written)
+        self.assertIn("u16(7, static_cast<uint16_t>(n));", written)
+        self.assertIn("u64(9 + 8 * i, static_cast<uint64_t>(v[i]))", written)
+        self.assertIn("Answer() : CmdWriter(kSize) { u8(0, 2); }", written)
+        self.assertIn("std::array<uint32_t, 2> pair{};", written)
+        self.assertIn("for (int64_t i = 0; i < int64_t(n) && r.ok(); ++i)", written)
+        self.assertIn("rows.push_back(static_cast<uint32_t>(r.u32(15 + 4 * i)));", written)
+        self.assertIn("if (has_name) name = r.textToEnd(10);", written)
 
     def test_a_request_message_is_appended_by_a_checked_setter(self):
         code, err, written = run("request stCheckFightDataCmd 10185 10\n"
