@@ -10,6 +10,7 @@
 #include "app/preloaderhooks.h"
 #include "app/singletonprobe.h"
 #include "app/statistics.h"
+#include "config/configshellhooks.h"
 #include "config/orvconfig.h"
 #include "engine/audio/soundengine.h"
 #include "engine/io/httpclient.h"
@@ -66,6 +67,15 @@ public:
         return zone->id;
     }
     std::string getStoreUrl() override { return ORVConfig::instance()->getStoreUrl(); }
+};
+
+// The client configuration's platform identifier and statistics reports.
+class ShellConfigHooks : public ConfigShellHooks {
+public:
+    int32_t platformId() override { return GlobleSession::instance()->platformID.load(); }
+    void reportStatistics(int code, const std::string& text) override {
+        doSendStatisticsHttpPost(code, text, "");
+    }
 };
 
 class ShellLoginHooks : public LoginHooks {
@@ -159,6 +169,7 @@ void installApplicationHooks() {
     installed = true;
 
     static OrvConfigHooks configHooks;
+    static ShellConfigHooks configShellHooks;
     static ShellLoginHooks loginCalls;
     static ShellShellHooks shellCalls;
     static ShellPayHooks payCalls;
@@ -167,6 +178,7 @@ void installApplicationHooks() {
     static ShellAndroidNativeHooks androidNatives;
     static ShellPreloaderHooks preloaderHooks;
     ConfigHooks::install(&configHooks);
+    ConfigShellHooks::install(&configShellHooks);
     LoginHooks::install(&loginCalls);
     ShellHooks::install(&shellCalls);
     PayHooks::install(&payCalls);
@@ -177,9 +189,6 @@ void installApplicationHooks() {
 
     ORVConfig* config = ORVConfig::instance();
     config->setQarConfigUrl(getQarConfigUrl());
-    config->setPlatformIdSource([] { return GlobleSession::instance()->platformID.load(); });
-    config->setStatisticsReporter(
-        [](int code, const std::string& text) { doSendStatisticsHttpPost(code, text, ""); });
 
     // The frame number of the framework's trace lines.
     engine::Director::getInstance()->addFrameHook([] { ++Qar::gFrameID; });

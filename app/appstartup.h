@@ -3,9 +3,9 @@
 // command handlers (installCommandHandlers), the screen framework, the login handler's, the player
 // data's and the payment code's calls into the shell, the widget library's sound hook, the layouts
 // of the toasts and notice bars, the natives a stand-in of the Android side calls
-// (platform/androidnativehooks.h), and ORVConfig's own wiring (server-configuration address,
-// platform identifier, statistics reporter). Game thread, once at start-up, before the connection
-// is built; calling it again changes nothing.
+// (platform/androidnativehooks.h), ORVConfig's platform identifier and statistics reports
+// (config/configshellhooks.h) and its server-configuration address. Game thread, once at start-up,
+// before the connection is built; calling it again changes nothing.
 #pragma once
 
 // The font file labels use when they name none (Debian's fonts-wqy-microhei).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/configshellhooks.h"
 #include "config/httpheader.h"
 #include "engine/base/log.h"
 #include "engine/io/fileutils.h"
@@ -65,16 +66,6 @@ void ORVConfig::setQarConfigUrl(const std::string& address) {
     qarConfigUrl_ = address;
 }
 
-void ORVConfig::setPlatformIdSource(std::function<int32_t()> source) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    platformIdSource_ = std::move(source);
-}
-
-void ORVConfig::setStatisticsReporter(std::function<void(int, const std::string&)> reporter) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    statisticsReporter_ = std::move(reporter);
-}
-
 void ORVConfig::setQarRequestTimeout(float seconds) {
     std::lock_guard<std::mutex> lock(mutex_);
     qarRequestTimeout_ = seconds;
@@ -121,12 +112,7 @@ std::string ORVConfig::getSystemVersionlId() const {
 }
 
 std::string ORVConfig::getPlatformID() const {
-    std::function<int32_t()> source;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        source = platformIdSource_;
-    }
-    int32_t id = source ? source() : 0;
+    const int32_t id = ConfigShellHooks::get().platformId();
     if (id == 0) return std::string();
     return std::to_string(static_cast<uint64_t>(static_cast<int64_t>(id)));
 }
@@ -252,12 +238,7 @@ void ORVConfig::reportOnce(int code, const std::string& text) {
                                                   : &reported403_;
     if (*reported) return;
     *reported = true;
-    std::function<void(int, const std::string&)> reporter;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        reporter = statisticsReporter_;
-    }
-    if (reporter) reporter(code, text);
+    ConfigShellHooks::get().reportStatistics(code, text);
 }
 
 bool ORVConfig::parseQarData(const char* text, std::size_t size) {

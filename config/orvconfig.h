@@ -51,12 +51,6 @@ public:
     // ---- Wiring by the application shell, before the preloader starts.
     // The address of the server-configuration service, without query.
     void setQarConfigUrl(const std::string& address);
-    // Gives the platform identifier the Android side reported (0 until it has); may be called
-    // from any thread.
-    void setPlatformIdSource(std::function<int32_t()> source);
-    // Sends one statistics report (code, extra text) to the built-in statistics address; called
-    // on the game thread, at most once per run and code.
-    void setStatisticsReporter(std::function<void(int code, const std::string& text)> reporter);
     // Seconds allowed for one server-configuration request; 0 keeps the HTTP client's own.
     void setQarRequestTimeout(float seconds);
 
@@ -146,13 +140,11 @@ private:
     ZoneListData zoneList_;    // game thread
 
     mutable std::mutex mutex_;
-    std::string channel_;                                              // guarded by mutex_
-    bool channelFromPlatform_ = false;                                 // guarded by mutex_
-    std::string systemVersion_;                                        // guarded by mutex_
-    std::string qarConfigUrl_;                                         // guarded by mutex_
-    float qarRequestTimeout_ = 0;                                      // guarded by mutex_
-    std::function<int32_t()> platformIdSource_;                        // guarded by mutex_
-    std::function<void(int, const std::string&)> statisticsReporter_;  // guarded by mutex_
+    std::string channel_;               // guarded by mutex_
+    bool channelFromPlatform_ = false;  // guarded by mutex_
+    std::string systemVersion_;         // guarded by mutex_
+    std::string qarConfigUrl_;          // guarded by mutex_
+    float qarRequestTimeout_ = 0;       // guarded by mutex_
 
     // Game thread.
     std::string shareUrl_;

@@ -84,10 +84,8 @@ public:
     static std::string frameName(int size, int quality);
 
     // --- tips panels ---
-    // Makes a new, empty tips panel (autoreleased) holding the labels "txt_itemname" and
-    // "txt_itemtips"; null when none can be made. Until one is set no panel is shown.
-    using TipsPanelMaker = std::function<nak2000::NAK_UIContainer*()>;
-    void setTipsPanelMaker(TipsPanelMaker maker) { tipsPanelMaker_ = std::move(maker); }
+    // The panels are made through TipsPanelHooks (ui/tipspanelhooks.h); until the screens
+    // install it no panel is shown.
     // Shows the panel named `panelName` ("itemtips" when empty) inside `parent` at `point`
     // with the row's name and description; the panel is made on first use and reused.
     void showHeroTips(const Table_heroInfo* row, nak2000::NAK_UIContainer* parent,
@@ -140,7 +138,6 @@ private:
     // Runs showAllTips every second while queued toasts remain.
     void startShowAllTips();
 
-    TipsPanelMaker tipsPanelMaker_;
     // The scheduler target of the one-a-second step; created with the first reward toasts.
     engine::Ref* tipsStep_ = nullptr;
     // Counted on first use and kept; counted afresh while one of a pair is 0.

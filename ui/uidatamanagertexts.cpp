@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_uicontainer.h"
+#include "ui/tipspanelhooks.h"
 #include "ui/uidatamanager.h"
 
 using nak2000::NAK_UIContainer;
@@ -45,7 +46,7 @@ void UIDataManager::showTips(const std::string& name, const std::string& descrip
     const std::string key = panelName.empty() ? kDefaultTipsName : panelName;
     NAK_UIContainer* panel = parent->getChildContainerByName(key);
     if (panel == nullptr) {
-        panel = tipsPanelMaker_ ? tipsPanelMaker_() : nullptr;
+        panel = TipsPanelHooks::get().createTipsPanel();
         if (panel == nullptr) {
             engine::log("UIDataManager::showTips: no tips panel can be made for %s", key.c_str());
             return;

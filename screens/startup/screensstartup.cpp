@@ -9,7 +9,17 @@
 #include "manager/features/featurescreenhooks.h"
 #include "net/screenhooks.h"
 #include "screens/startup/installedhooks.h"
-#include "ui/uidatamanager.h"
+#include "ui/tipspanelhooks.h"
+
+namespace {
+
+// The tips panels that UIDataManager shows inside a screen are the tips layout's.
+class ItemTipsPanelHooks : public TipsPanelHooks {
+public:
+    nak2000::NAK_UIContainer* createTipsPanel() override { return UI_itemtips::create(); }
+};
+
+}  // namespace
 
 void installScreens() {
     registerScreenControllers(true);
@@ -20,9 +30,8 @@ void installScreens() {
     ActivityScreenHooks::install(&installedActivityScreenHooks());
     PvpScreenHooks::install(&installedPvpScreenHooks());
     GuildScreenHooks::install(&installedGuildScreenHooks());
-    // The tips panels that UIDataManager shows inside a screen are the tips layout's.
-    UIDataManager::getInstance()->setTipsPanelMaker(
-        []() -> nak2000::NAK_UIContainer* { return UI_itemtips::create(); });
+    static ItemTipsPanelHooks tipsPanelHooks;
+    TipsPanelHooks::install(&tipsPanelHooks);
 }
 
 void uninstallScreens() {
@@ -34,5 +43,5 @@ void uninstallScreens() {
     ActivityScreenHooks::install(nullptr);
     PvpScreenHooks::install(nullptr);
     GuildScreenHooks::install(nullptr);
-    UIDataManager::getInstance()->setTipsPanelMaker(nullptr);
+    TipsPanelHooks::install(nullptr);
 }

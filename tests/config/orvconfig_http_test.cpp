@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/configshellhooks.h"
 #include "config/orvconfig.h"
 #include "config_test_support.h"
 #include "platform/desktop/calllog.h"
@@ -35,16 +36,23 @@ std::string formEncoded(const std::string& address) {
 using configtest::readFile;
 using platform::desktop::CallLog;
 
-class ORVConfigHttp : public ::testing::Test {
+class ORVConfigHttp : public ::testing::Test, public ConfigShellHooks {
 protected:
     void SetUp() override {
         ASSERT_TRUE(peer.ok());
         config = new ORVConfig();
-        config->setStatisticsReporter(
-            [this](int code, const std::string& text) { reports.emplace_back(code, text); });
+        ConfigShellHooks::install(this);
         CallLog::bridge().clear();
     }
-    void TearDown() override { config->release(); }
+    void TearDown() override {
+        ConfigShellHooks::install(nullptr);
+        config->release();
+    }
+    // The statistics reports, recorded; no platform identifier.
+    int32_t platformId() override { return 0; }
+    void reportStatistics(int code, const std::string& text) override {
+        reports.emplace_back(code, text);
+    }
 
     // Asks for the configuration at `path` of the peer and runs frames until the try is over.
     void fetch(const std::string& path) {

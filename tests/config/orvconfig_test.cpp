@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/configshellhooks.h"
 #include "config/httpheader.h"
 #include "config_test_support.h"
 #include "engine/io/fileutils.h"
@@ -25,16 +26,24 @@ using platform::desktop::CallLog;
 using platform::desktop::CallRecord;
 using platform::desktop::DesktopAndroidBridge;
 
-// One client configuration per test, released at its end.
-struct Config {
-    Config() : object(new ORVConfig()) {
-        object->setStatisticsReporter(
-            [this](int code, const std::string& text) { reports.emplace_back(code, text); });
+// One client configuration per test, released at its end, with the shell's side of it: the
+// platform identifier to answer (0 until set) and the statistics reports recorded.
+struct Config : ConfigShellHooks {
+    Config() : object(new ORVConfig()) { ConfigShellHooks::install(this); }
+    ~Config() override {
+        ConfigShellHooks::install(nullptr);
+        object->release();
     }
-    ~Config() { object->release(); }
     ORVConfig* operator->() const { return object; }
+    void setPlatformId(int32_t id) { platform = id; }
+
+    int32_t platformId() override { return platform.load(); }
+    void reportStatistics(int code, const std::string& text) override {
+        reports.emplace_back(code, text);
+    }
 
     ORVConfig* object;
+    std::atomic<int32_t> platform{0};
     std::vector<std::pair<int, std::string>> reports;
 };
 
@@ -80,8 +89,7 @@ TEST(ORVConfigSystemFile, ReadsChannelAndVersionOrFallsBackToThePlatformId) {
         }
         SearchPath path(folder.path());
         Config config;
-        int32_t id = c.platformId;
-        config->setPlatformIdSource([id] { return id; });
+        config.setPlatformId(c.platformId);
         config->loadSystemFile();
         const std::string shown = c.content ? c.content : "(no file)";
         EXPECT_EQ(config->getChannelId(), c.channel) << shown;
@@ -95,11 +103,9 @@ TEST(ORVConfigSystemFile, ChannelAppearsOnceThePlatformReportsItsId) {
     configtest::writeFile(folder.path() + "kesra_sysm/systemVersion.kesra", "abc_1.0");
     SearchPath path(folder.path());
     Config config;
-    std::atomic<int32_t> platformId{0};
-    config->setPlatformIdSource([&platformId] { return platformId.load(); });
     config->loadSystemFile();
     EXPECT_EQ(config->getChannelId(), "");
-    platformId = 2002;
+    config.setPlatformId(2002);
     EXPECT_EQ(config->getChannelId(), "2002");
     EXPECT_EQ(config->getPlatformID(), "2002");
 }
@@ -210,7 +216,7 @@ void installAs(Config& config, const std::string& version, testsupport::TempFold
     engine::FileUtils::createDirectories(folder.path() + "kesra_sysm");
     configtest::writeFile(folder.path() + "kesra_sysm/systemVersion.kesra", "store_" + version);
     SearchPath path(folder.path());
-    config->setPlatformIdSource([] { return 1001; });
+    config.setPlatformId(1001);
     config->loadSystemFile();
 }
 

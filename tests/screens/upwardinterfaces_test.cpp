@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/preloaderhooks.h"
+#include "config/configshellhooks.h"
 #include "handler/activityscreenhooks.h"
 #include "handler/cmdhandlermgr.h"
 #include "handler/guildscreenhooks.h"
@@ -29,6 +30,7 @@
 #include "platform/androidnativehooks.h"
 #include "screens/startup/gamestartup.h"
 #include "ui/overlaylayouthooks.h"
+#include "ui/tipspanelhooks.h"
 #include "ui/uidatamanagerhooks.h"
 
 namespace {
@@ -66,9 +68,12 @@ const InstalledInterface kStartUpInstalls[] = {
     {"PayHooks", &PayHooks::isInstalled},
     {"AlertHooks", &AlertHooks::isInstalled},
     {"ShellHooks", &ShellHooks::isInstalled},
+    // The client configuration's (config/).
+    {"ConfigShellHooks", &ConfigShellHooks::isInstalled},
     // The widget library's (nak2000/) and the screen framework's (ui/).
     {"NAK_SoundHooks", &nak2000::NAK_SoundHooks::isInstalled},
     {"OverlayLayoutHooks", &OverlayLayoutHooks::isInstalled},
+    {"TipsPanelHooks", &TipsPanelHooks::isInstalled},
     {"UIDataManagerHooks", &UIDataManagerHooks::isInstalled},
     // The Android side's natives (platform/).
     {"AndroidNativeHooks", &platform::AndroidNativeHooks::isInstalled},

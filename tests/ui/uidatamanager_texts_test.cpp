@@ -12,6 +12,7 @@
 #include "nak2000/python_table.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_uicontainer.h"
+#include "ui/tipspanelhooks.h"
 #include "ui/uidatamanager.h"
 #include "ui/uidatamanager_fixture.h"
 
@@ -121,13 +122,21 @@ std::string labelText(NAK_UIContainer* panel, const std::string& name) {
     return label ? label->getString() : "<none>";
 }
 
-TEST_F(UIDataTextsTest, ATipsPanelIsMadeOnceAndReusedByName) {
-    FixtureTables tables;
-    int made = 0;
-    tables.data->setTipsPanelMaker([&made] {
+// Makes the fixture's panels in place of the tips layout, counting them.
+struct PanelMaker : TipsPanelHooks {
+    PanelMaker() { TipsPanelHooks::install(this); }
+    ~PanelMaker() override { TipsPanelHooks::install(nullptr); }
+    NAK_UIContainer* createTipsPanel() override {
         ++made;
         return makePanel();
-    });
+    }
+    int made = 0;
+};
+
+TEST_F(UIDataTextsTest, ATipsPanelIsMadeOnceAndReusedByName) {
+    FixtureTables tables;
+    PanelMaker maker;
+    const int& made = maker.made;
     const Table_Manager* rows = Table_Manager::getInstance();
     NAK_UIContainer* parent = NAK_UIContainer::create();
 
@@ -164,7 +173,7 @@ TEST_F(UIDataTextsTest, NoPanelWithoutParentRowOrMaker) {
     NAK_UIContainer* parent = NAK_UIContainer::create();
     tables.data->showHeroTips(row, parent, engine::Point(0, 0), "");  // no maker yet
     EXPECT_EQ(parent->getChildrenCount(), 0);
-    tables.data->setTipsPanelMaker([] { return makePanel(); });
+    PanelMaker maker;
     tables.data->showHeroTips(nullptr, parent, engine::Point(0, 0), "");
     tables.data->showItemTips(nullptr, parent, engine::Point(0, 0), "");
     tables.data->showHeroTips(row, nullptr, engine::Point(0, 0), "");
