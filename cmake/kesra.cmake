@@ -47,6 +47,17 @@ function(kesra_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
   add_library(${name} STATIC ${sources} ${ARG_SOURCES})
+  # The generated sources (and the headers their commands write beside them) are made by a
+  # target of their own that waits for nothing. Made by the library itself, their commands
+  # would wait until every library it links is built (CMake runs a target's commands after its
+  # dependencies, in case a command runs one of them), and with them every unit of this and of
+  # the modules above that reads a generated header: the idle build's cores stood idle for
+  # seconds while the handlers' headers waited for the managers' archive and the battle's for
+  # the handlers'.
+  if(ARG_SOURCES)
+    add_custom_target(${name}_generated DEPENDS ${ARG_SOURCES})
+    add_dependencies(${name} ${name}_generated)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${KESRA_WARNINGS} ${KESRA_LIBRARY_CODE})
   kesra_hidden_visibility(${name})
