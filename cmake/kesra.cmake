@@ -254,12 +254,14 @@ if(NOT python_result EQUAL 0 OR NOT EXISTS "${KESRA_PYTHON}")
   set(KESRA_PYTHON "${Python3_EXECUTABLE}")
 endif()
 
-# kesra_unity(<target> BATCH <n> [ALONE <files...>])
+# kesra_unity(<target> BATCH <n> [ACROSS_FOLDERS] [ALONE <files...>])
 # Builds the target's sources n to a unit (a unity build): units of test code spend most of
 # their time on what they share (the headers of the code under test, and the templates of the
 # test framework and the standard library instantiated and emitted again in every unit), so a
 # unit of n files costs far less than n units. The files are grouped by folder, in name
-# order, so that a new file moves only the groups of its own folder. A file whose names at
+# order, so that a new file moves only the groups of its own folder. ACROSS_FOLDERS groups
+# them in name order over all the target's folders instead, for a target of many small
+# folders: fewer units, but a new file moves the groups after it. A file whose names at
 # file scope (anonymous namespace, statics, using-directives, macros) clash with a neighbour's
 # is named in ALONE and builds on its own.
 # GCC's warning on a class with a base from an anonymous namespace is meant for headers; it
@@ -267,7 +269,7 @@ endif()
 # builds every file on its own (as before, and to tell which file a clash comes from).
 option(KESRA_UNITY "Build the targets that ask for it n files to a unit" ON)
 function(kesra_unity target)
-  cmake_parse_arguments(ARG "" "BATCH" "ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "ACROSS_FOLDERS" "BATCH" "ALONE" ${ARGN})
   if(NOT KESRA_UNITY)
     return()
   endif()
@@ -298,8 +300,12 @@ function(kesra_unity target)
                                   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       continue()
     endif()
-    get_filename_component(folder ${source} DIRECTORY)
-    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(ARG_ACROSS_FOLDERS)
+      set(key all)
+    else()
+      get_filename_component(folder ${source} DIRECTORY)
+      string(MAKE_C_IDENTIFIER "${folder}" key)
+    endif()
     if(NOT key IN_LIST folders)
       list(APPEND folders ${key})
       set(files_${key} "")
