@@ -143,11 +143,24 @@ function(kesra_pch_cached target)
   endif()
 endfunction()
 
+# Debug information of code that is not the shipped library's own: the test programs' units,
+# the benchmarks and the generated message classes take line tables only (-g1) in
+# RelWithDebInfo, which keeps what a backtrace, a sanitizer's report, the test watchdog's
+# stacks and a profile read (function names, files and lines) and leaves out the variables and
+# types a debugger shows; the full information of those units took a tenth to a quarter of
+# their compile time. The library's own units keep -g. KESRA_LINE_TABLES=OFF (or a Debug build)
+# gives every unit the full information again.
+option(KESRA_LINE_TABLES "Line tables only (-g1) for the test code, the benchmarks and the generated message classes in RelWithDebInfo" ON)
+set(KESRA_LINES_ONLY "")
+if(KESRA_LINE_TABLES)
+  set(KESRA_LINES_ONLY $<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
+
 # kesra_test_code(<target>): what every unit of test code is built with: the warnings, no
-# optimisation, the source and test folders on the include path, and the cached precompiled
-# header.
+# optimisation, line tables, the source and test folders on the include path, and the cached
+# precompiled header.
 function(kesra_test_code target)
-  target_compile_options(${target} PRIVATE ${KESRA_WARNINGS} -O0)
+  target_compile_options(${target} PRIVATE ${KESRA_WARNINGS} -O0 ${KESRA_LINES_ONLY})
   kesra_pch_cached(${target})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
 endfunction()
