@@ -156,6 +156,18 @@ if(KESRA_LINE_TABLES)
   set(KESRA_LINES_ONLY $<$<CONFIG:RelWithDebInfo>:-g1>)
 endif()
 
+# kesra_fast_link(<target>): links a program that is not shipped (a test program, a benchmark)
+# with LLVM's linker when it is installed: a fifth of the CPU time of the default linker and
+# a seventh of its wall time on the largest test program, whose link ends the build. The
+# shipped library keeps the default linker and its flags.
+find_program(KESRA_LLD ld.lld)
+mark_as_advanced(KESRA_LLD)
+function(kesra_fast_link target)
+  if(KESRA_LLD)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
+endfunction()
+
 # kesra_test_code(<target>): what every unit of test code is built with: the warnings, no
 # optimisation, line tables, the source and test folders on the include path, and the cached
 # precompiled header.
@@ -226,6 +238,7 @@ function(kesra_test name)
     target_precompile_headers(${name} REUSE_FROM kesra_test_pch)
   endif()
   kesra_test_code(${name})
+  kesra_fast_link(${name})
   # Every program carries the watchdog that writes its threads' stacks when it hangs.
   if(NOT TARGET kesra_test_watchdog)
     add_library(kesra_test_watchdog OBJECT ${PROJECT_SOURCE_DIR}/tests/support/watchdog.cpp)
