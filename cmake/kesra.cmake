@@ -159,11 +159,13 @@ endif()
 # kesra_fast_link(<target>): links a program that is not shipped (a test program, a benchmark)
 # with LLVM's linker when it is installed: a fifth of the CPU time of the default linker and
 # a seventh of its wall time on the largest test program, whose link ends the build. The
-# shipped library keeps the default linker and its flags.
+# shipped library keeps the default linker and its flags. KESRA_FAST_LINK=OFF links them with
+# the default linker too.
+option(KESRA_FAST_LINK "Link the test programs and benchmarks with ld.lld when it is installed" ON)
 find_program(KESRA_LLD ld.lld)
 mark_as_advanced(KESRA_LLD)
 function(kesra_fast_link target)
-  if(KESRA_LLD)
+  if(KESRA_FAST_LINK AND KESRA_LLD)
     target_link_options(${target} PRIVATE -fuse-ld=lld)
   endif()
 endfunction()
