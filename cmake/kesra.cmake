@@ -51,6 +51,17 @@ function(kesra_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;LAYERS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
   add_library(${name} STATIC ${sources} ${ARG_SOURCES})
+  # The generated sources (and the headers their commands write beside them) are made by a
+  # target of their own that waits for nothing. Made by the library itself, their commands
+  # would wait until every library it links is built (CMake runs a target's commands after its
+  # dependencies, in case a command runs one of them), and with them every unit of this and of
+  # the modules above that reads a generated header: the idle build's cores stood idle for
+  # seconds while the handlers' headers waited for the managers' archive and the battle's for
+  # the handlers'.
+  if(ARG_SOURCES)
+    add_custom_target(${name}_generated DEPENDS ${ARG_SOURCES})
+    add_dependencies(${name} ${name}_generated)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${KESRA_WARNINGS} ${KESRA_LIBRARY_CODE})
   kesra_hidden_visibility(${name})
@@ -135,11 +146,38 @@ function(kesra_pch_cached target)
   endif()
 endfunction()
 
+# Debug information of code that is not the shipped library's own: the test programs' units,
+# the benchmarks and the generated message classes take line tables only (-g1) in
+# RelWithDebInfo, which keeps what a backtrace, a sanitizer's report, the test watchdog's
+# stacks and a profile read (function names, files and lines) and leaves out the variables and
+# types a debugger shows; the full information of those units took a tenth to a quarter of
+# their compile time. The library's own units keep -g. KESRA_LINE_TABLES=OFF (or a Debug build)
+# gives every unit the full information again.
+option(KESRA_LINE_TABLES "Line tables only (-g1) for the test code, the benchmarks and the generated message classes in RelWithDebInfo" ON)
+set(KESRA_LINES_ONLY "")
+if(KESRA_LINE_TABLES)
+  set(KESRA_LINES_ONLY $<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
+
+# kesra_fast_link(<target>): links a program that is not shipped (a test program, a benchmark)
+# with LLVM's linker when it is installed: a fifth of the CPU time of the default linker and
+# a seventh of its wall time on the largest test program, whose link ends the build. The
+# shipped library keeps the default linker and its flags. KESRA_FAST_LINK=OFF links them with
+# the default linker too.
+option(KESRA_FAST_LINK "Link the test programs and benchmarks with ld.lld when it is installed" ON)
+find_program(KESRA_LLD ld.lld)
+mark_as_advanced(KESRA_LLD)
+function(kesra_fast_link target)
+  if(KESRA_FAST_LINK AND KESRA_LLD)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
+endfunction()
+
 # kesra_test_code(<target>): what every unit of test code is built with: the warnings, no
-# optimisation, the source and test folders on the include path, and the cached precompiled
-# header.
+# optimisation, line tables, the source and test folders on the include path, and the cached
+# precompiled header.
 function(kesra_test_code target)
-  target_compile_options(${target} PRIVATE ${KESRA_WARNINGS} -O0)
+  target_compile_options(${target} PRIVATE ${KESRA_WARNINGS} -O0 ${KESRA_LINES_ONLY})
   kesra_pch_cached(${target})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
 endfunction()
@@ -205,6 +243,7 @@ function(kesra_test name)
     target_precompile_headers(${name} REUSE_FROM kesra_test_pch)
   endif()
   kesra_test_code(${name})
+  kesra_fast_link(${name})
   # Every program carries the watchdog that writes its threads' stacks when it hangs.
   if(NOT TARGET kesra_test_watchdog)
     add_library(kesra_test_watchdog OBJECT ${PROJECT_SOURCE_DIR}/tests/support/watchdog.cpp)
@@ -246,12 +285,14 @@ if(NOT python_result EQUAL 0 OR NOT EXISTS "${KESRA_PYTHON}")
   set(KESRA_PYTHON "${Python3_EXECUTABLE}")
 endif()
 
-# kesra_unity(<target> BATCH <n> [ALONE <files...>])
+# kesra_unity(<target> BATCH <n> [ACROSS_FOLDERS] [ALONE <files...>])
 # Builds the target's sources n to a unit (a unity build): units of test code spend most of
 # their time on what they share (the headers of the code under test, and the templates of the
 # test framework and the standard library instantiated and emitted again in every unit), so a
 # unit of n files costs far less than n units. The files are grouped by folder, in name
-# order, so that a new file moves only the groups of its own folder. A file whose names at
+# order, so that a new file moves only the groups of its own folder. ACROSS_FOLDERS groups
+# them in name order over all the target's folders instead, for a target of many small
+# folders: fewer units, but a new file moves the groups after it. A file whose names at
 # file scope (anonymous namespace, statics, using-directives, macros) clash with a neighbour's
 # is named in ALONE and builds on its own.
 # GCC's warning on a class with a base from an anonymous namespace is meant for headers; it
@@ -259,7 +300,7 @@ endif()
 # builds every file on its own (as before, and to tell which file a clash comes from).
 option(KESRA_UNITY "Build the targets that ask for it n files to a unit" ON)
 function(kesra_unity target)
-  cmake_parse_arguments(ARG "" "BATCH" "ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "ACROSS_FOLDERS" "BATCH" "ALONE" ${ARGN})
   if(NOT KESRA_UNITY)
     return()
   endif()
@@ -290,8 +331,12 @@ function(kesra_unity target)
                                   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       continue()
     endif()
-    get_filename_component(folder ${source} DIRECTORY)
-    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(ARG_ACROSS_FOLDERS)
+      set(key all)
+    else()
+      get_filename_component(folder ${source} DIRECTORY)
+      string(MAKE_C_IDENTIFIER "${folder}" key)
+    endif()
     if(NOT key IN_LIST folders)
       list(APPEND folders ${key})
       set(files_${key} "")

@@ -20,7 +20,7 @@ packages=(
   zlib1g-dev libxml2-dev libtinyxml2-dev libcurl4-openssl-dev
   libprotobuf-dev protobuf-compiler nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev clang-format-14
+  clang-14 libclang-rt-14-dev clang-format-14 lld
   libssl-dev openssl
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libpng-dev libjpeg62-turbo-dev libwebp-dev libfreetype-dev
