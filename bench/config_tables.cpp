@@ -4,8 +4,8 @@
 // size of the unpacked text.
 //
 // BM_LoadAgainstBaseline reports the figures as counters: time_ratio (load time over baseline
-// time; goal within 2) and peak_ratio (peak heap during the load over the unpacked text; goal
-// within 3).
+// time; goal within 2), peak_ratio (peak heap during the load over the unpacked text; goal
+// within 2) and kept_ratio (the heap the loaded tables keep over the text, the peak's floor).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -333,10 +333,12 @@ void BM_LoadAgainstBaseline(benchmark::State& state) {
     // The heap is watched in runs of their own, as sampling it takes time.
     baselinePeak = peakOf([&] { benchmark::DoNotOptimize(baseline(p)); });
     Table_Manager* watched = nullptr;
+    const size_t beforeLoad = heapInUse();
     loadPeak = peakOf([&] {
         watched = new Table_Manager;
         watched->loadPakBytes(p.bytes.data(), p.bytes.size(), "bench");
     });
+    const size_t kept = heapInUse() - beforeLoad;
     delete watched;
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["text_MB"] = p.textSize / 1e6;
@@ -346,6 +348,8 @@ void BM_LoadAgainstBaseline(benchmark::State& state) {
     state.counters["load_peak_MB"] = loadPeak / 1e6;
     state.counters["baseline_peak_MB"] = baselinePeak / 1e6;
     state.counters["peak_ratio"] = static_cast<double>(loadPeak) / p.textSize;
+    // What the loaded tables keep, against the text: the floor of the peak.
+    state.counters["kept_ratio"] = static_cast<double>(kept) / p.textSize;
 }
 BENCHMARK(BM_LoadAgainstBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -12,7 +12,6 @@
 // screen over the layouts alone (goal: within 2), "ratio_before_frame", the screen's factory,
 // layouts and fill without the frame over the layouts alone; beside them, by the wall clock,
 // "frame_wall_ms" (the frame waiting for the GPU to finish) and "wall_ratio".
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -85,11 +84,7 @@ std::string writeTitles() {
 using benchcpu::threadSeconds;
 using benchpictures::secondsSince;
 
-// The seconds of a side: the game thread's CPU and the wall clock.
-struct Times {
-    double cpu = 0;
-    double wall = 0;
-};
+using screenbench::Times;
 
 // The screen as the screen manager makes it on a first showing, without a block, drawn once;
 // the seconds of that frame are added to `frame`. False when the factory or the layouts
@@ -101,12 +96,7 @@ bool showScreen(engine::Scene* scene, Times& frame) {
     screen->update();
     scene->addChild(screen);
     screen->release();
-    const double cpu = threadSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    engine::Director::getInstance()->mainLoop(kFrame);
-    glFinish();
-    frame.cpu += threadSeconds() - cpu;
-    frame.wall += secondsSince(start);
+    screenbench::drawTimedFrame(kFrame, frame);
     auto* list = dynamic_cast<FubenNormalComponent*>(screen);
     const bool filled = list != nullptr && list->cellAt(kLevels - 1) != nullptr;
     screen->removeFromParent();

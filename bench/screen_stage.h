@@ -4,6 +4,9 @@
 // baseline of a screen's layouts built alone.
 #pragma once
 
+#include <GLES2/gl2.h>
+
+#include <chrono>
 #include <string>
 
 #include "engine/base/ref.h"
@@ -15,6 +18,7 @@
 #include "engine/text/labelttf.h"
 #include "nak2000/timers/nak_timermanager.h"
 #include "screens/startup/screensstartup.h"
+#include "thread_cpu.h"
 #include "ui/uicompoment.h"
 #include "ui/uicompomentcreater.h"
 #include "ui/uieffectscript.h"
@@ -46,6 +50,23 @@ inline void endStage() {
     engine::AutoreleasePool::shared().drain();
     nak2000::NAK_TimerManager::removeAllTimer();
     engine::TextureCache::getInstance()->removeAllTextures();
+}
+
+// The seconds of a side: the game thread's CPU and the wall clock.
+struct Times {
+    double cpu = 0;
+    double wall = 0;
+};
+
+// One frame of `dt` seconds through the director, waited for until GL has drawn it; its
+// seconds are added to `frame`.
+inline void drawTimedFrame(float dt, Times& frame) {
+    const double cpu = benchcpu::threadSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    engine::Director::getInstance()->mainLoop(dt);
+    glFinish();
+    frame.cpu += benchcpu::threadSeconds() - cpu;
+    frame.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The screen `name` made by the screen factory, initialised with its effect script, named and

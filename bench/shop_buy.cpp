@@ -1,20 +1,23 @@
 // The shop's goods list "ui_shopbuy" (ShopBuyComponent) of 200 rows on the offscreen GL view
 // at 640 x 960, from the placeholder layout files of the build folder: each iteration makes
 // the screen through the screen factory, builds its layout and its 200 cards (every card is
-// built: a plain scroll list, no cell reuse) and fills them (names with bundles and limits
+// built: a plain scroll list, no cell reuse), fills them (names with bundles and limits
 // through the reminder record, the quality frame, the item's own icon and the seal of a shipped
-// set, prices with their steps, half of them discounted); then, in the same iteration, the same
-// layouts alone (one UI_buy and 200 UI_shopsell_cell) are built. Both start from nothing: the
-// screen's destructor drops its layout file from the cache and the baseline drops both, and the
-// cards' file is dropped after the screen too, so each side reads them again. Each of the 200 items
-// has an icon of its own, decoded once per showing, as a shop shown for the first time decodes them
-// (the icons' textures are dropped after each showing, outside the timed part; the quality frames
-// and seals, shared by every item screen, stay cached). Counters: "screen_ms", "layouts_ms" and
-// "ratio", the screen over the layouts alone (goal: within 1.5); "icons_ms", the 200 icons decoded
-// alone (timed apart in each iteration), and "ratio_less_icons", the screen less that over the
-// layouts alone. The tables are parsed once per process, so the program runs any number of
-// repetitions.
-#include <GLES2/gl2.h>
+// set, prices with their steps, half of them discounted) and draws the first frame; then, in
+// the same iteration, the same layouts alone (one UI_buy and 200 UI_shopsell_cell) are built.
+// Both start from nothing: the screen's destructor drops its layout file from the cache and the
+// baseline drops both, and the cards' file is dropped after the screen too, so each side reads
+// them again. Each of the 200 items has an icon of its own, as a shop shown for the first time
+// shows them: none is in the texture cache when the screen is made (the cards' loaders evict
+// their pictures when the screen goes, the shared quality frames and seals with them, and the
+// bench drops the icons again outside the timed part). A loader's pixels are decoded when its
+// picture is first drawn, so the first frame decodes those of the cards in sight. Both
+// sides are timed by the game thread's CPU clock (the frame's wall time on software GL follows
+// the machine's load). Counters: "screen_ms" (with its first frame), "frame_ms" (that frame's
+// part of it), "layouts_ms", "ratio", the screen over the layouts alone (goal: within 1.5),
+// "wall_ratio" the same by the wall clock; "icons_ms", the 200 icons decoded alone (timed apart
+// in each iteration), what decoding every card's icon at once would add. The tables are parsed
+// once per process, so the program runs any number of repetitions.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -37,6 +40,7 @@
 #include "proto/massive.pb.h"
 #include "screen_stage.h"
 #include "screens/shop/shopbuycomponent.h"
+#include "thread_cpu.h"
 
 namespace {
 
@@ -110,26 +114,31 @@ std::string iconPath(int row) {
     return "itemicon/" + iconName(row) + ".webp";
 }
 
-// The icons' textures dropped, so the next showing decodes each once again.
+// The icons' textures dropped, so the next showing finds none of them cached.
 void dropIcons() {
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     for (int i = 0; i < kRows; ++i) textures->removeTextureForKey(iconPath(i));
 }
 
-// The 200 icons decoded alone into the texture cache, as the cards' pictures load them, and
-// dropped again; the seconds the decoding took.
+using benchcpu::threadSeconds;
+
+// The 200 icons decoded alone into the texture cache, as the cache decodes a file at once,
+// and dropped again; the game thread's seconds the decoding took.
 double decodeIcons() {
     engine::TextureCache* textures = engine::TextureCache::getInstance();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     for (int i = 0; i < kRows; ++i) textures->addImage(iconPath(i));
-    const double seconds = secondsSince(start);
+    const double seconds = threadSeconds() - start;
     dropIcons();
     return seconds;
 }
 
+using screenbench::Times;
+
 // The screen as the screen manager makes it on a first showing, its list built as the
-// showing's rebuild builds it. False when the factory or the layouts failed.
-bool buildScreen(engine::Scene* scene) {
+// showing's rebuild builds it, drawn once; the seconds of that frame are added to `frame`.
+// False when the factory or the layouts failed.
+bool buildScreen(engine::Scene* scene, Times& frame) {
     UICompoment* screen = screenbench::makeScreen(ShopBuyComponent::kScreenName);
     if (screen == nullptr) return false;
     screen->onShow();
@@ -137,6 +146,7 @@ bool buildScreen(engine::Scene* scene) {
     if (list) list->delayUpdate(0);
     scene->addChild(screen);
     screen->release();
+    screenbench::drawTimedFrame(kFrame, frame);
     const bool built = list != nullptr && list->getList().getRows().size() == kRows;
     screen->removeFromParent();
     engine::AutoreleasePool::shared().drain();
@@ -163,37 +173,43 @@ void BM_ShopBuyList(benchmark::State& state) {
     director->runWithScene(scene);
     director->mainLoop(kFrame);
     // One of each first: the font is loaded once for the run.
-    if (!buildScreen(scene) || !screenbench::buildLayouts<UI_buy, UI_shopsell_cell>(kRows)) {
+    Times frame;
+    if (!buildScreen(scene, frame) || !screenbench::buildLayouts<UI_buy, UI_shopsell_cell>(kRows)) {
         state.SkipWithError("the screen or the layouts were not built from the layout files");
         return;
     }
 
     dropIcons();
-    double screenSeconds = 0;
-    double layoutSeconds = 0;
+    frame = Times();
+    Times screen, layouts;
     double iconSeconds = 0;
     for (auto _ : state) {
+        double cpu = threadSeconds();
         auto start = std::chrono::steady_clock::now();
-        if (!buildScreen(scene)) {
+        if (!buildScreen(scene, frame)) {
             state.SkipWithError("the screen did not list the 200 rows");
             break;
         }
-        screenSeconds += secondsSince(start);
+        screen.cpu += threadSeconds() - cpu;
+        screen.wall += secondsSince(start);
         dropIcons();
         iconSeconds += decodeIcons();
+        cpu = threadSeconds();
         start = std::chrono::steady_clock::now();
         if (!screenbench::buildLayouts<UI_buy, UI_shopsell_cell>(kRows)) {
             state.SkipWithError("the layouts were not built");
             break;
         }
-        layoutSeconds += secondsSince(start);
+        layouts.cpu += threadSeconds() - cpu;
+        layouts.wall += secondsSince(start);
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["screen_ms"] = screenSeconds / runs * 1e3;
-    state.counters["layouts_ms"] = layoutSeconds / runs * 1e3;
-    state.counters["ratio"] = screenSeconds / layoutSeconds;
+    state.counters["screen_ms"] = screen.cpu / runs * 1e3;
+    state.counters["layouts_ms"] = layouts.cpu / runs * 1e3;
+    state.counters["frame_ms"] = frame.cpu / runs * 1e3;
+    state.counters["ratio"] = screen.cpu / layouts.cpu;
+    state.counters["wall_ratio"] = screen.wall / layouts.wall;
     state.counters["icons_ms"] = iconSeconds / runs * 1e3;
-    state.counters["ratio_less_icons"] = (screenSeconds - iconSeconds) / layoutSeconds;
 
     screenbench::endStage();
     OthersManager::getInstance()->discountOpen = false;

@@ -24,7 +24,9 @@ void CellReader::readInt(int& field) {
 
 void CellReader::readText(std::string& field) {
     std::string_view cell;
-    if (next(cell)) field.assign(cell.data(), cell.size());
+    // A new string of the cell's length rather than an assignment, which would give a text of
+    // 16 to 29 bytes room for 30 (a table keeps hundreds of thousands of these).
+    if (next(cell)) field = std::string(cell.data(), cell.size());
 }
 
 }  // namespace tablecell

@@ -198,7 +198,8 @@ def tables_cpp(tables):
         letters = "".join("i" if c[2] == "int" else "t" for c in t.columns)
         maker = f"&makeRow_{t.name}" if t.log else f"&makeRow<Table_{t.name}>"
         key = f"{{{t.key[0]}, {t.key[1]}}}" if t.key else "{1, 0}"
-        out.append(f'    {{"{t.name}", "{t.name}.txt", "Table_{t.name}", "{letters}", {key}, {maker}}},\n')
+        logs = "true" if t.log else "false"
+        out.append(f'    {{"{t.name}", "{t.name}.txt", "Table_{t.name}", "{letters}", {key}, {maker}, {logs}}},\n')
     out.append("};\n")
     for t in tables:
         cls = f"Table_{t.name}"

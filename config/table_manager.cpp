@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "config/tableinfo.h"
 #include "engine/base/log.h"
@@ -166,9 +167,12 @@ bool Table_Manager::parsePack(TextBuffer text, size_t length, const std::string&
     std::vector<std::unique_ptr<TemplateDataList>> staged(entries.size());
     for (size_t at = entries.size(); at-- > 0;) {
         const Entry& entry = entries[at];
-        if (entry.table >= 0) {
+        if (entry.table >= 0 && TableInfo::kTables[entry.table].logsRows) {
             parseRows(staged[at], entry.table, text.get() + entry.contentBegin,
                       text.get() + entry.contentEnd);
+        } else if (entry.table >= 0) {
+            parseRowsFromTheEnd(staged[at], entry.table, text, entry.contentBegin,
+                                entry.contentEnd);
         }
         if (char* kept = static_cast<char*>(std::realloc(text.get(), entry.start + 1))) {
             text.release();
@@ -201,19 +205,38 @@ void Table_Manager::parseTXTData(const std::string& fileName, const std::string&
     parseRows(tables_[table], table, copy.data(), copy.data() + copy.size());
 }
 
-void Table_Manager::parseRows(std::unique_ptr<TemplateDataList>& list, int table, char* begin,
-                              char* end) {
-    // Every line but the headers may become a row: room for them all at once.
+namespace {
+
+// The number of lines of [begin, end): its line ends, and one more.
+size_t linesIn(const char* begin, const char* end) {
     size_t lines = 1;
     for (const char* at = begin;
          (at = static_cast<const char*>(std::memchr(at, '\n', end - at))) != nullptr; ++at)
         ++lines;
+    return lines;
+}
+
+// Where the lines of a content end that take part in the text's shrinking: about this much
+// text is parsed between two shrinkings.
+constexpr size_t kSegmentBytes = 256 * 1024;
+
+}  // namespace
+
+void Table_Manager::parseRows(std::unique_ptr<TemplateDataList>& list, int table, char* begin,
+                              char* end) {
+    // Every line but the headers may become a row: room for them all at once.
+    const size_t lines = linesIn(begin, end);
     const bool created = !list;
     if (lines > 3) {
         if (created) list = std::make_unique<TemplateDataList>();
         list->reserve(list->getTableCount() + lines - 3);
     }
-    int counted = 0;  // non-empty lines seen; the first three are headers
+    parseLines(list, table, begin, end, 0);
+    if (created && list && list->getTableCount() == 0) list.reset();  // lists hold rows
+}
+
+int Table_Manager::parseLines(std::unique_ptr<TemplateDataList>& list, int table, char* begin,
+                              char* end, int counted) {
     for (char* line = begin; line < end;) {
         char* lineEnd = static_cast<char*>(std::memchr(line, '\n', end - line));
         if (lineEnd == nullptr) lineEnd = end;
@@ -229,7 +252,47 @@ void Table_Manager::parseRows(std::unique_ptr<TemplateDataList>& list, int table
         }
         line = lineEnd + 1;
     }
-    if (created && list && list->getTableCount() == 0) list.reset();  // lists hold rows
+    return counted;
+}
+
+void Table_Manager::parseRowsFromTheEnd(std::unique_ptr<TemplateDataList>& list, int table,
+                                        TextBuffer& text, size_t begin, size_t end) {
+    // The headers, the first three non-empty lines, are passed over; the data begins after.
+    size_t data = begin;
+    for (int headers = 0; headers < 3;) {
+        if (data >= end) return;  // no data line
+        const char* lineEnd =
+            static_cast<const char*>(std::memchr(text.get() + data, '\n', end - data));
+        const size_t stop = lineEnd ? static_cast<size_t>(lineEnd - text.get()) : end;
+        if (stop > data) ++headers;
+        data = stop + 1;
+    }
+    if (data >= end) return;
+    const bool created = !list;
+    if (created) list = std::make_unique<TemplateDataList>();
+    const size_t first = list->getTableCount();
+    list->reserve(first + linesIn(text.get() + data, text.get() + end));
+    std::vector<size_t> runs;
+    for (size_t stop = end; stop > data;) {
+        // A segment begins at the start of a line, about kSegmentBytes before its stop.
+        size_t start = data;
+        if (stop - data > kSegmentBytes) {
+            const char* from = text.get() + data;
+            const void* newline = memrchr(from, '\n', stop - kSegmentBytes - data);
+            if (newline) start = static_cast<const char*>(newline) - text.get() + 1;
+        }
+        const size_t before = list->getTableCount();
+        parseLines(list, table, text.get() + start, text.get() + stop, 3);
+        runs.push_back(list->getTableCount() - before);
+        // The rows own their text: what lies behind the segment is given back.
+        if (char* kept = static_cast<char*>(std::realloc(text.get(), start + 1))) {
+            text.release();
+            text.reset(kept);
+        }
+        stop = start;
+    }
+    list->putRunsInOrder(first, runs);
+    if (created && list->getTableCount() == 0) list.reset();  // lists hold rows
 }
 
 void Table_Manager::parseDataLine(std::string fileName, const std::string& line) {

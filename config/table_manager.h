@@ -78,6 +78,16 @@ private:
     // table's content; the lines are edited in place.
     static void parseRows(std::unique_ptr<TemplateDataList>& list, int table, char* begin,
                           char* end);
+    // The same for the content at [begin, end) of `text`, the lines taken in segments from the
+    // last to the first and the text shrunk behind each segment, so that the rows take the
+    // text's place as they are made rather than adding to it; the rows join the list in file
+    // order. For the tables whose rows are not logged as they are made.
+    static void parseRowsFromTheEnd(std::unique_ptr<TemplateDataList>& list, int table,
+                                    TextBuffer& text, size_t begin, size_t end);
+    // The rows of the lines of [begin, end), `counted` non-empty lines having been seen before
+    // (the first three of a content are its headers); answers the count after them.
+    static int parseLines(std::unique_ptr<TemplateDataList>& list, int table, char* begin,
+                          char* end, int counted);
     static void addRowTo(std::unique_ptr<TemplateDataList>& list, int table, std::string_view line);
     void addRow(int table, std::string_view line) {
         addRowTo(tables_[table], table, line);

@@ -18,6 +18,8 @@ struct TableInfo {
     int keyColumns[2];     // the column(s) the key is made of, 0 for none
     // Makes a row from one data line and gives its key as the row list indexes it.
     Table_Template* (*make)(std::string_view line, int64_t& key);
+    // Whether `make` writes each line to the log (so the lines must be made in file order).
+    bool logsRows;
 
     // Every table, in the order the manager knows them (the byte order of their names).
     static const TableInfo kTables[kTableCount];

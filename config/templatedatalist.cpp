@@ -79,6 +79,24 @@ void TemplateDataList::append(TemplateDataList& other) {
     other.unkeyedRows_ = 0;
 }
 
+void TemplateDataList::putRunsInOrder(size_t first, const std::vector<size_t>& runs) {
+    if (first >= rows_.size()) return;
+    // Reversing the whole puts the runs in file order, each reversed; reversing each run
+    // again restores its own order.
+    const auto reverse = [this](size_t from, size_t to) {
+        std::reverse(rows_.begin() + from, rows_.begin() + to);
+        std::reverse(keys_.begin() + from, keys_.begin() + to);
+        std::reverse(keyed_.begin() + from, keyed_.begin() + to);
+    };
+    reverse(first, rows_.size());
+    size_t from = first;
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        reverse(from, from + *run);
+        from += *run;
+    }
+    indexedRows_ = 0;  // the index is built again at the next lookup
+}
+
 const Table_Template* TemplateDataList::getTable(const std::string& key) const {
     for (const Table_Template* row : rows_)
         if (row->getKeyword() == key) return row;

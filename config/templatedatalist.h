@@ -26,6 +26,10 @@ public:
     void reserve(size_t rows);
     // Moves every row of `other` behind the rows of this list; `other` is left empty.
     void append(TemplateDataList& other);
+    // The rows from position `first` on were pushed in runs, the last run of the file first,
+    // with `runs` their lengths in the order pushed: puts the runs back into file order, each
+    // run's rows kept in theirs.
+    void putRunsInOrder(size_t first, const std::vector<size_t>& runs);
 
     // The first row, from the front, whose getKeyword equals `key` byte for byte, or null.
     const Table_Template* getTable(const std::string& key) const;

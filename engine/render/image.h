@@ -40,6 +40,18 @@ public:
     // The same from bytes already read; `name` is only for log lines.
     bool initWithImageData(const uint8_t* data, std::size_t size, const std::string& name);
 
+    // What the header of a file's bytes tells without decoding the pixels, for the kinds
+    // that decode to RGBA8888 (PNG, JPEG, WebP): the picture's size and whether the decoded
+    // pixels are premultiplied (those with an alpha channel are).
+    struct Header {
+        int width = 0;
+        int height = 0;
+        bool premultipliedAlpha = false;
+    };
+    // False, with no log line, for another kind or a header the decoder refuses
+    // (`initWithImageData` then says why).
+    static bool readHeader(const uint8_t* data, std::size_t size, Header& header);
+
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     PixelFormat getPixelFormat() const { return format_; }

@@ -46,9 +46,13 @@ struct Decoded {
     std::vector<uint8_t> data;
 };
 
+bool sizeFits(uint64_t width, uint64_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           width * height <= kMaxPixels;
+}
+
 bool acceptableSize(uint64_t width, uint64_t height, const std::string& name, const char* kind) {
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-        width * height > kMaxPixels) {
+    if (!sizeFits(width, height)) {
         log("[Image] %s: %s picture of %llux%llu pixels refused (at most %u a side, %llu in all)",
             name.c_str(), kind, static_cast<unsigned long long>(width),
             static_cast<unsigned long long>(height), kMaxSide,
@@ -89,7 +93,7 @@ struct PngSource {
     const uint8_t* data;
     std::size_t size;
     std::size_t offset;
-    const std::string* name;
+    const std::string* name;  // null: refusals are not logged
 };
 
 void pngRead(png_structp png, png_bytep out, png_size_t length) {
@@ -101,7 +105,7 @@ void pngRead(png_structp png, png_bytep out, png_size_t length) {
 
 void pngError(png_structp png, png_const_charp message) {
     auto* source = static_cast<PngSource*>(png_get_error_ptr(png));
-    log("[Image] %s: PNG refused: %s", source->name->c_str(), message);
+    if (source->name) log("[Image] %s: PNG refused: %s", source->name->c_str(), message);
     png_longjmp(png, 1);
 }
 
@@ -115,18 +119,22 @@ struct PngTarget {
     std::vector<png_bytep> rows;
 };
 
-bool decodePNG(const uint8_t* data, std::size_t size, const std::string& name, Decoded& out) {
-    PngSource source{data, size, 0, &name};
+// Reads a PNG into `out`; or, with `header` given, only the chunks before the pixels, for the
+// size and whether the picture has alpha (an alpha channel or a transparency chunk), saying
+// nothing of a refusal. `name` (null for the header) names the file in log lines.
+bool readPNG(const uint8_t* data, std::size_t size, const std::string* name, Decoded* out,
+             Image::Header* header) {
+    PngSource source{data, size, 0, name};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, pngError, pngWarning);
     if (png == nullptr) {
-        log("[Image] %s: PNG reader could not start", name.c_str());
+        if (name) log("[Image] %s: PNG reader could not start", name->c_str());
         return false;
     }
     png_infop info = png_create_info_struct(png);
     const std::unique_ptr<PngTarget> target(new PngTarget);
     if (info == nullptr) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        log("[Image] %s: PNG reader could not start", name.c_str());
+        if (name) log("[Image] %s: PNG reader could not start", name->c_str());
         return false;
     }
     if (setjmp(png_jmpbuf(png))) {
@@ -142,18 +150,24 @@ bool decodePNG(const uint8_t* data, std::size_t size, const std::string& name, D
     int bitDepth = 0;
     int colorType = 0;
     png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, nullptr, nullptr, nullptr);
-    if (!acceptableSize(width, height, name, "PNG")) {
+    const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    // Every layout comes out as 8-bit RGBA.
+    const bool alpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || transparency;
+    if (header) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (!sizeFits(width, height)) return false;
+        header->width = static_cast<int>(width);
+        header->height = static_cast<int>(height);
+        header->premultipliedAlpha = alpha;
+        return true;
+    }
+    if (!acceptableSize(width, height, *name, "PNG")) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
-    // Every layout comes out as 8-bit RGBA.
-    bool alpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0;
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) png_set_expand_gray_1_2_4_to_8(png);
-    if (png_get_valid(png, info, PNG_INFO_tRNS)) {
-        png_set_tRNS_to_alpha(png);
-        alpha = true;
-    }
+    if (transparency) png_set_tRNS_to_alpha(png);
     if (bitDepth == 16) png_set_strip_16(png);
     if ((colorType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
     if (!alpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
@@ -175,8 +189,16 @@ bool decodePNG(const uint8_t* data, std::size_t size, const std::string& name, D
     image.format = Image::PixelFormat::RGBA8888;
     image.premultiplied = alpha;
     if (alpha) premultiply(image.data);
-    out = std::move(image);
+    *out = std::move(image);
     return true;
+}
+
+bool decodePNG(const uint8_t* data, std::size_t size, const std::string& name, Decoded& out) {
+    return readPNG(data, size, &name, &out, nullptr);
+}
+
+bool headerOfPNG(const uint8_t* data, std::size_t size, Image::Header& out) {
+    return readPNG(data, size, nullptr, nullptr, &out);
 }
 
 // --- JPEG ---
@@ -184,15 +206,17 @@ bool decodePNG(const uint8_t* data, std::size_t size, const std::string& name, D
 struct JpegErrors {
     jpeg_error_mgr manager;  // first, so that libjpeg's pointer to it is a pointer to this
     std::jmp_buf jump;
-    const std::string* name;
+    const std::string* name;  // null: refusals are not logged
     bool endedEarly;
 };
 
 void jpegErrorExit(j_common_ptr info) {
     auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-    char message[JMSG_LENGTH_MAX];
-    (*info->err->format_message)(info, message);
-    log("[Image] %s: JPEG refused: %s", errors->name->c_str(), message);
+    if (errors->name) {
+        char message[JMSG_LENGTH_MAX];
+        (*info->err->format_message)(info, message);
+        log("[Image] %s: JPEG refused: %s", errors->name->c_str(), message);
+    }
     std::longjmp(errors->jump, 1);
 }
 
@@ -205,14 +229,24 @@ void jpegEmitMessage(j_common_ptr info, int level) {
     if (info->err->msg_code == JWRN_JPEG_EOF) errors->endedEarly = true;
 }
 
-bool decodeJPEG(const uint8_t* data, std::size_t size, const std::string& name, Decoded& out) {
-    jpeg_decompress_struct info;
-    JpegErrors errors;
+// The reader's errors routed to `errors` (logged under `name` unless it is null).
+void startErrors(jpeg_decompress_struct& info, JpegErrors& errors, const std::string* name) {
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = jpegErrorExit;
     errors.manager.emit_message = jpegEmitMessage;
-    errors.name = &name;
+    errors.name = name;
     errors.endedEarly = false;
+}
+
+// Reads a JPEG into `out`; or, with `header` given, only the markers before the pixels,
+// saying nothing of a refusal. Only the colour spaces libjpeg turns into RGBA pass the header;
+// a picture in another (CMYK) is left to the decoder, which refuses it with its reason.
+// `name` (null for the header) names the file in log lines.
+bool readJPEG(const uint8_t* data, std::size_t size, const std::string* name, Decoded* out,
+              Image::Header* header) {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    startErrors(info, errors, name);
     const std::unique_ptr<Decoded> image(new Decoded);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
@@ -221,7 +255,20 @@ bool decodeJPEG(const uint8_t* data, std::size_t size, const std::string& name, 
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    if (!acceptableSize(info.image_width, info.image_height, name, "JPEG")) {
+    if (header) {
+        const bool convertible = info.jpeg_color_space == JCS_GRAYSCALE ||
+                                 info.jpeg_color_space == JCS_YCbCr ||
+                                 info.jpeg_color_space == JCS_RGB;
+        const JDIMENSION width = info.image_width;
+        const JDIMENSION height = info.image_height;
+        jpeg_destroy_decompress(&info);
+        if (!convertible || !sizeFits(width, height)) return false;
+        header->width = static_cast<int>(width);
+        header->height = static_cast<int>(height);
+        header->premultipliedAlpha = false;
+        return true;
+    }
+    if (!acceptableSize(info.image_width, info.image_height, *name, "JPEG")) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -235,7 +282,7 @@ bool decodeJPEG(const uint8_t* data, std::size_t size, const std::string& name, 
         jpeg_read_scanlines(&info, &row, 1);
     }
     if (errors.endedEarly) {
-        log("[Image] %s: JPEG refused: the file ends inside the picture", name.c_str());
+        log("[Image] %s: JPEG refused: the file ends inside the picture", name->c_str());
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -245,8 +292,16 @@ bool decodeJPEG(const uint8_t* data, std::size_t size, const std::string& name, 
     jpeg_destroy_decompress(&info);
     image->format = Image::PixelFormat::RGBA8888;
     image->premultiplied = false;
-    out = std::move(*image);
+    *out = std::move(*image);
     return true;
+}
+
+bool decodeJPEG(const uint8_t* data, std::size_t size, const std::string& name, Decoded& out) {
+    return readJPEG(data, size, &name, &out, nullptr);
+}
+
+bool headerOfJPEG(const uint8_t* data, std::size_t size, Image::Header& out) {
+    return readJPEG(data, size, nullptr, nullptr, &out);
 }
 
 // --- WebP ---
@@ -282,6 +337,19 @@ bool decodeWebP(const uint8_t* data, std::size_t size, const std::string& name, 
     image.premultiplied = features.has_alpha != 0;
     if (image.premultiplied) premultiply(image.data);
     out = std::move(image);
+    return true;
+}
+
+bool headerOfWebP(const uint8_t* data, std::size_t size, Image::Header& out) {
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(data, size, &features) != VP8_STATUS_OK || features.has_animation ||
+        features.width < 0 || features.height < 0 ||
+        !sizeFits(static_cast<uint64_t>(features.width), static_cast<uint64_t>(features.height))) {
+        return false;
+    }
+    out.width = features.width;
+    out.height = features.height;
+    out.premultipliedAlpha = features.has_alpha != 0;
     return true;
 }
 
@@ -534,6 +602,14 @@ bool Image::initWithImageFile(const std::string& path) {
         return false;
     }
     return initWithImageData(bytes.data(), bytes.size(), path);
+}
+
+bool Image::readHeader(const uint8_t* data, std::size_t size, Header& header) {
+    if (data == nullptr) return false;
+    if (isPNG(data, size)) return headerOfPNG(data, size, header);
+    if (isJPEG(data, size)) return headerOfJPEG(data, size, header);
+    if (isWebP(data, size)) return headerOfWebP(data, size, header);
+    return false;
 }
 
 bool Image::initWithImageData(const uint8_t* data, std::size_t size, const std::string& name) {

@@ -67,7 +67,16 @@ bool Sprite::init() {
 
 bool Sprite::initWithFile(const std::string& filename) {
     init();
-    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
+    return initWithFileTexture(filename, TextureCache::getInstance()->addImage(filename));
+}
+
+bool Sprite::initWithFileDecodedWhenDrawn(const std::string& filename) {
+    init();
+    return initWithFileTexture(filename,
+                               TextureCache::getInstance()->addImageDecodedWhenDrawn(filename));
+}
+
+bool Sprite::initWithFileTexture(const std::string& filename, Texture2D* texture) {
     if (!texture) {
         log("[Sprite::initWithFile] %s did not load", filename.c_str());
         return false;

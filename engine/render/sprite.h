@@ -41,6 +41,9 @@ public:
     bool init() override;
     // False (log line) when the file does not load; the sprite then stays empty but usable.
     bool initWithFile(const std::string& filename);
+    // The same, the file's pixels decoded when the sprite is first drawn
+    // (TextureCache::addImageDecodedWhenDrawn); its size holds at once.
+    bool initWithFileDecodedWhenDrawn(const std::string& filename);
     bool initWithFile(const std::string& filename, const Rect& rect);
     bool initWithTexture(Texture2D* texture);
     bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
@@ -96,6 +99,8 @@ public:
 
 private:
     void followTextureBlend();
+    // The file's texture taken, or the log line of a file that did not load.
+    bool initWithFileTexture(const std::string& filename, Texture2D* texture);
 
     Texture2D* texture_ = nullptr;
     Rect rect_;

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/render/glview.h"
 #include "engine/scene/director.h"
@@ -65,7 +67,43 @@ bool Texture2D::initWithImage(const Image* image) {
     premultipliedAlpha_ = image->hasPremultipliedAlpha();
     renderTarget_ = false;
     pending_ = image->getData();
+    encoded_.clear();
     return true;
+}
+
+bool Texture2D::initWithEncodedImage(std::vector<uint8_t> bytes, const Image::Header& header,
+                                     const std::string& name) {
+    if (bytes.empty() || header.width <= 0 || header.height <= 0) {
+        log("[Texture2D::initWithEncodedImage] refused %s: no bytes or no size", name.c_str());
+        return false;
+    }
+    forgetGLNames();
+    width_ = header.width;
+    height_ = header.height;
+    format_ = Image::PixelFormat::RGBA8888;
+    premultipliedAlpha_ = header.premultipliedAlpha;
+    renderTarget_ = false;
+    pending_.clear();
+    encoded_ = std::move(bytes);
+    encodedName_ = name;
+    return true;
+}
+
+bool Texture2D::decodeEncoded() {
+    auto* image = new Image;
+    const bool decoded = image->initWithImageData(encoded_.data(), encoded_.size(), encodedName_);
+    const bool same = decoded && image->getWidth() == width_ && image->getHeight() == height_ &&
+                      image->getPixelFormat() == format_ &&
+                      image->hasPremultipliedAlpha() == premultipliedAlpha_;
+    if (same) pending_ = image->getData();
+    image->release();
+    std::vector<uint8_t>().swap(encoded_);
+    if (!same) {
+        log("[Texture2D::prepareForDrawing] %s did not decode into its %dx%d picture; it draws "
+            "nothing",
+            encodedName_.c_str(), width_, height_);
+    }
+    return same;
 }
 
 bool Texture2D::initAsRenderTarget(int width, int height) {
@@ -80,6 +118,7 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     premultipliedAlpha_ = true;
     renderTarget_ = true;
     pending_.clear();
+    encoded_.clear();
     return true;
 }
 
@@ -108,6 +147,10 @@ unsigned int Texture2D::prepareForDrawing() {
     if (name_ && uploadedInCurrentContext()) return name_;
     const GLView* view = GLView::getCurrent();
     if (!view || failed_) return 0;
+    if (!encoded_.empty() && !decodeEncoded()) {
+        failed_ = true;
+        return 0;
+    }
     if (name_ && !renderTarget_ && pending_.empty()) {
         log("[Texture2D::prepareForDrawing] texture %dx%d was uploaded to a GL context that "
             "is gone; its pixels are no longer kept",

@@ -1,5 +1,9 @@
 #include "engine/render/texturecache.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "engine/base/log.h"
 #include "engine/io/fileutils.h"
 #include "engine/render/image.h"
@@ -18,6 +22,9 @@ TextureCache::~TextureCache() {
 }
 
 std::string TextureCache::keyFor(const std::string& key) {
+    // An absolute path resolves to itself or to nothing, and either way keys as itself: the
+    // file system need not be asked.
+    if (FileUtils::isAbsolutePath(key)) return key;
     std::string path = FileUtils::getInstance()->fullPathForFilename(key);
     return path.empty() ? key : path;
 }
@@ -34,35 +41,63 @@ void TextureCache::put(const std::string& key, Texture2D* texture) {
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
+    return load(path, false);
+}
+
+Texture2D* TextureCache::addImageDecodedWhenDrawn(const std::string& path) {
+    return load(path, true);
+}
+
+Texture2D* TextureCache::load(const std::string& path, bool decodeWhenDrawn) {
     if (path.empty()) {
         log("[TextureCache::addImage] refused an empty path");
         return nullptr;
     }
-    if (Texture2D* cached = textureForKey(path)) return cached;
+    auto found = textures_.find(path);
+    if (found != textures_.end()) return found->second;
+    // The name is resolved once, for the key and for the file to read.
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     if (fullPath.empty()) {
         log("[TextureCache::addImage] %s: no such file in the search paths", path.c_str());
         return nullptr;
     }
-    auto* image = new Image;
-    bool decoded = image->initWithImageFile(fullPath);
-    Texture2D* texture = nullptr;
-    if (decoded) {
-        texture = new Texture2D;
-        if (texture->initWithImage(image)) {
-            put(fullPath, texture);
-        } else {
-            texture->release();
-            texture = nullptr;
+    found = textures_.find(fullPath);
+    if (found != textures_.end()) return found->second;
+    Texture2D* texture = decodeWhenDrawn ? loadUndecoded(fullPath) : nullptr;
+    if (!texture) {
+        auto* image = new Image;
+        if (image->initWithImageFile(fullPath)) {
+            texture = new Texture2D;
+            if (!texture->initWithImage(image)) {
+                texture->release();
+                texture = nullptr;
+            }
         }
+        image->release();
     }
-    image->release();
     if (!texture) {
         log("[TextureCache::addImage] %s: no texture", path.c_str());
         return nullptr;
     }
+    texture->setFilePath(fullPath);
+    put(fullPath, texture);
     // The cache's reference keeps it.
     texture->release();
+    return texture;
+}
+
+Texture2D* TextureCache::loadUndecoded(const std::string& fullPath) {
+    std::vector<uint8_t> bytes;
+    Image::Header header;
+    if (!FileUtils::getInstance()->getFileData(fullPath, bytes) ||
+        !Image::readHeader(bytes.data(), bytes.size(), header)) {
+        return nullptr;
+    }
+    auto* texture = new Texture2D;
+    if (!texture->initWithEncodedImage(std::move(bytes), header, fullPath)) {
+        texture->release();
+        return nullptr;
+    }
     return texture;
 }
 

@@ -28,6 +28,13 @@ public:
     // line naming the file, when it is missing or does not decode (a later request tries
     // again).
     Texture2D* addImage(const std::string& path);
+    // The same, but of a PNG, JPEG or WebP file only the header is read now (the size and the
+    // premultiplied flag a sprite takes); the pixels are decoded when the texture is first
+    // drawn, so a picture that never shows (a long list's rows out of sight under the
+    // optimised rendering) is never decoded. A file of another kind, or whose header is
+    // refused, is decoded at once as by addImage; one whose pixels then fail to decode draws
+    // nothing (log line).
+    Texture2D* addImageDecodedWhenDrawn(const std::string& path);
     // A new texture made from `image`, cached under `key` in place of any texture the key
     // held (a sprite that re-renders its picture under one key gets the new picture). Null
     // (log line) for a null or empty image or an empty key.
@@ -52,6 +59,10 @@ public:
 private:
     // The resolved path when the key names a file, else the key itself.
     static std::string keyFor(const std::string& key);
+    Texture2D* load(const std::string& path, bool decodeWhenDrawn);
+    // A new texture (one reference, the caller's) of the file's bytes, decoded when first
+    // drawn; null when the file cannot be read or its header is not one readHeader takes.
+    static Texture2D* loadUndecoded(const std::string& fullPath);
     void put(const std::string& key, Texture2D* texture);
 
     std::map<std::string, Texture2D*> textures_;  // each retained

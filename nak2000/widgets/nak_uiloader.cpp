@@ -4,6 +4,7 @@
 
 #include "engine/base/createautoreleased.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
 #include "engine/render/texturecache.h"
 
 namespace nak2000 {
@@ -50,17 +51,25 @@ void NAK_UILoader::loadImage(const std::string& baseName, int kind) {
     path_ = path;
     auto* sprite = new engine::Sprite;
     // A file that does not load leaves the sprite empty; the path stays, so the same request
-    // does not retry.
-    if (!sprite->initWithFile(path)) sprite->init();
+    // does not retry. The pixels are decoded when the picture is first drawn: a list of many
+    // rows decodes the icons of the rows in sight, not all of them.
+    if (!sprite->initWithFileDecodedWhenDrawn(path)) sprite->init();
     sprite->autorelease();
     addChild(sprite);
     setDisplaySpritePosition(sprite);
 }
 
 void NAK_UILoader::unLoad() {
+    // The picture's texture is evicted under the key it is cached by, the file its path
+    // resolved to when it loaded, without asking the file system again.
+    std::string key = path_;
+    if (engine::Sprite* sprite = getChildSprite()) {
+        if (sprite->getTexture() && !sprite->getTexture()->getFilePath().empty())
+            key = sprite->getTexture()->getFilePath();
+    }
     removeAllChildren();
     if (path_.empty()) return;
-    engine::TextureCache::getInstance()->removeTextureForKey(path_);
+    engine::TextureCache::getInstance()->removeTextureForKey(key);
     path_.clear();
 }
 

@@ -8,8 +8,11 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "config/tableinfo.h"
+#include "qar/base/systemutil.h"
 
 namespace {
 
@@ -84,6 +87,44 @@ TEST(TableManager, ReadsEveryWellFormedPackAsPythonReadsTheLineRules) {
         }
         EXPECT_EQ(totalRows(tables), rows) << packName;
     }
+}
+
+// An entry much larger than the steps in which the text shrinks behind the rows made: its rows
+// stand in file order, the first of a repeated id is the one found, and carriage returns,
+// empty lines and lines of blanks follow the line rules throughout.
+TEST(TableManager, ALargeEntryKeepsItsRowsInFileOrder) {
+    std::string text = "sound.txt<txtNameSeparator>id\tvalue\r\n\r\n \r\n";
+    constexpr int kRows = 40000;
+    std::vector<int> ids;
+    for (int i = 0; i < kRows; ++i) {
+        const int id = i * 7919 % 30011;  // out of order; from row 30011 on the ids repeat
+        ids.push_back(id);
+        text += std::to_string(id) + "\t" + std::to_string(i) + "\tfile" + std::to_string(i) +
+                ".mp3\t" + (i % 2 ? "odd" : "") + (i % 3 ? "\r\n" : "\n");
+        if (i % 1000 == 0) text += "\n";
+        if (i % 1500 == 0) text += " \t \r\n";
+    }
+    std::vector<uint8_t> stream;
+    ASSERT_TRUE(
+        Qar::SystemUtil::zlibCompress(text.data(), static_cast<uint32_t>(text.size()), stream));
+    const uint32_t size = static_cast<uint32_t>(text.size());
+    std::vector<uint8_t> pack = {uint8_t(size), uint8_t(size >> 8), uint8_t(size >> 16),
+                                 uint8_t(size >> 24)};
+    pack.insert(pack.end(), stream.begin(), stream.end());
+    Table_Manager tables;
+    ASSERT_TRUE(tables.loadPakBytes(pack.data(), pack.size(), "large"));
+    const std::vector<const Table_sound*> sounds = tables.getTable_soundList();
+    ASSERT_EQ(sounds.size(), static_cast<size_t>(kRows));
+    for (int i = 0; i < kRows; ++i) {
+        ASSERT_EQ(sounds[i]->value2, i);
+        ASSERT_EQ(sounds[i]->soundId, ids[i]);
+        ASSERT_EQ(sounds[i]->fileName, "file" + std::to_string(i) + ".mp3");
+        ASSERT_EQ(sounds[i]->text4, i % 2 ? "odd" : "");
+    }
+    ASSERT_NE(tables.getTable_sound(ids[30011 + 5]), nullptr);
+    EXPECT_EQ(tables.getTable_sound(ids[30011 + 5])->value2, 5);
+    EXPECT_EQ(tables.getTable_sound(ids[kRows - 1])->value2, kRows - 1 - 30011);
+    EXPECT_EQ(tables.getTable_sound(30011), nullptr);
 }
 
 TEST(TableManager, ThreeHeaderLinesThenOneVipRow) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -336,6 +337,69 @@ TEST_F(ImageDecoding, BrokenFilesAreRefusedWithALogLineNamingThemAndLeaveTheImag
         EXPECT_NE(logged.find(name), std::string::npos) << logged;
         EXPECT_EQ(image.getWidth(), 2);
         EXPECT_EQ(image.getData().size(), 16u);
+    }
+}
+
+// The header alone gives what the decoder gives: the size and whether the pixels come out
+// premultiplied. PVR files are left to the decoder.
+TEST_F(ImageDecoding, TheHeaderTellsTheSizeAndAlphaTheDecoderGives) {
+    const struct {
+        const char* file;
+        bool read;
+    } cases[] = {
+        {"rgba.png", true},
+        {"rgb.png", true},
+        {"palette.png", true},
+        {"grey16.png", true},
+        {"halves.jpg", true},
+        {"grey.jpg", true},
+        {"rgba.webp", true},
+        {"halves.webp", true},
+        {"v2_rgba8888.pvr", false},
+        {"v3_rgba8888.pvr", false},
+        {"v2_rgba8888.pvr.ccz", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Bytes bytes = readFixture(c.file);
+        Image::Header header;
+        ASSERT_EQ(Image::readHeader(bytes.data(), bytes.size(), header), c.read);
+        if (!c.read) continue;
+        Image image;
+        ASSERT_TRUE(image.initWithImageData(bytes.data(), bytes.size(), c.file));
+        EXPECT_EQ(image.getPixelFormat(), PixelFormat::RGBA8888);
+        EXPECT_EQ(header.width, image.getWidth());
+        EXPECT_EQ(header.height, image.getHeight());
+        EXPECT_EQ(header.premultipliedAlpha, image.hasPremultipliedAlpha());
+    }
+}
+
+// A file broken before its pixels is refused by the header too, which says nothing; one broken
+// only in its pixels may pass the header, and the decoder refuses it then.
+TEST_F(ImageDecoding, TheHeaderRefusesFilesBrokenBeforeThePixelsWithoutALogLine) {
+    const std::string brokenBefore[] = {"no bytes",
+                                        "text",
+                                        "png signature only",
+                                        "png cut in its header",
+                                        "png of 100000 x 100000",
+                                        "png of 8000 x 8000",
+                                        "png of 0 x 2",
+                                        "jpeg cut in its header",
+                                        "jpeg of 60000 x 60000",
+                                        "webp header only"};
+    for (const BrokenCase& c : brokenCases()) {
+        SCOPED_TRACE(c.what);
+        Image::Header header;
+        testing::internal::CaptureStderr();
+        const bool read = Image::readHeader(c.bytes.data(), c.bytes.size(), header);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        const bool before = std::find(std::begin(brokenBefore), std::end(brokenBefore), c.what) !=
+                            std::end(brokenBefore);
+        const bool pvr = std::string(c.what).compare(0, 3, "pvr") == 0 ||
+                         std::string(c.what).compare(0, 3, "ccz") == 0;
+        if (before || pvr) {
+            EXPECT_FALSE(read);
+        }
     }
 }
 

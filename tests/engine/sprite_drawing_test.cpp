@@ -2,9 +2,13 @@
 // batching of their quads.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "drawing_fixture.h"
+#include "engine/io/fileutils.h"
 #include "engine/render/nullrenderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/spritebatchnode.h"
@@ -14,6 +18,7 @@
 #include "engine/scene/colorlayer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -426,6 +431,80 @@ TEST_F(SpriteDrawingTest, FrameTextureLoadsThroughTheCacheByKey) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getTexture(), atlas);
     EXPECT_EQ(frame->getTexture(), atlas);
+}
+
+// Files in a fresh folder searched first, the search paths restored afterwards.
+class SpriteFileDrawingTest : public SpriteDrawingTest {
+protected:
+    void SetUp() override {
+        SpriteDrawingTest::SetUp();
+        ASSERT_TRUE(folder.ok());
+        saved = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths({folder.path()});
+    }
+    void TearDown() override {
+        engine::FileUtils::getInstance()->setSearchPaths(saved);
+        engine::TextureCache::getInstance()->removeAllTextures();
+        SpriteDrawingTest::TearDown();
+    }
+    testsupport::TempFolder folder;
+    std::vector<std::string> saved;
+};
+
+TEST_F(SpriteFileDrawingTest, APictureDecodedWhenDrawnShowsAsOneDecodedAtOnce) {
+    ASSERT_TRUE(quarters().image()->saveToPNG(folder.path() + "at_once.png"));
+    ASSERT_TRUE(quarters().image()->saveToPNG(folder.path() + "when_drawn.png"));
+    auto* atOnce = new Sprite;
+    ASSERT_TRUE(atOnce->initWithFile("at_once.png"));
+    auto* whenDrawn = new Sprite;
+    ASSERT_TRUE(whenDrawn->initWithFileDecodedWhenDrawn("when_drawn.png"));
+    EXPECT_EQ(whenDrawn->getContentSize(), Size(8, 8));
+    EXPECT_EQ(whenDrawn->getBlendFunc(), atOnce->getBlendFunc());
+    atOnce->setAnchorPoint(Point(0, 0));
+    whenDrawn->setAnchorPoint(Point(0, 0));
+    atOnce->setPosition(8, 8);
+    whenDrawn->setPosition(40, 8);
+    scene->addChild(atOnce);
+    scene->addChild(whenDrawn);
+    atOnce->release();
+    whenDrawn->release();
+    drawFrame(scene);
+    expectQuarters(8, 8, kRed, kGreen, kBlue, kWhite);
+    expectQuarters(40, 8, kRed, kGreen, kBlue, kWhite);
+}
+
+// A picture whose pixels are broken past its header: out of sight under the optimised
+// rendering it is never decoded (no line); drawn where it shows, it is refused once and draws
+// nothing.
+TEST_F(SpriteFileDrawingTest, APictureOutOfSightIsNotDecodedAndOneThatFailsDrawsNothing) {
+    std::ifstream in(std::string(KESRA_TEST_DATA_DIR) + "/images/rgba.png", std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 45u);
+    png[45] = static_cast<char>(png[45] ^ 0x55);  // inside the pixel chunk, as the image tests
+    folder.put("broken.png", png);
+    Sprite* sprite = new Sprite;
+    ASSERT_TRUE(sprite->initWithFileDecodedWhenDrawn("broken.png"));
+    EXPECT_EQ(sprite->getContentSize(), Size(3, 2));
+    sprite->setScale(4);
+    sprite->setPosition(-40, 200);
+    scene->addChild(sprite);
+    sprite->release();
+    director()->setOptimisedRendering(true);
+    testing::internal::CaptureStderr();
+    drawFrame(scene);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("broken.png"), std::string::npos);
+    EXPECT_EQ(renderer()->getCulledQuadsLastFrame(), 1u);
+
+    sprite->setPosition(20, 20);
+    testing::internal::CaptureStderr();
+    drawFrame(scene);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("broken.png did not decode"), std::string::npos) << logged;
+    EXPECT_TRUE(looksLike(pixelAt(20, 20), 0, 0, 0));
+    testing::internal::CaptureStderr();
+    drawFrame(scene);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("broken.png"), std::string::npos);
+    director()->setOptimisedRendering(false);
 }
 
 // Without GL the sprite still hands the renderer its quad, placed in world space.

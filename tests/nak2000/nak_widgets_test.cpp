@@ -5,10 +5,13 @@
 // handles' registry.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/base/ref.h"
+#include "engine/io/fileutils.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/texturecache.h"
@@ -30,6 +33,7 @@
 #include "nak2000/widgets/nak_uicontainer.h"
 #include "nak2000/widgets/nak_uiloader.h"
 #include "python_table.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -322,6 +326,34 @@ TEST_F(WidgetsTest, ALoaderReloadsOnlyForANewPath) {
     EXPECT_EQ(loader->getChildSprite(), nullptr);
     EXPECT_EQ(cache->textureForKey(base + ".png"), nullptr);
     EXPECT_EQ(loader->getCurrentPath(), "");
+}
+
+// A copy downloaded into a folder searched first hides the packaged picture from the next
+// load; the loader that showed the packaged one still evicts that one, the file it loaded.
+TEST_F(WidgetsTest, ALoaderEvictsThePictureItLoadedAfterACopyHidesIt) {
+    testsupport::TempFolder packaged;
+    testsupport::TempFolder downloads;
+    ASSERT_TRUE(packaged.ok() && downloads.ok());
+    std::ifstream small(kData + "/pic_50x50.png", std::ios::binary);
+    std::ifstream large(kData + "/pic_200x100.png", std::ios::binary);
+    packaged.put("icon.png", std::string(std::istreambuf_iterator<char>(small), {}));
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> saved = files->getSearchPaths();
+    files->setSearchPaths({downloads.path(), packaged.path()});
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    NAK_UILoader* loader = NAK_UILoader::createWithSize(100, 100);
+    loader->loadPNG("icon");
+    ASSERT_NE(cache->textureForKey(packaged.path() + "icon.png"), nullptr);
+
+    downloads.put("icon.png", std::string(std::istreambuf_iterator<char>(large), {}));
+    loader->unLoad();
+    EXPECT_EQ(cache->textureForKey(packaged.path() + "icon.png"), nullptr);
+    loader->loadPNG("icon");
+    ASSERT_NE(loader->getChildSprite(), nullptr);
+    EXPECT_EQ(loader->getChildSprite()->getTexture()->getPixelsWide(), 200);
+    loader->unLoad();
+    EXPECT_EQ(cache->textureForKey(downloads.path() + "icon.png"), nullptr);
+    files->setSearchPaths(saved);
 }
 
 TEST_F(WidgetsTest, LoaderKindsNameTheirEndings) {
