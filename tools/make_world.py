@@ -407,17 +407,36 @@ def _merge_part(world, part, where, columns):
         target.extend(entry for entry in value if entry not in target)
 
 
+def _part_files(folder):
+    """The "*.json" files of `folder` and of the folders in it, by file name: the order in which
+    they join does not hang on the folder a part stands in (each screens group has one). A
+    file name that stands twice is refused."""
+    found = {}
+    for where, dirs, files in os.walk(folder):
+        dirs.sort()
+        for name in files:
+            if not name.endswith(".json"):
+                continue
+            path = os.path.join(where, name)
+            if name in found:
+                raise WorldError("the part %s stands twice: %s and %s"
+                                 % (name, os.path.relpath(found[name], folder),
+                                    os.path.relpath(path, folder)))
+            found[name] = path
+    return [found[name] for name in sorted(found)]
+
+
 def load_world(path=DEFAULT_WORLD, extra_parts=()):
     """The description and its parts: each "*.json" of the folder named like the description
-    and ".d" (tests/world/world.d/), in name order, adds what its feature needs; then each of
-    `extra_parts` (files), in the order given."""
+    and ".d" (tests/world/world.d/) or of a folder in it (world.d/<screens group>/), in the
+    order of the file names, adds what its feature needs; then each of `extra_parts` (files),
+    in the order given."""
     world = _read_json(path)
     parts = os.path.splitext(path)[0] + ".d"
     columns = table_columns()
     if os.path.isdir(parts):
-        for name in sorted(os.listdir(parts)):
-            if name.endswith(".json"):
-                _merge_part(world, _read_json(os.path.join(parts, name)), name, columns)
+        for part in _part_files(parts):
+            _merge_part(world, _read_json(part), os.path.relpath(part, parts), columns)
     for extra in extra_parts:
         _merge_part(world, _read_json(extra), extra, columns)
     check_world(world)
