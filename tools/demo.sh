@@ -124,9 +124,9 @@ port_of() {
 # The HTTP server needs no world: it starts while the world is written.
 python3 "$source_dir/tests/peer/httpd.py" --root "$run/server" >"$run/http/httpd.out" 2>&1 &
 pids+=($!)
-# The peers play the fixture world (tools/make_world.py), whose pack make_demo_data.py ships.
+# The peers play the fixture world (tests/world/make_world.py), whose pack make_demo_data.py ships.
 read -r -a world_options <<<"${KESRA_DEMO_WORLD:-}"
-python3 "$source_dir/tools/make_world.py" "$run/world" --cache "$build_dir/world-cache" \
+python3 "$source_dir/tests/world/make_world.py" "$run/world" --cache "$build_dir/world-cache" \
   ${world_options[@]+"${world_options[@]}"}
 phase_took "the world (make_world.py)"
 python3 "$source_dir/tests/peer/kesra_peer.py" --settings "$source_dir/assets/settings/client.cfg" \
@@ -140,7 +140,7 @@ phase_took "the servers' start"
 
 # The world's pictures come from the cache make_world.py filled (the same bytes, not made anew).
 KESRA_WORLD_CACHE="$build_dir/world-cache" \
-  python3 "$source_dir/tools/make_demo_data.py" "$samples" "$run" "$http_port" "$login_port" |
+  python3 "$source_dir/tests/world/make_demo_data.py" "$samples" "$run" "$http_port" "$login_port" |
   sed 's/^/demo: sample data: /'
 phase_took "the sample data (make_demo_data.py)"
 # Only now, the servers up and the data made, the last run's settings, downloads and pictures go.

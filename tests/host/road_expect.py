@@ -33,7 +33,7 @@ from xml.etree import ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(SOURCE, "tools"))
+sys.path.insert(0, os.path.join(SOURCE, "tests", "world"))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "peer"))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "battle"))
 import battlerun_expect  # noqa: E402

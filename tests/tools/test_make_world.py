@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""tools/make_world.py on the committed world and on small worlds written here: the pack's
+"""tests/world/make_world.py on the committed world and on small worlds written here: the pack's
 tables come back cell by cell in the columns the client reads, every reminder the first
 screens name carries its marker with the conversions its callers pass, the scenario is one
 the loopback peers accept and log in with, and the replies are encoded here (fixed layouts
@@ -18,9 +18,9 @@ import xml.etree.ElementTree as ElementTree
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCRIPT = os.path.join(ROOT, "tools", "make_world.py")
+SCRIPT = os.path.join(ROOT, "tests", "world", "make_world.py")
 PEER = os.path.join(ROOT, "tests", "peer")
-sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "world"))
 sys.path.insert(0, PEER)
 
 import make_world  # noqa: E402
@@ -210,7 +210,7 @@ class ConfigurationTest(Written):
                          b"\x89PNG\r\n\x1a\n")
 
     def test_repository_files_are_copied_as_they_are(self):
-        # The battle's map and a unit body (tests/world/world.d/battle.json), byte for byte.
+        # The battle's map and a unit body (tests/world/world.d/battleflow/battle.json), byte for byte.
         for packed, source in (("mapDatas/road_td.mt", "tests/world/battle/road_td.mt"),
                                ("warriors/warrior_9990.xml",
                                 "tests/battle/data/units/warrior_template.xml")):

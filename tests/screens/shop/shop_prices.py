@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A card of the shop's goods list as the player must see it, worked out apart from the client
-from the world's shop rows (tests/world/world.d/shop.json and tests/world/world.json).
+from the world's shop rows (tests/world/world.d/shop/shop.json and tests/world/world.json).
 
   shop_prices.py ROW VIP USED DISCOUNT_RUNS
   shop_prices.py --total ROW USED COUNT DISCOUNT_RUNS   the quantity dialog's total

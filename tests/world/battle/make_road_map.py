@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the map of the fixture world's battle (level 1011, tests/world/world.d/battle.json;
+"""Writes the map of the fixture world's battle (level 1011, tests/world/world.d/battleflow/battle.json;
 run by hand, the output is committed beside it), in the form of the whole-battle tests'
 tower-defence field (tests/battle/data/make_run_maps.py, whose picture function it uses):
 

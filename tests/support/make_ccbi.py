@@ -2,7 +2,7 @@
 """Writes an animation file (the game's ".ccbi" form, laid out in docs/engine.md) from a
 readable JSON description, so that tests and sample data can make such files.
 
-    tools/make_ccbi.py description.json out.ccbi
+    tests/support/make_ccbi.py description.json out.ccbi
 
 The description:
 

@@ -31,7 +31,7 @@ import struct
 import sys
 import zlib
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layouts"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_layouts  # noqa: E402
 
 WIDTH = 640
@@ -399,7 +399,7 @@ def layout_file(layout, height, sheet_name, pieces):
         sheet.add("none.png", "none")
     out = ['<?xml version="1.0" encoding="utf-8"?>',
            f"<!-- A placeholder layout of {layout.name}, written by "
-           f"tools/make_layout_samples.py from {gen_layouts.rel(layout.path)}. -->", "<ui>",
+           f"layouts/make_layout_samples.py from {gen_layouts.rel(layout.path)}. -->", "<ui>",
            f'  <attributes width="{WIDTH}" height="{height}" x="0" y="0">']
     out += ["    " + line for line in lines]
     out += ["  </attributes>", f'  <frames image="{sheet_name}">']

@@ -21,7 +21,7 @@ OUT receives:
                                                     server at 127.0.0.1:N (--login-port only)
                    the placeholder assets the screens load by name (the world's "assets"):
                    flat-coloured pictures (PNG, whatever the file's ending) of a size,
-                   animation files (".ccbi", through tools/make_ccbi.py) with their root
+                   animation files (".ccbi", through tests/support/make_ccbi.py) with their root
                    class and timelines, frame animations (one flat-coloured picture, the
                    frames, the named point), silent sounds, and files of the
                    repository copied as they are ("files": a battle's map and unit bodies)
@@ -64,10 +64,10 @@ import tempfile
 import zlib
 from xml.sax.saxutils import escape, quoteattr
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import make_ccbi  # noqa: E402
 
-SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DEFAULT_WORLD = os.path.join(SOURCE, "tests", "world", "world.json")
 TABLES_DEF = os.path.join(SOURCE, "config", "tables.def")
 PROTO_DIR = os.path.join(SOURCE, "proto")
@@ -665,7 +665,7 @@ def system_version_file(world):
 
 # The folder of --cache (None: every message through protoc), the digest of the proto files
 # (taken on the first encoding) and this run's encodings by (type, text). A program that
-# imports this module (tools/make_demo_data.py) is given the folder by KESRA_WORLD_CACHE.
+# imports this module (tests/world/make_demo_data.py) is given the folder by KESRA_WORLD_CACHE.
 _CACHE = {"folder": os.environ.get("KESRA_WORLD_CACHE") or None, "protos": None, "run": {}}
 
 

@@ -3,11 +3,11 @@
 
     make_demo_data.py SAMPLES OUT HTTP_PORT LOGIN_PORT
 
-SAMPLES is the folder of placeholder layout files (tools/make_layout_samples.py, built into
+SAMPLES is the folder of placeholder layout files (layouts/make_layout_samples.py, built into
 <build>/layouts/samples/uis). OUT receives:
 
   packaged/  what the app ships (the host's --resources): the fixture world's pack
-             (tools/make_world.py: the system-version file, the base-data tables, the global
+             (tests/world/make_world.py: the system-version file, the base-data tables, the global
              settings, the reminder markers, the zone list), the base resource-version file,
              the layouts the start-up shows before any download (PACKAGED_LAYOUTS: the login
              layout, the two message boxes, the toast's alert; their pictures and font), the
@@ -30,7 +30,8 @@ import struct
 import sys
 import zlib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path[:0] = [os.path.dirname(os.path.abspath(__file__)),
+                 os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support")]
 import make_ccbi  # noqa: E402
 import make_world  # noqa: E402
 
@@ -132,7 +133,7 @@ def main(argv):
     world = make_world.load_world()
     make_world.write_pack(world, packaged)
     write(os.path.join(packaged, "kesra_sysm/resVersion.kesra"), BASE_VERSION)
-    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     os.makedirs(os.path.join(packaged, "settings"), exist_ok=True)
     shutil.copyfile(os.path.join(source, "assets/settings/client.cfg"),
                     os.path.join(packaged, "settings/client.cfg"))
