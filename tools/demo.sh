@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: tools/demo.sh [SCRIPT]      (default: tests/host/data/demo.txt)
+# Usage: tools/demo.sh [SCRIPT]      (default: tests/host/flows/road/demo.txt)
 #        tools/demo.sh --run COMMAND...
 #        tools/demo.sh --help
 #
@@ -8,7 +8,7 @@
 # (tests/peer/kesra_peer.py), and runs the host `kesra` from start-up through the resource
 # update to the login screen, a login that ends in the gateway's user data, and the road
 # through the main scene and the first dungeon level's battle to its result and back
-# (tests/host/data/demo.txt). It prints the host's lines (a line per start-up state, screen
+# (tests/host/flows/road/demo.txt). It prints the host's lines (a line per start-up state, screen
 # and connection phase, the screens' pictures), a line per phase of the run with its time,
 # and the pictures taken; the game's own log and its traces go to the host's log. Every server
 # it started is stopped when it ends, also on failure or Ctrl-C. Exit status: the host's (0
@@ -35,7 +35,7 @@ source_dir=$(pwd)
 source tools/lib.sh
 build_dir=${KESRA_BUILD_DIR:-build}
 command=()
-script=tests/host/data/demo.txt
+script=tests/host/flows/road/demo.txt
 case ${1:-} in
   --help | -h) kesra_usage tools/demo.sh; exit 0 ;;
   --run)

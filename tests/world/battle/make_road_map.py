@@ -11,7 +11,7 @@ tower-defence field (tests/battle/data/make_run_maps.py, whose picture function 
     road_td_bg.png  its picture: the cells in two greens, the roads brown, the wall grey
 
 The wall keeps the second road's monsters in columns 3 and 4 until row 10, out of reach of
-the heroes of column 0 (tests/host/road_expect.py): they cross to the goal below the last
+the heroes of column 0 (tests/host/flows/road/road_expect.py): they cross to the goal below the last
 hero place, where only a hero moved down into row 10 reaches them.
 
 Usage: make_road_map.py [folder]   (default: the folder of this script)
