@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the equipment compose through the hero screen's empty slot (tests/host/data/
-compose_flow.txt run by tools/demo.sh with its own part of the world) from its run folder:
+"""Checks the equipment compose through the hero screen's empty slot (tests/host/flows/
+compose-flow/compose_flow.txt run by tools/demo.sh with its own part of the world) from its run folder:
 
     check_compose_flow.py RUN_FOLDER GOLDEN_JSON
 

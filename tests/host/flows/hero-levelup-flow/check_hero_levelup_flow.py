@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the hero level-up through the card option screen (tests/host/data/
-hero_levelup_flow.txt run by tools/demo.sh) from its run folder:
+"""Checks the hero level-up through the card option screen (tests/host/flows/
+hero-levelup-flow/hero_levelup_flow.txt run by tools/demo.sh) from its run folder:
 
     check_hero_levelup_flow.py RUN_FOLDER GOLDEN_JSON
 
