@@ -80,7 +80,9 @@ for folder in "$run" "$build_dir/world-cache"; do
     exit 1
   fi
 done
-rm -rf "$run/http" "$run/peers.log"
+# The last run's server lines go too: a server's own redirection empties its file only once the
+# server's process has started, and the ports read below must be this run's.
+rm -rf "$run/http" "$run/peers.log" "$run/peers.out"
 mkdir -p "$run/http" "$run/server"
 
 # A line per phase of the run with its time (bash's clock in microseconds).
