@@ -3,7 +3,7 @@
 // shell's interfaces, the screen framework, the overlays' layouts, the player data's and the
 // handlers' hooks, the battle's and the screens'), a running scene with the screen manager and the
 // overlays on it, the widget timers at 60 ticks a second, the placeholder layout files of the
-// build folder and the fixture world's pack (tools/make_world.py: its tables, records and
+// build folder and the fixture world's pack (tests/world/make_world.py: its tables, records and
 // assets) as the resource root, at 640 x 960. The frames run undrawn, with no GL view: nothing
 // is drawn and no texture is uploaded, but every screen a reply opens is built, shown and
 // stepped. Each command of the input is handed to the connection's per-frame entry in the

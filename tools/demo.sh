@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: tools/demo.sh [SCRIPT]      (default: tests/host/data/demo.txt)
+# Usage: tools/demo.sh [SCRIPT]      (default: tests/host/flows/road/demo.txt)
 #        tools/demo.sh --run COMMAND...
 #        tools/demo.sh --help
 #
@@ -8,7 +8,7 @@
 # (tests/peer/kesra_peer.py), and runs the host `kesra` from start-up through the resource
 # update to the login screen, a login that ends in the gateway's user data, and the road
 # through the main scene and the first dungeon level's battle to its result and back
-# (tests/host/data/demo.txt). It prints the host's lines (a line per start-up state, screen
+# (tests/host/flows/road/demo.txt). It prints the host's lines (a line per start-up state, screen
 # and connection phase, the screens' pictures), a line per phase of the run with its time,
 # and the pictures taken; the game's own log and its traces go to the host's log. Every server
 # it started is stopped when it ends, also on failure or Ctrl-C. Exit status: the host's (0
@@ -35,7 +35,7 @@ source_dir=$(pwd)
 source tools/lib.sh
 build_dir=${KESRA_BUILD_DIR:-build}
 command=()
-script=tests/host/data/demo.txt
+script=tests/host/flows/road/demo.txt
 case ${1:-} in
   --help | -h) kesra_usage tools/demo.sh; exit 0 ;;
   --run)
@@ -80,7 +80,9 @@ for folder in "$run" "$build_dir/world-cache"; do
     exit 1
   fi
 done
-rm -rf "$run/http" "$run/peers.log"
+# The last run's server lines go too: a server's own redirection empties its file only once the
+# server's process has started, and the ports read below must be this run's.
+rm -rf "$run/http" "$run/peers.log" "$run/peers.out"
 mkdir -p "$run/http" "$run/server"
 
 # A line per phase of the run with its time (bash's clock in microseconds).
@@ -124,9 +126,9 @@ port_of() {
 # The HTTP server needs no world: it starts while the world is written.
 python3 "$source_dir/tests/peer/httpd.py" --root "$run/server" >"$run/http/httpd.out" 2>&1 &
 pids+=($!)
-# The peers play the fixture world (tools/make_world.py), whose pack make_demo_data.py ships.
+# The peers play the fixture world (tests/world/make_world.py), whose pack make_demo_data.py ships.
 read -r -a world_options <<<"${KESRA_DEMO_WORLD:-}"
-python3 "$source_dir/tools/make_world.py" "$run/world" --cache "$build_dir/world-cache" \
+python3 "$source_dir/tests/world/make_world.py" "$run/world" --cache "$build_dir/world-cache" \
   ${world_options[@]+"${world_options[@]}"}
 phase_took "the world (make_world.py)"
 python3 "$source_dir/tests/peer/kesra_peer.py" --settings "$source_dir/assets/settings/client.cfg" \
@@ -140,7 +142,7 @@ phase_took "the servers' start"
 
 # The world's pictures come from the cache make_world.py filled (the same bytes, not made anew).
 KESRA_WORLD_CACHE="$build_dir/world-cache" \
-  python3 "$source_dir/tools/make_demo_data.py" "$samples" "$run" "$http_port" "$login_port" |
+  python3 "$source_dir/tests/world/make_demo_data.py" "$samples" "$run" "$http_port" "$login_port" |
   sed 's/^/demo: sample data: /'
 phase_took "the sample data (make_demo_data.py)"
 # Only now, the servers up and the data made, the last run's settings, downloads and pictures go.

@@ -55,7 +55,7 @@ prepare() {
       # The fixture world whose pack the target loads (at the path it was built with) and
       # whose gateway replies are its seeds.
       rm -rf "$generated/screen_replies-world" "$generated/screen_replies"
-      python3 tools/make_world.py "$generated/screen_replies-world" --login-port 1 \
+      python3 tests/world/make_world.py "$generated/screen_replies-world" --login-port 1 \
         --cache "$build_dir/world-cache" || return 1
       python3 fuzz/seeds/make_screen_replies_seeds.py "$generated/screen_replies-world" \
         "$generated/screen_replies" || return 1

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the seeds of fuzz/ccbi.cpp into ccbi/ beside it: animation files made by
-tools/make_ccbi.py from small descriptions, the test file of tests/engine/data/ccb, and the
+tests/support/make_ccbi.py from small descriptions, the test file of tests/engine/data/ccb, and the
 effect node test files of tests/ccbext/data/ccb (tiled particles, lit sprites, the game's
 animated properties and effect node classes)."""
 import json
@@ -9,7 +9,7 @@ import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
-sys.path.insert(0, os.path.join(root, "tools"))
+sys.path.insert(0, os.path.join(root, "tests", "support"))
 import make_ccbi  # noqa: E402
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the seeds of fuzz/screen_replies.cpp from a fixture world written by
-tools/make_world.py:
+tests/world/make_world.py:
 
     make_screen_replies_seeds.py WORLD_FOLDER OUT_FOLDER
 

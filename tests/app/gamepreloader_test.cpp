@@ -372,12 +372,12 @@ TEST_F(GamePreloaderTest, LoadingTimelinesFollowTheStageOneAfterAnother) {
     settings->setBool("sound_off_on", savedSound);
 }
 
-// The packaged files of the whole start (tools/make_demo_data.py): the login layout from the
+// The packaged files of the whole start (tests/world/make_demo_data.py): the login layout from the
 // placeholder layout files and the loading animation, whose nine timelines have no "loop" or
 // "list" in their names.
 bool writeStartUpScreen(const std::string& root) {
     std::string cmd = std::string(KESRA_PYTHON) + " " + KESRA_SOURCE_DIR +
-                      "/tools/make_demo_data.py " + KESRA_LAYOUT_SAMPLES + " '" + root +
+                      "/tests/world/make_demo_data.py " + KESRA_LAYOUT_SAMPLES + " '" + root +
                       "' 1 2 > /dev/null";
     return system(cmd.c_str()) == 0;
 }

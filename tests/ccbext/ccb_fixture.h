@@ -1,6 +1,6 @@
 // The fixture of the effect node tests: the engine run frame by frame, the effect manager
 // ready, and the fixture animation files (JSON under data/ccb/) written as ".ccbi" files by
-// tools/make_ccbi.py into a fresh folder.
+// tests/support/make_ccbi.py into a fresh folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ constexpr float kStep = 1.0f / 64;
 // failed.
 inline std::string makeCcbi(const testsupport::TempFolder& folder, const std::string& name) {
     std::string out = folder.path() + name + ".ccbi";
-    std::string command = "python3 '" KESRA_SOURCE_DIR "/tools/make_ccbi.py' '" KESRA_TEST_DATA_DIR
-                          "/ccb/" +
+    std::string command = "python3 '" KESRA_SOURCE_DIR
+                          "/tests/support/make_ccbi.py' '" KESRA_TEST_DATA_DIR "/ccb/" +
                           name + ".json' '" + out + "'";
     return std::system(command.c_str()) == 0 ? out : std::string();
 }

@@ -121,7 +121,8 @@ protected:
         dir = pattern;
         file = dir + "/effect.ccbi";
         std::string command = "python3 '" KESRA_SOURCE_DIR
-                              "/tools/make_ccbi.py' '" KESRA_TEST_DATA_DIR "/ccb/effect.json' '" +
+                              "/tests/support/make_ccbi.py' '" KESRA_TEST_DATA_DIR
+                              "/ccb/effect.json' '" +
                               file + "'";
         ASSERT_EQ(std::system(command.c_str()), 0);
         library = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();

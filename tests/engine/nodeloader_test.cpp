@@ -49,8 +49,8 @@ protected:
         std::string source = dir + "/description.json";
         std::string file = dir + "/file.ccbi";
         std::ofstream(source) << json;
-        std::string command =
-            "python3 '" KESRA_SOURCE_DIR "/tools/make_ccbi.py' '" + source + "' '" + file + "'";
+        std::string command = "python3 '" KESRA_SOURCE_DIR "/tests/support/make_ccbi.py' '" +
+                              source + "' '" + file + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         return file;
     }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the recharge through the host (tests/host/data/charge_flow.txt run by tools/demo.sh)
+"""Checks the recharge through the host (tests/host/flows/charge-flow/charge_flow.txt run by tools/demo.sh)
 from its run folder:
 
     check_charge_flow.py RUN_FOLDER GOLDEN_JSON

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks a player-versus-player battle flow (tests/host/data/*_battle_flow.txt run by
-tools/demo.sh) from its run folder:
+"""Checks a player-versus-player battle flow (tests/host/flows/*-battle-flow/*_battle_flow.txt
+run by tools/demo.sh) from its run folder:
 
     check_pvp_flow.py RUN_FOLDER GOLDEN_JSON
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the towers through touches (tests/host/data/tower_flow.txt run by tools/demo.sh)
+"""Checks the towers through touches (tests/host/flows/tower-flow/tower_flow.txt run by tools/demo.sh)
 from its run folder:
 
     check_tower_flow.py RUN_FOLDER GOLDEN_JSON

@@ -6,7 +6,7 @@ resources, the server configuration's address and the run folder in the environm
     startup_prompts.py CASE [--size WxH]
 
 The run's writable folder is empty (a first install): the prompts draw on the layouts the
-app ships (tools/make_demo_data.py, PACKAGED_LAYOUTS). Each case serves a server
+app ships (tests/world/make_demo_data.py, PACKAGED_LAYOUTS). Each case serves a server
 configuration of its own, the demo's with one change, under <server>/CASE/qar.xml:
 
   version_redirect      the version address answers 302 (to the right text, which the

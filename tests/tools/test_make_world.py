@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""tools/make_world.py on the committed world and on small worlds written here: the pack's
+"""tests/world/make_world.py on the committed world and on small worlds written here: the pack's
 tables come back cell by cell in the columns the client reads, every reminder the first
 screens name carries its marker with the conversions its callers pass, the scenario is one
 the loopback peers accept and log in with, and the replies are encoded here (fixed layouts
@@ -18,9 +18,9 @@ import xml.etree.ElementTree as ElementTree
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCRIPT = os.path.join(ROOT, "tools", "make_world.py")
+SCRIPT = os.path.join(ROOT, "tests", "world", "make_world.py")
 PEER = os.path.join(ROOT, "tests", "peer")
-sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "world"))
 sys.path.insert(0, PEER)
 
 import make_world  # noqa: E402
@@ -210,7 +210,7 @@ class ConfigurationTest(Written):
                          b"\x89PNG\r\n\x1a\n")
 
     def test_repository_files_are_copied_as_they_are(self):
-        # The battle's map and a unit body (tests/world/world.d/battle.json), byte for byte.
+        # The battle's map and a unit body (tests/world/world.d/battleflow/battle.json), byte for byte.
         for packed, source in (("mapDatas/road_td.mt", "tests/world/battle/road_td.mt"),
                                ("warriors/warrior_9990.xml",
                                 "tests/battle/data/units/warrior_template.xml")):
@@ -424,6 +424,8 @@ class WorldParts(unittest.TestCase):
             json.dump(base, f)
         os.mkdir(os.path.join(folder, "world.d"))
         for name, part in parts.items():
+            # "group/name.json": a part in a folder of world.d/.
+            os.makedirs(os.path.dirname(os.path.join(folder, "world.d", name)), exist_ok=True)
             with open(os.path.join(folder, "world.d", name), "w") as f:
                 json.dump(part, f)
         return path
@@ -447,6 +449,22 @@ class WorldParts(unittest.TestCase):
                          ("R52", "R123", "R124", "R9314 %d"))
         self.assertEqual(world["replies"][-1], {"on": 10098, "echo": True})
         self.assertEqual(world["assets"]["sounds"].count("sound/b.mp3"), 1)
+
+    def test_parts_in_folders_join_in_file_name_order(self):
+        # Sorted by file name, whatever the folder: c, then a/d, then b/e.
+        rows = {"b/e.json": 9003, "c.json": 9001, "a/d.json": 9002}
+        parts = {name: {"tables": {"questMapConfig": [{"questId": quest, "name": name}]}}
+                 for name, quest in rows.items()}
+        with tempfile.TemporaryDirectory() as folder:
+            world = make_world.load_world(self.write(folder, parts))
+        ids = [row["questId"] for row in world["tables"]["questMapConfig"]]
+        self.assertEqual(ids[-3:], [9001, 9002, 9003])
+
+    def test_a_part_name_in_two_folders_is_refused(self):
+        parts = {"a/same.json": {}, "b/same.json": {}}
+        with tempfile.TemporaryDirectory() as folder:
+            with self.assertRaisesRegex(make_world.WorldError, "same.json stands twice"):
+                make_world.load_world(self.write(folder, parts))
 
     def test_a_part_adds_to_a_reply_that_stands(self):
         more = {"on": 10035, "layout": "stRetuenHeroInfoUserCmd",

@@ -117,8 +117,8 @@ TEST_F(StartupTest, AMainScreenEffectIsAddedToTheMainScreenWhenItIsOfItsClass) {
     std::ofstream(json)
         << R"({"timelines": [{"id": 0, "name": "Default Timeline", "duration": 0.5}],
                              "root": {"class": "GoldDropNode"}})";
-    ASSERT_EQ(std::system(("python3 '" KESRA_SOURCE_DIR "/tools/make_ccbi.py' '" + json + "' '" +
-                           ccbi + "'")
+    ASSERT_EQ(std::system(("python3 '" KESRA_SOURCE_DIR "/tests/support/make_ccbi.py' '" + json +
+                           "' '" + ccbi + "'")
                               .c_str()),
               0);
 

@@ -81,8 +81,9 @@ std::string questRow(int id, const std::string& map) {
 }
 
 bool makeCcbi(const std::string& folder, const std::string& name) {
-    const std::string command = "python3 '" KESRA_SOURCE_DIR "/tools/make_ccbi.py' '" + kMapView +
-                                "ccb/" + name + ".json' '" + folder + "ccb/" + name + ".ccbi'";
+    const std::string command = "python3 '" KESRA_SOURCE_DIR "/tests/support/make_ccbi.py' '" +
+                                kMapView + "ccb/" + name + ".json' '" + folder + "ccb/" + name +
+                                ".ccbi'";
     return std::system(command.c_str()) == 0;
 }
 

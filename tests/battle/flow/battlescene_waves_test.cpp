@@ -346,7 +346,7 @@ TEST_F(WaveTest, ABossKilledThroughTheCameraExplodesAtTheFocus) {
     ASSERT_TRUE(folder.ok());
     mkdir((folder.path() + "ccb").c_str(), 0755);
     const std::string command = "python3 '" KESRA_SOURCE_DIR
-                                "/tools/make_ccbi.py' '" KESRA_TEST_DATA_DIR
+                                "/tests/support/make_ccbi.py' '" KESRA_TEST_DATA_DIR
                                 "/wave/ccb/BOSSbaozha.json' '" +
                                 folder.path() + "ccb/BOSSbaozha.ccbi'";
     ASSERT_EQ(std::system(command.c_str()), 0);

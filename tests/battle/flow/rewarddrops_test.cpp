@@ -325,9 +325,9 @@ TEST_F(RewardDropsDisplayTest, TrailsAimAtTheIconsThroughTheScrollOffset) {
 
 namespace {
 
-// Writes data/ccb/<name>.json as <folder>ccb/<name>.ccbi (tools/make_ccbi.py).
+// Writes data/ccb/<name>.json as <folder>ccb/<name>.ccbi (tests/support/make_ccbi.py).
 bool writeCcbi(const std::string& folder, const std::string& name) {
-    const std::string command = "python3 '" KESRA_SOURCE_DIR "/tools/make_ccbi.py' '" +
+    const std::string command = "python3 '" KESRA_SOURCE_DIR "/tests/support/make_ccbi.py' '" +
                                 std::string(KESRA_TEST_DATA_DIR) + "/ccb/" + name + ".json' '" +
                                 folder + "ccb/" + name + ".ccbi'";
     return std::system(command.c_str()) == 0;

@@ -1,7 +1,7 @@
 // The quality circles of heroes of quality 5 and 6 shown with the circle flag on: one effect
 // node under the body and one over it, made once and kept at the feet. The effect files are
-// written once from data/ccb/quality_circle.json by tools/make_ccbi.py and copied under each
-// name the heroes ask for.
+// written once from data/ccb/quality_circle.json by tests/support/make_ccbi.py and copied under
+// each name the heroes ask for.
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(folder_.ok());
         mkdir((folder_.path() + "ccb").c_str(), 0755);
         const std::string made = folder_.path() + "quality_circle.ccbi";
-        const std::string command = "python3 '" KESRA_SOURCE_DIR "/tools/make_ccbi.py' '" +
+        const std::string command = "python3 '" KESRA_SOURCE_DIR "/tests/support/make_ccbi.py' '" +
                                     std::string(KESRA_TEST_DATA_DIR) +
                                     "/ccb/quality_circle.json' '" + made + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -1,6 +1,6 @@
-// The one-touch banners on the fixture world (its part world.d/sweep.json: the two animation
-// files of class SoulLevelUp, reminders 405 and 628 plain, so they read "R405" and "R628"):
-// "ui_guide_newfunction" with its title and animation, and "ui_discovery_open" with the
+// The one-touch banners on the fixture world (its part world.d/dungeon/sweep.json: the two
+// animation files of class SoulLevelUp, reminders 405 and 628 plain, so they read "R405" and
+// "R628"): "ui_guide_newfunction" with its title and animation, and "ui_discovery_open" with the
 // discovery's time left, its touch taken only once the animation is in place, and the queue
 // of the screens after a level advanced when it hides.
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
-// The story dialog "ui_battleDialog" on the fixture world's dialog rows (world.d/newplayer.json):
-// a speaker line with a line break, a map change between two speakers, a backdrop's 2.0 s and
-// a touch within them, a video and its end, an added warrior, the three endings (the level's
-// battle, the end-of-dungeon queue, the battle's notice), the line-up's first hero as the
-// speaker, and a script of malformed lines and unsafe file names of which one line stays.
+// The story dialog "ui_battleDialog" on the fixture world's dialog rows
+// (world.d/battleflow/newplayer.json): a speaker line with a line break, a map change between two
+// speakers, a backdrop's 2.0 s and a touch within them, a video and its end, an added warrior, the
+// three endings (the level's battle, the end-of-dungeon queue, the battle's notice), the line-up's
+// first hero as the speaker, and a script of malformed lines and unsafe file names of which one
+// line stays.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,9 +1,9 @@
-// The screens around the first battle on the fixture world (world.d/newplayer.json: the four
-// opening animations, the skip picture, sounds 22 and 99): the opening "ui_firstEnterGame"
-// and its skip, which starts the tutorial battle once; the two visits of
-// "ui_firstExitBattle" at both layout kinds (the hand at y 180 and 250, touches ignored at
-// steps 1, 3 and 4, the name flown in and the main scene entered); and the lost-battle advice
-// "ui_failhandle" in modes 1 and 2 against the world's gateway (10124 kind 2, value 0).
+// The screens around the first battle on the fixture world (world.d/battleflow/newplayer.json: the
+// four opening animations, the skip picture, sounds 22 and 99): the opening "ui_firstEnterGame" and
+// its skip, which starts the tutorial battle once; the two visits of "ui_firstExitBattle" at both
+// layout kinds (the hand at y 180 and 250, touches ignored at steps 1, 3 and 4, the name flown in
+// and the main scene entered); and the lost-battle advice "ui_failhandle" in modes 1 and 2 against
+// the world's gateway (10124 kind 2, value 0).
 #include <gtest/gtest.h>
 
 #include <chrono>

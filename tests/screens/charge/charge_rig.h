@@ -1,5 +1,5 @@
 // The rig of the recharge screens' tests on the fixture world: its `charge` rows
-// (tests/world/world.d/charge.json: 17001 60 diamonds for 6, 17002 the monthly card for 25,
+// (tests/world/world.d/charge/charge.json: 17001 60 diamonds for 6, 17002 the monthly card for 25,
 // 17003 300 diamonds for 30, 17100 a timed offer, 17004 980 diamonds for 98, 17101 a timed
 // offer) and its `vip` rows 0 to 15 (0, 10, 100, 1000, 2000, 5000 ... 1500000 tenths of a
 // yuan), the player's charge and month records set directly, a 64-bit character id, the pay

@@ -1,6 +1,6 @@
 // The rig of the phone-credit rebate event's tests on the fixture world (its items 20001
 // "Rebate Chest", 20002 "Credit Coin" and 20003 "Lucky Clover" and hero 1101 "Archer",
-// tests/world/world.d/huafei.json): the event's data and OthersManager's selection set
+// tests/world/world.d/charge/huafei.json): the event's data and OthersManager's selection set
 // directly (the event's days written in protobuf's text form), the requests caught by a
 // recording sender, the toasts, and the gift card forgotten after each case.
 #pragma once

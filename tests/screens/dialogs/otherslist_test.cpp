@@ -1,5 +1,5 @@
 // The activities list "ui_otherslist" on the fixture world's eleven rows of the "others" table
-// (world.d/daily-a.json: places 1 to 11, entry types 1 to 11 in order, "itemicon/others_N"):
+// (world.d/main/daily-a.json: places 1 to 11, entry types 1 to 11 in order, "itemicon/others_N"):
 // the grid placed by the rule typed by hand (four a row, 145 points apart from x = 10, rows
 // h + 15 apart from 20 below the top, the height counting every row of the table), the badges
 // of the meal, the activity gifts and the sign-in, and what each entry opens and sends (the
@@ -65,7 +65,7 @@ protected:
         GameTime::setDeviceClock([] { return gClock; });
         for (int place = 1; place <= 101; ++place) others()->othersListVisible[place] = true;
         // The table's twelfth row is no activity but the bun shop's prop 2002 (the prop rows
-        // share the table, world.d/events-d.json): its place stays closed, as the server
+        // share the table, world.d/events/events-d.json): its place stays closed, as the server
         // leaves a place it does not open.
         others()->othersListVisible[kPropPlace] = false;
         others()->eatenThisMeal = false;

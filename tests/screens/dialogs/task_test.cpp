@@ -1,4 +1,4 @@
-// The quest list "ui_task" on the fixture world's quests of world.d/racetask.json: 16001
+// The quest list "ui_task" on the fixture world's quests of world.d/dialogs/racetask.json: 16001
 // "Collect Herbs" and 16002 "Hunt Wolves" (common, shown numbers 5/5 and 2/10, screens
 // "ui_bag" and "ui_shop"), 16003 "Glade Patrol" (dungeon 1044: 6 strength, 3 runs a day),
 // 16004 "Summit Climb" (dungeon 1045: 99 strength, 2 runs), 16005 "Far Patrol"; the

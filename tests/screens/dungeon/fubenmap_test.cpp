@@ -1,7 +1,7 @@
 // The dungeon section map "ui_fuben_new" and the level reward detail "ui_fuben_reward_detail"
-// on the fixture world (tests/world/world.d/towerb.json): section 120 "Cliffs" of five levels,
-// 1201 at "100_200", 1202 without a map place, the kind-6 1203 at "300_250", the boss 1204 at
-// "420_300", the dig 1205 at "520_350"; section 121 of one level. The nodes at their places
+// on the fixture world (tests/world/world.d/tower/towerb.json): section 120 "Cliffs" of five
+// levels, 1201 at "100_200", 1202 without a map place, the kind-6 1203 at "300_250", the boss 1204
+// at "420_300", the dig 1205 at "520_350"; section 121 of one level. The nodes at their places
 // raised by the layout's gravity point, the roads between them (the picture 40 points wide:
 // scale = distance / 40, rotation = -atan2 of a - b in degrees), the grey marks past the
 // visible levels, the arrow and the perfect effect; the entry checks in their order with the

@@ -1,7 +1,7 @@
 // The dungeon level list "ui_fuben_normal" on the fixture world: section 101 "Forest"
-// (world.json, its levels 1011 to 1015 from world.d/dungeon.json, 1015 its boss) and section
-// 102 "Cave" (levels 1021 and 1022, then the discovery level 1023 of 600 s). The levels start
-// as the world's gateway reports them after the login (its reply to 10086): 1011 never passed
+// (world.json, its levels 1011 to 1015 from world.d/dungeon/dungeon.json, 1015 its boss) and
+// section 102 "Cave" (levels 1021 and 1022, then the discovery level 1023 of 600 s). The levels
+// start as the world's gateway reports them after the login (its reply to 10086): 1011 never passed
 // with 1 try, 1012 three stars and 5 tries, the elite 1013 two stars and 3 tries, 1014 one star
 // and 9999 tries, 1015 one star and 2 tries. Costs: 1011 and 1012 6 strength, 1013 10, 1014 8,
 // 1015 12; column 10 (the largest line-up): 1013 5, 1015 6, the others 0. Rewards (column 17):

@@ -1,5 +1,5 @@
 // The race dialog "ui_minutes" and the treasure dig "ui_randomfuben" on the fixture world's
-// levels of world.d/racetask.json: 1041 a race of base time 300 s and threshold level 30,
+// levels of world.d/dialogs/racetask.json: 1041 a race of base time 300 s and threshold level 30,
 // 1043 a race whose threshold is the base player's level 12 (240 s), 1042 a gold dig. The race
 // times against race_times.py beside this file (the rule in single precision, and the seed
 // whose first lrand48 draw ends in a given digit); the texts typed from the reminder markers

@@ -1,5 +1,5 @@
 // The sweep panel "ui_fuben_info" on the fixture world (fubennormal_rig.h; the world's part
-// world.d/sweep.json): level 1031 "Sweep Hill" (3 strength, showcase "3:2002", the Potion),
+// world.d/dungeon/sweep.json): level 1031 "Sweep Hill" (3 strength, showcase "3:2002", the Potion),
 // level 1032 "Sweep Spring" (no strength cost, showcase "2002" without a kind) and the
 // cooldown's price step 30 and cap 100 ("clearSaoDangCDPrice"). The player of the rig: level
 // 12, 500 gold, 40 strength; a case sets the level, strength and VIP it needs. Reminders are

@@ -1,12 +1,12 @@
-// The world boss "ui_corporate_boss" on the fixture world (tests/world/world.d/boss-fight.json:
-// the boss's answers; towerb.json: the rules' row 5 of "armynotice"; VIP 0's ten energy
-// purchases in world.json), with the device clock standing still: the phase by the fight's start
-// and end (running from the start to the end inclusive, starting within the hour below 3600 s, else
-// waiting) with its event texts and count-down; the health bar (a health above the total a
-// full bar, a total of 0 an empty one), the energy, the damage list; the fight entered at 10
-// energy and a purchase begun at 9, at the prices 40, 80, ... 280 and 300 after (typed by
-// hand), refused without purchases left or asking for gold; the buttons; the world's gateway
-// opening the screen and answering a purchase.
+// The world boss "ui_corporate_boss" on the fixture world
+// (tests/world/world.d/events/boss-fight.json: the boss's answers; towerb.json: the rules' row 5 of
+// "armynotice"; VIP 0's ten energy purchases in world.json), with the device clock standing still:
+// the phase by the fight's start and end (running from the start to the end inclusive, starting
+// within the hour below 3600 s, else waiting) with its event texts and count-down; the health bar
+// (a health above the total a full bar, a total of 0 an empty one), the energy, the damage list;
+// the fight entered at 10 energy and a purchase begun at 9, at the prices 40, 80, ... 280 and 300
+// after (typed by hand), refused without purchases left or asking for gold; the buttons; the
+// world's gateway opening the screen and answering a purchase.
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
@@ -389,7 +389,7 @@ TEST_F(CorporateBossTest, TheWorldsGatewayOpensTheScreenAndAnswersAPurchase) {
     EXPECT_EQ(layout()->getTxt_blue()->getString(), "60/100");
 }
 
-// The world's boss on its world map (world.d/boss-fight.json): section 140, of the boss kind
+// The world's boss on its world map (world.d/events/boss-fight.json): section 140, of the boss kind
 // 12, on the point "mc_point_45"; a tap on the point asks for the boss, whose answer opens the
 // screen on the boss's map 42001, the section's level: a quest of that section is fought as
 // close combat against its configured heroes (battle type 10), the type whose result returns

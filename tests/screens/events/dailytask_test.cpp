@@ -1,9 +1,9 @@
 // The activity and daily-task list "ui_otherlist2" on the fixture world's dailytask rows
-// (tests/world/world.d/events-a.json, world.json's 501 to 505 and event-entries.json's 38001): the
-// order by the shown key (column 8 highlighted, else 7, descending, then task id), kind 31 never
-// listed, the layout rule H = 15 + (h + 15)(n + 1) with row k at y = H - (10 + k(h + 15)), the
-// empty list, the cells of counted tasks before and after they finish and the collect (10196: the
-// header and the task id as u32 at 6, typed from the command's description), the event rows'
+// (tests/world/world.d/events/events-a.json, world.json's 501 to 505 and event-entries.json's
+// 38001): the order by the shown key (column 8 highlighted, else 7, descending, then task id), kind
+// 31 never listed, the layout rule H = 15 + (h + 15)(n + 1) with row k at y = H - (10 + k(h + 15)),
+// the empty list, the cells of counted tasks before and after they finish and the collect (10196:
+// the header and the task id as u32 at 6, typed from the command's description), the event rows'
 // screens and requests, the level gate (reminder 37), and the targets that open nothing. Texts
 // follow the marker rule ("R" + N).
 #include <gtest/gtest.h>
@@ -57,8 +57,9 @@ TEST_F(DailyTaskTest, RowsByTheirKeyThenTaskIdAndNeverKind31) {
     showScreen(kList, 0);
     ASSERT_NE(list(), nullptr);
     // Nothing open or finished: every key is column 7; 29001 and 29002 share 40; world.json's
-    // rows have no key (0), nor has the artifact event's row 38001 (world.d/event-entries.json);
-    // 505, 29005, 29006 and 29007 are hidden while closed (hide state 0); 29003 is of kind 31.
+    // rows have no key (0), nor has the artifact event's row 38001
+    // (world.d/events/event-entries.json); 505, 29005, 29006 and 29007 are hidden while closed
+    // (hide state 0); 29003 is of kind 31.
     EXPECT_EQ(rowIds(), (std::vector<uint32_t>{29001, 29002, 29004, 29008, 29009, 29010, 29011, 501,
                                                502, 503, 504, 38001}));
     // A finished task is highlighted (column 8, 90); an open event too (29008: 74).

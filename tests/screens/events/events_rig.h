@@ -1,5 +1,5 @@
 // The rig of the prize-roll events' tests on the fixture world (its prizes 31001 "Artifact
-// Shard" to 31008 "Dragon Scale" and hero 1101, tests/world/world.d/events-c.json): each
+// Shard" to 31008 "Dragon Scale" and hero 1101, tests/world/world.d/events/events-c.json): each
 // event's record set as its reply's handler stores it (from the reply's text form), the
 // requests caught by a recording sender (as bytes, against events_requests.py, and as protoc
 // --decode_raw reads them), the purchase records, the toasts, the roll's seed second fixed.

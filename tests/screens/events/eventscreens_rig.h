@@ -1,7 +1,8 @@
 // The rig of the card-drawing, angel, worship and festival screens' tests on the fixture
-// world (tests/world/world.d/events-b.json): the device clock stands still (so that a count-down
-// reads the same however long a step takes, and a test moves it on by hand), every request
-// the screens send is recorded instead of reaching the gateway, and the toasts are read back.
+// world (tests/world/world.d/events/events-b.json): the device clock stands still (so that a
+// count-down reads the same however long a step takes, and a test moves it on by hand), every
+// request the screens send is recorded instead of reaching the gateway, and the toasts are read
+// back.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The rig of the meal, sunshine shop and bun shop tests on the fixture world
-// (tests/world/world.d/events-d.json): the requests caught by a recording sender and read in
+// (tests/world/world.d/events/events-d.json): the requests caught by a recording sender and read in
 // hexadecimal against shops_requests.py beside this file, the toasts, the server's clock held
 // still at a chosen time (the device's clock frozen, the server's time set as its time command
 // does), and the player's values, bags and the events' records put back after each case.

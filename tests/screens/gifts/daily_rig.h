@@ -1,5 +1,5 @@
 // The rig of the daily gift screens' tests (gift codes, level-up, login and new-user gifts,
-// the sign-in calendar) on the fixture world (tests/world/world.d/daily-b.json): the requests
+// the sign-in calendar) on the fixture world (tests/world/world.d/gifts/daily-b.json): the requests
 // caught by a recording sender, each in hexadecimal beside gift_requests.py's layouts, the
 // toasts, and the screens these open (tips, confirm box, activity list) taken down after each
 // test.

@@ -1,5 +1,5 @@
 // The rig of the star gift screens' tests on the fixture world: its star gift rows
-// (tests/world/world.d/stargift.json; gift k needs 2, 4, 6, 9 and 12 stars for k = 1 to 5),
+// (tests/world/world.d/gifts/stargift.json; gift k needs 2, 4, 6, 9 and 12 stars for k = 1 to 5),
 // the player's star total made by giving the world's four battle levels (1011, 1012, 1021,
 // 1022) their stars and letting the dungeon manager count them, the claimed index set
 // directly, the requests caught by a recording sender, and the screens the gift screens open

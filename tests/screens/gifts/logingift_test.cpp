@@ -1,7 +1,8 @@
-// The login gift "ui_logingift" on the world's login gifts (tests/world/world.d/daily-b.json):
-// day 1 item 2002 x3, day 2 hero 1101 x1, day 3 item 2101 x5 (a piece, type 100), day 5 item
-// 2003 x1, day 7 "2_2003" (two numbers) and day 8 "2_2003_1_4" (four). Texts follow the marker
-// rule; the holders' places are worked out from the layout's background width.
+// The login gift "ui_logingift" on the world's login gifts
+// (tests/world/world.d/gifts/daily-b.json): day 1 item 2002 x3, day 2 hero 1101 x1, day 3 item 2101
+// x5 (a piece, type 100), day 5 item 2003 x1, day 7 "2_2003" (two numbers) and day 8 "2_2003_1_4"
+// (four). Texts follow the marker rule; the holders' places are worked out from the layout's
+// background width.
 #include <gtest/gtest.h>
 
 #include <memory>

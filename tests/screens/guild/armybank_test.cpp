@@ -1,5 +1,5 @@
 // The guild bank "ui_armybank" and its deposit list "ui_armybank_draw" on the rows of
-// world.d/guildbank.json: the bank's texts, the deposit offer (1000000 at a rate of 50 for
+// world.d/guild/guildbank.json: the bank's texts, the deposit offer (1000000 at a rate of 50 for
 // 86400 s: 100 in "%u万金币", 24 hours and an income of 5000; a term of 5399 s counting one
 // hour; the bank level it needs; no offer left), the expected income in 64 bits, the day task
 // (none, unknown, money or diamonds, materials), the level bar (half, past the need, a need of

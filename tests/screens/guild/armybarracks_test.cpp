@@ -534,7 +534,7 @@ TEST_F(ArmyBarracksTest, TheChooseOrderByQualityBaseIdAndLevel) {
     EXPECT_FALSE(ArmyBarrackChooseHeroComponent::army_cmp_card_desc(&a, &empty));
 }
 
-// Against the world's gateway (world.d/guildrob.json): the barracks' request answered with
+// Against the world's gateway (world.d/guild/guildrob.json): the barracks' request answered with
 // the Falcons' line-up, then a removal answered with "设置成功".
 TEST_F(ArmyBarracksTest, TheGatewaysLineUpAndAnswer) {
     GatewaySender::install(nullptr);

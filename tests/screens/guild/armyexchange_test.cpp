@@ -1,5 +1,5 @@
 // The guild exchange "ui_gang_exchange " (its name ends in a blank): the offers of the
-// world's "gangExchange" rows (world.d/guildbank.json) with their gates (guild level, house
+// world's "gangExchange" rows (world.d/guild/guildbank.json) with their gates (guild level, house
 // level, VIP level, in that order), the stock ("剩余%d个"), the cell sizes, the rows beyond the
 // server's goods left blank; a buy refused by each gate, the stock and the tribute, and asked
 // through the confirm box's mode 31 when the tribute equals the price; the refresh keeping the

@@ -1,5 +1,5 @@
 // The guild house detail "ui_gang_information": the own house's upgrade offer (its "ganghouse"
-// row of world.d/guildbank.json, the materials owned or short, the money) and its running
+// row of world.d/guild/guildbank.json, the materials owned or short, the money) and its running
 // upgrade (the progress bar and count-down, the three speed-ups asked through the confirm
 // box's mode 34 with their money and gold checks, greyed when none are left, the finished
 // upgrade asking for the house once and then after a back-off); another member's house (harry
@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kDetail = "ui_gang_information";
 constexpr const char* kAll = "ui_gang_information/mc_touch_all/mc_all/";
-// The player's own house and Brisk's, as world.d/guildbank.json's gateway sends them.
+// The player's own house and Brisk's, as world.d/guild/guildbank.json's gateway sends them.
 constexpr const char* kOwnHouse =
     "charid: 7001 playername: \"Kestrel\" house_level: 2 total_tribute: 4200 "
     "exchange_tribute: 1300 today_luck: 4 remian_speedpup_count: 3 remian_gain_count: 2 "

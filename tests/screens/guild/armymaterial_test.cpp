@@ -1,5 +1,5 @@
 // The guild's equipment compose screen "ui_equip_new_gang" on the fixture world's compose rows
-// (tests/world/world.d/compose.json): the Charm Core 12001 (composed from a Charm Shard and
+// (tests/world/world.d/items/compose.json): the Charm Core 12001 (composed from a Charm Shard and
 // two Star Dust), the Iron Ingot 12009 (no recipe; got only at the forest's edge, level 1011
 // of section 101 "Forest") and the Star Dust 12003 (quality 2; a VIP source of levels 1 and
 // 4 among its five). Reminder N reads "R" + N; 163 and 591 take one number. Each case sets

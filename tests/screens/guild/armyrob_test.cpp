@@ -242,7 +242,7 @@ TEST_F(ArmyRobTest, ATargetWithoutDefendersIsWonWithoutABattle) {
     EXPECT_FALSE(GuildScreenHooks::get().isArmyRobComponent());
 }
 
-// Against the world's gateway (world.d/guildrob.json): the Wolves' defenders answered, the
+// Against the world's gateway (world.d/guild/guildrob.json): the Wolves' defenders answered, the
 // robbery accepted (result 0), the battle started against them.
 TEST_F(ArmyRobTest, TheGatewaysDefendersAndAcceptance) {
     GatewaySender::install(nullptr);

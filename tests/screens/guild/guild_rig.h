@@ -1,4 +1,4 @@
-// The rig of the guild screens' tests on the fixture world (tests/world/world.d/guild.json:
+// The rig of the guild screens' tests on the fixture world (tests/world/world.d/guild/guild.json:
 // the player's guild 19001 "Falcons" of level 3, whose deputy the player is, the rivals 19002
 // "Wolves", 19003 "Bears" and 19004 "Owls", the `gang` rows of levels 1 to 4 and the
 // gateway's answers to the guild requests): the requests caught by a recording sender (each

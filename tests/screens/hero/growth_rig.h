@@ -1,9 +1,10 @@
 // The rig of the growth screens' tests (rebirth, storm purchase, soul-up and develop): the
-// fixture world logged in, its growth part's cards in the bag (tests/world/world.d/growth.json:
-// 6111 Sable, level 25, soul level 0, develop level 40; 6112 Sable+1 of the same family; 6113
-// Dusk, level 30, soul level 4; 3 rebirth stones 6190 and 5 soul stones 853), the player at
-// level 30 (the growth screens open from 20), the connecting overlay and the main menu out of
-// the way. The connection is pumped a frame at a time while a test waits for a reply.
+// fixture world logged in, its growth part's cards in the bag
+// (tests/world/world.d/hero/growth.json: 6111 Sable, level 25, soul level 0, develop level 40; 6112
+// Sable+1 of the same family; 6113 Dusk, level 30, soul level 4; 3 rebirth stones 6190 and 5 soul
+// stones 853), the player at level 30 (the growth screens open from 20), the connecting overlay and
+// the main menu out of the way. The connection is pumped a frame at a time while a test waits for a
+// reply.
 #pragma once
 
 #include <gtest/gtest.h>

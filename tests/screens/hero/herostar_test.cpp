@@ -1,5 +1,5 @@
 // The star-up screen "ui_heroStar" and the star detail "ui_heroStarDetail" on the fixture
-// world's star-up rows (tests/world/world.d/starup.json): the Star Knight 6201 (family 6200,
+// world's star-up rows (tests/world/world.d/hero/starup.json): the Star Knight 6201 (family 6200,
 // quality 3, money base 1000) whose material lists are, by star, 0 "6210_6210" (the Squire
 // family named twice), 1 "6220" (Page), 2 "6230" (Ghost, owned by nobody), 3 "6210", 4 "6200"
 // (its own family), 5 to 9 "6210"; Squire 6211 (step 1) and its valuable form Squire+1 6212

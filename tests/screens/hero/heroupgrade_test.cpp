@@ -1,5 +1,5 @@
 // The quality upgrade "ui_upgrade" and its result "ui_newitem_upgrade" on the fixture world's
-// upgrade rows (tests/world/world.d/starup.json): Adept 6301 -> 6302 asks for one Acolyte 6311
+// upgrade rows (tests/world/world.d/hero/starup.json): Adept 6301 -> 6302 asks for one Acolyte 6311
 // (kind 1) and five Stone 1 6321 (kind 2) for 700; Warder 6303 -> 6304 asks for nothing (its
 // six pieces 6331 to 6336 show instead) for 800; Sage 6305 -> 6306 asks for five kinds of
 // stone, one more than the request carries; the world's Talon 5001 (9990 -> 9991, one potion

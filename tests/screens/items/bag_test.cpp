@@ -1,5 +1,5 @@
 // The bag "ui_bag" on the fixture world's rows (tests/world/world.json and
-// tests/world/world.d/bag.json): the props 11001 "Wolf Piece" (hero pieces, 10 make one),
+// tests/world/world.d/items/bag.json): the props 11001 "Wolf Piece" (hero pieces, 10 make one),
 // 11002 "Shield Piece" (equipment pieces, 8), 11003 "Star Stone" (a stone chest whose column
 // 18 reads "3_2001:3_2003:1_1101:3_2201_1:2_2002"), 11004 "Rename Card" (type 30), 11005
 // "Gold Sack" (use kind 3), 11006 "Old Map" (use kind 2), 800 "Bread" (strength) and 805

@@ -1,5 +1,5 @@
 // The rig of the two equipment compose screens' tests ("ui_equip_new", "ui_equip_new_gang"):
-// the world with its compose rows (tests/world/world.d/compose.json), the dungeon records
+// the world with its compose rows (tests/world/world.d/items/compose.json), the dungeon records
 // built from its tables, the bag set by each case (the props kept under their base ids, as
 // the prop counts look them up), the requests caught by a recording sender, the screen's
 // widgets and touches through its hooks as the layout hands them on, and the factory rows of

@@ -32,7 +32,9 @@ from request_layouts import cmd  # noqa: E402
 def world_rows():
     tables = {}
     files = [os.path.join(ROOT, "tests", "world", "world.json")]
-    files += sorted(glob.glob(os.path.join(ROOT, "tests", "world", "world.d", "*.json")))
+    # The parts, in world.d/ and its folders, in the order of their file names.
+    files += sorted(glob.glob(os.path.join(ROOT, "tests", "world", "world.d", "**", "*.json"),
+                              recursive=True), key=os.path.basename)
     for path in files:
         with open(path, encoding="utf-8") as f:
             for name, rows in json.load(f).get("tables", {}).items():

@@ -1,5 +1,5 @@
 // The equipment compose screen "ui_equip_new" on the fixture world's compose rows
-// (tests/world/world.d/compose.json): the Charm 2206 (the sixth piece of the world's set
+// (tests/world/world.d/items/compose.json): the Charm 2206 (the sixth piece of the world's set
 // 2201..2206) made of a Charm Core 12001, two Star Dust 12003 and a Plain Stone 12005; the Core
 // made of a Charm Shard 12002 and two Star Dust; the Shard of three Moon Dust 12004; the Crest
 // 12006 of four materials, the Aegis 12007 of five, the Circlet 12008 of an entry without its

@@ -1,5 +1,5 @@
 // The card option screen "ui_equip_option" on the fixture world's rows (tests/world/world.json
-// and tests/world/world.d/equipoption.json): the heroes 1101 "Archer" and 5201 "Mage"
+// and tests/world/world.d/items/equipoption.json): the heroes 1101 "Archer" and 5201 "Mage"
 // (quality 3), 5101 "Lancer" (4), 5102 "Lancer+1" (5), 5301 "Ranger" (2), 9998 "Lesson" (1,
 // an experience hero), 9990 "Talon" (3) and 6401 "Pupil" (quality 1; fed, it gives 100 + 10 x
 // its level); the quality rows (cost factor q, material value 100 q), hero and equipment

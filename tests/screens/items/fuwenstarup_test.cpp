@@ -315,9 +315,9 @@ protected:
              {std::pair<std::string, std::string>{"tests/screens/items/data/qianghua_hou.json",
                                                   "qianghua_hou.ccbi"},
               {"tests/ccbext/data/ccb/qianghua_qian.json", "qianghua_qian.ccbi"}}) {
-            const std::string command = "python3 '" KESRA_SOURCE_DIR "/tools/make_ccbi.py' '" +
-                                        std::string(KESRA_SOURCE_DIR) + "/" + json + "' '" + ccb +
-                                        ccbi + "'";
+            const std::string command =
+                "python3 '" KESRA_SOURCE_DIR "/tests/support/make_ccbi.py' '" +
+                std::string(KESRA_SOURCE_DIR) + "/" + json + "' '" + ccb + ccbi + "'";
             ASSERT_EQ(std::system(command.c_str()), 0) << command;
         }
         addSearchPathFirst(folder.path());

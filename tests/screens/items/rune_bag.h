@@ -1,5 +1,5 @@
 // The rune cases' bag, set directly (the world's own bags are counted by other screens' tests):
-// the world's rune rows (tests/world/world.d/runes.json) 7001 "Rune of Oak" (quality 2,
+// the world's rune rows (tests/world/world.d/items/runes.json) 7001 "Rune of Oak" (quality 2,
 // columns 6 and 7 120 and 50), 7002 "Rune of Wind" (quality 3, only columns 8 and 9, 15 and
 // 25), 7003 "Rune of Storm" (quality 4, 300, 200, 30, 10), 7004 "Rune of Sand" (quality 1, 40),
 // 30098 "Rune Dust" (quality 4) and 30099 "Rune Ember" (quality 5); the heroes 7050 (1101

@@ -449,8 +449,8 @@ TEST_F(LoginScreen, TheEffectStandsAtTheGravityPointAndOutlivesItsTimeline) {
     std::ofstream(json)
         << R"({"timelines": [{"id": 0, "name": "Default Timeline", "duration": 0.5}],
                                "autoPlay": 0, "root": {"class": "SoulLevelUp"}})";
-    ASSERT_EQ(std::system(("python3 '" KESRA_SOURCE_DIR "/tools/make_ccbi.py' '" + json + "' '" +
-                           folder.path() + "ccb/newdenglu_2.ccbi'")
+    ASSERT_EQ(std::system(("python3 '" KESRA_SOURCE_DIR "/tests/support/make_ccbi.py' '" + json +
+                           "' '" + folder.path() + "ccb/newdenglu_2.ccbi'")
                               .c_str()),
               0);
     addSearchPathFirst(folder.path());

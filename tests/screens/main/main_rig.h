@@ -1,6 +1,6 @@
 // The world map "ui_mainUI" on the fixture world (tests/world/world.json): its three sections
 // 101 "Forest" (point mc_point_60, road mc_road_1, level 1, extent 3, levels 1011 to 1015;
-// the dungeon list's part world.d/dungeon.json adds 1013 to 1015), 102 "Cave" after 101
+// the dungeon list's part world.d/dungeon/dungeon.json adds 1013 to 1015), 102 "Cave" after 101
 // (mc_point_59, mc_road_2, level 15, extent 6, levels 1021 and 1022 and the discovery level
 // 1023 of 600 s) and 103 "Tower", a tower section after 102 (mc_point_58, mc_road_3, level
 // 10, extent 9); the player at level 12; the tile pictures bigmap/img_map_close_1..8 of

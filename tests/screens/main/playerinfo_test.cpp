@@ -667,7 +667,7 @@ TEST_F(PlayerInfoTest, TheWorldsGatewayAnswersTheShortcutsRequests) {
     };
     // Tasks 501 (type 8) and 503 (type 11): the general activity's values, and the
     // server-opening event's five values with its days (the world's replies).
-    // The login's own pushes bring a running general activity too (world.d/events-a.json,
+    // The login's own pushes bring a running general activity too (world.d/events/events-a.json,
     // from a day before the atlas's clock): the answer is the one that lasts 3600 s. The hub it
     // opens lies over the bar and goes before the next tap.
     ASSERT_TRUE(tap(at("btn_active_1")));

@@ -1,8 +1,8 @@
 // The settings panel "ui_settings" on the sample layout with the fixture world's reminder
 // markers (556 "%d", 557 "%d", 558 "%lld %lld", 559 and 560 "%d %d", 561 "%s";
-// world.d/daily-a.json): the player's values, the client-side regeneration of stamina and energy
-// (one point each 300 s of server time, the server clock frozen by the test), the sound switch, the
-// entries and the account switch through the confirm box's mode 17.
+// world.d/main/daily-a.json): the player's values, the client-side regeneration of stamina and
+// energy (one point each 300 s of server time, the server clock frozen by the test), the sound
+// switch, the entries and the account switch through the confirm box's mode 17.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

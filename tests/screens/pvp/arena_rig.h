@@ -1,4 +1,4 @@
-// The rig of the arena screens' tests on the fixture world (tests/world/world.d/arena.json:
+// The rig of the arena screens' tests on the fixture world (tests/world/world.d/pvp/arena.json:
 // the three opponents, the ranking of 12 whose rows 3 and 7 are robots, the rank bands, the
 // exchange goods and the hub's gates): the requests caught by a recording sender, each in
 // hexadecimal beside arena_requests.py's layouts, the toasts, and the arena data set as the

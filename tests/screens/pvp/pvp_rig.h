@@ -1,5 +1,5 @@
 // The rig of the robbing and camp-war screens' tests on the fixture world
-// (tests/world/world.d/pvp.json: the exchange goods 25021 to 25024 and their items, the
+// (tests/world/world.d/pvp/pvp.json: the exchange goods 25021 to 25024 and their items, the
 // reminder markers): the requests caught by a recording sender and compared as bytes with
 // pvp_requests.py, the toasts, the opponents, rankings and camp lists of PVPUserManager filled
 // from the records the gateway's replies carry, and the player's energy and exploit set per

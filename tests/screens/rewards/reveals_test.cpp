@@ -1,5 +1,5 @@
 // The box reveal "ui_newitem_shine", the many-item popup "ui_manyitem" and the ten-draw result
-// "ui_itemTenthReward" on the fixture world's rows (tests/world/world.d/shopreply.json: the
+// "ui_itemTenthReward" on the fixture world's rows (tests/world/world.d/shop/shopreply.json: the
 // hero 23101 "Paladin", the items 23001 "Spear" and 23002 "Buckler", sounds 15 and 20 and the
 // effect files of the reveals; tests/world/world.json: 1101 "Archer", 2003 "Helm"). The
 // grid's places are typed from its rule: x = cx - 140 min(n, 3) / 2 + 140 (i mod 3),

@@ -1,4 +1,4 @@
-// The world's answers to the shop's requests (tests/world/world.d/shopreply.json) through the
+// The world's answers to the shop's requests (tests/world/world.d/shop/shopreply.json) through the
 // loopback gateway into the reveals: a single summon 10103 answered by the random-card reply
 // of kind 13 (the hero 23101 "Paladin" in "ui_newitem" with the guarantee line) and by the
 // counters (one gold summon made: reminder 245 with 4); a ten-fold summon answered by kind 5

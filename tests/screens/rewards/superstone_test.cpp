@@ -1,5 +1,5 @@
 // The super stone choice "ui_superstone" on the fixture world's rows (tests/world/world.json
-// and tests/world/world.d/bag.json): the stone 11003 "Star Stone" (use kind 1) as card
+// and tests/world/world.d/items/bag.json): the stone 11003 "Star Stone" (use kind 1) as card
 // 11103, the items 2001 "Sword", 2003 "Helm", 2201 "Blade" and 2002 "Potion" on offer, the
 // hero 1101 "Archer". The blocks are built here as the bag builds them; the use request's
 // bytes are typed from its layout (the stone's card at 6, the chosen item in the u16 count

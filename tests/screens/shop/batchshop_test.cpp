@@ -1,4 +1,4 @@
-// The purchase quantity dialog "ui_batch_shop" on the world's shop rows (world.d/shop.json):
+// The purchase quantity dialog "ui_batch_shop" on the world's shop rows (world.d/shop/shop.json):
 // the steps inside the allowance with their reminders, the totals (worked out by
 // shop_prices.py beside this file), the funds check and the purchase request 10105 (its
 // bytes from the same script's struct layout).

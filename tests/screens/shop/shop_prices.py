@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A card of the shop's goods list as the player must see it, worked out apart from the client
-from the world's shop rows (tests/world/world.d/shop.json and tests/world/world.json).
+from the world's shop rows (tests/world/world.d/shop/shop.json and tests/world/world.json).
 
   shop_prices.py ROW VIP USED DISCOUNT_RUNS
   shop_prices.py --total ROW USED COUNT DISCOUNT_RUNS   the quantity dialog's total
@@ -37,8 +37,10 @@ def f32(value):
 
 def tables():
     rows = {}
-    for path in [os.path.join(WORLD, "world.json")] + sorted(
-            os.path.join(WORLD, "world.d", name) for name in os.listdir(os.path.join(WORLD, "world.d"))):
+    # The parts, in world.d/ and its folders, in the order of their file names.
+    parts = [os.path.join(where, name) for where, _, names in os.walk(os.path.join(WORLD, "world.d"))
+             for name in names if name.endswith(".json")]
+    for path in [os.path.join(WORLD, "world.json")] + sorted(parts, key=os.path.basename):
         with open(path, encoding="utf-8") as f:
             for table, entries in json.load(f).get("tables", {}).items():
                 rows.setdefault(table, []).extend(entries)

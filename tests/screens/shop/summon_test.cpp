@@ -1,4 +1,4 @@
-// The summon shop "ui_summon" on the world's prices (world.d/shop.json: money 10000 / 250000,
+// The summon shop "ui_summon" on the world's prices (world.d/shop/shop.json: money 10000 / 250000,
 // gold 280 / 2520, god weapon 300 / 2700, a guarantee cycle of 10, the god weapon from VIP 6):
 // the guarantee texts (typed by hand from the rule), the prices, the free-summon texts and
 // red points, the summons with their checks and the confirm box, the request 10103 (bytes by

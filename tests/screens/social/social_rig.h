@@ -1,7 +1,8 @@
-// The rig of the social screens' tests on the fixture world (tests/world/world.d/social.json:
-// the private box and the battle reports beside the world's system box, the reminders of the
-// mail screens): the requests caught by a recording sender, read in hexadecimal against
-// social_requests.py beside this file, the toasts, and the mail boxes emptied around each test.
+// The rig of the social screens' tests on the fixture world
+// (tests/world/world.d/social/social.json: the private box and the battle reports beside the
+// world's system box, the reminders of the mail screens): the requests caught by a recording
+// sender, read in hexadecimal against social_requests.py beside this file, the toasts, and the mail
+// boxes emptied around each test.
 #pragma once
 
 #include <google/protobuf/text_format.h>

@@ -1,5 +1,5 @@
 // The fixture world of the screens' tests (tests/world/world.json, docs/testing.md): its files
-// written by tools/make_world.py into a fresh folder, the loopback login server and gateway
+// written by tests/world/make_world.py into a fresh folder, the loopback login server and gateway
 // playing its scenario, and the pack loaded into the client as the game loads it: the
 // installation's channel and version, the server configuration (the login server is the
 // world's), the zone list, the base-data tables and the configuration records, so that
@@ -152,7 +152,7 @@ private:
 
     bool make(const std::vector<std::string>& extra) {
         std::string command = "'" KESRA_PYTHON "' -B '" + std::string(KESRA_SOURCE_DIR) +
-                              "/tools/make_world.py' '" + folder_.path() + "'";
+                              "/tests/world/make_world.py' '" + folder_.path() + "'";
         // Every world of the build shares one cache of protoc's encodings and pictures.
         command += " --cache '" KESRA_WORLD_CACHE "'";
         for (const std::string& argument : extra) command += " '" + argument + "'";

@@ -1,4 +1,4 @@
-// The tower screens on the fixture world (world.d/tower-a.json): the old tower's section 110
+// The tower screens on the fixture world (world.d/tower/tower-a.json): the old tower's section 110
 // "Old Tower" with the floors 1101 to 1106 ("Floor One" to "Floor Six"; 1104 needs the
 // player's level 30; each needs the floor before it; waves 5, 5, 6, 6, 7, 7; most heroes 3, 3,
 // then 6; showcase rewards "3:2002", "1:1101", "3:2003", "3:2002", none, "3:2003"), as the

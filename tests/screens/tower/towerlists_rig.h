@@ -1,5 +1,5 @@
 // The rig of the new tower's exchange and ranking tests on the fixture world
-// (tests/world/world.d/towerb.json: the exchange offers of keys 1, 2, 4 and 5, the gateway's
+// (tests/world/world.d/tower/towerb.json: the exchange offers of keys 1, 2, 4 and 5, the gateway's
 // ranking of 14 players after a podium of 2): the requests caught by a recording sender, each
 // in hexadecimal beside towerb_requests.py's layouts, the toasts, the tower currency and the
 // exchange counts set as the gateway's replies store them.

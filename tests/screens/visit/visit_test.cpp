@@ -1,5 +1,5 @@
 // Visiting another player's heroes, "ui_visit", on the world's visited heroes (the answer to
-// 10197 in world.d/arena.json): Ironhide (quality 3, stars 7, union skills Shield Wall and
+// 10197 in world.d/pvp/arena.json): Ironhide (quality 3, stars 7, union skills Shield Wall and
 // Volley, runes 24011 in slot 0 and 24013 in slot 2, attack 3100 and defence 1200 carried in
 // qwthisid and exp), Swiftbow (stars 5), Ember (6), Frost (0), Gale (10). The faces' offsets
 // from 0 to -420 with five heroes, swipes of 40 and 60 points and past the last, a tap inside

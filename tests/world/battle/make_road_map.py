@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the map of the fixture world's battle (level 1011, tests/world/world.d/battle.json;
+"""Writes the map of the fixture world's battle (level 1011, tests/world/world.d/battleflow/battle.json;
 run by hand, the output is committed beside it), in the form of the whole-battle tests'
 tower-defence field (tests/battle/data/make_run_maps.py, whose picture function it uses):
 
@@ -11,7 +11,7 @@ tower-defence field (tests/battle/data/make_run_maps.py, whose picture function 
     road_td_bg.png  its picture: the cells in two greens, the roads brown, the wall grey
 
 The wall keeps the second road's monsters in columns 3 and 4 until row 10, out of reach of
-the heroes of column 0 (tests/host/road_expect.py): they cross to the goal below the last
+the heroes of column 0 (tests/host/flows/road/road_expect.py): they cross to the goal below the last
 hero place, where only a hero moved down into row 10 reaches them.
 
 Usage: make_road_map.py [folder]   (default: the folder of this script)

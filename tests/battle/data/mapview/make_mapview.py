@@ -2,7 +2,7 @@
 """Writes the map view tests' fixture files into this folder: the map files, the plain-colour
 pictures of the maps (heights chosen so that the strips' places are easy to compute), the
 start and end marks' animation file, the lost-life font and picture, and the two effect
-descriptions (turned into ".ccbi" files by tools/make_ccbi.py at test time).
+descriptions (turned into ".ccbi" files by tests/support/make_ccbi.py at test time).
 
     python3 make_mapview.py
 """

@@ -1,0 +1,451 @@
+#!/usr/bin/env python3
+"""Writes placeholder layout files for every layout class of the layout data files.
+
+    make_layout_samples.py <output folder> <data file>...
+
+For every top class it writes the class's file, or both files of a pair class, into the output
+folder, in the widget library's layout format, with one attribute set per element under the set
+number of the data file: wireframes in which a person can read what the screens' code puts in
+them. Each element is placed in a simple grid inside its container (a container's elements
+share its area in rows and columns); a text (label, image label, text input) is one line high
+at the top of its cell, in a 16-point font (the image labels' bitmap font as high), and as
+wide as its cell and the cells after it in its row that hold no text. Images and buttons show
+a flat colour picture with the element's name drawn on it (a button keeps the picture's
+shape), labels and text inputs their name as text.
+
+What the layout is decides what it covers (plan_top): a full-window screen (its first element
+a picture of the common layout, or named as one: "mc_img_black21") covers the window with an
+opaque dark background of its own; a popup (a dim of the common layout first, or its dialog
+box) dims the window and draws its box over it but a margin; a bar or panel (any other first
+element) has no background. The common layout's pieces are drawn over a whole window (their
+pictures flat and dark, their colour blocks a dim) and each copy is scaled to its place.
+Single-file layouts (a list's cell, a toast) are strips of 640 x 240.
+
+Besides the layout files it writes, per layout file, its picture sheet "<file>.png", and once
+"sample_font.fnt" with "sample_font.png". Nothing is read but the data files; the output is
+the same on every run. The tests, the desktop host and the screen steps build from these files;
+a new data file needs no change here.
+"""
+import os
+import struct
+import sys
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_layouts  # noqa: E402
+
+WIDTH = 640
+HEIGHTS = {"pair": (("_640x960.xml", 960), ("_640x1136.xml", 1136)), "single": ((".xml", 960),)}
+# A single-file layout (a list's cell, a toast) is a strip; the common layout's piece library
+# is drawn at the window's height of its class.
+SINGLE_HEIGHT = 240
+
+# 3 x 5 glyphs, one string of 15 bits per character (rows from the top, "#" lit).
+GLYPHS = {
+    "a": ".#.#.#####.##.#", "b": "##.#.###.#.###.", "c": ".###..#..#...##", "d": "##.#.##.##.###.",
+    "e": "####..###..####", "f": "####..##.#..#..", "g": ".###..#.##.#.##", "h": "#.##.#####.##.#",
+    "i": "###.#..#..#.###", "j": "..#..#..##.#.#.", "k": "#.##.###.#.##.#", "l": "#..#..#..#..###",
+    "m": "#.########.##.#", "n": "##.#.##.##.##.#", "o": ".#.#.##.##.#.#.", "p": "##.#.###.#..#..",
+    "q": ".#.#.##.##.#.##", "r": "##.#.###.#.##.#", "s": ".###...#...###.", "t": "###.#..#..#..#.",
+    "u": "#.##.##.##.#.##", "v": "#.##.##.##.#.#.", "w": "#.##.##.#####.#", "x": "#.##.#.#.#.##.#",
+    "y": "#.##.#.#..#..#.", "z": "###..#.#.#..###", "0": "####.##.##.####", "1": ".#.##..#..#.###",
+    "2": "##...#.#.#..###", "3": "###..#.##..####", "4": "#.##.####..#..#", "5": "####..##...###.",
+    "6": ".##.#..###.#.#.", "7": "###..#..#.#..#.", "8": "####.#####.####", "9": "####.####..#..#",
+    "_": "............###",
+}
+
+
+def glyph(char):
+    bits = GLYPHS.get(char.lower(), "###############")
+    bits = (bits + "." * 15)[:15]
+    return [bits[row * 3:row * 3 + 3] for row in range(5)]
+
+
+def png_bytes(width, height, pixels):
+    rows = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4])
+                    for y in range(height))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
+            + chunk(b"IEND", b""))
+
+
+def colour(name):
+    value = zlib.crc32(name.encode())
+    # Mid-bright colours, so that the dark name stays readable.
+    return (96 + value % 128, 96 + (value >> 8) % 128, 96 + (value >> 16) % 128)
+
+
+class Sheet:
+    """A picture sheet: one frame per picture, each a flat colour with its name drawn on it,
+    packed in shelves of at most 512 pixels."""
+    SHELF = 512
+    FRAME_H = 9
+
+    def __init__(self):
+        # (frame name, x, y, width, height, colour, text, inset): the frame is the painted
+        # box less `inset` on every side.
+        self.frames = []
+        self.x = 0
+        self.y = 0
+
+    def add(self, frame, text, dark=False):
+        """A frame of `text` in a mid-bright colour, or a flat dark one without a text (a
+        background, stretched over its box: a square, so that the sheet's next frames do not
+        bleed into it)."""
+        width = self.FRAME_H if dark else min(4 * len(text) + 3, self.SHELF)
+        if self.x + width > self.SHELF:
+            self.x = 0
+            self.y += self.FRAME_H
+        shade = colour(frame)
+        if dark:
+            shade = tuple(16 + (c - 96) // 6 for c in shade)
+        self.frames.append((frame, self.x, self.y, width, self.FRAME_H,
+                            shade if dark else colour(text), text, 2 if dark else 0))
+        self.x += width
+
+    def size(self):
+        return self.SHELF, max(self.FRAME_H, self.y + self.FRAME_H)
+
+    def png(self):
+        width, height = self.size()
+        pixels = bytearray(width * height * 4)
+        for _, fx, fy, fw, fh, (r, g, b), text, inset in self.frames:
+            for y in range(fy, fy + fh):
+                for x in range(fx, fx + fw):
+                    pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = bytes((r, g, b, 255))
+            if inset:
+                # A background's frame has a lighter rim, which its stretching spreads into
+                # lighter edges: a panel, not one flat colour.
+                rim = bytes((min(r + 40, 255), min(g + 40, 255), min(b + 40, 255), 255))
+                x0, y0, x1, y1 = fx + inset, fy + inset, fx + fw - inset - 1, fy + fh - inset - 1
+                for y in range(y0, y1 + 1):
+                    for x in range(x0, x1 + 1):
+                        if x in (x0, x1) or y in (y0, y1):
+                            pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = rim
+            for i, char in enumerate(text):
+                ox = fx + 2 + 4 * i
+                if ox + 3 > fx + fw:
+                    break
+                for row, bits in enumerate(glyph(char)):
+                    for col, bit in enumerate(bits):
+                        if bit == "#":
+                            at = ((fy + 2 + row) * width + ox + col) * 4
+                            pixels[at:at + 4] = bytes((20, 20, 20, 255))
+        return png_bytes(width, height, pixels)
+
+
+# The image labels' bitmap font draws each lit bit of a glyph as a square of this side, so
+# that its lines are FONT_PIXEL * 6 points high: as readable as the labels' text.
+FONT_PIXEL = 3
+
+
+def font_files():
+    """The bitmap font of the image labels: the glyphs above, 3 x 5 squares of FONT_PIXEL
+    points, advance 4 squares, lines 6 squares high."""
+    chars = sorted(GLYPHS)
+    px = FONT_PIXEL
+    advance, line = 4 * px, 6 * px
+    width, height = advance * len(chars), line
+    pixels = bytearray(width * height * 4)
+    lines = [f'info face="sample" size={line} bold=0 italic=0 charset="" unicode=1 '
+             'stretchH=100 smooth=0 aa=1 padding=0,0,0,0 spacing=1,1 outline=0',
+             f"common lineHeight={line} base={5 * px} scaleW={width} scaleH={height} pages=1 "
+             "packed=0",
+             'page id=0 file="sample_font.png"', f"chars count={len(chars) + 1}",
+             f"char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance={advance} "
+             "page=0 chnl=15"]
+    for index, char in enumerate(chars):
+        for row, bits in enumerate(glyph(char)):
+            for col, bit in enumerate(bits):
+                if bit != "#":
+                    continue
+                for dy in range(px):
+                    for dx in range(px):
+                        at = ((row * px + dy) * width + advance * index + col * px + dx) * 4
+                        pixels[at:at + 4] = bytes((255, 255, 255, 255))
+        lines.append(f"char id={ord(char)} x={advance * index} y=0 width={3 * px} "
+                     f"height={5 * px} xoffset=0 yoffset=0 xadvance={advance} page=0 chnl=15")
+    return "\n".join(lines) + "\n", png_bytes(width, height, pixels)
+
+
+TEXTS = ("label", "image_label", "text_input")
+# A text holds one line of FONT_SIZE points: a label's box is its height and 4 more.
+FONT_SIZE = 16
+TEXT_HEIGHT = 20
+# A popup's box covers the window but this margin.
+BOX_MARGIN = 32
+DIM = (8, 8, 12)
+# The most a button's picture is enlarged.
+BUTTON_SCALE = 4
+
+
+def columns_for(count):
+    columns = 1
+    while columns * columns < count:
+        columns += 1
+    return columns
+
+
+def grid(count, width, height):
+    """The cells of `count` elements in a container of width x height: (x, y, w, h) each, in
+    rows and columns from the top (y counts up from the container's bottom)."""
+    columns = columns_for(count)
+    rows = (count + columns - 1) // columns
+    cw, ch = width / columns, height / max(rows, 1)
+    cells = []
+    for i in range(count):
+        col, row = i % columns, i // columns
+        cells.append((round(col * cw, 1), round(height - (row + 1) * ch, 1),
+                      round(max(cw - 2, 1), 1), round(max(ch - 2, 1), 1)))
+    return cells, columns
+
+
+def layout_cells(elements, width, height):
+    """The cell (x, y, w, h) of each element in a container of width x height: the elements
+    share it in a grid of rows and columns; a text is one line high at the top of its cell
+    and as wide as its cell and those after it in its row that hold no text, up to the
+    container's edge."""
+    cells, columns = grid(len(elements), width, height)
+    out = []
+    for i, (element, (x, y, w, h)) in enumerate(zip(elements, cells)):
+        if element.kind in TEXTS:
+            end = i + 1
+            while end % columns and end < len(elements) and elements[end].kind not in TEXTS:
+                end += 1
+            right = cells[end - 1][0] + cells[end - 1][2]
+            # The label's box is 4 points higher than its height: its top is the cell's.
+            x, y, w, h = x, round(y + h - TEXT_HEIGHT - 4, 1), round(right - x, 1), TEXT_HEIGHT
+        out.append((x, y, w, h))
+    return out
+
+
+class Pieces:
+    """The common layout's pieces by name: whether each is a dim (a colour block over the
+    window) or a picture, and the height of the window it was drawn for."""
+
+    def __init__(self, layouts):
+        self.dims = set()
+        common = [l for l in layouts if l.name == gen_layouts.COMMON_CLASSES[0]]
+        for element in common[0].elements if common else []:
+            if element.children and all(c.kind == "colour_block" for c in element.children):
+                self.dims.add(element.name)
+
+    def is_dim(self, element):
+        return element.kind == "shared" and element.ref in self.dims
+
+    @staticmethod
+    def is_box(element):
+        # The common layout's dialog boxes ("mc_img_common_box", "..._box2", "..._box6").
+        return element.kind == "shared" and "_box" in element.ref
+
+
+def is_background(element):
+    """Whether a layout's first element is its background: a picture of the common layout
+    that is no dialog box, or a picture or container the layout names as one of those
+    ("mc_img_black21", "mc_img_black"). A back of its own ("mc_back", the login screen's)
+    is no background: the screens that a fixture shows without a login lie below the login
+    screen, which has to let them show through."""
+    if element.kind == "shared":
+        return not Pieces.is_box(element)
+    if element.kind == "container" and not has_picture(element):
+        return False  # a colour block alone is a screen's own flat backdrop ("ui_moveback")
+    return element.kind in ("container", "image") and "black" in element.name
+
+
+def has_picture(element):
+    return any(c.kind == "image" or (c.is_container() and has_picture(c))
+               for c in element.children)
+
+
+def plan_top(layout, width, height, pieces):
+    """The places of a top layout's first elements that stand for what the screen is
+    ({id: (x, y, w, h, role)}); the other elements keep their cells of the window's grid.
+
+    A full-window screen's background covers the window, opaque; a popup (a dim of the
+    common layout first, or its dialog box) dims the window behind it and draws its box over
+    the window but a margin. Touch areas and picture loaders in front of them keep their
+    cells. Any other layout (a bar, a panel, the battle's buttons) has
+    no background and lies over what is shown below it."""
+    elements = list(layout.elements)
+    placed = {}
+    at = 0
+    while at < len(elements) and elements[at].kind in ("control_button", "loader"):
+        at += 1
+    if at < len(elements) and pieces.is_dim(elements[at]):
+        placed[id(elements[at])] = (0, 0, width, height, "dim")
+        at += 1
+        popup = at < len(elements) and elements[at].kind in ("shared", "image")
+    else:
+        popup = at < len(elements) and Pieces.is_box(elements[at])
+    if popup:
+        placed[id(elements[at])] = (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN,
+                                    height - 2 * BOX_MARGIN, "box")
+    elif at < len(elements) and is_background(elements[at]):
+        placed[id(elements[at])] = (0, 0, width, height, "background")
+    return placed
+
+
+def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0), roles=None):
+    """The lines of `elements` laid out in a box of width x height at `origin`; `roles`
+    places some of them instead ({id: (x, y, w, h, role)})."""
+    for element, (x, y, w, h) in zip(elements, layout_cells(elements, width, height)):
+        if roles and id(element) in roles:
+            x, y, w, h, role = roles[id(element)]
+        else:
+            x, y, role = x + origin[0], y + origin[1], None
+        entry(element, (round(x, 1), round(y, 1), round(w, 1), round(h, 1)), role, sheet,
+              lines, common_height)
+
+
+def entry(element, cell, role, sheet, lines, common_height):
+    x, y, w, h = cell
+    key = f'attributeName="uiConfig_{element.key}" name="{element.name}"'
+    place = f'x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}"'
+    kind = element.kind
+    if element.is_container():
+        if role == "library":
+            # A piece of the common layout: its pictures cover it, flat and dark.
+            inner = {id(c): (0, 0, w, h, "piece") for c in element.children}
+        elif role in ("background", "box"):
+            # A background's pictures, and those of the containers it holds, cover its box.
+            inner = {id(c): (0, 0, w, h, role) for c in element.children
+                     if c.kind in ("image", "colour_block") or c.is_container()}
+        else:
+            inner = None
+        entries(element.children, w, h, sheet, lines, common_height, roles=inner)
+    if kind == "shared":
+        # The common layout draws each piece over a whole window; a copy is scaled to its
+        # place.
+        sx, sy = w / WIDTH, h / common_height
+        lines.append(f'<Container {key} {place} scaleX="{sx:.4g}" scaleY="{sy:.4g}" alpla="1"/>')
+    elif element.is_container():
+        lines.append(f'<Container {key} {place} scaleX="1" scaleY="1" alpla="1"/>')
+    elif kind == "image":
+        frame = f"img_{element.key}.png"
+        if role in ("background", "box", "piece"):
+            # A flat dark picture without a name, stretched over its whole box.
+            sheet.add(frame, "", dark=True)
+            inset = sheet.frames[-1][7]
+            fw, fh = sheet.frames[-1][3] - 2 * inset, sheet.frames[-1][4] - 2 * inset
+            scale = f'scaleX="{w / fw:.4g}" scaleY="{h / fh:.4g}"'
+        else:
+            sheet.add(frame, element.name)
+            fw = sheet.frames[-1][3]
+            # One scale both ways, so that the name stays readable.
+            factor = max(min(w / fw, h / Sheet.FRAME_H), 0.05)
+            scale = f'scaleX="{factor:.4g}" scaleY="{factor:.4g}"'
+        lines.append(f'<Image {key} assetsID="{frame}" {place} {scale} alpla="1"/>')
+    elif kind == "button":
+        frame = f"btn_{element.key}.png"
+        sheet.add(frame, element.name)
+        # The button's picture keeps its shape (its name readable), at most BUTTON_SCALE
+        # times the frame, centred in its place.
+        fw = sheet.frames[-1][3]
+        factor = max(min(w / fw, h / Sheet.FRAME_H, BUTTON_SCALE), 0.05)
+        bw, bh = fw * factor, Sheet.FRAME_H * factor
+        bx, by = x + (w - bw) / 2, y + (h - bh) / 2
+        place = f'x="{bx:.4g}" y="{by:.4g}" width="{bw:.4g}" height="{bh:.4g}"'
+        lines.append(f'<Button {key} {place} scaleX="1" scaleY="1" alpla="1" '
+                     f'upStateAssetsID="{frame}" downStateAssetsID="{frame}"/>')
+    elif kind == "label":
+        lines.append(f'<Label {key} {place} color="16777215" text="{element.name}" '
+                     f'fontSize="{FONT_SIZE}" textAlign="left"/>')
+    elif kind == "image_label":
+        lines.append(f'<ImageLabel {key} {place} fontName="uis/sample_font.fnt" '
+                     f'text="{element.name}" textAlign="left" charGap="0"/>')
+    elif kind == "text_input":
+        lines.append(f'<TextInput {key} {place} text="{element.name}" fontSize="{FONT_SIZE}" '
+                     f'color="16777215" textAlign="left"/>')
+    elif kind == "loader":
+        lines.append(f'<UILoader {key} {place} alpla="1"/>')
+    elif kind == "colour_block":
+        if role in ("dim", "piece"):
+            r, g, b = DIM
+            alpha = "0.6"
+        else:
+            r, g, b = colour(element.name)
+            alpha = "1"
+        argb = (0xFF << 24) | (r << 16) | (g << 8) | b
+        lines.append(f'<ColorImage {key} {place} color="{argb}" alpla="{alpha}"/>')
+    elif kind == "control_button":
+        lines.append(f'<ControlButton {key} {place}/>')
+    else:
+        raise ValueError(kind)
+
+
+def common_height(height):
+    """The window height of the common layout's class a layout of `height` copies from."""
+    return 1136 if height == 1136 else 960
+
+
+def layout_file(layout, height, sheet_name, pieces):
+    sheet = Sheet()
+    lines = []
+    if layout.name in gen_layouts.COMMON_CLASSES:
+        # The piece library: every piece drawn over a whole window.
+        roles = {id(e): (0, 0, WIDTH, height, "library") for e in layout.elements}
+        entries(layout.elements, WIDTH, height, sheet, lines, height, roles=roles)
+    elif layout.files == "pair":
+        entries(layout.elements, WIDTH, height, sheet, lines, common_height(height),
+                roles=plan_top(layout, WIDTH, height, pieces))
+    else:
+        entries(layout.elements, WIDTH, height, sheet, lines, common_height(height))
+    if not sheet.frames:
+        sheet.add("none.png", "none")
+    out = ['<?xml version="1.0" encoding="utf-8"?>',
+           f"<!-- A placeholder layout of {layout.name}, written by "
+           f"layouts/make_layout_samples.py from {gen_layouts.rel(layout.path)}. -->", "<ui>",
+           f'  <attributes width="{WIDTH}" height="{height}" x="0" y="0">']
+    out += ["    " + line for line in lines]
+    out += ["  </attributes>", f'  <frames image="{sheet_name}">']
+    for frame, x, y, w, h, _, _, inset in sheet.frames:
+        x, y, w, h = x + inset, y + inset, w - 2 * inset, h - 2 * inset
+        out.append(f'    <frame name="{frame}" textureID="1" x="{x}" y="{y}" width="{w}" '
+                   f'height="{h}" offsetX="0" offsetY="0" originalWidth="{w}" '
+                   f'originalHeight="{h}"/>')
+    out += ["  </frames>", "</ui>", ""]
+    return "\n".join(out), sheet.png()
+
+
+def write(path, data):
+    mode = "wb" if isinstance(data, bytes) else "w"
+    if os.path.exists(path):
+        with open(path, "rb") as old:
+            if old.read() == (data if isinstance(data, bytes) else data.encode()):
+                return
+    with open(path, mode) as new:
+        new.write(data)
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.exit(__doc__)
+    folder, paths = argv[1], sorted(argv[2:])
+    try:
+        layouts, _ = gen_layouts.load(paths)
+    except gen_layouts.DataError as error:
+        sys.exit(str(error))
+    os.makedirs(folder, exist_ok=True)
+    pieces = Pieces(layouts)
+    for layout in layouts:
+        for ending, height in HEIGHTS[layout.files]:
+            if layout.name in gen_layouts.COMMON_CLASSES:
+                height = 1136 if layout.name.endswith("_1136") else 960
+            elif layout.files == "single":
+                height = SINGLE_HEIGHT
+            name = layout.name + ending
+            text, picture = layout_file(layout, height, name[:-4] + ".png", pieces)
+            write(os.path.join(folder, name), text)
+            write(os.path.join(folder, name[:-4] + ".png"), picture)
+    fnt, picture = font_files()
+    write(os.path.join(folder, "sample_font.fnt"), fnt)
+    write(os.path.join(folder, "sample_font.png"), picture)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
