@@ -24,8 +24,8 @@
 namespace {
 
 constexpr uint32_t kHeroKind = 1;
-// The refresh kinds of a cell: everything, the selection mark only, the visibility only.
-constexpr int kFillAll = 0;
+// The refresh kinds of a cell: 0 everything, kFillMark the selection mark only, above it the
+// visibility only.
 constexpr int kFillMark = 1;
 
 // Reminders of the chooser.

@@ -18,7 +18,7 @@
 
 class UI_buy;
 class UI_shopsell_cell;
-struct Table_shopsell;
+class Table_shopsell;
 
 class ShopBuyComponent : public UICompoment {
 public:
