@@ -28,6 +28,18 @@ bool load(Table_Manager& tables, const std::string& fixture) {
     return tables.loadPakBytes(bytes.data(), bytes.size(), fixture);
 }
 
+// A pack of the given text: its 32-bit little-endian length, then the text deflated.
+std::vector<uint8_t> packOf(const std::string& text) {
+    std::vector<uint8_t> stream;
+    EXPECT_TRUE(
+        Qar::SystemUtil::zlibCompress(text.data(), static_cast<uint32_t>(text.size()), stream));
+    const uint32_t size = static_cast<uint32_t>(text.size());
+    std::vector<uint8_t> pack = {uint8_t(size), uint8_t(size >> 8), uint8_t(size >> 16),
+                                 uint8_t(size >> 24)};
+    pack.insert(pack.end(), stream.begin(), stream.end());
+    return pack;
+}
+
 int rowCount(const Table_Manager& tables, const std::string& table) {
     const TemplateDataList* list = tables.getTemplateDataList("Table_" + table);
     return list ? list->getTableCount() : 0;
@@ -104,13 +116,7 @@ TEST(TableManager, ALargeEntryKeepsItsRowsInFileOrder) {
         if (i % 1000 == 0) text += "\n";
         if (i % 1500 == 0) text += " \t \r\n";
     }
-    std::vector<uint8_t> stream;
-    ASSERT_TRUE(
-        Qar::SystemUtil::zlibCompress(text.data(), static_cast<uint32_t>(text.size()), stream));
-    const uint32_t size = static_cast<uint32_t>(text.size());
-    std::vector<uint8_t> pack = {uint8_t(size), uint8_t(size >> 8), uint8_t(size >> 16),
-                                 uint8_t(size >> 24)};
-    pack.insert(pack.end(), stream.begin(), stream.end());
+    const std::vector<uint8_t> pack = packOf(text);
     Table_Manager tables;
     ASSERT_TRUE(tables.loadPakBytes(pack.data(), pack.size(), "large"));
     const std::vector<const Table_sound*> sounds = tables.getTable_soundList();
