@@ -6,6 +6,7 @@
 // BM_LoadAgainstBaseline reports the figures as counters: time_ratio (load time over baseline
 // time; goal within 2), peak_ratio (peak heap during the load over the unpacked text; goal
 // within 2) and kept_ratio (the heap the loaded tables keep over the text, the peak's floor).
+// BM_LookUpEveryRow reports ns_per_lookup, the time of one lookup by key in the loaded tables.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -352,5 +353,46 @@ void BM_LoadAgainstBaseline(benchmark::State& state) {
     state.counters["kept_ratio"] = static_cast<double>(kept) / p.textSize;
 }
 BENCHMARK(BM_LoadAgainstBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every row of three large tables and of the guide (two-part keys) looked up by its key, and
+// as many keys that no row has; "ns_per_lookup" is the time of one lookup.
+void BM_LookUpEveryRow(benchmark::State& state) {
+    const Pack& p = pack();
+    QuietLog quiet;
+    Table_Manager tables;
+    if (!tables.loadPakBytes(p.bytes.data(), p.bytes.size(), "bench")) {
+        state.SkipWithError("the pack did not load");
+        return;
+    }
+    const int waves = kBigTables.at("bornMonsterWaveInfo");
+    const int monsters = kBigTables.at("monsterInfo");
+    const int items = kBigTables.at("item");
+    const int guides = kBigTables.at("newPlayerGuide");
+    size_t lookups = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (int id = 1; id <= waves; ++id) {
+            benchmark::DoNotOptimize(tables.getTable_bornMonsterWaveInfo(id));
+            benchmark::DoNotOptimize(tables.getTable_bornMonsterWaveInfo(-id));
+        }
+        for (int id = 1; id <= monsters; ++id) {
+            benchmark::DoNotOptimize(tables.getTable_monsterInfo(id));
+            benchmark::DoNotOptimize(tables.getTable_monsterInfo(monsters + id));
+        }
+        for (int id = 1; id <= items; ++id) {
+            benchmark::DoNotOptimize(tables.getTable_item(id));
+            benchmark::DoNotOptimize(tables.getTable_item(-id));
+        }
+        for (int row = 0; row < guides; ++row) {
+            benchmark::DoNotOptimize(tables.getTable_newPlayerGuide(row / 2 + 1, row % 2));
+            benchmark::DoNotOptimize(tables.getTable_newPlayerGuide(row / 2 + 1, 2));
+        }
+        lookups += 2 * size_t(waves + monsters + items + guides);
+    }
+    state.counters["ns_per_lookup"] =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(lookups);
+}
+BENCHMARK(BM_LookUpEveryRow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -47,12 +47,26 @@ public:
     static int64_t pairKey(int first, int second);
 
 private:
+    // Calls `visit` with the vector that holds the keys (narrowKeys_ or wideKeys_).
+    template <class Visit>
+    decltype(auto) withKeys(Visit&& visit) const;
+    template <class Visit>
+    decltype(auto) withKeys(Visit&& visit);
+    void pushKey(int64_t key);
+    // Moves the keys into wideKeys_, for a key that does not fit 32 bits.
+    void widen();
+
     std::vector<Table_Template*> rows_;
-    std::vector<int64_t> keys_;  // beside rows_: each row's key
-    std::vector<bool> keyed_;    // beside rows_: whether the row has a numeric key
+    // Beside rows_, each row's key: in 32 bits while every key of the list fits them (a table
+    // keyed by one int column always does), in 64 from the first key that does not (two-part
+    // keys); the other vector is then empty.
+    std::vector<int32_t> narrowKeys_;
+    std::vector<int64_t> wideKeys_;
+    bool wide_ = false;
+    std::vector<bool> keyed_;  // beside rows_: whether the row has a numeric key
     // The index, rebuilt when rows were added since: when the keyed rows came in ascending key
-    // order (the usual case) keys_ is searched directly, otherwise `order_` holds the keyed
-    // rows' positions sorted by key, load order kept among equal keys.
+    // order (the usual case) the keys are searched directly, otherwise `order_` holds the
+    // keyed rows' positions sorted by key, load order kept among equal keys.
     mutable std::vector<uint32_t> order_;
     mutable size_t indexedRows_ = 0;
     mutable bool keysAscending_ = true;

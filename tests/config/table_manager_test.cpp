@@ -28,6 +28,18 @@ bool load(Table_Manager& tables, const std::string& fixture) {
     return tables.loadPakBytes(bytes.data(), bytes.size(), fixture);
 }
 
+// A pack of the given text: its 32-bit little-endian length, then the text deflated.
+std::vector<uint8_t> packOf(const std::string& text) {
+    std::vector<uint8_t> stream;
+    EXPECT_TRUE(
+        Qar::SystemUtil::zlibCompress(text.data(), static_cast<uint32_t>(text.size()), stream));
+    const uint32_t size = static_cast<uint32_t>(text.size());
+    std::vector<uint8_t> pack = {uint8_t(size), uint8_t(size >> 8), uint8_t(size >> 16),
+                                 uint8_t(size >> 24)};
+    pack.insert(pack.end(), stream.begin(), stream.end());
+    return pack;
+}
+
 int rowCount(const Table_Manager& tables, const std::string& table) {
     const TemplateDataList* list = tables.getTemplateDataList("Table_" + table);
     return list ? list->getTableCount() : 0;
@@ -104,13 +116,7 @@ TEST(TableManager, ALargeEntryKeepsItsRowsInFileOrder) {
         if (i % 1000 == 0) text += "\n";
         if (i % 1500 == 0) text += " \t \r\n";
     }
-    std::vector<uint8_t> stream;
-    ASSERT_TRUE(
-        Qar::SystemUtil::zlibCompress(text.data(), static_cast<uint32_t>(text.size()), stream));
-    const uint32_t size = static_cast<uint32_t>(text.size());
-    std::vector<uint8_t> pack = {uint8_t(size), uint8_t(size >> 8), uint8_t(size >> 16),
-                                 uint8_t(size >> 24)};
-    pack.insert(pack.end(), stream.begin(), stream.end());
+    const std::vector<uint8_t> pack = packOf(text);
     Table_Manager tables;
     ASSERT_TRUE(tables.loadPakBytes(pack.data(), pack.size(), "large"));
     const std::vector<const Table_sound*> sounds = tables.getTable_soundList();
@@ -205,6 +211,152 @@ TEST(TableManager, GuideRowsAreFoundByStepAndLayout) {
     EXPECT_EQ(small->flags, 2);
     EXPECT_EQ(tables.getTable_newPlayerGuide(3, 1), nullptr);
     EXPECT_EQ(tables.getTable_newPlayerGuide(2, 3), nullptr);
+}
+
+// A guide line: the step in column 1, `value` in column 2, the layout in column 11.
+std::string guideLine(int step, int value, int layout) {
+    return std::to_string(step) + "\t" + std::to_string(value) + "\t\t\t\t\t\t\t\t\t" +
+           std::to_string(layout);
+}
+
+// The guide's keys are the step in the high 32 bits and the layout in the low 32: most of them
+// do not fit 32 bits, and a lookup must not find a row whose key is the wanted one cut short.
+TEST(TableManager, GuideKeysBeyond32BitsAreFoundAndNotCutShort) {
+    Table_Manager tables;
+    tables.parseTable_newPlayerGuide(guideLine(0, 1, 5));   // key 5
+    tables.parseTable_newPlayerGuide(guideLine(0, 2, -1));  // key 4294967295
+    ASSERT_NE(tables.getTable_newPlayerGuide(0, 5), nullptr);
+    EXPECT_EQ(tables.getTable_newPlayerGuide(0, 5)->value2, 1);
+    EXPECT_EQ(tables.getTable_newPlayerGuide(1, 5), nullptr);  // key 4294967301
+    tables.parseTable_newPlayerGuide(guideLine(3, 3, 2));      // key 12884901890
+    tables.parseTable_newPlayerGuide(guideLine(-1, 4, 0));     // key -4294967296
+    tables.parseTable_newPlayerGuide(guideLine(-1, 5, -1));    // key -1
+    const struct {
+        int step, layout, value;  // value 0: no row
+    } cases[] = {{0, 5, 1}, {0, -1, 2}, {3, 2, 3}, {-1, 0, 4}, {-1, -1, 5},
+                 {1, 5, 0}, {3, 0, 0},  {0, 2, 0}, {2, 3, 0},  {0, 0, 0}};
+    for (const auto& c : cases) {
+        const Table_newPlayerGuide* row = tables.getTable_newPlayerGuide(c.step, c.layout);
+        EXPECT_EQ(row ? row->value2 : 0, c.value) << c.step << "_" << c.layout;
+    }
+}
+
+// A large guide entry whose last lines (parsed first) have keys of 32 bits and whose earlier
+// ones do not, behind a small entry of the same table whose keys all fit.
+TEST(TableManager, AGuideOfLongAndShortKeysKeepsItsRowsInFileOrder) {
+    constexpr int kRows = 30000, kShortKeys = 100;
+    std::string text = "newPlayerGuide.txt<txtNameSeparator>h\r\nh\r\nh\r\n" +
+                       guideLine(0, -1, 70000) + "\r\n<txtDateSeparator>" +
+                       "newPlayerGuide.txt<txtNameSeparator>h\r\nh\r\nh\r\n";
+    std::vector<std::pair<int, int>> keys;  // per row of the second entry: step, layout
+    for (int i = 0; i < kRows; ++i) {
+        if (i < kRows - kShortKeys)
+            keys.emplace_back(kRows - i, i % 2);  // steps falling: the keys are not in order
+        else
+            keys.emplace_back(0, i);
+        text += guideLine(keys.back().first, i, keys.back().second) + "\r\n";
+    }
+    const std::vector<uint8_t> pack = packOf(text);
+    Table_Manager tables;
+    ASSERT_TRUE(tables.loadPakBytes(pack.data(), pack.size(), "guide"));
+    const std::vector<const Table_newPlayerGuide*> rows = tables.getTable_newPlayerGuideList();
+    ASSERT_EQ(rows.size(), static_cast<size_t>(kRows + 1));
+    EXPECT_EQ(rows[0]->value2, -1);
+    EXPECT_EQ(tables.getTable_newPlayerGuide(0, 70000), rows[0]);
+    for (int i = 0; i < kRows; ++i) {
+        ASSERT_EQ(rows[i + 1]->value2, i);
+        ASSERT_EQ(tables.getTable_newPlayerGuide(keys[i].first, keys[i].second), rows[i + 1]);
+    }
+    EXPECT_EQ(tables.getTable_newPlayerGuide(1, kRows - 1), nullptr);  // cut short: (0, kRows-1)
+    EXPECT_EQ(tables.getTable_newPlayerGuide(1, 70000), nullptr);
+    EXPECT_EQ(tables.getTable_newPlayerGuide(kRows + 1, 0), nullptr);
+}
+
+namespace {
+
+// A list of sound rows, each row's value2 its position, with the keys given.
+void pushRows(TemplateDataList& list, const std::vector<int64_t>& keys) {
+    for (int64_t key : keys) {
+        auto* row = new Table_sound;
+        row->value2 = list.getTableCount();
+        list.push(row, key);
+    }
+}
+
+// The position of the row found under `key`, -1 for none.
+int positionOf(const TemplateDataList& list, int64_t key) {
+    const Table_Template* row = list.find(key);
+    return row ? static_cast<const Table_sound*>(row)->value2 : -1;
+}
+
+}  // namespace
+
+// The keys 4294967295, 4294967303, -2147483649 and 2147483648 are those of the first four rows
+// with 2^32 added or taken away: cut to 32 bits, each would be the key of a row.
+TEST(TemplateDataList, AKeyBeyond32BitsIsFoundAndNoKeyIsCutShort) {
+    TemplateDataList list;
+    pushRows(list, {-2147483648LL, -1, 7, 2147483647});
+    const struct {
+        int64_t key;
+        int position;  // -1: no row
+    } shortKeys[] = {{-2147483648LL, 0},
+                     {-1, 1},
+                     {7, 2},
+                     {2147483647, 3},
+                     {4294967295LL, -1},
+                     {4294967303LL, -1},
+                     {-2147483649LL, -1},
+                     {2147483648LL, -1},
+                     {0, -1}};
+    for (const auto& c : shortKeys) EXPECT_EQ(positionOf(list, c.key), c.position) << c.key;
+    pushRows(list, {1099511627776LL});   // 2^40: keys in order still
+    pushRows(list, {-3, 4294967303LL});  // now out of order
+    const struct {
+        int64_t key;
+        int position;
+    } allKeys[] = {{-2147483648LL, 0},
+                   {-1, 1},
+                   {7, 2},
+                   {2147483647, 3},
+                   {1099511627776LL, 4},
+                   {-3, 5},
+                   {4294967303LL, 6},
+                   {4294967295LL, -1},
+                   {-2147483649LL, -1},
+                   {2147483648LL, -1},
+                   {1099511627777LL, -1}};
+    for (const auto& c : allKeys) EXPECT_EQ(positionOf(list, c.key), c.position) << c.key;
+}
+
+TEST(TemplateDataList, ListsOfShortAndLongKeysJoinAndTurnBackIntoFileOrder) {
+    TemplateDataList shortThenLong, longKeys, shortKeys;
+    pushRows(shortThenLong, {1, 2});
+    pushRows(longKeys, {8589934592LL, 3});  // 2^33
+    shortThenLong.append(longKeys);
+    EXPECT_EQ(longKeys.getTableCount(), 0);
+    EXPECT_EQ(longKeys.find(3), nullptr);
+    const std::vector<std::pair<int64_t, int>> joined = {
+        {1, 0}, {2, 1}, {8589934592LL, 0}, {3, 1}, {0, -1}};
+    for (const auto& [key, value] : joined) EXPECT_EQ(positionOf(shortThenLong, key), value) << key;
+
+    pushRows(longKeys, {4294967296LL});  // 2^32: the emptied list takes rows again
+    pushRows(shortKeys, {5, 4});
+    longKeys.append(shortKeys);
+    const std::vector<std::pair<int64_t, int>> behindLong = {
+        {4294967296LL, 0}, {5, 0}, {4, 1}, {0, -1}};
+    for (const auto& [key, value] : behindLong) EXPECT_EQ(positionOf(longKeys, key), value) << key;
+
+    // Runs pushed the last first: file order 10, 2^34 | 30, 40, 2^35.
+    TemplateDataList runs;
+    pushRows(runs, {30, 40, 34359738368LL, 10, 17179869184LL});
+    runs.putRunsInOrder(0, {3, 2});
+    const std::vector<int64_t> fileOrder = {10, 17179869184LL, 30, 40, 34359738368LL};
+    const std::vector<int> pushedAt = {3, 4, 0, 1, 2};
+    ASSERT_EQ(runs.getTableCount(), 5);
+    for (size_t at = 0; at < fileOrder.size(); ++at) {
+        EXPECT_EQ(static_cast<const Table_sound*>(runs.rows()[at])->value2, pushedAt[at]);
+        EXPECT_EQ(positionOf(runs, fileOrder[at]), pushedAt[at]) << fileOrder[at];
+    }
 }
 
 TEST(TableManager, TextCellsKeepTheirBlanksAndIntCellsReadLikeAtoi) {
