@@ -74,31 +74,88 @@ protected:
     Listener listener;
 };
 
+// One scenario; its members start as the usual one (a battle timer that repeats without end,
+// at 60 frames a second and the normal speed, never paused), and each scenario below sets the
+// members in which it differs.
 struct Scenario {
-    const char* name;
-    int interval;
-    int repeat;
-    int frameRate;
-    float factor;
-    int frames;
-    int pauseFrom;  // the battle type is paused for frames pauseFrom .. pauseTo - 1
-    int pauseTo;
+    std::string name;
+    int interval = 0;
+    int repeat = 0;
+    int frameRate = 60;
+    float factor = 1.0f;
+    int frames = 0;
+    int pauseFrom = 0;  // the battle type is paused for frames pauseFrom .. pauseTo - 1
+    int pauseTo = 0;
 };
 
 // The same scenarios as timer_sim.py.
-const Scenario kScenarios[] = {
-    {"interval1", 1, 0, 60, 1.0f, 10, 0, 0},
-    {"interval30", 30, 0, 60, 1.0f, 100, 0, 0},
-    {"interval5_speed2", 5, 0, 60, 2.0f, 30, 0, 0},
-    {"interval5_speed3", 5, 0, 60, 3.0f, 30, 0, 0},
-    {"interval4_speed1.5", 4, 0, 60, 1.5f, 20, 0, 0},
-    {"rate30", 1, 0, 30, 1.0f, 20, 0, 0},
-    {"rate25_interval3", 3, 0, 25, 1.0f, 40, 0, 0},
-    {"paused", 4, 0, 60, 1.0f, 30, 6, 12},
-    {"paused_speed2", 3, 0, 60, 2.0f, 20, 4, 9},
-    {"repeat3", 2, 3, 60, 1.0f, 20, 0, 0},
-    {"interval0", 0, 0, 60, 1.0f, 5, 0, 0},
-};
+std::vector<Scenario> scenarios() {
+    std::vector<Scenario> all;
+    // A scenario named `name`: the usual one with `change` applied.
+    auto add = [&all](const char* name, void (*change)(Scenario&)) {
+        Scenario s;
+        s.name = name;
+        change(s);
+        all.push_back(s);
+    };
+    add("interval1", [](Scenario& s) {
+        s.interval = 1;
+        s.frames = 10;
+    });
+    add("interval30", [](Scenario& s) {
+        s.interval = 30;
+        s.frames = 100;
+    });
+    add("interval5_speed2", [](Scenario& s) {
+        s.interval = 5;
+        s.factor = 2.0f;
+        s.frames = 30;
+    });
+    add("interval5_speed3", [](Scenario& s) {
+        s.interval = 5;
+        s.factor = 3.0f;
+        s.frames = 30;
+    });
+    add("interval4_speed1.5", [](Scenario& s) {
+        s.interval = 4;
+        s.factor = 1.5f;
+        s.frames = 20;
+    });
+    add("rate30", [](Scenario& s) {
+        s.interval = 1;
+        s.frameRate = 30;
+        s.frames = 20;
+    });
+    add("rate25_interval3", [](Scenario& s) {
+        s.interval = 3;
+        s.frameRate = 25;
+        s.frames = 40;
+    });
+    add("paused", [](Scenario& s) {
+        s.interval = 4;
+        s.frames = 30;
+        s.pauseFrom = 6;
+        s.pauseTo = 12;
+    });
+    add("paused_speed2", [](Scenario& s) {
+        s.interval = 3;
+        s.factor = 2.0f;
+        s.frames = 20;
+        s.pauseFrom = 4;
+        s.pauseTo = 9;
+    });
+    add("repeat3", [](Scenario& s) {
+        s.interval = 2;
+        s.repeat = 3;
+        s.frames = 20;
+    });
+    add("interval0", [](Scenario& s) {
+        s.interval = 0;
+        s.frames = 5;
+    });
+    return all;
+}
+const std::vector<Scenario> kScenarios = scenarios();
 
 TEST_F(TimerTest, FiresOnTheFramesTheSimulationGives) {
     const auto expected = simulatedFirings();

@@ -111,30 +111,62 @@ protected:
     Owner owner;
 };
 
+// One scenario; its members start as the usual one (quest 8401 from its first wave at level
+// 0, going on to the next wave by itself, for 900 updates without an action), and each
+// scenario below sets the members in which it differs.
 struct Scenario {
-    const char* name;
-    int quest;
-    int firstWave;
-    int level;
-    bool autoNext;
-    int updates;
+    const char* name = "";
+    int quest = 8401;
+    int firstWave = 1;
+    int level = 0;
+    bool autoNext = true;
+    int updates = 900;
     std::vector<std::pair<int, std::string>> actions;  // after that update: focus, now, stop
 };
 
 // The same scenarios as wave_schedule.py.
 const std::vector<Scenario>& scenarios() {
-    static const std::vector<Scenario> all = {
-        {"timed", 8401, 1, 0, true, 900, {}},
-        {"from_wave_2", 8402, 2, 0, true, 900, {}},
-        {"level_3", 8403, 1, 3, true, 300, {}},
-        {"nothing_to_born", 8404, 1, 0, true, 300, {}},
-        {"no_auto", 8401, 1, 0, false, 900, {}},
-        {"no_auto_focus", 8401, 1, 0, false, 900, {{300, "focus"}, {600, "focus"}}},
-        {"focus_now_while_waiting", 8401, 1, 0, true, 900, {{150, "now"}}},
-        {"no_auto_now", 8401, 1, 0, false, 900, {{200, "now"}, {400, "now"}, {410, "now"}}},
-        {"stop_in_group", 8401, 1, 0, true, 900, {{130, "stop"}}},
-        {"past_the_last_wave", 8402, 5, 0, true, 300, {}},
-    };
+    static const std::vector<Scenario> all = [] {
+        std::vector<Scenario> list;
+        // A scenario named `name`: the usual one with `change` applied.
+        auto add = [&list](const char* name, void (*change)(Scenario&)) {
+            Scenario s;
+            s.name = name;
+            change(s);
+            list.push_back(s);
+        };
+        add("timed", [](Scenario&) {});
+        add("from_wave_2", [](Scenario& s) {
+            s.quest = 8402;
+            s.firstWave = 2;
+        });
+        add("level_3", [](Scenario& s) {
+            s.quest = 8403;
+            s.level = 3;
+            s.updates = 300;
+        });
+        add("nothing_to_born", [](Scenario& s) {
+            s.quest = 8404;
+            s.updates = 300;
+        });
+        add("no_auto", [](Scenario& s) { s.autoNext = false; });
+        add("no_auto_focus", [](Scenario& s) {
+            s.autoNext = false;
+            s.actions = {{300, "focus"}, {600, "focus"}};
+        });
+        add("focus_now_while_waiting", [](Scenario& s) { s.actions = {{150, "now"}}; });
+        add("no_auto_now", [](Scenario& s) {
+            s.autoNext = false;
+            s.actions = {{200, "now"}, {400, "now"}, {410, "now"}};
+        });
+        add("stop_in_group", [](Scenario& s) { s.actions = {{130, "stop"}}; });
+        add("past_the_last_wave", [](Scenario& s) {
+            s.quest = 8402;
+            s.firstWave = 5;
+            s.updates = 300;
+        });
+        return list;
+    }();
     return all;
 }
 

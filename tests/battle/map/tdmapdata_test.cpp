@@ -176,25 +176,58 @@ TEST_F(MapDataTest, ElementsAreTheFirstDirectChildOfTheirExactName) {
 
 // The rules of the element texts, one map per row, straight through parse.
 TEST(TDMapDataParseTest, TextRules) {
+    // A map's case; its members start as the usual case (no element text, so the 5 x 9 grid
+    // with its end at (0, 0) and no start), and each row sets the members in which it differs.
     struct Case {
-        const char* gridType;
-        const char* road;
-        const char* gridNum;
-        int columns, rows;
-        ASPoint end;
+        const char* gridType = "";
+        const char* road = "";
+        const char* gridNum = "";
+        int columns = 5, rows = 9;
+        ASPoint end = ASPoint(0, 0);
         std::vector<ASPoint> starts;
     };
-    const Case cases[] = {
-        {"2_0=3:0_8=2", "", "", 5, 9, ASPoint(2, 8), {ASPoint(0, 0)}},
-        {"3_0=3:1_0=3", "", "", 5, 9, ASPoint(1, 8), {}},
-        {"", "", "7", 5, 9, ASPoint(0, 0), {}},
-        {"", "", "0,0", 5, 9, ASPoint(0, 0), {}},
-        {"", "", "-3,4", 5, 4, ASPoint(0, 0), {}},
-        {"", "", "8x,12y", 8, 12, ASPoint(0, 0), {}},
-        {"", "", "6,10,2", 5, 9, ASPoint(0, 0), {}},
-        {"0_0=3:0_3=2:1_3=2", "", "2,4", 2, 4, ASPoint(0, 3), {ASPoint(0, 0), ASPoint(1, 0)}},
-        {"0_9=2:0_10=2", "", "1,11", 1, 11, ASPoint(0, 0), {ASPoint(0, 0), ASPoint(0, 1)}},
+    std::vector<Case> cases;
+    auto add = [&cases](void (*change)(Case&)) {
+        Case c;
+        change(c);
+        cases.push_back(c);
     };
+    add([](Case& c) {
+        c.gridType = "2_0=3:0_8=2";
+        c.end = ASPoint(2, 8);
+        c.starts = {ASPoint(0, 0)};
+    });
+    add([](Case& c) {
+        c.gridType = "3_0=3:1_0=3";
+        c.end = ASPoint(1, 8);
+    });
+    add([](Case& c) { c.gridNum = "7"; });
+    add([](Case& c) { c.gridNum = "0,0"; });
+    add([](Case& c) {
+        c.gridNum = "-3,4";
+        c.rows = 4;
+    });
+    add([](Case& c) {
+        c.gridNum = "8x,12y";
+        c.columns = 8;
+        c.rows = 12;
+    });
+    add([](Case& c) { c.gridNum = "6,10,2"; });
+    add([](Case& c) {
+        c.gridType = "0_0=3:0_3=2:1_3=2";
+        c.gridNum = "2,4";
+        c.columns = 2;
+        c.rows = 4;
+        c.end = ASPoint(0, 3);
+        c.starts = {ASPoint(0, 0), ASPoint(1, 0)};
+    });
+    add([](Case& c) {
+        c.gridType = "0_9=2:0_10=2";
+        c.gridNum = "1,11";
+        c.columns = 1;
+        c.rows = 11;
+        c.starts = {ASPoint(0, 0), ASPoint(0, 1)};
+    });
     for (const Case& c : cases) {
         TDMapData map;
         ASSERT_TRUE(map.parse(c.gridType, "", c.road, "", "", "", c.gridNum, "", ""));

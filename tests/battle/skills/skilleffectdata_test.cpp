@@ -145,22 +145,45 @@ Table_skillRangeData rangeRow(int shape, int size) {
 }
 
 TEST(SkillRange, ShapesAndSizes) {
+    // A row's case: its shape and size, the range it gives, and the measures that are not 0.
     struct Case {
-        int shape;
-        int size;
-        SkillRange::Shape want;
-        int radius, length, width, reach;
+        int shape = 0;
+        int size = 0;
+        SkillRange::Shape want = SkillRange::kNothing;
+        int radius = 0, length = 0, width = 0, reach = 0;
     };
-    const Case cases[] = {
-        {0, 500, SkillRange::kSingle, 0, 0, 0, 0},
-        {1, 350, SkillRange::kCircle, 350, 0, 0, 350},
-        // length * 10000 + width
-        {2, 4000120, SkillRange::kRect, 0, 400, 120, 400},
-        {3, 1009999, SkillRange::kRect, 0, 100, 9999, 9999},
-        {3, 80, SkillRange::kRect, 0, 0, 80, 80},
-        {4, 350, SkillRange::kNothing, 0, 0, 0, 0},
-        {-1, 350, SkillRange::kNothing, 0, 0, 0, 0},
+    std::vector<Case> cases;
+    // The row (`shape`, `size`) giving `want`, with `change` setting its measures.
+    auto add = [&cases](int shape, int size, SkillRange::Shape want, void (*change)(Case&)) {
+        Case c;
+        c.shape = shape;
+        c.size = size;
+        c.want = want;
+        change(c);
+        cases.push_back(c);
     };
+    add(0, 500, SkillRange::kSingle, [](Case&) {});
+    add(1, 350, SkillRange::kCircle, [](Case& c) {
+        c.radius = 350;
+        c.reach = 350;
+    });
+    // length * 10000 + width
+    add(2, 4000120, SkillRange::kRect, [](Case& c) {
+        c.length = 400;
+        c.width = 120;
+        c.reach = 400;
+    });
+    add(3, 1009999, SkillRange::kRect, [](Case& c) {
+        c.length = 100;
+        c.width = 9999;
+        c.reach = 9999;
+    });
+    add(3, 80, SkillRange::kRect, [](Case& c) {
+        c.width = 80;
+        c.reach = 80;
+    });
+    add(4, 350, SkillRange::kNothing, [](Case&) {});
+    add(-1, 350, SkillRange::kNothing, [](Case&) {});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.shape << " " << c.size);
         const SkillRange range = SkillRange::fromRow(rangeRow(c.shape, c.size));

@@ -439,22 +439,55 @@ TEST_F(WarriorTest, AKnockUpPausesTheHeroAndFreezesItsTimeline) {
 TEST_F(WarriorTest, FacingsAndTheirTimelines) {
     Warrior* warrior = hero(addHero(kHeroPlain, kCarmpTypePlayer, 2, 4));
     const engine::Point feet = warrior->getPositionPoint();
-    const struct {
-        float dx, dy;
-        MoveDirection facing;
-        const char* stand;
+    // A timeline of a facing: its name and the flip it is played with.
+    struct Timeline {
+        const char* name;
         int flip;
-        const char* walk;
-        int walkFlip;
-    } cases[] = {
-        {-1, 1, kMoveLeftUp, "stand_t", 1, "move_br", 1},
-        {0, 1, kMoveUp, "stand_t", 0, "move_t", 0},
-        {1, 1, kMoveRightUp, "stand_t", 0, "move_br", 0},
-        {1, 0, kMoveRight, "stand_b", 0, "move_br", 0},
-        {1, -1, kMoveRightDown, "stand_b", 0, "move_br", 0},
-        {0, -1, kMoveDown, "stand_b", 1, "move_b", 1},
-        {-1, -1, kMoveLeftDown, "stand_b", 1, "move_br", 1},
-        {-1, 0, kMoveLeft, "stand_t", 1, "move_br", 1},
+    };
+    auto flipped = [](const char* name) { return Timeline{name, 1}; };
+    auto unflipped = [](const char* name) { return Timeline{name, 0}; };
+    // A case, built as `toward(dx, dy).faces(f).stands(timeline).walks(timeline)`.
+    struct Case {
+        float dx = 0, dy = 0;
+        MoveDirection facing = kMoveUp;
+        const char* stand = "";
+        int flip = 0;
+        const char* walk = "";
+        int walkFlip = 0;
+
+        Case& faces(MoveDirection f) {
+            facing = f;
+            return *this;
+        }
+        Case& stands(Timeline t) {
+            stand = t.name;
+            flip = t.flip;
+            return *this;
+        }
+        Case& walks(Timeline t) {
+            walk = t.name;
+            walkFlip = t.flip;
+            return *this;
+        }
+    };
+    auto toward = [](float dx, float dy) {
+        Case c;
+        c.dx = dx;
+        c.dy = dy;
+        return c;
+    };
+    const Case cases[] = {
+        toward(-1, 1).faces(kMoveLeftUp).stands(flipped("stand_t")).walks(flipped("move_br")),
+        toward(0, 1).faces(kMoveUp).stands(unflipped("stand_t")).walks(unflipped("move_t")),
+        toward(1, 1).faces(kMoveRightUp).stands(unflipped("stand_t")).walks(unflipped("move_br")),
+        toward(1, 0).faces(kMoveRight).stands(unflipped("stand_b")).walks(unflipped("move_br")),
+        toward(1, -1)
+            .faces(kMoveRightDown)
+            .stands(unflipped("stand_b"))
+            .walks(unflipped("move_br")),
+        toward(0, -1).faces(kMoveDown).stands(flipped("stand_b")).walks(flipped("move_b")),
+        toward(-1, -1).faces(kMoveLeftDown).stands(flipped("stand_b")).walks(flipped("move_br")),
+        toward(-1, 0).faces(kMoveLeft).stands(flipped("stand_t")).walks(flipped("move_br")),
     };
     for (const auto& c : cases) {
         warrior->modifyWarriorDirection(engine::Point(feet.x + 30 * c.dx, feet.y + 30 * c.dy));

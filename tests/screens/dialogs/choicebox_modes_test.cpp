@@ -17,19 +17,68 @@ namespace {
 // fills both as with one.
 enum class Bare { Leaves, TitleOnly, Fills };
 
+const Journal kCallback = {"callback"};
+
+// One mode's case. Its members start as the usual case (a block of zeros and no text, OK runs
+// only the opener's callback, a showing without a block leaves both labels), and each row
+// below names the members in which it differs.
 struct ModeCase {
-    int mode;
-    uint32_t u32;
-    uint64_t u64;
+    int mode = 0;
+    uint32_t u32 = 0;
+    uint64_t u64 = 0;
     std::string text;
     std::string title;
     std::string detail;
-    Journal ok;  // what OK does, in order
-    Bare bare;
+    Journal ok = kCallback;  // what OK does, in order
+    Bare bare = Bare::Leaves;
     std::string bareDetail = "";  // the detail without a block where it differs
 };
 
-const Journal kCallback = {"callback"};
+// Builds a row of the table: `mode(2).u32(5).title("R343").detail("R342 5")`.
+class ModeRow {
+public:
+    explicit ModeRow(int mode) { c_.mode = mode; }
+    ModeRow& u32(uint32_t v) {
+        c_.u32 = v;
+        return *this;
+    }
+    ModeRow& u64(uint64_t v) {
+        c_.u64 = v;
+        return *this;
+    }
+    ModeRow& text(const std::string& v) {
+        c_.text = v;
+        return *this;
+    }
+    ModeRow& title(const std::string& v) {
+        c_.title = v;
+        return *this;
+    }
+    ModeRow& detail(const std::string& v) {
+        c_.detail = v;
+        return *this;
+    }
+    ModeRow& ok(const Journal& v) {
+        c_.ok = v;
+        return *this;
+    }
+    ModeRow& bare(Bare v) {
+        c_.bare = v;
+        return *this;
+    }
+    ModeRow& bareDetail(const std::string& v) {
+        c_.bareDetail = v;
+        return *this;
+    }
+    operator ModeCase() const { return c_; }  // so that the table lists rows as its cases
+
+private:
+    ModeCase c_;
+};
+
+ModeRow mode(int number) {
+    return ModeRow(number);
+}
 
 // The stand-in screens shown before each case, in this order.
 const std::vector<std::string> kShownBefore = {"ui_mainbutton", "ui_dailysignin", "ui_superstone",
@@ -37,84 +86,112 @@ const std::vector<std::string> kShownBefore = {"ui_mainbutton", "ui_dailysignin"
 
 const std::vector<ModeCase> kModes = {
     // Mode 1 hides every screen at once, the box among them, so no callback is left to run.
-    {1,
-     0,
-     1203,
-     "",
-     "R340",
-     "R341",
-     {"hide ui_dailysignin", "hide ui_superstone", "hide ui_pvpAllianceBattle",
-      "show ui_playerInfo", "show ui_mainUI", "show ui_hero"},
-     Bare::Fills},
-    {2, 5, 0, "", "R343", "R342 5", kCallback, Bare::Leaves},
-    {3, 0, 3901, "", "R346", "R347 999 Sword 1", kCallback, Bare::TitleOnly},
-    {4, 0, 77, "", "R348", "R349", {"post onComfirmSelectCard 77", "callback"}, Bare::Fills},
-    {5, 0, 0, "", "R350", "R351", kCallback, Bare::Fills},
-    {8, 2, 0, "", "R357", "R356 200", kCallback, Bare::Fills, "R356 0"},
-    {9, 0, 0, "", "R358", "R359", {"show ui_vip", "callback"}, Bare::Fills},
-    {10, 0, 1, "for the north", "R360", "for the north", kCallback, Bare::TitleOnly},
-    {11, 0, 3902, "", "R361", "R362Sword", {"hide ui_superstone", "callback"}, Bare::TitleOnly},
-    {12, 0, 0, "", "R363", "R364", {"hide ui_pvpAllianceBattle", "callback"}, Bare::Fills},
-    {13, 0, 0, "", "R365", "R366 30", kCallback, Bare::Fills},
-    {14, 0, 0, "", "R367", "R368", kCallback, Bare::Fills},
-    {15, 0, 0, "swap 15", "R369", "swap 15", kCallback, Bare::Leaves},
-    {16, 0, 0, "", "R370", "R371", {"callback", "exitGame"}, Bare::Fills},
-    {17, 0, 0, "", "R372", "R373", kCallback, Bare::Fills},
-    {18, 0, 78, "", "R352", "R353", {"post onComfirmSelectFuWen 78", "callback"}, Bare::Fills},
-    {19,
-     0,
-     0x1FFFFFFFFull,
-     "",
-     "R374",
-     "R375 -1",
-     {"hide ui_dailysignin", "show ui_charge", "callback"},
-     Bare::TitleOnly},
-    {20, 0, 0, "", "R376", "R377", kCallback, Bare::Fills},
-    {21, 0, 0, "swap 21", "R369", "swap 21", kCallback, Bare::Leaves},
-    {22, 0, 0, "swap 22", "R369", "swap 22", kCallback, Bare::Leaves},
-    {23, 0, 0, "swap 23", "R369", "swap 23", kCallback, Bare::Leaves},
-    {24, 0, 0, "", "R378", "R379", {"callback", "exitGame"}, Bare::Fills},
-    {25, 0, 0, "fox 25", "R380", "fox 25", kCallback, Bare::Leaves},
-    {26, 0, 0, "cards 26", "R381", "cards 26", kCallback, Bare::Leaves},
-    {27,
-     3,
-     9001,
-     "",
-     "R382",
-     "R383",
-     {"callback", "corps.ReqChooseHouse 1: 9001 2: 3"},
-     Bare::Fills},
-    {28, 20, 0, "angel 28", "R384", "angel 28", {"handler", "callback", "gold 480"}, Bare::Leaves},
-    {29, 0, 0, "box 29", "R385", "box 29", kCallback, Bare::Leaves},
-    {30, 0, 0, "Title30_Detail30", "Title30", "Detail30", {"handler", "callback"}, Bare::Leaves},
-    {31,
-     0,
-     0x50000001Full,
-     "goods 31",
-     "R386",
-     "goods 31",
-     {"callback", "corps.ReqGetCorpsGood 1: 31"},
-     Bare::Leaves},
-    {32, 0, 0, "leave 32", "R389", "leave 32", kCallback, Bare::Leaves},
-    {33, 40, 0, "", "R390", "R391 40", {"callback", "boss.ReqSpeedUpOrBuy 1: 1"}, Bare::Leaves},
-    {34, 1, 0, "speed 34", "R388", "speed 34", kCallback, Bare::Leaves},
-    {35, 0, 0, "", "R344", "R345", {"post onStartRollTurnplate", "callback"}, Bare::Fills},
-    {36, 6, 0, "", "R386", "R392 6", {"handler", "callback"}, Bare::Leaves},
-    {37, 7, 0, "", "R393", "R394 7", kCallback, Bare::Leaves},
-    {38, 0, 0, "", "R395", "R396 200", kCallback, Bare::Leaves},
-    {39, 0, 0, "Bob", "R397", "R398 Bob", kCallback, Bare::Leaves},
-    {40, 0, 0, "", "R399", "R400", {"show ui_vip", "callback"}, Bare::Fills},
-    {41, 8, 0, "", "R401", "R402 8", kCallback, Bare::Leaves},
-    {42, 9, 0, "", "R393", "R403 9", kCallback, Bare::Leaves},
-    {43,
-     3,
-     0x100000032ull,
-     "",
-     "确认领取",
-     "确认领取50钻石",
-     {"callback", "massive.ReqGetTuiJianReward 1: 3"},
-     Bare::Leaves},
-    {44, 0, 0, "draw by force?", "提示", "draw by force?", kCallback, Bare::Leaves},
+    mode(1)
+        .u64(1203)
+        .title("R340")
+        .detail("R341")
+        .ok({"hide ui_dailysignin", "hide ui_superstone", "hide ui_pvpAllianceBattle",
+             "show ui_playerInfo", "show ui_mainUI", "show ui_hero"})
+        .bare(Bare::Fills),
+    mode(2).u32(5).title("R343").detail("R342 5"),
+    mode(3).u64(3901).title("R346").detail("R347 999 Sword 1").bare(Bare::TitleOnly),
+    mode(4)
+        .u64(77)
+        .title("R348")
+        .detail("R349")
+        .ok({"post onComfirmSelectCard 77", "callback"})
+        .bare(Bare::Fills),
+    mode(5).title("R350").detail("R351").bare(Bare::Fills),
+    mode(8).u32(2).title("R357").detail("R356 200").bare(Bare::Fills).bareDetail("R356 0"),
+    mode(9).title("R358").detail("R359").ok({"show ui_vip", "callback"}).bare(Bare::Fills),
+    mode(10)
+        .u64(1)
+        .text("for the north")
+        .title("R360")
+        .detail("for the north")
+        .bare(Bare::TitleOnly),
+    mode(11)
+        .u64(3902)
+        .title("R361")
+        .detail("R362Sword")
+        .ok({"hide ui_superstone", "callback"})
+        .bare(Bare::TitleOnly),
+    mode(12)
+        .title("R363")
+        .detail("R364")
+        .ok({"hide ui_pvpAllianceBattle", "callback"})
+        .bare(Bare::Fills),
+    mode(13).title("R365").detail("R366 30").bare(Bare::Fills),
+    mode(14).title("R367").detail("R368").bare(Bare::Fills),
+    mode(15).text("swap 15").title("R369").detail("swap 15"),
+    mode(16).title("R370").detail("R371").ok({"callback", "exitGame"}).bare(Bare::Fills),
+    mode(17).title("R372").detail("R373").bare(Bare::Fills),
+    mode(18)
+        .u64(78)
+        .title("R352")
+        .detail("R353")
+        .ok({"post onComfirmSelectFuWen 78", "callback"})
+        .bare(Bare::Fills),
+    mode(19)
+        .u64(0x1FFFFFFFFull)
+        .title("R374")
+        .detail("R375 -1")
+        .ok({"hide ui_dailysignin", "show ui_charge", "callback"})
+        .bare(Bare::TitleOnly),
+    mode(20).title("R376").detail("R377").bare(Bare::Fills),
+    mode(21).text("swap 21").title("R369").detail("swap 21"),
+    mode(22).text("swap 22").title("R369").detail("swap 22"),
+    mode(23).text("swap 23").title("R369").detail("swap 23"),
+    mode(24).title("R378").detail("R379").ok({"callback", "exitGame"}).bare(Bare::Fills),
+    mode(25).text("fox 25").title("R380").detail("fox 25"),
+    mode(26).text("cards 26").title("R381").detail("cards 26"),
+    mode(27)
+        .u32(3)
+        .u64(9001)
+        .title("R382")
+        .detail("R383")
+        .ok({"callback", "corps.ReqChooseHouse 1: 9001 2: 3"})
+        .bare(Bare::Fills),
+    mode(28)
+        .u32(20)
+        .text("angel 28")
+        .title("R384")
+        .detail("angel 28")
+        .ok({"handler", "callback", "gold 480"}),
+    mode(29).text("box 29").title("R385").detail("box 29"),
+    mode(30)
+        .text("Title30_Detail30")
+        .title("Title30")
+        .detail("Detail30")
+        .ok({"handler", "callback"}),
+    mode(31)
+        .u64(0x50000001Full)
+        .text("goods 31")
+        .title("R386")
+        .detail("goods 31")
+        .ok({"callback", "corps.ReqGetCorpsGood 1: 31"}),
+    mode(32).text("leave 32").title("R389").detail("leave 32"),
+    mode(33).u32(40).title("R390").detail("R391 40").ok({"callback", "boss.ReqSpeedUpOrBuy 1: 1"}),
+    mode(34).u32(1).text("speed 34").title("R388").detail("speed 34"),
+    mode(35)
+        .title("R344")
+        .detail("R345")
+        .ok({"post onStartRollTurnplate", "callback"})
+        .bare(Bare::Fills),
+    mode(36).u32(6).title("R386").detail("R392 6").ok({"handler", "callback"}),
+    mode(37).u32(7).title("R393").detail("R394 7"),
+    mode(38).title("R395").detail("R396 200"),
+    mode(39).text("Bob").title("R397").detail("R398 Bob"),
+    mode(40).title("R399").detail("R400").ok({"show ui_vip", "callback"}).bare(Bare::Fills),
+    mode(41).u32(8).title("R401").detail("R402 8"),
+    mode(42).u32(9).title("R393").detail("R403 9"),
+    mode(43)
+        .u32(3)
+        .u64(0x100000032ull)
+        .title("确认领取")
+        .detail("确认领取50钻石")
+        .ok({"callback", "massive.ReqGetTuiJianReward 1: 3"}),
+    mode(44).text("draw by force?").title("提示").detail("draw by force?"),
 };
 
 class ChoiceBoxModes : public ChoiceBoxRig {

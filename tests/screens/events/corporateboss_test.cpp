@@ -132,20 +132,47 @@ protected:
 };
 
 TEST_F(CorporateBossTest, ThePhaseFollowsTheFightsStartAndEnd) {
+    // A fight's case; its members start as the usual case (no killer, phase 0 with neither the
+    // tip nor the time limit shown, the timer not checked), and each row gives the fight's start
+    // and end and sets the members in which it differs.
     struct Case {
-        int64_t start, end;  // from now
-        const char* killer;
-        int phase;
-        bool tip, timeLimit;
+        int64_t start = 0, end = 0;  // from now
+        const char* killer = nullptr;
+        int phase = 0;
+        bool tip = false, timeLimit = false;
         std::string timer;  // empty: not checked
-    } cases[] = {
-        {0, 600, nullptr, 0, false, false, "剩余:00:10:00"},
-        {-600, 0, nullptr, 0, false, false, "剩余:00:00:00"},
-        {3600, 5400, nullptr, 2, true, true, ""},
-        {3599, 5400, nullptr, 1, true, false, ""},
-        {7200, 9000, "Ardent", 2, true, true, ""},
-        {-7200, -1, nullptr, 2, true, true, ""},
     };
+    std::vector<Case> cases;
+    // A case of the fight from `start` to `end`: the usual one with `change` applied.
+    auto add = [&cases](int64_t start, int64_t end, void (*change)(Case&)) {
+        Case c;
+        c.start = start;
+        c.end = end;
+        change(c);
+        cases.push_back(c);
+    };
+    add(0, 600, [](Case& c) { c.timer = "剩余:00:10:00"; });
+    add(-600, 0, [](Case& c) { c.timer = "剩余:00:00:00"; });
+    add(3600, 5400, [](Case& c) {
+        c.phase = 2;
+        c.tip = true;
+        c.timeLimit = true;
+    });
+    add(3599, 5400, [](Case& c) {
+        c.phase = 1;
+        c.tip = true;
+    });
+    add(7200, 9000, [](Case& c) {
+        c.killer = "Ardent";
+        c.phase = 2;
+        c.tip = true;
+        c.timeLimit = true;
+    });
+    add(-7200, -1, [](Case& c) {
+        c.phase = 2;
+        c.tip = true;
+        c.timeLimit = true;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.end));
         const uint32_t start = uint32_t(int64_t(now) + c.start);

@@ -22,30 +22,62 @@ using timedevent::ClaimState;
 using timedevent::Window;
 
 TEST(TimedEventWindow, EndsAtOrPastItsEndAndNeverWraps) {
+    // A case: the window [1000, 1600) unless a row names another, the time it is looked at,
+    // and what the window says then; `over` and `notStarted` are false unless a row sets them.
     struct Case {
-        uint32_t start;
-        uint32_t duration;
-        int64_t now;
-        bool over;
-        bool notStarted;
-        uint64_t left;
-        const char* text;
+        uint32_t start = 1000;
+        uint32_t duration = 600;
+        int64_t now = 0;
+        bool over = false;
+        bool notStarted = false;
+        uint64_t left = 0;
+        const char* text = "";
+
+        Case& window(uint32_t s, uint32_t d) {
+            start = s;
+            duration = d;
+            return *this;
+        }
+        Case& at(int64_t t) {
+            now = t;
+            return *this;
+        }
+        Case& isOver() {
+            over = true;
+            return *this;
+        }
+        Case& isNotStarted() {
+            notStarted = true;
+            return *this;
+        }
+        Case& leaves(uint64_t seconds) {
+            left = seconds;
+            return *this;
+        }
+        Case& reads(const char* countDown) {
+            text = countDown;
+            return *this;
+        }
     };
     const Case cases[] = {
-        {1000, 600, 1000, false, false, 600, "00:10:00"},
-        {1000, 600, 1599, false, false, 1, "00:00:01"},
-        {1000, 600, 1600, true, false, 0, "00:00:00"},
+        Case().at(1000).leaves(600).reads("00:10:00"),
+        Case().at(1599).leaves(1).reads("00:00:01"),
+        Case().at(1600).isOver().leaves(0).reads("00:00:00"),
         // A skipped tick, a game back from the background: still over, still zero.
-        {1000, 600, 1601, true, false, 0, "00:00:00"},
-        {1000, 600, 90000, true, false, 0, "00:00:00"},
+        Case().at(1601).isOver().leaves(0).reads("00:00:00"),
+        Case().at(90000).isOver().leaves(0).reads("00:00:00"),
         // Before the start: not begun, the whole window left.
-        {1000, 600, 999, false, true, 601, "00:10:01"},
+        Case().at(999).isNotStarted().leaves(601).reads("00:10:01"),
         // An unknown clock (0) is never "before the start".
-        {1000, 600, 0, false, false, 1600, "00:26:40"},
+        Case().at(0).leaves(1600).reads("00:26:40"),
         // Start and duration both near the top of 32 bits: the end does not wrap.
-        {0xFFFFFF00u, 0xFFu, 0xFFFFFF00LL, false, false, 255, "00:04:15"},
-        {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFLL, false, false, 0xFFFFFFFFull, "1193046:28:15"},
-        {0, 0, 0, true, false, 0, "00:00:00"},
+        Case().window(0xFFFFFF00u, 0xFFu).at(0xFFFFFF00LL).leaves(255).reads("00:04:15"),
+        Case()
+            .window(0xFFFFFFFFu, 0xFFFFFFFFu)
+            .at(0xFFFFFFFFLL)
+            .leaves(0xFFFFFFFFull)
+            .reads("1193046:28:15"),
+        Case().window(0, 0).at(0).isOver().leaves(0).reads("00:00:00"),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " + " << c.duration << " at " << c.now);
@@ -160,16 +192,44 @@ TEST_F(TimedEventClaimRowTest, EachStateHasItsLook) {
     ASSERT_NE(row.button, nullptr);
     ASSERT_NE(row.buttonText, nullptr);
 
+    // A state's look: the widgets it shows and the button's caption; every bar and the done
+    // mark are hidden and the button disabled unless the row names them.
     struct Case {
         ClaimState state;
-        bool normal, available, disabled, done, enabled;
-        const char* text;
+        bool normal = false, available = false, disabled = false, done = false, enabled = false;
+        const char* text = "";
+
+        explicit Case(ClaimState s) : state(s) {}
+        Case& showsNormal() {
+            normal = true;
+            return *this;
+        }
+        Case& showsAvailable() {
+            available = true;
+            return *this;
+        }
+        Case& showsDisabled() {
+            disabled = true;
+            return *this;
+        }
+        Case& showsDone() {
+            done = true;
+            return *this;
+        }
+        Case& buttonEnabled() {
+            enabled = true;
+            return *this;
+        }
+        Case& reads(const char* caption) {
+            text = caption;
+            return *this;
+        }
     };
     const Case cases[] = {
-        {ClaimState::Locked, true, false, false, false, false, "R228"},
-        {ClaimState::Claimable, false, true, false, true, true, "R173"},
-        {ClaimState::Pending, false, true, false, false, false, "R173"},
-        {ClaimState::Claimed, false, false, true, false, false, "R229"},
+        Case(ClaimState::Locked).showsNormal().reads("R228"),
+        Case(ClaimState::Claimable).showsAvailable().showsDone().buttonEnabled().reads("R173"),
+        Case(ClaimState::Pending).showsAvailable().reads("R173"),
+        Case(ClaimState::Claimed).showsDisabled().reads("R229"),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "state " << int(c.state));

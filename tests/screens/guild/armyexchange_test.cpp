@@ -85,16 +85,47 @@ protected:
 };
 
 TEST_F(ArmyExchangeTest, TheOfferStatesByGateInTheirOrder) {
+    // An offer's case: the offer, the gates and the stock it is looked at with, and the
+    // status and text it gives; built as `Case(4).guildLevel(3).houseLevel(2).withStock(1)
+    // .statusIs(2).reads("R585 4")`, with no VIP charge.
     struct Case {
         int offer;
-        uint32_t guild, house, vipCharge, stock;
-        uint64_t status;
-        const char* text;
-    } cases[] = {
+        uint32_t guild = 0, house = 0, vipCharge = 0, stock = 0;
+        uint64_t status = 0;
+        const char* text = "";
+
+        explicit Case(int o) : offer(o) {}
+        Case& guildLevel(uint32_t level) {
+            guild = level;
+            return *this;
+        }
+        Case& houseLevel(uint32_t level) {
+            house = level;
+            return *this;
+        }
+        Case& withStock(uint32_t left) {
+            stock = left;
+            return *this;
+        }
+        Case& statusIs(uint64_t value) {
+            status = value;
+            return *this;
+        }
+        Case& reads(const char* shown) {
+            text = shown;
+            return *this;
+        }
+    };
+    const Case cases[] = {
         // Offer 4 needs guild level 4 and VIP 5: the guild level is told first.
-        {4, 3, 2, 0, 1, 2, "R585 4"},  {4, 4, 2, 0, 1, 5, "R591 5"},  {5, 3, 3, 0, 1, 3, "R586 4"},
-        {5, 3, 4, 0, 1, 1, "剩余1个"}, {3, 2, 2, 0, 2, 2, "R585 3"},  {3, 3, 2, 0, 2, 1, "剩余2个"},
-        {1, 0, 0, 0, 0, 4, "剩余0个"}, {1, 0, 0, 0, 7, 1, "剩余7个"},
+        Case(4).guildLevel(3).houseLevel(2).withStock(1).statusIs(2).reads("R585 4"),
+        Case(4).guildLevel(4).houseLevel(2).withStock(1).statusIs(5).reads("R591 5"),
+        Case(5).guildLevel(3).houseLevel(3).withStock(1).statusIs(3).reads("R586 4"),
+        Case(5).guildLevel(3).houseLevel(4).withStock(1).statusIs(1).reads("剩余1个"),
+        Case(3).guildLevel(2).houseLevel(2).withStock(2).statusIs(2).reads("R585 3"),
+        Case(3).guildLevel(3).houseLevel(2).withStock(2).statusIs(1).reads("剩余2个"),
+        Case(1).guildLevel(0).houseLevel(0).withStock(0).statusIs(4).reads("剩余0个"),
+        Case(1).guildLevel(0).houseLevel(0).withStock(7).statusIs(1).reads("剩余7个"),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("offer " + std::to_string(c.offer) + ", guild " + std::to_string(c.guild) +
@@ -159,23 +190,52 @@ TEST_F(ArmyExchangeTest, TheRowsShowTheOffersAndTheExtraRowsStayBlank) {
 }
 
 TEST_F(ArmyExchangeTest, ABuyIsRefusedByEachGateAndAskedWhenTheTributeIsEnough) {
+    // A buy's case; its members start as the usual case (the first row bought at guild level
+    // 3 and house level 2 without VIP charge, from the stored goods, no offer asked about), and
+    // each row sets the members in which it differs.
     struct Case {
-        const char* what;
-        unsigned int row;
-        uint32_t guild, house, vipCharge;
-        const char* goods;
-        const char* outcome;  // a toast or the box's text
-        uint64_t offerId;
-    } cases[] = {
-        {"guild level", 3, 3, 2, 0, kGoods, "R140", 0},
-        {"VIP level", 3, 4, 2, 0, kGoods, "R399", 0},
-        {"sold out", 1, 3, 2, 0, kGoods, "R4", 0},
-        {"tribute below the price", 0, 3, 2, 0,
-         "list { id: 1 remain_count: 5 } remain_tribute: 299", "R3", 0},
-        {"tribute equal to the price", 0, 3, 2, 0,
-         "list { id: 1 remain_count: 5 } remain_tribute: 300", "R587 300 Archer", 1},
-        {"an item", 2, 3, 2, 0, kGoods, "R587 100 Sword", 3},
+        const char* what = "";
+        unsigned int row = 0;
+        uint32_t guild = 3, house = 2, vipCharge = 0;
+        const char* goods = kGoods;
+        const char* outcome = "";  // a toast or the box's text
+        uint64_t offerId = 0;
     };
+    std::vector<Case> cases;
+    // A case named `what`: the usual one with `change` applied.
+    auto add = [&cases](const char* what, void (*change)(Case&)) {
+        Case c;
+        c.what = what;
+        change(c);
+        cases.push_back(c);
+    };
+    add("guild level", [](Case& c) {
+        c.row = 3;
+        c.outcome = "R140";
+    });
+    add("VIP level", [](Case& c) {
+        c.row = 3;
+        c.guild = 4;
+        c.outcome = "R399";
+    });
+    add("sold out", [](Case& c) {
+        c.row = 1;
+        c.outcome = "R4";
+    });
+    add("tribute below the price", [](Case& c) {
+        c.goods = "list { id: 1 remain_count: 5 } remain_tribute: 299";
+        c.outcome = "R3";
+    });
+    add("tribute equal to the price", [](Case& c) {
+        c.goods = "list { id: 1 remain_count: 5 } remain_tribute: 300";
+        c.outcome = "R587 300 Archer";
+        c.offerId = 1;
+    });
+    add("an item", [](Case& c) {
+        c.row = 2;
+        c.outcome = "R587 100 Sword";
+        c.offerId = 3;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setGates(c.guild, c.house, c.vipCharge);

@@ -330,25 +330,46 @@ TEST_F(BagTest, UsingAPropFollowsItsRow) {
     MainCharacter* player = MainCharacter::getInstance();
     PlayerBaseInfo& base = player->getBaseInfo();
     open();
+    // A prop's case; its members start as the usual case (strength and energy with room, no
+    // toast, no screen shown, nothing sent), and each row sets the members in which it differs.
     struct Case {
-        const char* what;
-        Card prop;
-        bool strengthFull;
-        bool energyFull;
+        const char* what = "";
+        Card prop{};
+        bool strengthFull = false;
+        bool energyFull = false;
         std::vector<std::string> toasts;
-        const char* shown;  // the screen shown, or null
-        bool sent;
+        const char* shown = nullptr;  // the screen shown, or null
+        bool sent = false;
     };
-    const std::vector<Case> cases = {
-        {"bread while the strength is full", {11201, 800}, true, false, {"R17"}, nullptr, false},
-        {"bread with room", {11201, 800}, false, true, {}, nullptr, true},
-        {"a tonic while the energy is full", {11202, 805}, false, true, {"R18"}, nullptr, false},
-        {"a tonic with room", {11202, 805}, true, false, {}, nullptr, true},
-        {"the summon ticket", {11203, 852}, false, false, {}, "ui_summon", false},
-        {"the rename card", {11104, 11004}, false, false, {}, "ui_change_name", false},
-        {"the keepsake", {11204, 444}, false, false, {}, nullptr, false},
-        {"the gold sack", {11105, 11005, 7}, false, false, {}, nullptr, true},
+    std::vector<Case> cases;
+    // A case named `what` for `prop`: the usual one with `change` applied.
+    auto add = [&cases](const char* what, Card prop, void (*change)(Case&)) {
+        Case c;
+        c.what = what;
+        c.prop = prop;
+        change(c);
+        cases.push_back(c);
     };
+    add("bread while the strength is full", {11201, 800}, [](Case& c) {
+        c.strengthFull = true;
+        c.toasts = {"R17"};
+    });
+    add("bread with room", {11201, 800}, [](Case& c) {
+        c.energyFull = true;
+        c.sent = true;
+    });
+    add("a tonic while the energy is full", {11202, 805}, [](Case& c) {
+        c.energyFull = true;
+        c.toasts = {"R18"};
+    });
+    add("a tonic with room", {11202, 805}, [](Case& c) {
+        c.strengthFull = true;
+        c.sent = true;
+    });
+    add("the summon ticket", {11203, 852}, [](Case& c) { c.shown = "ui_summon"; });
+    add("the rename card", {11104, 11004}, [](Case& c) { c.shown = "ui_change_name"; });
+    add("the keepsake", {11204, 444}, [](Case&) {});
+    add("the gold sack", {11105, 11005, 7}, [](Case& c) { c.sent = true; });
     for (const Case& c : cases) {
         base.strength = c.strengthFull ? 60 : 10;
         base.maxStrength = 60;

@@ -248,38 +248,79 @@ TEST_F(MainButtonTest, APressedButtonLiesAboveItsNeighbours) {
 }
 
 TEST_F(MainButtonTest, TheHeroMarkFollowsTheLineUp) {
+    // A case; its members start as the usual case (no hero, an empty line-up, no equipment,
+    // no potion, level 12, no mark), and each row sets the members in which it differs.
     struct Case {
-        const char* what;
+        const char* what = "";
         std::vector<Hero> heroes;
         std::vector<uint64_t> lineUp;
         std::vector<uint32_t> items;  // equipment owned, by base id
-        bool potions;                 // three props 2002
-        uint32_t level;
-        bool expected;
-    } cases[] = {
-        {"an empty line-up", {}, {}, {2001}, true, 12, false},
-        {"a piece owned that the hero lacks", {{7, 1907, 0}}, {7}, {2001}, false, 12, true},
-        {"a piece owned for slot 6 only", {{7, 1907, 5}}, {7}, {2007}, false, 40, true},
-        {"no piece owned", {{7, 1907, 0}}, {7}, {}, false, 12, false},
-        {"the piece owned is worn already", {{7, 1907, 1}}, {7}, {2001}, false, 12, false},
-        {"an upgrade at level 30", {{1, 1101, 6}, {2, 1101, 0}}, {1}, {}, true, 30, true},
-        {"an upgrade at level 31", {{1, 1101, 6}, {2, 1101, 0}}, {1}, {}, true, 31, false},
-        {"an upgrade behind a hero without one",
-         {{7, 1907, 0}, {1, 1101, 6}, {2, 1101, 0}},
-         {7, 1},
-         {},
-         true,
-         12,
-         true},
-        {"an upgradeable hero outside the line-up",
-         {{1, 1101, 6}, {2, 1101, 0}, {7, 1907, 6}},
-         {7},
-         {},
-         true,
-         12,
-         false},
-        {"an upgrade short of a potion", {{1, 1101, 6}, {2, 1101, 0}}, {1}, {}, false, 12, false},
+        bool potions = false;         // three props 2002
+        uint32_t level = 12;
+        bool expected = false;
     };
+    std::vector<Case> cases;
+    // A case named `what`: the usual one with `change` applied.
+    auto add = [&cases](const char* what, void (*change)(Case&)) {
+        Case c;
+        c.what = what;
+        change(c);
+        cases.push_back(c);
+    };
+    add("an empty line-up", [](Case& c) {
+        c.items = {2001};
+        c.potions = true;
+    });
+    add("a piece owned that the hero lacks", [](Case& c) {
+        c.heroes = {{7, 1907, 0}};
+        c.lineUp = {7};
+        c.items = {2001};
+        c.expected = true;
+    });
+    add("a piece owned for slot 6 only", [](Case& c) {
+        c.heroes = {{7, 1907, 5}};
+        c.lineUp = {7};
+        c.items = {2007};
+        c.level = 40;
+        c.expected = true;
+    });
+    add("no piece owned", [](Case& c) {
+        c.heroes = {{7, 1907, 0}};
+        c.lineUp = {7};
+    });
+    add("the piece owned is worn already", [](Case& c) {
+        c.heroes = {{7, 1907, 1}};
+        c.lineUp = {7};
+        c.items = {2001};
+    });
+    add("an upgrade at level 30", [](Case& c) {
+        c.heroes = {{1, 1101, 6}, {2, 1101, 0}};
+        c.lineUp = {1};
+        c.potions = true;
+        c.level = 30;
+        c.expected = true;
+    });
+    add("an upgrade at level 31", [](Case& c) {
+        c.heroes = {{1, 1101, 6}, {2, 1101, 0}};
+        c.lineUp = {1};
+        c.potions = true;
+        c.level = 31;
+    });
+    add("an upgrade behind a hero without one", [](Case& c) {
+        c.heroes = {{7, 1907, 0}, {1, 1101, 6}, {2, 1101, 0}};
+        c.lineUp = {7, 1};
+        c.potions = true;
+        c.expected = true;
+    });
+    add("an upgradeable hero outside the line-up", [](Case& c) {
+        c.heroes = {{1, 1101, 6}, {2, 1101, 0}, {7, 1907, 6}};
+        c.lineUp = {7};
+        c.potions = true;
+    });
+    add("an upgrade short of a potion", [](Case& c) {
+        c.heroes = {{1, 1101, 6}, {2, 1101, 0}};
+        c.lineUp = {1};
+    });
     MainCharacter* player = MainCharacter::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
