@@ -40,6 +40,9 @@ Header line: `layout <class> <files> [options]`
                  set for set); no element lines follow; container classes are named after
                  this class.
     include=<header>  a hand-written header that declares the `custom` container classes.
+    size=<w>x<h> (single layouts) the size the screens' code gives the layout where it lays
+                 copies of it out (a list's cell, a grid's card): the placeholder layout
+                 files (tools/make_layout_samples.py) take it; the classes do not change.
 
 Element line, indented two spaces per level under its container (top-level elements start in
 column 0), in build (file) order:
@@ -134,6 +137,7 @@ class Layout:
         self.keys = "full"
         self.same = None
         self.include = None
+        self.size = None
         self.elements = []
 
     def fail(self, line, message):
@@ -180,6 +184,12 @@ def read_data(path):
                         current.same = option[5:]
                     elif option.startswith("include="):
                         current.include = option[8:]
+                    elif option.startswith("size=") and files == "single":
+                        size = re.fullmatch(r"([1-9][0-9]*)x([1-9][0-9]*)", option[5:])
+                        if not size:
+                            current.fail(number, f"size must be <width>x<height>, not "
+                                                 f"{option[5:]!r}")
+                        current.size = (int(size.group(1)), int(size.group(2)))
                     else:
                         current.fail(number, f"unknown layout option {option!r}")
                 layouts.append(current)
