@@ -46,6 +46,9 @@ out=$(cd "$out" && pwd)
 cd "$tools/.."
 build_dir=${KESRA_BUILD_DIR:-build}
 export KESRA_DEMO_DIR=${KESRA_DEMO_DIR:-$build_dir/atlas-run}
+# The atlas draws the screens on the wireframe layouts (tools/make_layout_samples.py without
+# --grid), in which a viewer reads what the screens' code puts in them.
+export KESRA_DEMO_SAMPLES=${KESRA_DEMO_SAMPLES:-$build_dir/layouts/wireframes/uis}
 # The peers' clock stands still at a fixed time (2026-12-29 00:00:00 UTC) instead of running
 # from the system's: with the host's frame clock (--atlas), every time the screens show or count
 # from is the same on every run, however long after the servers' start a row logs in, so two
