@@ -63,6 +63,11 @@ column 0), in build (file) order:
 Trailing options of an element line:
     getter=<name>   the getter's name where it breaks the rule ("get" + the name with its
                     first letter upper-cased)
+    at=middle       a mark whose place the screens' code centres other elements on: the
+                    placeholder layout files (tools/make_layout_samples.py) put it at its
+                    container's middle; the classes do not change
+    size=<w>x<h>    (containers) the size the screens' code expects of it (a card it centres
+                    and grows): the placeholder layout files take it; the classes do not change
 
 Rules the generator checks: known kinds; names are identifiers and unique within their
 container (so no two getters of a class share a name); an unnamed element
@@ -111,6 +116,8 @@ class Element:
         self.like = None
         self.like_sets = None
         self.getter = None
+        self.at_middle = False
+        self.size = None
         self.cls = None  # the container's class name after the checks
 
     def is_container(self):
@@ -123,6 +130,8 @@ class Element:
         copy = Element(self.name, self.kind, None if self.is_container() else self.ref,
                        self.key + shift, self.line, depth)
         copy.getter = self.getter
+        copy.at_middle = self.at_middle
+        copy.size = self.size
         copy.children = [child.clone(shift, depth + 1) for child in self.children]
         return copy
 
@@ -254,6 +263,11 @@ def parse_element(layout, words, number, depth):
             element.like = value
         elif key == "sets" and kind == "container" and re.fullmatch(r"\d+-\d+", value):
             element.like_sets = tuple(int(v) for v in value.split("-"))
+        elif key == "at" and value == "middle":
+            element.at_middle = True
+        elif key == "size" and kind == "container" and re.fullmatch(r"[1-9][0-9]*x[1-9][0-9]*",
+                                                                     value):
+            element.size = tuple(int(v) for v in value.split("x"))
         else:
             layout.fail(number, f"{name}: unknown or misplaced option {option!r}")
     if element.like_sets and not element.like:
