@@ -18,7 +18,8 @@ picture with others after it is its backdrop. Rows that do not fit one below ano
 container in columns (at least TEXT_COLUMN wide where they hold texts). A single-file layout
 (a list's cell, a grid's card) is the size its data gives (size=, the size the screen's code
 lays its copies out at) or as wide as the window and as high as its elements need, at most
-SINGLE_MOST. What the layout is decides what it covers (plan_top): a full-window screen (its
+SINGLE_MOST; a container of size= is that size, and a mark of at=middle (one the screen's code
+centres other elements on) stands at its container's middle. What the layout is decides what it covers (plan_top): a full-window screen (its
 first element a picture of the common layout, or named as one: "mc_img_black21") covers the
 window with an opaque dark background of its own; a popup (a dim of the common layout first,
 or its dialog box) dims the window and draws its box over it but a margin, its elements inside;
@@ -177,7 +178,10 @@ def font_files():
                     for dx in range(px):
                         at = ((row * px + dy) * width + advance * index + col * px + dx) * 4
                         pixels[at:at + 4] = bytes((255, 255, 255, 255))
-        lines.append(f"char id={ord(char)} x={advance * index} y=0 width={3 * px} "
+        # A wireframe's glyph spans its whole advance (blank on the right), so that a right or
+        # centred alignment by the glyphs' extent places the text as its box measures it.
+        glyph_width = 3 * px if GRID else advance
+        lines.append(f"char id={ord(char)} x={advance * index} y=0 width={glyph_width} "
                      f"height={5 * px} xoffset=0 yoffset=0 xadvance={advance} page=0 chnl=15")
     return "\n".join(lines) + "\n", png_bytes(width, height, pixels)
 
@@ -190,8 +194,10 @@ FONT_SIZE = 16
 TEXT_HEIGHT = 20
 # A popup's box covers the window but this margin.
 BOX_MARGIN = 32
-# Its elements lie inside it but this padding.
+# Its elements lie inside it but this padding; a screen's inside the window but this edge (a
+# bar's three times as far from the window's foot).
 BOX_PADDING = 16
+EDGE = 4
 DIM = (8, 8, 12)
 # The most a button's picture is enlarged.
 BUTTON_SCALE = 3
@@ -207,7 +213,7 @@ ALIKE_A_ROW = 4
 # The most columns a container's rows are split into where they do not fit one below another,
 # and the least width of a column with texts.
 MOST_COLUMNS = 4
-TEXT_COLUMN = 150
+TEXT_COLUMN = 180
 # The least and the most height of a single-file layout (a list's cell, a toast) whose data
 # gives no size: a list's rows are seldom higher; what needs more shares it in columns.
 SINGLE_LEAST = 40
@@ -252,16 +258,22 @@ def rows_of(elements):
     container), "area" (a touch or list area across the container), "alike" (up to ALIKE_A_ROW
     containers of one shape side by side), "box" (one other container across the container)
     and, below them all, "leaves" (up to LEAVES_A_ROW pictures, buttons, loaders and their
-    containers side by side)."""
+    containers side by side); a mark of at=middle is "middle", at the container's middle."""
     rows = []
     i = 0
-    if len(elements) > 1 and elements[0].kind in BACKDROPS:
+    first = elements[0] if elements else None
+    if len(elements) > 1 and (first.kind in BACKDROPS or (
+            first.is_container() and first.children and
+            all(c.kind in ("image", "colour_block") for c in first.children))):
         rows.append(("backdrop", [0]))
         i = 1
     leaves = []
     while i < len(elements):
         e = elements[i]
-        if e.kind in TEXTS:
+        if getattr(e, "at_middle", False):
+            rows.append(("middle", [i]))
+            i += 1
+        elif e.kind in TEXTS:
             rows.append(("text", [i]))
             i += 1
         elif is_area(e):
@@ -285,21 +297,46 @@ def rows_of(elements):
 
 
 def row_need(kind, group, elements, width):
-    if kind == "backdrop":
+    if kind in ("backdrop", "middle"):
         return 0
     if kind == "text":
         return TEXT_ROW
     if kind in ("leaves", "area"):
         return LEAF_HEIGHT
-    return max(need(elements[i], width / len(group)) for i in group)
+    per = a_line(group, elements, width)
+    lines = -(-len(group) // per)
+    return lines * max(need(elements[i], width / per) for i in group)
+
+
+def a_line(group, elements, width):
+    """How many containers of one row stand side by side: as many as leave each the width of
+    the widest placeholder text it holds (the rest go on in lines below)."""
+    least = max(text_width(elements[i]) for i in group)
+    return max(1, min(len(group), int(width // least))) if least else len(group)
+
+
+def text_width(element):
+    """The width of the widest text's placeholder (its element's name, which it shows until
+    the screen's code sets it) in `element`: the image labels' bitmap font advances
+    4 * FONT_PIXEL a character, the labels' font about half its size."""
+    if element.kind == "image_label":
+        return 4 * FONT_PIXEL * len(element.name) + 2
+    if element.kind in TEXTS:
+        return FONT_SIZE // 2 * len(element.name) + 2
+    return max([text_width(c) for c in element.children] or [0])
 
 
 def need(element, width):
     """The height `element` needs at `width`."""
+    if getattr(element, "size", None):
+        return element.size[1]
     if element.kind in TEXTS:
         return TEXT_ROW
     if not element.is_container() or not element.children:
         return LEAF_HEIGHT
+    if len(element.children) == 1 and element.children[0].kind in TEXTS:
+        # A text box: a container of one text alone holds two lines.
+        return 2 * TEXT_ROW
     return content_need(element.children, width)
 
 
@@ -318,9 +355,10 @@ def layout_cells(elements, width, height):
         return [], set()
     choice = None
     texts = any(has_text(elements[i]) for _, group in rows for i in group)
+    least = max(text_width(e) for e in elements)
     for columns in range(1, MOST_COLUMNS + 1):
         cw = width / columns
-        if columns > 1 and texts and cw < TEXT_COLUMN:
+        if columns > 1 and ((texts and cw < TEXT_COLUMN) or cw < least):
             break
         # A row higher than the container gets the container's height and shares it in
         # columns of its own.
@@ -354,19 +392,32 @@ def layout_cells(elements, width, height):
         for j, r in enumerate(stack):
             kind, group = rows[r]
             h = heights[j]
-            if kind == "backdrop":
+            if kind == "text" and len(elements) == 1:
+                # A text box's one text fills it (its lines from the top).
+                cells[group[0]] = (x0, 0, cw, max(height - 4, TEXT_HEIGHT))
+            elif kind == "backdrop":
                 cells[group[0]] = (0, 0, width, height)
                 backdrops.add(group[0])
+            elif kind == "middle":
+                # A mark the screen's code centres other elements on (at=middle).
+                cells[group[0]] = (width / 2 - 1, height / 2 - 1, 2, 2)
             elif kind == "text":
                 # The label's box is 4 points higher than its height: its top is the row's.
                 cells[group[0]] = (x0, top - TEXT_HEIGHT - 4, cw, TEXT_HEIGHT)
             else:
-                gw = cw / len(group)
+                per = len(group) if kind == "leaves" else a_line(group, elements, cw)
+                gw = cw / per
+                lh = h / -(-len(group) // per)
                 for k, i in enumerate(group):
+                    x, y = x0 + (k % per) * gw, top - (k // per + 1) * lh
                     if kind == "leaves":
-                        cells[i] = (x0 + k * gw, top - h + 1, max(gw - 2, 1), max(h - 2, 1))
+                        cells[i] = (x, y + 1, max(gw - 2, 1), max(lh - 2, 1))
+                    elif getattr(elements[i], "size", None):
+                        # A container of a given size (size=), at the left of its place.
+                        w, h = elements[i].size
+                        cells[i] = (x, y + lh - h, w, h)
                     else:
-                        cells[i] = (x0 + k * gw, top - h, gw, h)
+                        cells[i] = (x, y, gw, lh)
             top -= h
     return [tuple(round(v, 1) for v in cell) for cell in cells], backdrops
 
@@ -482,12 +533,15 @@ def plan_top(layout, width, height, pieces):
         return placed, (inset, inset, width - 2 * inset, height - 2 * inset)
     if at < len(elements) and is_background(elements[at]):
         placed[id(elements[at])] = (0, 0, width, height, "background")
-        return placed, (0, 0, width, height)
+        return placed, (0, 0, width, height) if GRID else (0, EDGE, width, height - 2 * EDGE)
     if GRID:
         return placed, (0, 0, width, height)
+    if placed:
+        # An overlay over the dimmed window (a dim without a box) has the whole window.
+        return placed, (0, EDGE, width, height - 2 * EDGE)
     # A bar or panel lies at the window's foot, as high as its elements need.
     need_height = content_need([e for e in elements if id(e) not in placed], width)
-    return placed, (0, 0, width, min(height, need_height))
+    return placed, (0, 3 * EDGE, width, min(height - 4 * EDGE, need_height))
 
 
 def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0), roles=None):
