@@ -207,8 +207,10 @@ BUTTON_SCALE = 3
 LEAF_HEIGHT = 28
 # A text's row: its label box.
 TEXT_ROW = TEXT_HEIGHT + 4
-# The most pictures in one row, and the most containers of one shape side by side.
+# The least pictures in a line and the least width of one where more fit, and the most
+# containers of one shape side by side.
 LEAVES_A_ROW = 4
+LEAF_WIDTH = 80
 ALIKE_A_ROW = 4
 # The most columns a container's rows are split into where they do not fit one below another,
 # and the least width of a column with texts.
@@ -257,8 +259,8 @@ def rows_of(elements):
     first picture under the others, no row of its own), "text" (one text across the
     container), "area" (a touch or list area across the container), "alike" (up to ALIKE_A_ROW
     containers of one shape side by side), "box" (one other container across the container)
-    and, below them all, "leaves" (up to LEAVES_A_ROW pictures, buttons, loaders and their
-    containers side by side); a mark of at=middle is "middle", at the container's middle."""
+    and, below them all, "leaves" (the pictures, buttons, loaders and their containers side by
+    side, in lines of leaves_a_line); a mark of at=middle is "middle", at the container's middle."""
     rows = []
     i = 0
     first = elements[0] if elements else None
@@ -291,8 +293,8 @@ def rows_of(elements):
                 group.append(i)
                 i += 1
             rows.append(("alike" if len(group) > 1 else "box", group))
-    for at in range(0, len(leaves), LEAVES_A_ROW):
-        rows.append(("leaves", leaves[at:at + LEAVES_A_ROW]))
+    if leaves:
+        rows.append(("leaves", leaves))
     return rows
 
 
@@ -301,11 +303,19 @@ def row_need(kind, group, elements, width):
         return 0
     if kind == "text":
         return TEXT_ROW
-    if kind in ("leaves", "area"):
+    if kind == "leaves":
+        return -(-len(group) // leaves_a_line(len(group), width)) * LEAF_HEIGHT
+    if kind == "area":
         return LEAF_HEIGHT
     per = a_line(group, elements, width)
     lines = -(-len(group) // per)
     return lines * max(need(elements[i], width / per) for i in group)
+
+
+def leaves_a_line(count, width):
+    """How many pictures stand side by side in a line: LEAVES_A_ROW, or as many as leave each
+    LEAF_WIDTH."""
+    return min(count, max(LEAVES_A_ROW, int(width // LEAF_WIDTH)))
 
 
 def a_line(group, elements, width):
@@ -405,7 +415,10 @@ def layout_cells(elements, width, height):
                 # The label's box is 4 points higher than its height: its top is the row's.
                 cells[group[0]] = (x0, top - TEXT_HEIGHT - 4, cw, TEXT_HEIGHT)
             else:
-                per = len(group) if kind == "leaves" else a_line(group, elements, cw)
+                if kind == "leaves":
+                    per = leaves_a_line(len(group), cw)
+                else:
+                    per = a_line(group, elements, cw)
                 gw = cw / per
                 lh = h / -(-len(group) // per)
                 for k, i in enumerate(group):
