@@ -205,12 +205,15 @@ BUTTON_SCALE = 3
 
 # A row of pictures, buttons and loaders is this high.
 LEAF_HEIGHT = 28
+# A full-window screen's elements stay this high above the window's foot, which the main
+# menu's bar (a line of buttons) covers.
+FOOT = 3 * EDGE + LEAF_HEIGHT + EDGE
 # A text's row: its label box.
 TEXT_ROW = TEXT_HEIGHT + 4
 # The least pictures in a line and the least width of one where more fit, and the most
 # containers of one shape side by side.
 LEAVES_A_ROW = 4
-LEAF_WIDTH = 80
+LEAF_WIDTH = 64
 ALIKE_A_ROW = 4
 # The most columns a container's rows are split into where they do not fit one below another,
 # and the least width of a column with texts.
@@ -546,7 +549,9 @@ def plan_top(layout, width, height, pieces):
         return placed, (inset, inset, width - 2 * inset, height - 2 * inset)
     if at < len(elements) and is_background(elements[at]):
         placed[id(elements[at])] = (0, 0, width, height, "background")
-        return placed, (0, 0, width, height) if GRID else (0, EDGE, width, height - 2 * EDGE)
+        # Its elements keep clear of the window's foot, where the main menu's bar stays shown
+        # over it.
+        return placed, (0, 0, width, height) if GRID else (0, FOOT, width, height - FOOT - EDGE)
     if GRID:
         return placed, (0, 0, width, height)
     if placed:
