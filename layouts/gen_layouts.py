@@ -41,8 +41,10 @@ Header line: `layout <class> <files> [options]`
                  this class.
     include=<header>  a hand-written header that declares the `custom` container classes.
     size=<w>x<h> (single layouts) the size the screens' code gives the layout where it lays
-                 copies of it out (a list's cell, a grid's card): the placeholder layout
-                 files (tools/make_layout_samples.py) take it; the classes do not change.
+                 copies of it out (a list's cell, a grid's card); (pair layouts) the size of
+                 the map, wider than the window, that the screens' code scrolls the layout's
+                 elements over (the world map): the placeholder layout files
+                 (tools/make_layout_samples.py) take it; the classes do not change.
 
 Element line, indented two spaces per level under its container (top-level elements start in
 column 0), in build (file) order:
@@ -66,8 +68,9 @@ Trailing options of an element line:
     at=middle       a mark whose place the screens' code centres other elements on: the
                     placeholder layout files (tools/make_layout_samples.py) put it at its
                     container's middle; the classes do not change
-    size=<w>x<h>    (containers) the size the screens' code expects of it (a card it centres
-                    and grows): the placeholder layout files take it; the classes do not change
+    size=<w>x<h>    (containers, pictures) the size the screens' code expects of it (a card
+                    it centres and grows, a back picture whose width it centres other elements
+                    on): the placeholder layout files take it; the classes do not change
 
 Rules the generator checks: known kinds; names are identifiers and unique within their
 container (so no two getters of a class share a name); an unnamed element
@@ -193,7 +196,7 @@ def read_data(path):
                         current.same = option[5:]
                     elif option.startswith("include="):
                         current.include = option[8:]
-                    elif option.startswith("size=") and files == "single":
+                    elif option.startswith("size="):
                         size = re.fullmatch(r"([1-9][0-9]*)x([1-9][0-9]*)", option[5:])
                         if not size:
                             current.fail(number, f"size must be <width>x<height>, not "
@@ -265,8 +268,8 @@ def parse_element(layout, words, number, depth):
             element.like_sets = tuple(int(v) for v in value.split("-"))
         elif key == "at" and value == "middle":
             element.at_middle = True
-        elif key == "size" and kind == "container" and re.fullmatch(r"[1-9][0-9]*x[1-9][0-9]*",
-                                                                     value):
+        elif key == "size" and kind in ("container", "image") and re.fullmatch(
+                r"[1-9][0-9]*x[1-9][0-9]*", value):
             element.size = tuple(int(v) for v in value.split("x"))
         else:
             layout.fail(number, f"{name}: unknown or misplaced option {option!r}")

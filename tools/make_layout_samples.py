@@ -23,7 +23,11 @@ centres other elements on) stands at its container's middle. What the layout is 
 first element a picture of the common layout, or named as one: "mc_img_black21") covers the
 window with an opaque dark background of its own; a popup (a dim of the common layout first,
 or its dialog box) dims the window and draws its box over it but a margin, its elements inside;
-a bar or panel (any other first element) lies at the window's foot, as high as it needs.
+a popup whose first picture has a size= (its back, whose own width the screen's code centres
+its elements on) draws it that size, unscaled, at the window's left half way up, its elements
+inside; a map (a pair layout of size=, wider than the window, which the screen's code scrolls)
+spreads its elements over the map's width within the window's height; a bar or panel (any
+other first element) lies at the window's foot, as high as it needs.
 
 With --grid (the tests', the benchmarks' and the host flows' files, whose touches and counts
 rest on that geometry) each element is placed in a simple grid inside its container; a text is
@@ -102,6 +106,18 @@ class Sheet:
         self.frames = []
         self.x = 0
         self.y = 0
+        self.widest = self.SHELF
+
+    def add_sized(self, frame, width, height):
+        """A flat dark frame of width x height with a lighter rim, on a shelf of its own: a
+        back picture of the size the screen's code measures (size=), drawn unscaled."""
+        if self.x:
+            self.x = 0
+            self.y += self.FRAME_H
+        shade = tuple(16 + (c - 96) // 6 for c in colour(frame))
+        self.frames.append((frame, 0, self.y, width + 4, height + 4, shade, "", 2))
+        self.y += height + 4
+        self.widest = max(self.widest, width + 4)
 
     def add(self, frame, text, dark=False):
         """A frame of `text` in a mid-bright colour, or a flat dark one without a text (a
@@ -119,7 +135,7 @@ class Sheet:
         self.x += width
 
     def size(self):
-        return self.SHELF, max(self.FRAME_H, self.y + self.FRAME_H)
+        return self.widest, max(self.FRAME_H, self.y + self.FRAME_H)
 
     def png(self):
         width, height = self.size()
@@ -203,6 +219,9 @@ DIM = (8, 8, 12)
 BUTTON_SCALE = 3
 
 
+# A map's elements (a pair layout's size=) stay this far below the window's top, where the
+# player's bar lies over them.
+MAP_TOP = 8 * EDGE
 # A row of pictures, buttons and loaders is this high.
 LEAF_HEIGHT = 28
 # A full-window screen's elements stay this high above the window's foot, which the main
@@ -362,14 +381,17 @@ def layout_cells(elements, width, height):
     the container's bottom): the elements' rows (rows_of) one below the other from the top,
     each as high as it needs; the height left over goes to the touch and list areas (or stays
     at the bottom). Where the rows need more height than there is, they are split into columns
-    side by side, as few as make them fit (at most four)."""
+    side by side, as few as make them fit (at most four a window's width)."""
     rows = rows_of(elements)
     if not rows:
         return [], set()
     choice = None
     texts = any(has_text(elements[i]) for _, group in rows for i in group)
     least = max(text_width(e) for e in elements)
-    for columns in range(1, MOST_COLUMNS + 1):
+    # A map wider than the window (a pair layout's size=) takes as many columns a window's
+    # width as a window does.
+    most = MOST_COLUMNS * max(1, int(width // WIDTH))
+    for columns in range(1, most + 1):
         cw = width / columns
         if columns > 1 and ((texts and cw < TEXT_COLUMN) or cw < least):
             break
@@ -533,9 +555,23 @@ def plan_top(layout, width, height, pieces):
     no background and lies over what is shown below it."""
     elements = list(layout.elements)
     placed = {}
+    if layout.size and not GRID:
+        # A map wider than the window, which the screen's code scrolls (size=): its elements
+        # share the map's width, the window's height but the foot and a bar's room at the top.
+        return placed, (0, FOOT, layout.size[0], height - FOOT - MAP_TOP)
     at = 0
     while at < len(elements) and elements[at].kind in ("control_button", "loader"):
         at += 1
+    back = elements[at] if at < len(elements) else None
+    if back is not None and back.kind == "image" and back.size and not GRID:
+        # A popup's back picture of the size the screen's code centres its elements on
+        # (size=): at the window's left (where the code measures from), half way up; its
+        # elements lie inside it.
+        w, h = back.size
+        y = (height - h) / 2
+        placed[id(back)] = (0, y, w, h, "sized")
+        return placed, (BOX_PADDING, y + BOX_PADDING, w - 2 * BOX_PADDING,
+                        h - 2 * BOX_PADDING)
     if at < len(elements) and pieces.is_dim(elements[at]):
         placed[id(elements[at])] = (0, 0, width, height, "dim")
         at += 1
@@ -611,7 +647,11 @@ def entry(element, cell, role, sheet, lines, common_height):
         lines.append(f'<Container {key} {place} scaleX="1" scaleY="1" alpla="1"/>')
     elif kind == "image":
         frame = f"img_{element.key}.png"
-        if role in ("background", "box", "piece", "backdrop"):
+        if role == "sized":
+            # A dark picture of its given size, unscaled: its own size is what the code reads.
+            sheet.add_sized(frame, int(w), int(h))
+            scale = 'scaleX="1" scaleY="1"'
+        elif role in ("background", "box", "piece", "backdrop"):
             # A flat dark picture without a name, stretched over its whole box.
             sheet.add(frame, "", dark=True)
             inset = sheet.frames[-1][7]

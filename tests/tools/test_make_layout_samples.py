@@ -2,8 +2,10 @@
 """tools/make_layout_samples.py on a small data file written here: the wireframes (a full-window
 screen's texts one row each across the window, its list area the height the others leave, a
 cell of the size its data gives or of the height it needs, a mark of at=middle at its
-container's middle) and the grid style (--grid: cells are strips of 640 x 240); and the
-layout generator's checks of the size= option."""
+container's middle, a popup's back picture of size= that size at the window's left, a map of
+size= its elements spread over the map's width within the window's height) and the grid style
+(--grid: cells are strips of 640 x 240); and the layout generator's checks of the size=
+option."""
 
 import os
 import subprocess
@@ -38,7 +40,18 @@ DATA = textwrap.dedent("""\
     txt_b label 2
     mc_center container UI_demo_row_mc_center 4 at=middle
       mc_center_defaultName_0 colour_block 3
-    """)
+
+    layout UI_demo_gift pair
+    loader_a loader 1
+    ui_demo_gift_defaultName_1 image 2 size=562x600
+    txt_gift label 3
+    btn_close button 4
+
+    layout UI_demo_map pair size=4864x1136
+    """) + "".join(
+    "mc_point_%d container UI_demo_map_mc_point_%d %d\n"
+    "  mc_point_%d_defaultName_0 image %d\n"
+    "  txt_name label %d\n" % (n, n, 3 * n + 3, n, 3 * n + 1, 3 * n + 2) for n in range(24))
 
 
 def write_samples(folder, data, *options):
@@ -111,6 +124,42 @@ class Wireframes(unittest.TestCase):
         self.assertEqual(size, (640, 48))
         self.assertFalse(overlap(places["txt_a"], places["txt_b"]))
 
+    def test_a_popups_back_picture_of_a_size_is_that_size_at_the_windows_left(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                path = os.path.join(self.uis, "UI_demo_gift_640x%d.xml" % height)
+                _, places = read_layout(path)
+                # Half way up the window, from its left edge (where the screen's code measures
+                # its width from), and its picture's own size is the given one, unscaled.
+                self.assertEqual(places["ui_demo_gift_defaultName_1"],
+                                 (0, (height - 600) / 2, 562, 600))
+                root = ElementTree.parse(path).getroot()
+                back = [e for e in root.find("attributes")
+                        if e.get("name") == "ui_demo_gift_defaultName_1"][0]
+                self.assertEqual((back.get("scaleX"), back.get("scaleY")), ("1", "1"))
+                frame = [f for f in root.find("frames")
+                         if f.get("name") == back.get("assetsID")][0]
+                self.assertEqual((frame.get("originalWidth"), frame.get("originalHeight")),
+                                 ("562", "600"))
+                # The popup's text lies inside it.
+                x, y, w, h = places["txt_gift"]
+                self.assertTrue(0 <= x and x + w <= 562, places["txt_gift"])
+                self.assertTrue((height - 600) / 2 <= y and y + h <= (height + 600) / 2)
+
+    def test_a_maps_elements_share_its_width_within_the_windows_height(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                _, places = read_layout(os.path.join(self.uis, "UI_demo_map_640x%d.xml" % height))
+                points = [places["mc_point_%d" % n] for n in range(24)]
+                for point in points:
+                    self.assertTrue(0 <= point[0] and point[0] + point[2] <= 4864, point)
+                    self.assertTrue(0 <= point[1] and point[1] + point[3] <= height, point)
+                for i, a in enumerate(points):
+                    for b in points[i + 1:]:
+                        self.assertFalse(overlap(a, b), (a, b))
+                # Spread over the map: some lie past the window's width.
+                self.assertTrue(any(point[0] >= 640 for point in points))
+
     def test_a_mark_at_middle_stands_at_its_containers_middle(self):
         _, places = read_layout(os.path.join(self.uis, "UI_demo_row.xml"))
         x, y, w, h = places["mc_center"]
@@ -131,12 +180,13 @@ class GridStyle(unittest.TestCase):
 
 
 class SizeOption(unittest.TestCase):
-    def test_the_generator_takes_a_size_only_as_width_x_height_of_a_single_layout(self):
+    def test_the_generator_takes_a_size_only_as_width_x_height(self):
         cases = [
             ("layout UI_demo_cell single size=145x150", None),
             ("layout UI_demo_cell single size=145", "size must be <width>x<height>"),
             ("layout UI_demo_cell single size=0x150", "size must be <width>x<height>"),
-            ("layout UI_demo_cell pair size=145x150", "unknown layout option"),
+            ("layout UI_demo_map pair size=4864x1136", None),
+            ("layout UI_demo_cell pair size=4864", "size must be <width>x<height>"),
         ]
         for header, fault in cases:
             with self.subTest(header=header), tempfile.TemporaryDirectory() as folder:
