@@ -12,7 +12,7 @@
 #   --jobs N          host runs at a time (default: KESRA_JOBS, else every core)
 #   --compare OTHER   compare with an earlier atlas byte for byte (differences.txt)
 #   --login ACCOUNT:PASSWORD:ZONE   the login (default: the fixture world's account)
-#   --sight fail|report  whether a row a viewer cannot read fails (default: report)
+#   --sight fail|report  whether a row a viewer cannot read fails (default: fail)
 #   --no-sheets       draw no contact sheets
 #   --help            this text
 #
