@@ -7,7 +7,8 @@ For every top class it writes the class's file, or both files of a pair class, i
 folder, in the widget library's layout format, with one attribute set per element under the set
 number of the data file. Images and buttons show a flat colour picture with the element's name
 drawn on it (a button keeps the picture's shape), labels and text inputs their name as text, in
-a 16-point font (the image labels' bitmap font as high).
+a 16-point font (the image labels' bitmap font as high: small letters, digits and "_", in the
+wireframes capitals and marks such as "/", ":" and "%" too).
 
 Without --grid the files are wireframes in which a person can read what the screens' code puts
 in them (layout_cells): in each container the elements lie in rows one below the other from
@@ -68,9 +69,24 @@ GLYPHS = {
     "_": "............###",
 }
 
+# The wireframes' bitmap font also draws these, and the capitals as the small letters, so that
+# an image label shows its whole text ("40/60", "Forest"); the grid style's font keeps GLYPHS.
+MARKS = {
+    "/": "..#..#.#.#..#..", ":": "....#.....#....", "+": "....#.###.#....",
+    "-": "......###......", ".": ".............#.", ",": "..........#.#..",
+    "%": "#.#..#.#.#..#.#", "(": ".#.#..#..#...#.", ")": ".#...#..#..#.#.",
+    "!": ".#..#..#.....#.", "?": "##...#.#.....#.", "=": "...###...###...",
+    "*": "#.#.#.#.#......",
+}
+
+
+# The wireframes' "e" (GLYPHS's, kept in the grid style's pictures and font, reads as an "s").
+WIRE_GLYPHS = {"e": "####..####..###"}
+
 
 def glyph(char):
-    bits = GLYPHS.get(char.lower(), "###############")
+    bits = ((None if GRID else WIRE_GLYPHS.get(char.lower())) or GLYPHS.get(char.lower()) or
+            MARKS.get(char, "###############"))
     bits = (bits + "." * 15)[:15]
     return [bits[row * 3:row * 3 + 3] for row in range(5)]
 
@@ -174,6 +190,8 @@ def font_files():
     """The bitmap font of the image labels: the glyphs above, 3 x 5 squares of FONT_PIXEL
     points, advance 4 squares, lines 6 squares high."""
     chars = sorted(GLYPHS)
+    if not GRID:
+        chars += sorted(c.upper() for c in GLYPHS if c.isalpha()) + sorted(MARKS)
     px = FONT_PIXEL
     advance, line = 4 * px, 6 * px
     width, height = advance * len(chars), line

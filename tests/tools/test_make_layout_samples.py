@@ -160,6 +160,13 @@ class Wireframes(unittest.TestCase):
                 # Spread over the map: some lie past the window's width.
                 self.assertTrue(any(point[0] >= 640 for point in points))
 
+    def test_the_image_labels_font_draws_capitals_and_marks(self):
+        # "Forest" and "40/60" drawn whole: a character the font lacks is not drawn at all.
+        with open(os.path.join(self.uis, "sample_font.fnt"), encoding="utf-8") as f:
+            ids = {int(line.split()[1][3:]) for line in f if line.startswith("char id=")}
+        for char in "Forest 40/60 +5: 10%":
+            self.assertIn(ord(char), ids, char)
+
     def test_a_mark_at_middle_stands_at_its_containers_middle(self):
         _, places = read_layout(os.path.join(self.uis, "UI_demo_row.xml"))
         x, y, w, h = places["mc_center"]
@@ -177,6 +184,10 @@ class GridStyle(unittest.TestCase):
             # three columns.
             _, places = read_layout(os.path.join(uis, "UI_demo_640x960.xml"))
             self.assertLess(places["mc_touch"][2], 640 / 3)
+            # The grid style's bitmap font keeps the small letters, digits, "_" and the blank.
+            with open(os.path.join(uis, "sample_font.fnt"), encoding="utf-8") as f:
+                ids = {int(line.split()[1][3:]) for line in f if line.startswith("char id=")}
+            self.assertEqual(ids, {ord(c) for c in "abcdefghijklmnopqrstuvwxyz0123456789_ "})
 
 
 class SizeOption(unittest.TestCase):
