@@ -40,6 +40,11 @@ Header line: `layout <class> <files> [options]`
                  set for set); no element lines follow; container classes are named after
                  this class.
     include=<header>  a hand-written header that declares the `custom` container classes.
+    size=<w>x<h> (single layouts) the size the screens' code gives the layout where it lays
+                 copies of it out (a list's cell, a grid's card); (pair layouts) the size of
+                 the map, wider than the window, that the screens' code scrolls the layout's
+                 elements over (the world map): the placeholder layout files
+                 (layouts/make_layout_samples.py) take it; the classes do not change.
 
 Element line, indented two spaces per level under its container (top-level elements start in
 column 0), in build (file) order:
@@ -60,6 +65,12 @@ column 0), in build (file) order:
 Trailing options of an element line:
     getter=<name>   the getter's name where it breaks the rule ("get" + the name with its
                     first letter upper-cased)
+    at=middle       a mark whose place the screens' code centres other elements on: the
+                    placeholder layout files (layouts/make_layout_samples.py) put it at its
+                    container's middle; the classes do not change
+    size=<w>x<h>    (containers, pictures) the size the screens' code expects of it (a card
+                    it centres and grows, a back picture whose width it centres other elements
+                    on): the placeholder layout files take it; the classes do not change
 
 Rules the generator checks: known kinds; names are identifiers and unique within their
 container (so no two getters of a class share a name); an unnamed element
@@ -108,6 +119,8 @@ class Element:
         self.like = None
         self.like_sets = None
         self.getter = None
+        self.at_middle = False
+        self.size = None
         self.cls = None  # the container's class name after the checks
 
     def is_container(self):
@@ -120,6 +133,8 @@ class Element:
         copy = Element(self.name, self.kind, None if self.is_container() else self.ref,
                        self.key + shift, self.line, depth)
         copy.getter = self.getter
+        copy.at_middle = self.at_middle
+        copy.size = self.size
         copy.children = [child.clone(shift, depth + 1) for child in self.children]
         return copy
 
@@ -134,6 +149,7 @@ class Layout:
         self.keys = "full"
         self.same = None
         self.include = None
+        self.size = None
         self.elements = []
 
     def fail(self, line, message):
@@ -180,6 +196,12 @@ def read_data(path):
                         current.same = option[5:]
                     elif option.startswith("include="):
                         current.include = option[8:]
+                    elif option.startswith("size="):
+                        size = re.fullmatch(r"([1-9][0-9]*)x([1-9][0-9]*)", option[5:])
+                        if not size:
+                            current.fail(number, f"size must be <width>x<height>, not "
+                                                 f"{option[5:]!r}")
+                        current.size = (int(size.group(1)), int(size.group(2)))
                     else:
                         current.fail(number, f"unknown layout option {option!r}")
                 layouts.append(current)
@@ -244,6 +266,11 @@ def parse_element(layout, words, number, depth):
             element.like = value
         elif key == "sets" and kind == "container" and re.fullmatch(r"\d+-\d+", value):
             element.like_sets = tuple(int(v) for v in value.split("-"))
+        elif key == "at" and value == "middle":
+            element.at_middle = True
+        elif key == "size" and kind in ("container", "image") and re.fullmatch(
+                r"[1-9][0-9]*x[1-9][0-9]*", value):
+            element.size = tuple(int(v) for v in value.split("x"))
         else:
             layout.fail(number, f"{name}: unknown or misplaced option {option!r}")
     if element.like_sets and not element.like:

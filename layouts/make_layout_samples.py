@@ -1,44 +1,59 @@
 #!/usr/bin/env python3
 """Writes placeholder layout files for every layout class of the layout data files.
 
-    make_layout_samples.py <output folder> <data file>...
+    make_layout_samples.py [--grid] <output folder> <data file>...
 
 For every top class it writes the class's file, or both files of a pair class, into the output
 folder, in the widget library's layout format, with one attribute set per element under the set
-number of the data file: wireframes in which a person can read what the screens' code puts in
-them. Each element is placed in a simple grid inside its container (a container's elements
-share its area in rows and columns); a text (label, image label, text input) is one line high
-at the top of its cell, in a 16-point font (the image labels' bitmap font as high), and as
-wide as its cell and the cells after it in its row that hold no text. Images and buttons show
-a flat colour picture with the element's name drawn on it (a button keeps the picture's
-shape), labels and text inputs their name as text.
+number of the data file. Images and buttons show a flat colour picture with the element's name
+drawn on it (a button keeps the picture's shape), labels and text inputs their name as text, in
+a 16-point font (the image labels' bitmap font as high: small letters, digits and "_", in the
+wireframes capitals and marks such as "/", ":" and "%" too).
 
-What the layout is decides what it covers (plan_top): a full-window screen (its first element
-a picture of the common layout, or named as one: "mc_img_black21") covers the window with an
-opaque dark background of its own; a popup (a dim of the common layout first, or its dialog
-box) dims the window and draws its box over it but a margin; a bar or panel (any other first
-element) has no background. The common layout's pieces are drawn over a whole window (their
-pictures flat and dark, their colour blocks a dim) and each copy is scaled to its place.
-Single-file layouts (a list's cell, a toast) are strips of 640 x 240.
+Without --grid the files are wireframes in which a person can read what the screens' code puts
+in them (layout_cells): in each container the elements lie in rows one below the other from
+the top, a text a row of the container's whole width and one line high, containers of one
+shape side by side, a touch or list area across the container with the height the others
+leave, the pictures, buttons and loaders in rows of four at the bottom; a container's first
+picture with others after it is its backdrop. Rows that do not fit one below another share the
+container in columns (at least TEXT_COLUMN wide where they hold texts). A single-file layout
+(a list's cell, a grid's card) is the size its data gives (size=, the size the screen's code
+lays its copies out at) or as wide as the window and as high as its elements need, at most
+SINGLE_MOST; a container of size= is that size, and a mark of at=middle (one the screen's code
+centres other elements on) stands at its container's middle. What the layout is decides what it covers (plan_top): a full-window screen (its
+first element a picture of the common layout, or named as one: "mc_img_black21") covers the
+window with an opaque dark background of its own; a popup (a dim of the common layout first,
+or its dialog box) dims the window and draws its box over it but a margin, its elements inside;
+a popup whose first picture has a size= (its back, whose own width the screen's code centres
+its elements on) draws it that size, unscaled, at the window's left half way up, its elements
+inside; a map (a pair layout of size=, wider than the window, which the screen's code scrolls)
+spreads its elements over the map's width within the window's height; a bar or panel (any
+other first element) lies at the window's foot, as high as it needs.
 
-Besides the layout files it writes, per layout file, its picture sheet "<file>.png", and once
-"sample_font.fnt" with "sample_font.png". Nothing is read but the data files; the output is
-the same on every run. The tests, the desktop host and the screen steps build from these files;
-a new data file needs no change here.
+With --grid (the tests', the benchmarks' and the host flows' files, whose touches and counts
+rest on that geometry) each element is placed in a simple grid inside its container; a text is
+one line high at the top of its cell and as wide as its cell and the cells after it in its row
+that hold no text; a popup's box covers the window but a margin, the other elements keep their
+cells of the window's grid; single-file layouts are strips of 640 x 240.
+
+In both, the common layout's pieces are drawn over a whole window (their pictures flat and
+dark, their colour blocks a dim) and each copy is scaled to its place. Besides the layout files
+it writes, per layout file, its picture sheet "<file>.png", and once "sample_font.fnt" with
+"sample_font.png". Nothing is read but the data files; the output is the same on every run. A
+new data file needs no change here.
 """
 import os
 import struct
 import sys
 import zlib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layouts"))
 import gen_layouts  # noqa: E402
 
 WIDTH = 640
 HEIGHTS = {"pair": (("_640x960.xml", 960), ("_640x1136.xml", 1136)), "single": ((".xml", 960),)}
-# A single-file layout (a list's cell, a toast) is a strip; the common layout's piece library
-# is drawn at the window's height of its class.
-SINGLE_HEIGHT = 240
+# A single-file layout (a list's cell, a toast) is a strip as high as its elements need; the
+# common layout's piece library is drawn at the window's height of its class.
 
 # 3 x 5 glyphs, one string of 15 bits per character (rows from the top, "#" lit).
 GLYPHS = {
@@ -54,9 +69,24 @@ GLYPHS = {
     "_": "............###",
 }
 
+# The wireframes' bitmap font also draws these, and the capitals as the small letters, so that
+# an image label shows its whole text ("40/60", "Forest"); the grid style's font keeps GLYPHS.
+MARKS = {
+    "/": "..#..#.#.#..#..", ":": "....#.....#....", "+": "....#.###.#....",
+    "-": "......###......", ".": ".............#.", ",": "..........#.#..",
+    "%": "#.#..#.#.#..#.#", "(": ".#.#..#..#...#.", ")": ".#...#..#..#.#.",
+    "!": ".#..#..#.....#.", "?": "##...#.#.....#.", "=": "...###...###...",
+    "*": "#.#.#.#.#......",
+}
+
+
+# The wireframes' "e" (GLYPHS's, kept in the grid style's pictures and font, reads as an "s").
+WIRE_GLYPHS = {"e": "####..####..###"}
+
 
 def glyph(char):
-    bits = GLYPHS.get(char.lower(), "###############")
+    bits = ((None if GRID else WIRE_GLYPHS.get(char.lower())) or GLYPHS.get(char.lower()) or
+            MARKS.get(char, "###############"))
     bits = (bits + "." * 15)[:15]
     return [bits[row * 3:row * 3 + 3] for row in range(5)]
 
@@ -92,6 +122,18 @@ class Sheet:
         self.frames = []
         self.x = 0
         self.y = 0
+        self.widest = self.SHELF
+
+    def add_sized(self, frame, width, height):
+        """A flat dark frame of width x height with a lighter rim, on a shelf of its own: a
+        back picture of the size the screen's code measures (size=), drawn unscaled."""
+        if self.x:
+            self.x = 0
+            self.y += self.FRAME_H
+        shade = tuple(16 + (c - 96) // 6 for c in colour(frame))
+        self.frames.append((frame, 0, self.y, width + 4, height + 4, shade, "", 2))
+        self.y += height + 4
+        self.widest = max(self.widest, width + 4)
 
     def add(self, frame, text, dark=False):
         """A frame of `text` in a mid-bright colour, or a flat dark one without a text (a
@@ -109,7 +151,7 @@ class Sheet:
         self.x += width
 
     def size(self):
-        return self.SHELF, max(self.FRAME_H, self.y + self.FRAME_H)
+        return self.widest, max(self.FRAME_H, self.y + self.FRAME_H)
 
     def png(self):
         width, height = self.size()
@@ -148,6 +190,8 @@ def font_files():
     """The bitmap font of the image labels: the glyphs above, 3 x 5 squares of FONT_PIXEL
     points, advance 4 squares, lines 6 squares high."""
     chars = sorted(GLYPHS)
+    if not GRID:
+        chars += sorted(c.upper() for c in GLYPHS if c.isalpha()) + sorted(MARKS)
     px = FONT_PIXEL
     advance, line = 4 * px, 6 * px
     width, height = advance * len(chars), line
@@ -168,20 +212,276 @@ def font_files():
                     for dx in range(px):
                         at = ((row * px + dy) * width + advance * index + col * px + dx) * 4
                         pixels[at:at + 4] = bytes((255, 255, 255, 255))
-        lines.append(f"char id={ord(char)} x={advance * index} y=0 width={3 * px} "
+        # A wireframe's glyph spans its whole advance (blank on the right), so that a right or
+        # centred alignment by the glyphs' extent places the text as its box measures it.
+        glyph_width = 3 * px if GRID else advance
+        lines.append(f"char id={ord(char)} x={advance * index} y=0 width={glyph_width} "
                      f"height={5 * px} xoffset=0 yoffset=0 xadvance={advance} page=0 chnl=15")
     return "\n".join(lines) + "\n", png_bytes(width, height, pixels)
 
 
 TEXTS = ("label", "image_label", "text_input")
+# Whether the files are written in the grid style (--grid) instead of the wireframes.
+GRID = False
 # A text holds one line of FONT_SIZE points: a label's box is its height and 4 more.
 FONT_SIZE = 16
 TEXT_HEIGHT = 20
 # A popup's box covers the window but this margin.
 BOX_MARGIN = 32
+# Its elements lie inside it but this padding; a screen's inside the window but this edge (a
+# bar's three times as far from the window's foot).
+BOX_PADDING = 16
+EDGE = 4
 DIM = (8, 8, 12)
 # The most a button's picture is enlarged.
-BUTTON_SCALE = 4
+BUTTON_SCALE = 3
+
+
+# A map's elements (a pair layout's size=) stay this far below the window's top, where the
+# player's bar lies over them.
+MAP_TOP = 8 * EDGE
+# A row of pictures, buttons and loaders is this high.
+LEAF_HEIGHT = 28
+# A full-window screen's elements stay this high above the window's foot, which the main
+# menu's bar (a line of buttons) covers.
+FOOT = 3 * EDGE + LEAF_HEIGHT + EDGE
+# A text's row: its label box.
+TEXT_ROW = TEXT_HEIGHT + 4
+# The least pictures in a line and the least width of one where more fit, and the most
+# containers of one shape side by side.
+LEAVES_A_ROW = 4
+LEAF_WIDTH = 64
+ALIKE_A_ROW = 4
+# The most columns a container's rows are split into where they do not fit one below another,
+# and the least width of a column with texts.
+MOST_COLUMNS = 4
+TEXT_COLUMN = 180
+# The least and the most height of a single-file layout (a list's cell, a toast) whose data
+# gives no size: a list's rows are seldom higher; what needs more shares it in columns.
+SINGLE_LEAST = 40
+SINGLE_MOST = 140
+LEAVES = ("image", "button", "loader", "colour_block")
+# A container's first element of these kinds, with others after it, is the container's
+# backdrop: it covers the container, and the others lie over it.
+BACKDROPS = ("image", "colour_block", "shared")
+
+
+def shape(element):
+    """What makes two containers alike: their elements' kinds, all the way down."""
+    return (element.kind, tuple(shape(c) for c in element.children))
+
+
+def has_text(element):
+    return element.kind in TEXTS or any(has_text(c) for c in element.children)
+
+
+def is_area(element):
+    """A touch or list area: a touch button, or a container of colour blocks and touch buttons
+    alone (a list's visible area, which the screen's code fills). It takes the height its
+    container has left."""
+    if element.kind == "control_button":
+        return True
+    return (element.is_container() and bool(element.children) and
+            all(c.kind in ("colour_block", "control_button") for c in element.children))
+
+
+def is_leaf(element):
+    """A picture, button, loader, colour block or shared piece, or a container of those alone
+    (a marker, a frame): what shares the rows of pictures."""
+    if element.kind in LEAVES or element.kind == "shared":
+        return True
+    return (element.is_container() and bool(element.children) and not is_area(element) and
+            all(is_leaf(c) for c in element.children))
+
+
+def rows_of(elements):
+    """The elements in rows, from the top: (kind, [element index]) with kind "backdrop" (the
+    first picture under the others, no row of its own), "text" (one text across the
+    container), "area" (a touch or list area across the container), "alike" (up to ALIKE_A_ROW
+    containers of one shape side by side), "box" (one other container across the container)
+    and, below them all, "leaves" (the pictures, buttons, loaders and their containers side by
+    side, in lines of leaves_a_line); a mark of at=middle is "middle", at the container's middle."""
+    rows = []
+    i = 0
+    first = elements[0] if elements else None
+    if len(elements) > 1 and (first.kind in BACKDROPS or (
+            first.is_container() and first.children and
+            all(c.kind in ("image", "colour_block") for c in first.children))):
+        rows.append(("backdrop", [0]))
+        i = 1
+    leaves = []
+    while i < len(elements):
+        e = elements[i]
+        if getattr(e, "at_middle", False):
+            rows.append(("middle", [i]))
+            i += 1
+        elif e.kind in TEXTS:
+            rows.append(("text", [i]))
+            i += 1
+        elif is_area(e):
+            rows.append(("area", [i]))
+            i += 1
+        elif is_leaf(e):
+            leaves.append(i)
+            i += 1
+        else:
+            group = [i]
+            i += 1
+            while (i < len(elements) and elements[i].is_container() and
+                   not is_area(elements[i]) and shape(elements[i]) == shape(e) and
+                   len(group) < ALIKE_A_ROW):
+                group.append(i)
+                i += 1
+            rows.append(("alike" if len(group) > 1 else "box", group))
+    if leaves:
+        rows.append(("leaves", leaves))
+    return rows
+
+
+def row_need(kind, group, elements, width):
+    if kind in ("backdrop", "middle"):
+        return 0
+    if kind == "text":
+        return TEXT_ROW
+    if kind == "leaves":
+        return -(-len(group) // leaves_a_line(len(group), width)) * LEAF_HEIGHT
+    if kind == "area":
+        return LEAF_HEIGHT
+    per = a_line(group, elements, width)
+    lines = -(-len(group) // per)
+    return lines * max(need(elements[i], width / per) for i in group)
+
+
+def leaves_a_line(count, width):
+    """How many pictures stand side by side in a line: LEAVES_A_ROW, or as many as leave each
+    LEAF_WIDTH."""
+    return min(count, max(LEAVES_A_ROW, int(width // LEAF_WIDTH)))
+
+
+def a_line(group, elements, width):
+    """How many containers of one row stand side by side: as many as leave each the width of
+    the widest placeholder text it holds (the rest go on in lines below)."""
+    least = max(text_width(elements[i]) for i in group)
+    return max(1, min(len(group), int(width // least))) if least else len(group)
+
+
+def text_width(element):
+    """The width of the widest text's placeholder (its element's name, which it shows until
+    the screen's code sets it) in `element`: the image labels' bitmap font advances
+    4 * FONT_PIXEL a character, the labels' font about half its size."""
+    if element.kind == "image_label":
+        return 4 * FONT_PIXEL * len(element.name) + 2
+    if element.kind in TEXTS:
+        return FONT_SIZE // 2 * len(element.name) + 2
+    return max([text_width(c) for c in element.children] or [0])
+
+
+def need(element, width):
+    """The height `element` needs at `width`."""
+    if getattr(element, "size", None):
+        return element.size[1]
+    if element.kind in TEXTS:
+        return TEXT_ROW
+    if not element.is_container() or not element.children:
+        return LEAF_HEIGHT
+    if len(element.children) == 1 and element.children[0].kind in TEXTS:
+        # A text box: a container of one text alone holds two lines.
+        return 2 * TEXT_ROW
+    return content_need(element.children, width)
+
+
+def content_need(elements, width):
+    return sum(row_need(kind, group, elements, width) for kind, group in rows_of(elements))
+
+
+def layout_cells(elements, width, height):
+    """The cell (x, y, w, h) of each element in a container of width x height (y counts up from
+    the container's bottom): the elements' rows (rows_of) one below the other from the top,
+    each as high as it needs; the height left over goes to the touch and list areas (or stays
+    at the bottom). Where the rows need more height than there is, they are split into columns
+    side by side, as few as make them fit (at most four a window's width)."""
+    rows = rows_of(elements)
+    if not rows:
+        return [], set()
+    choice = None
+    texts = any(has_text(elements[i]) for _, group in rows for i in group)
+    least = max(text_width(e) for e in elements)
+    # A map wider than the window (a pair layout's size=) takes as many columns a window's
+    # width as a window does.
+    most = MOST_COLUMNS * max(1, int(width // WIDTH))
+    for columns in range(1, most + 1):
+        cw = width / columns
+        if columns > 1 and ((texts and cw < TEXT_COLUMN) or cw < least):
+            break
+        # A row higher than the container gets the container's height and shares it in
+        # columns of its own.
+        needs = [min(row_need(k, g, elements, cw), height) for k, g in rows]
+        stacks = [[]]
+        used = 0
+        for r, n in enumerate(needs):
+            if stacks[-1] and used + n > height + 0.01:
+                stacks.append([])
+                used = 0
+            stacks[-1].append(r)
+            used += n
+        if len(stacks) <= columns:
+            choice = (cw, needs, stacks)
+            break
+    if choice is None:
+        # More than fits: one column, its rows below one another as far as they go.
+        choice = (width, [row_need(k, g, elements, width) for k, g in rows],
+                  [list(range(len(rows)))])
+    cw, needs, stacks = choice
+    cells = [None] * len(elements)
+    backdrops = set()
+    for c, stack in enumerate(stacks):
+        heights = [needs[r] for r in stack]
+        areas = [j for j, r in enumerate(stack) if rows[r][0] == "area"]
+        spare = height - sum(heights)
+        for j in areas if spare > 0 else ():
+            heights[j] += spare / len(areas)
+        top = height
+        x0 = c * cw
+        for j, r in enumerate(stack):
+            kind, group = rows[r]
+            h = heights[j]
+            if kind == "text" and len(elements) == 1:
+                # A text box's one text fills it (its lines from the top).
+                cells[group[0]] = (x0, 0, cw, max(height - 4, TEXT_HEIGHT))
+            elif kind == "backdrop":
+                cells[group[0]] = (0, 0, width, height)
+                backdrops.add(group[0])
+            elif kind == "middle":
+                # A mark the screen's code centres other elements on (at=middle).
+                cells[group[0]] = (width / 2 - 1, height / 2 - 1, 2, 2)
+            elif kind == "text":
+                # The label's box is 4 points higher than its height: its top is the row's.
+                cells[group[0]] = (x0, top - TEXT_HEIGHT - 4, cw, TEXT_HEIGHT)
+            else:
+                if kind == "leaves":
+                    per = leaves_a_line(len(group), cw)
+                else:
+                    per = a_line(group, elements, cw)
+                gw = cw / per
+                lh = h / -(-len(group) // per)
+                for k, i in enumerate(group):
+                    x, y = x0 + (k % per) * gw, top - (k // per + 1) * lh
+                    if kind == "leaves":
+                        cells[i] = (x, y + 1, max(gw - 2, 1), max(lh - 2, 1))
+                    elif getattr(elements[i], "size", None):
+                        # A container of a given size (size=), at the left of its place.
+                        w, h = elements[i].size
+                        cells[i] = (x, y + lh - h, w, h)
+                    else:
+                        cells[i] = (x, y, gw, lh)
+            top -= h
+    return [tuple(round(v, 1) for v in cell) for cell in cells], backdrops
+
+
+# The first layouts' style: every element in a grid of rows and columns inside its container,
+# the tests' and host flows' geometry (below, --grid).
+GRID_SINGLE_HEIGHT = 240
+GRID_BUTTON_SCALE = 4
 
 
 def columns_for(count):
@@ -205,9 +505,9 @@ def grid(count, width, height):
     return cells, columns
 
 
-def layout_cells(elements, width, height):
-    """The cell (x, y, w, h) of each element in a container of width x height: the elements
-    share it in a grid of rows and columns; a text is one line high at the top of its cell
+def grid_cells(elements, width, height):
+    """The cell (x, y, w, h) of each element in the grid style: the elements share the
+    container in a grid of rows and columns; a text is one line high at the top of its cell
     and as wide as its cell and those after it in its row that hold no text, up to the
     container's edge."""
     cells, columns = grid(len(elements), width, height)
@@ -273,9 +573,23 @@ def plan_top(layout, width, height, pieces):
     no background and lies over what is shown below it."""
     elements = list(layout.elements)
     placed = {}
+    if layout.size and not GRID:
+        # A map wider than the window, which the screen's code scrolls (size=): its elements
+        # share the map's width, the window's height but the foot and a bar's room at the top.
+        return placed, (0, FOOT, layout.size[0], height - FOOT - MAP_TOP)
     at = 0
     while at < len(elements) and elements[at].kind in ("control_button", "loader"):
         at += 1
+    back = elements[at] if at < len(elements) else None
+    if back is not None and back.kind == "image" and back.size and not GRID:
+        # A popup's back picture of the size the screen's code centres its elements on
+        # (size=): at the window's left (where the code measures from), half way up; its
+        # elements lie inside it.
+        w, h = back.size
+        y = (height - h) / 2
+        placed[id(back)] = (0, y, w, h, "sized")
+        return placed, (BOX_PADDING, y + BOX_PADDING, w - 2 * BOX_PADDING,
+                        h - 2 * BOX_PADDING)
     if at < len(elements) and pieces.is_dim(elements[at]):
         placed[id(elements[at])] = (0, 0, width, height, "dim")
         at += 1
@@ -285,19 +599,43 @@ def plan_top(layout, width, height, pieces):
     if popup:
         placed[id(elements[at])] = (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN,
                                     height - 2 * BOX_MARGIN, "box")
-    elif at < len(elements) and is_background(elements[at]):
+        inset = 0 if GRID else BOX_MARGIN + BOX_PADDING
+        return placed, (inset, inset, width - 2 * inset, height - 2 * inset)
+    if at < len(elements) and is_background(elements[at]):
         placed[id(elements[at])] = (0, 0, width, height, "background")
-    return placed
+        # Its elements keep clear of the window's foot, where the main menu's bar stays shown
+        # over it.
+        return placed, (0, 0, width, height) if GRID else (0, FOOT, width, height - FOOT - EDGE)
+    if GRID:
+        return placed, (0, 0, width, height)
+    if placed:
+        # An overlay over the dimmed window (a dim without a box) has the whole window.
+        return placed, (0, EDGE, width, height - 2 * EDGE)
+    # A bar or panel lies at the window's foot, as high as its elements need.
+    need_height = content_need([e for e in elements if id(e) not in placed], width)
+    return placed, (0, 3 * EDGE, width, min(height - 4 * EDGE, need_height))
 
 
 def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0), roles=None):
     """The lines of `elements` laid out in a box of width x height at `origin`; `roles`
-    places some of them instead ({id: (x, y, w, h, role)})."""
-    for element, (x, y, w, h) in zip(elements, layout_cells(elements, width, height)):
-        if roles and id(element) in roles:
+    places some of them instead ({id: (x, y, w, h, role)}), and the others share the box."""
+    roles = roles or {}
+    if GRID:
+        # Every element takes its cell of the grid; `roles` moves some of them.
+        flow = elements
+        places, backdrops = grid_cells(elements, width, height), set()
+    else:
+        flow = [e for e in elements if id(e) not in roles]
+        places, backdrops = layout_cells(flow, width, height)
+    cells = dict(zip(map(id, flow), places))
+    backdrops = {id(flow[i]) for i in backdrops}
+    for element in elements:
+        if id(element) in roles:
             x, y, w, h, role = roles[id(element)]
         else:
-            x, y, role = x + origin[0], y + origin[1], None
+            x, y, w, h = cells[id(element)]
+            x, y = x + origin[0], y + origin[1]
+            role = "backdrop" if id(element) in backdrops else None
         entry(element, (round(x, 1), round(y, 1), round(w, 1), round(h, 1)), role, sheet,
               lines, common_height)
 
@@ -327,7 +665,11 @@ def entry(element, cell, role, sheet, lines, common_height):
         lines.append(f'<Container {key} {place} scaleX="1" scaleY="1" alpla="1"/>')
     elif kind == "image":
         frame = f"img_{element.key}.png"
-        if role in ("background", "box", "piece"):
+        if role == "sized":
+            # A dark picture of its given size, unscaled: its own size is what the code reads.
+            sheet.add_sized(frame, int(w), int(h))
+            scale = 'scaleX="1" scaleY="1"'
+        elif role in ("background", "box", "piece", "backdrop"):
             # A flat dark picture without a name, stretched over its whole box.
             sheet.add(frame, "", dark=True)
             inset = sheet.frames[-1][7]
@@ -337,7 +679,8 @@ def entry(element, cell, role, sheet, lines, common_height):
             sheet.add(frame, element.name)
             fw = sheet.frames[-1][3]
             # One scale both ways, so that the name stays readable.
-            factor = max(min(w / fw, h / Sheet.FRAME_H), 0.05)
+            most = 1e9 if GRID else BUTTON_SCALE
+            factor = max(min(w / fw, h / Sheet.FRAME_H, most), 0.05)
             scale = f'scaleX="{factor:.4g}" scaleY="{factor:.4g}"'
         lines.append(f'<Image {key} assetsID="{frame}" {place} {scale} alpla="1"/>')
     elif kind == "button":
@@ -346,7 +689,8 @@ def entry(element, cell, role, sheet, lines, common_height):
         # The button's picture keeps its shape (its name readable), at most BUTTON_SCALE
         # times the frame, centred in its place.
         fw = sheet.frames[-1][3]
-        factor = max(min(w / fw, h / Sheet.FRAME_H, BUTTON_SCALE), 0.05)
+        most = GRID_BUTTON_SCALE if GRID else BUTTON_SCALE
+        factor = max(min(w / fw, h / Sheet.FRAME_H, most), 0.05)
         bw, bh = fw * factor, Sheet.FRAME_H * factor
         bx, by = x + (w - bw) / 2, y + (h - bh) / 2
         place = f'x="{bx:.4g}" y="{by:.4g}" width="{bw:.4g}" height="{bh:.4g}"'
@@ -367,6 +711,9 @@ def entry(element, cell, role, sheet, lines, common_height):
         if role in ("dim", "piece"):
             r, g, b = DIM
             alpha = "0.6"
+        elif role == "backdrop":
+            r, g, b = (16 + (c - 96) // 4 for c in colour(element.name))
+            alpha = "1"
         else:
             r, g, b = colour(element.name)
             alpha = "1"
@@ -383,24 +730,37 @@ def common_height(height):
     return 1136 if height == 1136 else 960
 
 
+def single_size(layout):
+    """A single-file layout's size: the one its data gives (size=), else the window's width and
+    the height its elements need, within SINGLE_LEAST and SINGLE_MOST."""
+    if GRID:
+        return WIDTH, GRID_SINGLE_HEIGHT
+    if layout.size:
+        return layout.size
+    return WIDTH, max(SINGLE_LEAST, min(SINGLE_MOST, round(content_need(layout.elements, WIDTH))))
+
+
 def layout_file(layout, height, sheet_name, pieces):
     sheet = Sheet()
+    width = WIDTH
     lines = []
     if layout.name in gen_layouts.COMMON_CLASSES:
         # The piece library: every piece drawn over a whole window.
         roles = {id(e): (0, 0, WIDTH, height, "library") for e in layout.elements}
         entries(layout.elements, WIDTH, height, sheet, lines, height, roles=roles)
     elif layout.files == "pair":
-        entries(layout.elements, WIDTH, height, sheet, lines, common_height(height),
-                roles=plan_top(layout, WIDTH, height, pieces))
+        roles, (ax, ay, aw, ah) = plan_top(layout, WIDTH, height, pieces)
+        entries(layout.elements, aw, ah, sheet, lines, common_height(height), origin=(ax, ay),
+                roles=roles)
     else:
-        entries(layout.elements, WIDTH, height, sheet, lines, common_height(height))
+        width = single_size(layout)[0]
+        entries(layout.elements, width, height, sheet, lines, common_height(height))
     if not sheet.frames:
         sheet.add("none.png", "none")
     out = ['<?xml version="1.0" encoding="utf-8"?>',
            f"<!-- A placeholder layout of {layout.name}, written by "
            f"layouts/make_layout_samples.py from {gen_layouts.rel(layout.path)}. -->", "<ui>",
-           f'  <attributes width="{WIDTH}" height="{height}" x="0" y="0">']
+           f'  <attributes width="{width}" height="{height}" x="0" y="0">']
     out += ["    " + line for line in lines]
     out += ["  </attributes>", f'  <frames image="{sheet_name}">']
     for frame, x, y, w, h, _, _, inset in sheet.frames:
@@ -423,6 +783,11 @@ def write(path, data):
 
 
 def main(argv):
+    global GRID
+    argv = list(argv)
+    GRID = "--grid" in argv
+    if GRID:
+        argv.remove("--grid")
     if len(argv) < 3:
         sys.exit(__doc__)
     folder, paths = argv[1], sorted(argv[2:])
@@ -437,7 +802,7 @@ def main(argv):
             if layout.name in gen_layouts.COMMON_CLASSES:
                 height = 1136 if layout.name.endswith("_1136") else 960
             elif layout.files == "single":
-                height = SINGLE_HEIGHT
+                height = single_size(layout)[1]
             name = layout.name + ending
             text, picture = layout_file(layout, height, name[:-4] + ".png", pieces)
             write(os.path.join(folder, name), text)

@@ -527,9 +527,9 @@ def main(argv):
                         help="host runs at a time (default: KESRA_JOBS, else every core)")
     parser.add_argument("--compare", help="an earlier atlas to compare byte for byte")
     parser.add_argument("--no-sheets", action="store_true", help="draw no contact sheets")
-    parser.add_argument("--sight", choices=("fail", "report"), default="report",
-                        help="whether the checks of what a viewer reads fail a row (fail) or "
-                        "are only written to readable.txt (report, the default)")
+    parser.add_argument("--sight", choices=("fail", "report"), default="fail",
+                        help="whether the checks of what a viewer reads fail a row (fail, the "
+                        "default) or are only written to readable.txt (report)")
     args = parser.parse_args(argv)
     host, resources, server_config = environment()
     login = args.login or world_login()

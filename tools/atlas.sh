@@ -12,7 +12,7 @@
 #   --jobs N          host runs at a time (default: KESRA_JOBS, else every core)
 #   --compare OTHER   compare with an earlier atlas byte for byte (differences.txt)
 #   --login ACCOUNT:PASSWORD:ZONE   the login (default: the fixture world's account)
-#   --sight fail|report  whether a row a viewer cannot read fails (default: report)
+#   --sight fail|report  whether a row a viewer cannot read fails (default: fail)
 #   --no-sheets       draw no contact sheets
 #   --help            this text
 #
@@ -46,6 +46,9 @@ out=$(cd "$out" && pwd)
 cd "$tools/.."
 build_dir=${KESRA_BUILD_DIR:-build}
 export KESRA_DEMO_DIR=${KESRA_DEMO_DIR:-$build_dir/atlas-run}
+# The atlas draws the screens on the wireframe layouts (layouts/make_layout_samples.py without
+# --grid), in which a viewer reads what the screens' code puts in them.
+export KESRA_DEMO_SAMPLES=${KESRA_DEMO_SAMPLES:-$build_dir/layouts/wireframes/uis}
 # The peers' clock stands still at a fixed time (2026-12-29 00:00:00 UTC) instead of running
 # from the system's: with the host's frame clock (--atlas), every time the screens show or count
 # from is the same on every run, however long after the servers' start a row logs in, so two

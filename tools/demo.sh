@@ -54,7 +54,8 @@ case ${1:-} in
     ;;
 esac
 host="$build_dir/host/kesra"
-samples="$build_dir/layouts/samples/uis"
+# KESRA_DEMO_SAMPLES names another folder of layout files (the atlas's wireframes).
+samples=${KESRA_DEMO_SAMPLES:-$build_dir/layouts/samples/uis}
 if [ ! -x "$host" ] || [ ! -d "$samples" ]; then
   echo "demo: $host or $samples is missing: run tools/setup.sh first" >&2
   exit 1

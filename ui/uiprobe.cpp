@@ -12,6 +12,7 @@
 #include "engine/scene/touchdispatcher.h"
 #include "engine/text/bmfontconfiguration.h"
 #include "engine/text/labelbmfont.h"
+#include "engine/ui/scrollview.h"
 #include "nak2000/layout/nak_uinode.h"
 #include "nak2000/widgets/nak_imagelabel.h"
 #include "nak2000/widgets/nak_label.h"
@@ -242,12 +243,27 @@ engine::Node* sizedParent(engine::Node* node) {
     return nullptr;
 }
 
+// Whether a clipping scroll view above `node` cuts `box`: a list's row scrolled wholly or in
+// part out of its view, which is not drawn whole (the rows a scroll brings in).
+bool clippedAway(engine::Node* node, const Box& box) {
+    constexpr float kSlack = 1.0f;
+    for (engine::Node* at = node->getParent(); at != nullptr; at = at->getParent()) {
+        auto* view = dynamic_cast<engine::ScrollView*>(at);
+        if (view == nullptr || !view->isClippingToBounds()) continue;
+        const engine::Rect shown = view->getViewRect();
+        if (box.left < shown.getMinX() - kSlack || box.right > shown.getMaxX() + kSlack ||
+            box.bottom < shown.getMinY() - kSlack || box.top > shown.getMaxY() + kSlack)
+            return true;
+    }
+    return false;
+}
+
 void boxesBelow(engine::Node* node, const std::string& path, std::string& out) {
     walkVisible(node, path, [&out](engine::Node* child, const std::string& childPath) {
         Box box;
         float size = 0;
         std::vector<std::string> lines;
-        if (!drawnText(child, box, size, lines)) return;
+        if (!drawnText(child, box, size, lines) || clippedAway(child, box)) return;
         engine::Node* parent = sizedParent(child);
         std::string parentText = "-";
         if (parent != nullptr) {

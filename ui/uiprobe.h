@@ -50,7 +50,8 @@ bool toastShows(const std::string& text);
 
 // The same texts of every shown screen with where they are drawn, for the atlas's checks of
 // what a viewer reads. A first line "window<TAB>W<TAB>H", then one line per visible, non-empty
-// text, in the order of dumpTexts:
+// text that a clipping scroll view above it shows whole (a list's row scrolled wholly or in
+// part out of its view is not drawn whole; a scroll brings it in), in the order of dumpTexts:
 // "path<TAB>box<TAB>parent<TAB>size<TAB>line<TAB>line...", where box is the drawn text's
 // left, bottom, right and top in window points (y up, blanks between), parent the same of
 // the nearest enclosing node that has a size ("-" for none), size the drawn height of the

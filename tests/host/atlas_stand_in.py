@@ -8,7 +8,8 @@ file named by KESRA_ATLAS_FACTORY (data/atlas/factory.txt):
                           crashes on show ends the host; for any other screen writes
                           --out/<screen>_WxH.png (two colours), its dump, whose text for
                           "ui_percent" keeps an unformatted "%d", and its text boxes (each
-                          text readable), with the host's atlas lines;
+                          text readable, but that of "ui_percent", which passes the
+                          window's right edge), with the host's atlas lines;
   --script FILE           (the runner's seed start) ends at once, having downloaded nothing;
   --contact-sheet LIST    hands the call on to the real host (KESRA_ATLAS_REAL_HOST), which
                           draws the sheet.
@@ -64,13 +65,15 @@ def main(args):
     texts = {"ui_good": "ui_good/txt_title\tR7\n", "ui_percent": "ui_percent/txt_count\tR12 %d\n"}
     with open(base + ".txt", "w", encoding="utf-8") as f:
         f.write(texts.get(screen, ""))
-    # Where the texts are drawn: each one readable, a line high, near the window's top.
+    # Where the texts are drawn: a line high, near the window's top; "ui_percent"'s from 500
+    # to 700 points across, past the window's right edge.
+    left = 500 if screen == "ui_percent" else 10
     with open(base + ".boxes", "w", encoding="utf-8") as f:
         f.write("window\t%d\t%d\n" % (width, height))
         for line in texts.get(screen, "").splitlines():
             path, text = line.split("\t", 1)
-            f.write("%s\t10 %d 200 %d\t0 0 %d %d\t16.0\t%s\n"
-                    % (path, height - 40, height - 20, width, height, text))
+            f.write("%s\t%d %d %d %d\t0 0 %d %d\t16.0\t%s\n"
+                    % (path, left, height - 40, left + 190, height - 20, width, height, text))
     print("kesra: screen fixture: %s.png and %s.txt written" % (base, base))
     print("kesra: atlas: opened in 2.500 ms (the show call 2.000 ms, its first frame 0.500 ms)")
     print("kesra: atlas: hidden, kept")

@@ -5,9 +5,10 @@
 
 The rows (data/atlas/factory.txt): a built screen with its fixture and golden line
 (data/atlas/ui_good.json), a row not built, a controller that crashes on show and a screen
-whose dump keeps an unformatted "%d". The runs go to the stand-in host atlas_stand_in.py;
-the contact sheet is drawn by the real host HOST. Checked: the run survives the crash and ends
-with status 1; failures.txt holds exactly the three expected lines with their reasons; the
+whose dump keeps an unformatted "%d" and whose text passes the window's edge. The runs go to
+the stand-in host atlas_stand_in.py; the contact sheet is drawn by the real host HOST. Checked:
+the run survives the crash and ends with status 1; failures.txt holds exactly the four expected
+lines with their reasons (the text past the edge among them: the sight checks fail a row); the
 sheet is one row of twelve 160 x 240 cells over 36-pixel bands (1920 x 276), the crashed and
 the unformatted cells framed in red, the row not built grey, the good one its own picture, and
 the label bands of two cells hold the labels' pixels; the group sheet of the four rows
@@ -61,6 +62,8 @@ def main(host, out):
         "003\tui_crash\tCrashComponent\t640x960\tcrashed (signal SIGSEGV)",
         "004\tui_percent\tPercentComponent\t640x960\tunformatted text: "
         "'ui_percent/txt_count\\tR12 %d'",
+        "004\tui_percent\tPercentComponent\t640x960\ta text passes the window's edge: "
+        "ui_percent/txt_count 'R12 %d' at 500 920 690 940",
     ]
     if failures != expected:
         fail("failures.txt is\n%s\nnot\n%s" % ("\n".join(failures), "\n".join(expected)))

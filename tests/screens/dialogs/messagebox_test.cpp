@@ -12,6 +12,8 @@
 #include "engine/scene/director.h"
 #include "engine/text/labelttf.h"
 #include "manager/dungeon/fubenmanager.h"
+#include "nak2000/widgets/nak_label.h"
+#include "nak2000/widgets/nak_scrollview.h"
 #include "screens/dialogs/messagebox2component.h"
 #include "screens/dialogs/messageboxcomponent.h"
 #include "screens/dialogs/movebackcomponent.h"
@@ -110,6 +112,48 @@ TEST_F(MessageBoxTest, TheProbeGivesWhereEachTextIsDrawnAndItsLines) {
     std::string joined;
     for (size_t i = 4; i < lines.size(); ++i) joined += lines[i];
     EXPECT_EQ(joined, "请检测网络是否正常！");
+}
+
+// A clipping scroll view's rows: the probe's text boxes hold the texts its view shows whole
+// and leave out those scrolled wholly or in part out of it (they are not drawn whole), while
+// the dump keeps every visible text.
+TEST_F(MessageBoxTest, TheProbesBoxesLeaveOutTheTextsAListsViewCuts) {
+    showBox(textBlock("网络异常_请检测网络是否正常！"));
+    engine::Node* box = UIManager::sharedDirector()->getUICompomentPtrByName("ui_messagebox");
+    ASSERT_NE(box, nullptr);
+    nak2000::NAK_ScrollView* view = nak2000::NAK_ScrollView::create(engine::Size(200, 60));
+    ASSERT_NE(view, nullptr);
+    view->setClippingToBounds(true);
+    view->setPosition(100, 100);
+    box->addChild(view);
+    const struct {
+        const char* name;
+        float y;
+        bool boxed;
+    } rows[] = {
+        {"row_inside", 20, true},    // 20 to 40 of the view's 0 to 60
+        {"row_cut", 50, false},      // its top passes the view's
+        {"row_outside", 90, false},  // wholly above the view
+    };
+    for (const auto& row : rows) {
+        nak2000::NAK_Label* label =
+            nak2000::NAK_Label::create(row.name, "fonts/FZDaHei-B02S.TTF", 16,
+                                       engine::Size(180, 20), engine::TextAlignment::Left);
+        ASSERT_NE(label, nullptr);
+        label->setUIName(row.name);
+        label->setAnchorPoint(engine::Point(0, 0));
+        label->setPosition(0, row.y);
+        view->getContainer()->addChild(label);
+    }
+    const std::string boxes = uiprobe::dumpTextBoxes();
+    const std::string dump = uiprobe::dumpTexts("ui_messagebox");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = std::string("ui_messagebox/") + row.name;
+        EXPECT_NE(dump.find(path + "\t" + row.name + "\n"), std::string::npos) << dump;
+        EXPECT_EQ(boxes.find("\n" + path + "\t") != std::string::npos, row.boxed) << boxes;
+    }
+    view->removeFromParent();
 }
 
 TEST_F(MessageBoxTest, ASplitThatDoesNotFitKeepsThePreviousShowingsTexts) {

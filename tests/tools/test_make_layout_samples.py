@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""layouts/make_layout_samples.py on a small data file written here: the wireframes (a full-window
+screen's texts one row each across the window, its list area the height the others leave, a
+cell of the size its data gives or of the height it needs, a mark of at=middle at its
+container's middle, a popup's back picture of size= that size at the window's left, a map of
+size= its elements spread over the map's width within the window's height) and the grid style
+(--grid: cells are strips of 640 x 240); and the layout generator's checks of the size=
+option."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+TOOL = os.path.join(ROOT, "layouts", "make_layout_samples.py")
+GENERATOR = os.path.join(ROOT, "layouts", "gen_layouts.py")
+
+DATA = textwrap.dedent("""\
+    layout UI_demo pair
+    mc_img_black container UI_demo_mc_img_black 2
+      mc_img_black_defaultName_0 image 1
+    txt_title label 3
+    txt_detail label 4
+    mc_touch control_button 5
+    btn_ok button 6
+    btn_cancel button 7
+
+    layout UI_demo_cell single size=145x150
+    mc_card container UI_demo_cell_mc_card 4
+      mc_card_defaultName_0 image 1
+      txt_name label 2
+      txt_level image_label 3
+
+    layout UI_demo_row single
+    txt_a label 1
+    txt_b label 2
+    mc_center container UI_demo_row_mc_center 4 at=middle
+      mc_center_defaultName_0 colour_block 3
+
+    layout UI_demo_gift pair
+    loader_a loader 1
+    ui_demo_gift_defaultName_1 image 2 size=562x600
+    txt_gift label 3
+    btn_close button 4
+
+    layout UI_demo_map pair size=4864x1136
+    """) + "".join(
+    "mc_point_%d container UI_demo_map_mc_point_%d %d\n"
+    "  mc_point_%d_defaultName_0 image %d\n"
+    "  txt_name label %d\n" % (n, n, 3 * n + 3, n, 3 * n + 1, 3 * n + 2) for n in range(24))
+
+
+def write_samples(folder, data, *options):
+    path = os.path.join(folder, "demo.layout")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(data)
+    out = os.path.join(folder, "uis")
+    subprocess.run([sys.executable, "-B", TOOL, *options, out, path], check=True)
+    return out
+
+
+def read_layout(path):
+    """(width, height) of the file's attributes and {name: (x, y, w, h)} of its elements."""
+    root = ElementTree.parse(path).getroot()
+    attributes = root.find("attributes")
+    places = {e.get("name"): tuple(float(e.get(k)) for k in ("x", "y", "width", "height"))
+              for e in attributes}
+    return (int(attributes.get("width")), int(attributes.get("height"))), places
+
+
+def overlap(a, b):
+    return (min(a[0] + a[2], b[0] + b[2]) > max(a[0], b[0]) and
+            min(a[1] + a[3], b[1] + b[3]) > max(a[1], b[1]))
+
+
+class Wireframes(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.uis = write_samples(cls.folder.name, DATA)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def test_a_screens_texts_are_rows_across_the_window_above_its_list_area(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                size, places = read_layout(
+                    os.path.join(self.uis, "UI_demo_640x%d.xml" % height))
+                self.assertEqual(size, (640, height))
+                # The background covers the window.
+                self.assertEqual(places["mc_img_black"], (0, 0, 640, height))
+                title, detail, area = places["txt_title"], places["txt_detail"], places["mc_touch"]
+                for text in (title, detail):
+                    self.assertEqual((text[0], text[2], text[3]), (0, 640, 20))
+                self.assertFalse(overlap(title, detail))
+                self.assertGreater(title[1], detail[1])  # the first text on top
+                # The list area lies below the texts, across the window, and takes the height
+                # that the texts and the row of buttons leave.
+                self.assertLessEqual(area[1] + area[3], detail[1])
+                self.assertEqual((area[0], area[2]), (0, 640))
+                self.assertGreater(area[3], height - 200)
+                for button in ("btn_ok", "btn_cancel"):
+                    self.assertFalse(overlap(places[button], area), button)
+                    self.assertGreaterEqual(places[button][1], 0)
+
+    def test_a_cell_is_the_size_its_data_gives_or_as_high_as_it_needs(self):
+        size, places = read_layout(os.path.join(self.uis, "UI_demo_cell.xml"))
+        self.assertEqual(size, (145, 150))
+        name, level = places["txt_name"], places["txt_level"]
+        self.assertEqual((name[2], level[2]), (145, 145))
+        self.assertFalse(overlap(name, level))
+        # The card is as high as its two text rows (24 points each), at the cell's top; its
+        # first picture is its backdrop, under the texts across the card.
+        self.assertEqual(places["mc_card"], (0, 150 - 48, 145, 48))
+        self.assertEqual(places["mc_card_defaultName_0"], (0, 0, 145, 48))
+        size, places = read_layout(os.path.join(self.uis, "UI_demo_row.xml"))
+        # Without a size: the window's width and the two text rows' height.
+        self.assertEqual(size, (640, 48))
+        self.assertFalse(overlap(places["txt_a"], places["txt_b"]))
+
+    def test_a_popups_back_picture_of_a_size_is_that_size_at_the_windows_left(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                path = os.path.join(self.uis, "UI_demo_gift_640x%d.xml" % height)
+                _, places = read_layout(path)
+                # Half way up the window, from its left edge (where the screen's code measures
+                # its width from), and its picture's own size is the given one, unscaled.
+                self.assertEqual(places["ui_demo_gift_defaultName_1"],
+                                 (0, (height - 600) / 2, 562, 600))
+                root = ElementTree.parse(path).getroot()
+                back = [e for e in root.find("attributes")
+                        if e.get("name") == "ui_demo_gift_defaultName_1"][0]
+                self.assertEqual((back.get("scaleX"), back.get("scaleY")), ("1", "1"))
+                frame = [f for f in root.find("frames")
+                         if f.get("name") == back.get("assetsID")][0]
+                self.assertEqual((frame.get("originalWidth"), frame.get("originalHeight")),
+                                 ("562", "600"))
+                # The popup's text lies inside it.
+                x, y, w, h = places["txt_gift"]
+                self.assertTrue(0 <= x and x + w <= 562, places["txt_gift"])
+                self.assertTrue((height - 600) / 2 <= y and y + h <= (height + 600) / 2)
+
+    def test_a_maps_elements_share_its_width_within_the_windows_height(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                _, places = read_layout(os.path.join(self.uis, "UI_demo_map_640x%d.xml" % height))
+                points = [places["mc_point_%d" % n] for n in range(24)]
+                for point in points:
+                    self.assertTrue(0 <= point[0] and point[0] + point[2] <= 4864, point)
+                    self.assertTrue(0 <= point[1] and point[1] + point[3] <= height, point)
+                for i, a in enumerate(points):
+                    for b in points[i + 1:]:
+                        self.assertFalse(overlap(a, b), (a, b))
+                # Spread over the map: some lie past the window's width.
+                self.assertTrue(any(point[0] >= 640 for point in points))
+
+    def test_the_image_labels_font_draws_capitals_and_marks(self):
+        # "Forest" and "40/60" drawn whole: a character the font lacks is not drawn at all.
+        with open(os.path.join(self.uis, "sample_font.fnt"), encoding="utf-8") as f:
+            ids = {int(line.split()[1][3:]) for line in f if line.startswith("char id=")}
+        for char in "Forest 40/60 +5: 10%":
+            self.assertIn(ord(char), ids, char)
+
+    def test_a_mark_at_middle_stands_at_its_containers_middle(self):
+        _, places = read_layout(os.path.join(self.uis, "UI_demo_row.xml"))
+        x, y, w, h = places["mc_center"]
+        self.assertEqual((x + w / 2, y + h / 2), (320, 24))
+
+
+class GridStyle(unittest.TestCase):
+    def test_cells_are_strips_of_the_window_width_whatever_their_data_says(self):
+        with tempfile.TemporaryDirectory() as folder:
+            uis = write_samples(folder, DATA, "--grid")
+            for name in ("UI_demo_cell.xml", "UI_demo_row.xml"):
+                size, _ = read_layout(os.path.join(uis, name))
+                self.assertEqual(size, (640, 240), name)
+            # Every element keeps its cell of the window's grid: the list area is one of
+            # three columns.
+            _, places = read_layout(os.path.join(uis, "UI_demo_640x960.xml"))
+            self.assertLess(places["mc_touch"][2], 640 / 3)
+            # The grid style's bitmap font keeps the small letters, digits, "_" and the blank.
+            with open(os.path.join(uis, "sample_font.fnt"), encoding="utf-8") as f:
+                ids = {int(line.split()[1][3:]) for line in f if line.startswith("char id=")}
+            self.assertEqual(ids, {ord(c) for c in "abcdefghijklmnopqrstuvwxyz0123456789_ "})
+
+
+class SizeOption(unittest.TestCase):
+    def test_the_generator_takes_a_size_only_as_width_x_height(self):
+        cases = [
+            ("layout UI_demo_cell single size=145x150", None),
+            ("layout UI_demo_cell single size=145", "size must be <width>x<height>"),
+            ("layout UI_demo_cell single size=0x150", "size must be <width>x<height>"),
+            ("layout UI_demo_map pair size=4864x1136", None),
+            ("layout UI_demo_cell pair size=4864", "size must be <width>x<height>"),
+        ]
+        for header, fault in cases:
+            with self.subTest(header=header), tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "demo.layout")
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(header + "\ntxt_a label 1\n")
+                run = subprocess.run([sys.executable, "-B", GENERATOR, "--check", path],
+                                     capture_output=True, text=True)
+                if fault is None:
+                    self.assertEqual(run.returncode, 0, run.stderr)
+                else:
+                    self.assertNotEqual(run.returncode, 0)
+                    self.assertIn(fault, run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
