@@ -47,7 +47,7 @@ import struct
 import sys
 import zlib
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layouts"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_layouts  # noqa: E402
 
 WIDTH = 640
