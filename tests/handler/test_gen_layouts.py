@@ -57,6 +57,34 @@ class Refusals(unittest.TestCase):
         ("request stReqSelectHero 10012 10\n  6 msg32 b msg::x\n  10 u16 c\n",
          "layouts.def:3: a body is the last field of its request"),
         ("  6 u32 a\n", "layouts.def:1: a field before any request or reply"),
+        # Rows of values, texts to the end and messages parsed on demand.
+        ("request stReqSelectHero 10012 10\n  6 u32[1] a\n",
+         "layouts.def:2: u32[1] is for replies"),
+        ("request stReqSelectHero 10012 10\n  10 text[] t\n",
+         "layouts.def:2: text[] is for replies"),
+        ("reply stReqSelectHero 10012 10\n  6 u32[0] a\n", "layouts.def:2: an array of 0 values"),
+        ("reply stReqSelectHero 10012 12\n  6 u32[2] a\n",
+         "layouts.def:2: field at 6 of 8 bytes runs past 12"),
+        ("reply stReqSelectHero 10012 10\n  6 u32 n\n  10 u64[n] ids\n",
+         "layouts.def:3: the count 'n' is not an earlier u8 or u16 field"),
+        ("reply stReqSelectHero 10012 10\n  10 u64[n] ids\n",
+         "layouts.def:2: the count 'n' is not an earlier u8 or u16 field"),
+        ("reply stReqSelectHero 10012 12\n  6 u16 n\n  8 u64[n] ids\n",
+         "layouts.def:3: the counted array at 8 must start right after the fixed part (12 bytes)"),
+        ("reply stReqSelectHero 10012 10\n  6 u16 n\n  10 u64[n] ids\n  10 u8 x\n",
+         "layouts.def:4: a counted array is the last field of its reply"),
+        ("reply stReqSelectHero 10012 12\n  8 text[] t\n",
+         "layouts.def:2: the text to the end at 8 must start right after the fixed part "
+         "(12 bytes)"),
+        ("reply stReqSelectHero 10012 10\n  10 text[] t\n  10 u8 x\n",
+         "layouts.def:3: a text to the end is the last field of its reply"),
+        ("reply stReqSelectHero 10012 14\n  6 msg32 m *\n",
+         "layouts.def:2: the body length at 6 must end the fixed part (14 bytes) or start right "
+         "after it"),
+        ("reply stReqSelectHero 10012 10\n  6 msg32 m *\n  10 u8 x\n",
+         "layouts.def:3: a message parsed on demand is the last field of its reply"),
+        ("request stReqSelectHero 10012 10\n  6 msg32 m *\n",
+         "layouts.def:2: 'msg32 <name> <message type>' expected"),
     ]
 
     def test_each_fault_names_its_line_and_writes_nothing(self):
@@ -77,6 +105,20 @@ class SoundFile(unittest.TestCase):
         self.assertIn("set_hero(uint32_t v) { u32(6, v);", written)
         self.assertIn("struct stRetPveRankList", written)
         self.assertIn("r.body(6, Qar::CmdReader::Length32, list, list_length);", written)
+
+    def test_rows_texts_and_messages_on_demand_are_read(self):
+        code, err, written = run("reply stBatchRemoveCardCmd 10044 13\n  6 u32[1] kind\n"
+                                 "  10 u8 x\n  11 u16 count\n  13 u64[count] ids\n"
+                                 "reply stMessNotify 10067 10\n  10 text[] text\n"
+                                 "reply stRetCompeteOnePlayer 10164 7\n  6 u8 valid\n"
+                                 "  7 msg32 opponent *\n")
+        self.assertEqual(code, 0, err)
+        self.assertIn("std::array<uint32_t, 1> kind{};", written)
+        self.assertIn("std::vector<uint64_t> ids;", written)
+        self.assertIn("if (!r.require(13 + 8u * count)) return false;", written)
+        self.assertIn("text = r.has(10, 1) ? r.textToEnd(10) : std::string();", written)
+        self.assertIn("bool parse_opponent(google::protobuf::MessageLite& message) const {",
+                      written)
 
     def test_a_request_message_is_appended_by_a_checked_setter(self):
         code, err, written = run("request stCheckFightDataCmd 10185 10\n"
