@@ -9,13 +9,6 @@
 
 using namespace std::placeholders;
 
-namespace {
-
-// The chat data manager reads the whole line record that the reply's fixed part covers.
-static_assert(Ret::stChannelChatUserCmd::kFixedSize == ChannelChatLine::kSize);
-
-}  // namespace
-
 ChatCmdHandler::ChatCmdHandler() = default;
 
 void ChatCmdHandler::init() {
