@@ -5,7 +5,7 @@
 
 #include "handler/replyscreenhooks.h"
 #include "manager/social/chatdatamanager.h"
-#include "net/cmdreader.h"
+#include "net/layouts.h"
 
 using namespace std::placeholders;
 
@@ -22,12 +22,10 @@ void ChatCmdHandler::init() {
 }
 
 bool ChatCmdHandler::on_stChannelChatUserCmd(const Cmd::stChannelChatUserCmd* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
     // The whole line record: the name and text fields end at its last byte.
-    in.require(ChannelChatLine::kSize);
-    const uint32_t channel = in.u32(6);
-    if (!in.ok()) return false;
-    if (channel == kWorldChannel || channel == kGuildChannel) addMsg(cmd, size);
+    Ret::stChannelChatUserCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    if (reply.channel == kWorldChannel || reply.channel == kGuildChannel) addMsg(cmd, size);
     return true;
 }
 
@@ -36,13 +34,10 @@ void ChatCmdHandler::addMsg(const Cmd::stChannelChatUserCmd* cmd, unsigned size)
 }
 
 bool ChatCmdHandler::on_stMessNotify(const Cmd::stMessNotify* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(10);
-    const uint32_t kind = in.u32(6);
     // The text ends at its first zero byte, or at the end of the command without one.
-    const std::string text = in.has(10, 1) ? in.textToEnd(10) : std::string();
-    if (!in.ok()) return false;
-    ReplyScreenHooks::get().addNotifyToQueue(kind, text);
+    Ret::stMessNotify reply;
+    if (!reply.read(cmd, size)) return false;
+    ReplyScreenHooks::get().addNotifyToQueue(reply.kind, reply.text);
     return true;
 }
 

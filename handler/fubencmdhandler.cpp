@@ -13,7 +13,7 @@
 #include "manager/dungeon/overlayhooks.h"
 #include "manager/features/guidemanager.h"
 #include "manager/player/maincharacter.h"
-#include "net/cmdreader.h"
+#include "net/layouts.h"
 #include "net/uihooks.h"
 #include "proto/boss.pb.h"
 #include "proto/message.pb.h"
@@ -79,12 +79,11 @@ void FubenCmdHandler::init() {
 
 bool FubenCmdHandler::on_stReturnSectionResult(const Cmd::stReturnSectionResult* cmd,
                                                unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    msg::section_data data;
-    if (!in.message(6, Qar::CmdReader::Length32, data)) return false;
+    Ret::stReturnSectionResult reply;
+    if (!reply.read(cmd, size)) return false;
 
     FubenManager* fuben = FubenManager::getInstance();
-    for (const msg::sectionInfo& info : data.section_list()) {
+    for (const msg::sectionInfo& info : reply.data.section_list()) {
         SectionInfo* section = fuben->getSectionInfo(int(info.sectionid()));
         if (section == nullptr) continue;
         section->discoveryStart = int32_t(info.discovery_open_time());
@@ -112,11 +111,10 @@ void FubenCmdHandler::applyLevelList(const msg::fuben_data& data) {
 }
 
 bool FubenCmdHandler::on_stReturnFubenResult(const Cmd::stReturnFubenResult* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    msg::fuben_data data;
-    if (!in.message(6, Qar::CmdReader::Length32, data)) return false;
+    Ret::stReturnFubenResult reply;
+    if (!reply.read(cmd, size)) return false;
 
-    applyLevelList(data);
+    applyLevelList(reply.data);
     FubenManager* fuben = FubenManager::getInstance();
     fuben->calSectionStatus();
     fuben->levelsArrived = true;
@@ -131,11 +129,9 @@ bool FubenCmdHandler::on_stReturnEnterFuben(const Cmd::stReturnEnterFuben* cmd, 
 }
 
 bool FubenCmdHandler::on_stRetFubenFinish(const Cmd::stRetFubenFinish* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(12);
-    const int levelId = int(in.u32(6));
-    msg::fuben_data data;
-    if (!in.message(10, Qar::CmdReader::Length16, data) || !in.ok()) return false;
+    Ret::stRetFubenFinish reply;
+    if (!reply.read(cmd, size)) return false;
+    const int levelId = int(reply.level);
 
     FubenManager* fuben = FubenManager::getInstance();
     FubenEndUIManager* queue = FubenEndUIManager::getInstance();
@@ -146,7 +142,7 @@ bool FubenCmdHandler::on_stRetFubenFinish(const Cmd::stRetFubenFinish* cmd, unsi
     const std::vector<FubenInfo*> shownBefore = fuben->getCanShowFubenList(fuben->currentSection);
 
     // 2. The reply's levels, the sections recomputed.
-    applyLevelList(data);
+    applyLevelList(reply.data);
     const bool signInSectionWasOpen = fuben->getSectionStatus(kSignInSection) != 0;
     fuben->calSectionStatus();
     const std::vector<FubenInfo*> shownAfter = fuben->getCanShowFubenList(fuben->currentSection);
@@ -210,12 +206,10 @@ bool FubenCmdHandler::on_stRetBuyFubenTime(const Cmd::stRetBuyFubenTime*, unsign
 // --- discovery ---
 
 bool FubenCmdHandler::on_stRetOpenDiscovery(const Cmd::stRetOpenDiscovery* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(20);
-    const int sectionId = int(in.u32(6));
-    const uint32_t openTime = in.u32(14);
-    const uint16_t count = in.u16(18);
-    if (!in.ok()) return false;
+    Ret::stRetOpenDiscovery reply;
+    if (!reply.read(cmd, size)) return false;
+    const int sectionId = int(reply.section);
+    const uint32_t openTime = reply.opentime;
 
     FubenManager* fuben = FubenManager::getInstance();
     SectionInfo* section = sectionId != 0 ? fuben->getSectionInfo(sectionId) : nullptr;
@@ -224,7 +218,7 @@ bool FubenCmdHandler::on_stRetOpenDiscovery(const Cmd::stRetOpenDiscovery* cmd, 
         return false;
     }
     section->discoveryStart = int32_t(openTime);
-    section->discoveryCount = int32_t(count);
+    section->discoveryCount = int32_t(reply.count);
     if (FubenInfo* discovery = fuben->getDiscoveryFuben(section)) {
         ComponentInfo info;
         info.para.uint64Param =
@@ -245,23 +239,19 @@ bool FubenCmdHandler::on_stRetDiscoveryReward(const Cmd::stRetDiscoveryReward* c
 // --- star gift ---
 
 bool FubenCmdHandler::on_stRetStarGift(const Cmd::stRetStarGift* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(18);
-    const uint32_t opened = in.u32(6);
-    const uint32_t value = in.u32(10);
-    const uint32_t kind = in.u32(14);
-    if (!in.ok()) return false;
+    Ret::stRetStarGift reply;
+    if (!reply.read(cmd, size)) return false;
 
     UiHooks& ui = UiHooks::get();
     MainCharacter* player = MainCharacter::getInstance();
-    const bool grew = value > player->starGift;
-    player->starGift = value;
+    const bool grew = reply.value > player->starGift;
+    player->starGift = reply.value;
     if (grew) refreshScreen("ui_stargift_button");
-    if (opened != 0) {
-        if (kind == 2) ui.showReminder(49);
+    if (reply.opened != 0) {
+        if (reply.kind == 2) ui.showReminder(49);
         if (ui.exists("ui_stargift")) {
             ScreenParams params;
-            params.intParam = int(value);
+            params.intParam = int(reply.value);
             ReplyScreenHooks::get().setComponentParam("ui_stargift", params);
             ui.update("ui_stargift");
         }
@@ -273,31 +263,27 @@ bool FubenCmdHandler::on_stRetStarGift(const Cmd::stRetStarGift* cmd, unsigned s
 
 bool FubenCmdHandler::on_stRetTowerPveChallengeTime(const Cmd::stRetTowerPveChallengeTime* cmd,
                                                     unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(14);
-    const uint32_t used = in.u32(6);
-    const uint32_t allowed = in.u32(10);
-    if (!in.ok()) return false;
-    FubenManager::getInstance()->towerTriesLeft = used < allowed ? int32_t(allowed - used) : 0;
+    Ret::stRetTowerPveChallengeTime reply;
+    if (!reply.read(cmd, size)) return false;
+    FubenManager::getInstance()->towerTriesLeft =
+        reply.used < reply.allowed ? int32_t(reply.allowed - reply.used) : 0;
     return true;
 }
 
 bool FubenCmdHandler::on_stRetPveRankList(const Cmd::stRetPveRankList* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    msg::pve_rank_list list;
-    if (!in.message(6, Qar::CmdReader::Length32, list)) return false;
-    FubenManager::getInstance()->setRankData(list);
+    Ret::stRetPveRankList reply;
+    if (!reply.read(cmd, size)) return false;
+    FubenManager::getInstance()->setRankData(reply.list);
     return true;
 }
 
 bool FubenCmdHandler::on_stRetNewFuwenInfo(const Cmd::stRetNewFuwenInfo* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    msg::new_fuwen_data data;
-    if (!in.message(6, Qar::CmdReader::Length32, data)) return false;
+    Ret::stRetNewFuwenInfo reply;
+    if (!reply.read(cmd, size)) return false;
 
     FubenManager* fuben = FubenManager::getInstance();
     msg::new_fuwen_data& record = fuben->getNewFuWenData();
-    record.Swap(&data);
+    record.Swap(&reply.data);
     if (record.curlevel() == 0) {
         fuben->towerMapX = 0;
         fuben->towerMapY = 0;
@@ -311,20 +297,17 @@ bool FubenCmdHandler::on_stRetNewFuwenInfo(const Cmd::stRetNewFuwenInfo* cmd, un
 }
 
 bool FubenCmdHandler::on_stRetAttrAddInfo(const Cmd::stRetAttrAddInfo* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(10);
-    const uint32_t value = in.u32(6);
-    if (!in.ok()) return false;
-    FubenManager::getInstance()->towerAttributeBonus = int32_t(value);
+    Ret::stRetAttrAddInfo reply;
+    if (!reply.read(cmd, size)) return false;
+    FubenManager::getInstance()->towerAttributeBonus = int32_t(reply.bonus);
     return true;
 }
 
 bool FubenCmdHandler::on_stRetNewFuwenExchangeInfo(const Cmd::stRetNewFuwenExchangeInfo* cmd,
                                                    unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    msg::pack_pvp_exchange record;
-    if (!in.message(6, Qar::CmdReader::Length32, record)) return false;
-    MainCharacter::getInstance()->setNewFuwenExchangeInfo(record);
+    Ret::stRetNewFuwenExchangeInfo reply;
+    if (!reply.read(cmd, size)) return false;
+    MainCharacter::getInstance()->setNewFuwenExchangeInfo(reply.record);
     updateScreenDelayedIfShown("ui_newTower");
     updateScreenDelayedIfShown("ui_newtowerexchange");
     return true;
@@ -332,14 +315,11 @@ bool FubenCmdHandler::on_stRetNewFuwenExchangeInfo(const Cmd::stRetNewFuwenExcha
 
 bool FubenCmdHandler::on_stRetNewFuwenRankInfo(const Cmd::stRetNewFuwenRankInfo* cmd,
                                                unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(12);
-    const uint16_t value = in.u16(6);
-    msg::tower_rank_list list;
-    if (!in.message(8, Qar::CmdReader::Length32, list) || !in.ok()) return false;
+    Ret::stRetNewFuwenRankInfo reply;
+    if (!reply.read(cmd, size)) return false;
     FubenManager* fuben = FubenManager::getInstance();
-    fuben->setNewFuWenRankData(list);
-    fuben->towerRankValue = value;
+    fuben->setNewFuWenRankData(reply.list);
+    fuben->towerRankValue = reply.value;
     updateScreenDelayedIfShown("ui_newtowerrank");
     return true;
 }
@@ -348,21 +328,22 @@ bool FubenCmdHandler::on_stRetNewFuwenRankInfo(const Cmd::stRetNewFuwenRankInfo*
 
 bool FubenCmdHandler::on_stRetFubenSaoDangData(const Cmd::stRetFubenSaoDangData* cmd,
                                                unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(14);
-    msg::pack_reward rewards;
-    if (!in.message(10, Qar::CmdReader::Length32, rewards) || !in.ok()) return false;
+    Ret::stRetFubenSaoDangData reply;
+    if (!reply.read(cmd, size)) return false;
     MainCharacter::getInstance()->setUserStatus(USER_STATUS_NORMAL);
-    FubenManager::getInstance()->getSaoDangRewardData().Swap(&rewards);
+    FubenManager::getInstance()->getSaoDangRewardData().Swap(&reply.rewards);
     showRecorded("ui_fuwen_sao", 0);
     return true;
 }
 
 bool FubenCmdHandler::on_stRetFubenSaoDData(const Cmd::stRetFubenSaoDData* cmd, unsigned size) {
     FubenManager* fuben = FubenManager::getInstance();
-    Qar::CmdReader in(cmd, size);
-    if (!in.require(uint32_t(fuben->saoDangCommand.size()))) return false;
-    std::copy(in.data(), in.data() + fuben->saoDangCommand.size(), fuben->saoDangCommand.begin());
+    Ret::stRetFubenSaoDData reply;
+    if (!reply.read(cmd, size)) return false;
+    // The manager keeps the whole fixed part, as received, for the sweep screen.
+    static_assert(sizeof(FubenManager::saoDangCommand) == Ret::stRetFubenSaoDData::kFixedSize);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(cmd);
+    std::copy(bytes, bytes + reply.kFixedSize, fuben->saoDangCommand.begin());
     if (fuben->saoDangLevelId > 0) {
         if (!UiHooks::get().isShow("ui_fuben_info"))
             showRecorded("ui_fuben_info", 0);
@@ -373,11 +354,9 @@ bool FubenCmdHandler::on_stRetFubenSaoDData(const Cmd::stRetFubenSaoDData* cmd, 
 }
 
 bool FubenCmdHandler::on_stRetBuyFubenSaoDCd(const Cmd::stRetBuyFubenSaoDCd* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(7);
-    const uint8_t result = in.u8(6);
-    if (!in.ok()) return false;
-    if (result == 0) {
+    Ret::stRetBuyFubenSaoDCd reply;
+    if (!reply.read(cmd, size)) return false;
+    if (reply.result == 0) {
         UiHooks::get().showReminder(146);
         return false;
     }

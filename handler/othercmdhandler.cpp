@@ -1,6 +1,5 @@
 #include "handler/othercmdhandler.h"
 
-#include <array>
 #include <functional>
 #include <string>
 
@@ -11,8 +10,8 @@
 #include "manager/features/featurescreenhooks.h"
 #include "manager/features/othersmanager.h"
 #include "manager/features/rewardmanager.h"
-#include "net/cmdreader.h"
 #include "net/gametime.h"
+#include "net/layouts.h"
 #include "net/uihooks.h"
 #include "proto/massive.pb.h"
 #include "proto/message.pb.h"
@@ -139,19 +138,17 @@ void OtherCmdHandler::registerMessages() {
 // ---- card drawing
 
 bool OtherCmdHandler::on_stCardDrawingStart(const Cmd::stCardDrawingStart* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint16_t activity = reader.u16(6);
-    const uint8_t open = reader.u8(8);
-    if (!reader.ok()) return false;
-    others().setActivityOpen(activity, open);
+    Ret::stCardDrawingStart reply;
+    if (!reply.read(cmd, size)) return false;
+    others().setActivityOpen(reply.activity, reply.open);
     return true;
 }
 
 bool OtherCmdHandler::on_stClickCardDrawing(const Cmd::stClickCardDrawing* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    msg::retCardDrawing data;
-    if (!reader.message(6, Qar::CmdReader::Length32, data)) return false;
+    Ret::stClickCardDrawing reply;
+    if (!reply.read(cmd, size)) return false;
     if (!exists(kCardActive)) return true;
+    const msg::retCardDrawing& data = reply.data;
     screens().setActivityData(data);
     // Whole seconds compared exactly, as the event's start and free-draw times are given.
     const uint32_t now = serverNow();
@@ -161,27 +158,25 @@ bool OtherCmdHandler::on_stClickCardDrawing(const Cmd::stClickCardDrawing* cmd, 
 }
 
 bool OtherCmdHandler::on_stClickQuestionMark(const Cmd::stClickQuestionMark* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    msg::retClickQuestionMark data;
-    if (!reader.message(6, Qar::CmdReader::Length32, data)) return false;
-    if (exists(kCardActive)) screens().updateTipsContent(data);
+    Ret::stClickQuestionMark reply;
+    if (!reply.read(cmd, size)) return false;
+    if (exists(kCardActive)) screens().updateTipsContent(reply.data);
     return true;
 }
 
 bool OtherCmdHandler::on_stFreeCardDrawing(const Cmd::stFreeCardDrawing* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const int32_t freeTime = static_cast<int32_t>(reader.u32(7));
-    if (!reader.ok()) return false;
-    if (exists(kCardActive)) screens().setFreeStartTime(freeTime);
+    Ret::stFreeCardDrawing reply;
+    if (!reply.read(cmd, size)) return false;
+    if (exists(kCardActive)) screens().setFreeStartTime(reply.freetime);
     return true;
 }
 
 // ---- item card
 
 bool OtherCmdHandler::on_stRetItemCardUserCmd(const Cmd::stRetItemCardUserCmd* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const int32_t result = static_cast<int32_t>(reader.u32(6));
-    if (!reader.ok()) return false;
+    Ret::stRetItemCardUserCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    const int32_t result = reply.result;
     if (result == kItemCardUsedCode) {
         UiHooks::get().showReminder(kItemCardUsedReminder);
     } else if (result < 0) {
@@ -195,33 +190,27 @@ bool OtherCmdHandler::on_stRetItemCardUserCmd(const Cmd::stRetItemCardUserCmd* c
 // ---- daily sign-in
 
 bool OtherCmdHandler::on_stNotifySignAward(const Cmd::stNotifySignAward* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t notice = reader.u8(6);
-    if (!reader.ok()) return false;
+    Ret::stNotifySignAward reply;
+    if (!reply.read(cmd, size)) return false;
     others().setDailySignGet(true);
-    others().dailySigned = notice;
+    others().dailySigned = reply.notice;
     return true;
 }
 
 bool OtherCmdHandler::on_stClickSignAwardButton(const Cmd::stClickSignAwardButton* cmd,
                                                 unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const int32_t first = static_cast<int32_t>(reader.u32(6));
-    const int32_t second = static_cast<int32_t>(reader.u32(10));
-    msg::sign_award_data_list list;
-    if (!reader.message(14, Qar::CmdReader::Length32, list) || !reader.ok()) return false;
-    if (first == second) others().setDailySignGet(false);
-    if (exists(kDailySignIn)) screens().updateDailySignStateData(first, second, list);
+    Ret::stClickSignAwardButton reply;
+    if (!reply.read(cmd, size)) return false;
+    if (reply.first == reply.second) others().setDailySignGet(false);
+    if (exists(kDailySignIn))
+        screens().updateDailySignStateData(reply.first, reply.second, reply.list);
     return true;
 }
 
 bool OtherCmdHandler::on_stGainSignAward(const Cmd::stGainSignAward* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const int32_t day = static_cast<int32_t>(reader.u32(6));
-    const uint8_t secondFlag = reader.u8(11);
-    const uint8_t firstFlag = reader.u8(12);
-    if (!reader.ok()) return false;
-    if (exists(kDailySignIn)) screens().updateSignState(day, firstFlag, secondFlag);
+    Ret::stGainSignAward reply;
+    if (!reply.read(cmd, size)) return false;
+    if (exists(kDailySignIn)) screens().updateSignState(reply.day, reply.first, reply.second);
     others().setDailySignGet(false);
     return true;
 }
@@ -242,11 +231,11 @@ bool OtherCmdHandler::on_stClickActivityButton(const Cmd::stClickActivityButton*
 }
 
 bool OtherCmdHandler::on_stGainActivityAward(const Cmd::stGainActivityAward* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint16_t type = reader.u16(6);
-    const uint32_t condition = reader.u32(8);
-    const uint8_t award = reader.u8(12);
-    if (!reader.ok()) return false;
+    Ret::stGainActivityAward reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint16_t type = reply.type;
+    const uint32_t condition = reply.condition;
+    const uint8_t award = reply.award;
     rewards().gainResult = award;
     // The answer names the gift it answers; a granted gift is taken. The activity screen
     // shows its claim pending until this answer, granted or refused.
@@ -263,21 +252,17 @@ bool OtherCmdHandler::on_stGeneralActivityOnOff(const Cmd::stGeneralActivityOnOf
 }
 
 bool OtherCmdHandler::on_stNotifyServerOpen(const Cmd::stNotifyServerOpen* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t open = reader.u8(6);
-    if (!reader.ok()) return false;
-    others().setActivityOpen(kServerOpenActivity, open);
+    Ret::stNotifyServerOpen reply;
+    if (!reply.read(cmd, size)) return false;
+    others().setActivityOpen(kServerOpenActivity, reply.open);
     return true;
 }
 
 bool OtherCmdHandler::on_stClickServerOpen(const Cmd::stClickServerOpen* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    std::array<uint32_t, 5> values{};
-    for (size_t i = 0; i < values.size(); ++i) values[i] = reader.u32(uint32_t(6 + 4 * i));
-    msg::server_open_charge charge;
-    if (!reader.message(26, Qar::CmdReader::Length32, charge) || !reader.ok()) return false;
-    others().getServerOpenCharge().Swap(&charge);
-    others().serverOpenValues = values;
+    Ret::stClickServerOpen reply;
+    if (!reply.read(cmd, size)) return false;
+    others().getServerOpenCharge().Swap(&reply.charge);
+    others().serverOpenValues = reply.values;
     refreshScreen("ui_serveropen");
     return true;
 }
@@ -285,22 +270,17 @@ bool OtherCmdHandler::on_stClickServerOpen(const Cmd::stClickServerOpen* cmd, un
 // ---- bun shop
 
 bool OtherCmdHandler::on_stReqBaoZiPuOpen(const Cmd::stReqBaoZiPuOpen* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t first = reader.u8(6);
-    const uint8_t second = reader.u8(7);
-    if (!reader.ok()) return false;
-    others().baoZiPuOpen = {first, second};
+    Ret::stReqBaoZiPuOpen reply;
+    if (!reply.read(cmd, size)) return false;
+    others().baoZiPuOpen = {reply.first, reply.second};
     return true;
 }
 
 bool OtherCmdHandler::on_stRetBaoZiPuData(const Cmd::stRetBaoZiPuData* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    std::array<uint32_t, 4> values{};
-    for (size_t i = 0; i < values.size(); ++i) values[i] = reader.u32(uint32_t(6 + 4 * i));
-    msg::pack_baozipu data;
-    if (!reader.message(22, Qar::CmdReader::Length32, data) || !reader.ok()) return false;
-    others().baoZiPuValues = values;
-    others().getBaoZiPuData().Swap(&data);
+    Ret::stRetBaoZiPuData reply;
+    if (!reply.read(cmd, size)) return false;
+    others().baoZiPuValues = reply.values;
+    others().getBaoZiPuData().Swap(&reply.data);
     refreshScreen(kBunShop);
     return true;
 }
@@ -321,21 +301,17 @@ bool OtherCmdHandler::on_stCheckAnnounceShowCmd(const Cmd::stCheckAnnounceShowCm
 
 bool OtherCmdHandler::on_stNotifyNewRoleRewardInfo(const Cmd::stNotifyNewRoleRewardInfo* cmd,
                                                    unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const int32_t value = static_cast<int32_t>(reader.u32(6));
-    msg::new_sign_award_data_list list;
-    if (!reader.message(10, Qar::CmdReader::Length32, list) || !reader.ok()) return false;
-    if (exists(kNewUserReward)) screens().updateNewUserSignStateData(value, list);
+    Ret::stNotifyNewRoleRewardInfo reply;
+    if (!reply.read(cmd, size)) return false;
+    if (exists(kNewUserReward)) screens().updateNewUserSignStateData(reply.value, reply.list);
     return true;
 }
 
 bool OtherCmdHandler::on_stNotifyNewGainResult(const Cmd::stNotifyNewGainResult* cmd,
                                                unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint32_t position = reader.u32(6);
-    const uint8_t success = reader.u8(10);
-    if (!reader.ok()) return false;
-    if (exists(kNewUserReward)) screens().NotifyGainResult(success, position);
+    Ret::stNotifyNewGainResult reply;
+    if (!reply.read(cmd, size)) return false;
+    if (exists(kNewUserReward)) screens().NotifyGainResult(reply.success, reply.position);
     return true;
 }
 
@@ -348,8 +324,11 @@ bool OtherCmdHandler::on_stNotifyNewRoleReward(const Cmd::stNotifyNewRoleReward*
 // ---- hot buy
 
 bool OtherCmdHandler::on_stNotifyHotBuyInfo(const Cmd::stNotifyHotBuyInfo* cmd, unsigned size) {
-    if (!others().setHotBuyInfo(cmd, size)) return false;
-    const uint8_t state = others().getHotBuyInfo()[6];
+    // The manager keeps the whole command for the hot-buy screen.
+    static_assert(Ret::stNotifyHotBuyInfo::kFixedSize == OthersManager::kHotBuySize);
+    Ret::stNotifyHotBuyInfo reply;
+    if (!reply.read(cmd, size) || !others().setHotBuyInfo(cmd, size)) return false;
+    const uint8_t state = reply.state;
     others().hotBuyState = state;
     if (UiHooks::get().isShow(kPlayerBar)) screens().updateHotBuy(state);
     refreshScreenIfShown("ui_hot_buy");

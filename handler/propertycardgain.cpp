@@ -15,7 +15,7 @@
 #include "manager/features/guidemanager.h"
 #include "manager/player/maincharacter.h"
 #include "manager/social/armymanager.h"
-#include "net/cmdreader.h"
+#include "net/layouts.h"
 #include "net/screenhooks.h"
 #include "net/uihooks.h"
 #include "proto/message.pb.h"
@@ -38,7 +38,6 @@ enum GainReason : uint8_t {
     kFetchedMaterial = 14,
 };
 
-constexpr uint32_t kFixedSize = 15;
 constexpr int kCardDisplayZOrder = 100;
 constexpr int kEquipScreenZOrder = 299;
 
@@ -92,19 +91,16 @@ void returnToCompose() {
 }  // namespace
 
 bool PropertyCmdHandler::on_stAddCardUserCmd(const Cmd::stAddCardUserCmd* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(kFixedSize);
-    const uint8_t reason = in.u8(6);
-    const uint32_t kind = in.u32(7);
-    if (!in.ok()) return false;
+    Ret::stAddCardUserCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint8_t reason = reply.reason;
+    const uint32_t kind = reply.kind;
 
-    // Read the whole body before anything is added.
+    // Read the whole body before anything is added; other kinds carry nothing to read.
     msg::pack_hero heroes;
     msg::pack_item items;
-    if (kind == kHeroCards && !in.message(11, Qar::CmdReader::Length32, heroes)) return false;
-    if ((kind == kItemCards || kind == kPropCards) &&
-        !in.message(11, Qar::CmdReader::Length32, items))
-        return false;
+    if (kind == kHeroCards && !reply.parse_cards(heroes)) return false;
+    if ((kind == kItemCards || kind == kPropCards) && !reply.parse_cards(items)) return false;
 
     MainCharacter* player = MainCharacter::getInstance();
     Table_Manager* tables = Table_Manager::getInstance();

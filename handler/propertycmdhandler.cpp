@@ -1,5 +1,6 @@
 #include "handler/propertycmdhandler.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "manager/player/maincharacter.h"
 #include "manager/player/remindertext.h"
 #include "manager/social/athleticsmanager.h"
-#include "net/cmdreader.h"
+#include "net/layouts.h"
 #include "net/screenhooks.h"
 #include "net/uihooks.h"
 #include "proto/message.pb.h"
@@ -25,20 +26,12 @@ using namespace std::placeholders;
 namespace {
 
 // The line-up places and the positions heromanager keeps them under.
-constexpr size_t kLineUpPlaces = 6;
+constexpr size_t kLineUpPlaces =
+    std::tuple_size_v<decltype(Ret::stReturnBattleMemberUserCmd::heroes)>;
 constexpr int kFirstLineUpPosition = 7;
 
 void post(const char* name) {
     engine::NotificationCenter::getInstance()->postNotification(name);
-}
-
-// A bag reply: the 16-bit bag value at 6, the body's 32-bit length at 8, the body at 12.
-template <class Pack>
-bool readBag(const void* cmd, unsigned size, uint16_t& value, Pack& pack) {
-    Qar::CmdReader in(cmd, size);
-    in.require(12);
-    value = in.u16(6);
-    return in.message(8, Qar::CmdReader::Length32, pack) && in.ok();
 }
 
 }  // namespace
@@ -100,59 +93,48 @@ void PropertyCmdHandler::showGainToast(int reminder, const char* separator, long
 
 bool PropertyCmdHandler::on_stRetuenHeroInfoUserCmd(const Cmd::stRetuenHeroInfoUserCmd* cmd,
                                                     unsigned size) {
-    uint16_t value = 0;
-    msg::pack_hero pack;
-    if (!readBag(cmd, size, value, pack)) return false;
-    MainCharacter::getInstance()->set_bagcards(pack, value);
+    Ret::stRetuenHeroInfoUserCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    MainCharacter::getInstance()->set_bagcards(reply.pack, reply.value);
     return true;
 }
 
 bool PropertyCmdHandler::on_stReturnItemInfoUserCmd(const Cmd::stReturnItemInfoUserCmd* cmd,
                                                     unsigned size) {
-    uint16_t value = 0;
-    msg::pack_item pack;
-    if (!readBag(cmd, size, value, pack)) return false;
-    MainCharacter::getInstance()->set_bag_items(pack, value);
+    Ret::stReturnItemInfoUserCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    MainCharacter::getInstance()->set_bag_items(reply.pack, reply.value);
     post("onFreshEquipTaskRedPoint");
     return true;
 }
 
 bool PropertyCmdHandler::on_stReturnPropInfoUserCmd(const Cmd::stReturnPropInfoUserCmd* cmd,
                                                     unsigned size) {
-    uint16_t value = 0;
-    msg::pack_item pack;
-    if (!readBag(cmd, size, value, pack)) return false;
-    MainCharacter::getInstance()->set_bag_props(pack, value);
+    Ret::stReturnPropInfoUserCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    MainCharacter::getInstance()->set_bag_props(reply.pack, reply.value);
     post("onFreshFragmentRedPoint");
     return true;
 }
 
 bool PropertyCmdHandler::on_stRemoveHeroCardCmd(const Cmd::stRemoveHeroCardCmd* cmd,
                                                 unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(14);
-    const uint64_t heroId = in.u64(6);
-    if (!in.ok()) return false;
-    MainCharacter::getInstance()->remove_card(heroId, true);
+    Ret::stRemoveHeroCardCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    MainCharacter::getInstance()->remove_card(reply.hero, true);
     return true;
 }
 
 bool PropertyCmdHandler::on_stBatchRemoveCardCmd(const Cmd::stBatchRemoveCardCmd* cmd,
                                                  unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(13);
-    const uint8_t flag = in.u8(6);
-    const uint32_t kind = in.u32(7);
-    const uint16_t count = in.u16(11);
-    if (!in.ok()) return false;
     // Every id must lie inside the command before any is removed.
-    if (!in.require(13 + 8u * count)) return false;
-    std::vector<uint64_t> ids;
-    ids.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) ids.push_back(in.u64(13 + 8 * i));
+    Ret::stBatchRemoveCardCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    const std::vector<uint64_t>& ids = reply.ids;
+    const uint8_t flag = reply.flag;
 
     MainCharacter* player = MainCharacter::getInstance();
-    switch (kind) {
+    switch (reply.kind) {
         case kHeroCards:
             player->remove_card(ids, flag != 0);
             if (flag == 1) {
@@ -179,26 +161,20 @@ bool PropertyCmdHandler::on_stBatchRemoveCardCmd(const Cmd::stBatchRemoveCardCmd
 
 bool PropertyCmdHandler::on_stRefreshGoldNumCmd(const Cmd::stRefreshGoldNumCmd* cmd,
                                                 unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(14);
-    const uint32_t gold = in.u32(6);
-    const int32_t gain = int32_t(in.u32(10));
-    if (!in.ok()) return false;
-    MainCharacter::getInstance()->set_gold(gold);
-    if (gain != 0) showGainToast(178, "+", gain);
+    Ret::stRefreshGoldNumCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    MainCharacter::getInstance()->set_gold(reply.gold);
+    if (reply.gain != 0) showGainToast(178, "+", reply.gain);
     refreshScreenIfShown("ui_needalter");
     return true;
 }
 
 bool PropertyCmdHandler::on_stRefreshMoneyNumCmd(const Cmd::stRefreshMoneyNumCmd* cmd,
                                                  unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(14);
-    const uint32_t money = in.u32(6);
-    const int32_t gain = int32_t(in.u32(10));
-    if (!in.ok()) return false;
-    MainCharacter::getInstance()->set_money(money);
-    if (gain != 0) showGainToast(177, " +", gain);
+    Ret::stRefreshMoneyNumCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    MainCharacter::getInstance()->set_money(reply.money);
+    if (reply.gain != 0) showGainToast(177, " +", reply.gain);
     UiHooks& ui = UiHooks::get();
     refreshScreenIfShown("ui_needalter");
     if (ui.isShow("ui_upgrade")) ReplyScreenHooks::get().refreshHeroUpgradeMoney();
@@ -207,50 +183,39 @@ bool PropertyCmdHandler::on_stRefreshMoneyNumCmd(const Cmd::stRefreshMoneyNumCmd
 }
 
 bool PropertyCmdHandler::on_stRefreshStrNumCmd(const Cmd::stRefreshStrNumCmd* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(12);
-    const uint32_t strength = in.u32(6);
-    const uint16_t gain = in.u16(10);
-    if (!in.ok()) return false;
-    MainCharacter::getInstance()->set_str(strength);
-    if (gain != 0) showGainToast(176, " +", gain);
+    Ret::stRefreshStrNumCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    MainCharacter::getInstance()->set_str(reply.strength);
+    if (reply.gain != 0) showGainToast(176, " +", reply.gain);
     refreshScreenIfShown("ui_needalter");
     return true;
 }
 
 bool PropertyCmdHandler::on_stRefreshEnergyNumCmd(const Cmd::stRefreshEnergyNumCmd* cmd,
                                                   unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(12);
-    const uint32_t energy = in.u32(6);
-    const uint16_t gain = in.u16(10);
-    if (!in.ok()) return false;
-    MainCharacter::getInstance()->set_energy(energy);
-    if (gain != 0) showGainToast(179, " + ", gain);
+    Ret::stRefreshEnergyNumCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    MainCharacter::getInstance()->set_energy(reply.energy);
+    if (reply.gain != 0) showGainToast(179, " + ", reply.gain);
     refreshScreenIfShown("ui_needalter");
     return true;
 }
 
 bool PropertyCmdHandler::on_stRefreshExploitNumCmd(const Cmd::stRefreshExploitNumCmd* cmd,
                                                    unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(10);
-    const uint32_t exploit = in.u32(6);
-    if (!in.ok()) return false;
-    MainCharacter::getInstance()->set_exploit(exploit);
+    Ret::stRefreshExploitNumCmd reply;
+    if (!reply.read(cmd, size)) return false;
+    MainCharacter::getInstance()->set_exploit(reply.exploit);
     return true;
 }
 
 bool PropertyCmdHandler::on_stRefreshExpLevelNumCmd(const Cmd::stRefreshExpLevelNumCmd* cmd,
                                                     unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(18);
-    const uint64_t exp = in.u64(6);
-    const uint32_t level = in.u32(14);
-    if (!in.ok()) return false;
+    Ret::stRefreshExpLevelNumCmd reply;
+    if (!reply.read(cmd, size)) return false;
     MainCharacter* player = MainCharacter::getInstance();
-    player->set_exp(exp);
-    player->set_level(level);
+    player->set_exp(reply.exp);
+    player->set_level(reply.level);
     return true;
 }
 
@@ -258,14 +223,11 @@ bool PropertyCmdHandler::on_stRefreshExpLevelNumCmd(const Cmd::stRefreshExpLevel
 
 bool PropertyCmdHandler::on_stReturnBattleMemberUserCmd(const Cmd::stReturnBattleMemberUserCmd* cmd,
                                                         unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(6 + 8 * kLineUpPlaces);
-    std::vector<uint64_t> lineUp;
-    for (size_t i = 0; i < kLineUpPlaces; ++i) lineUp.push_back(in.u64(uint32_t(6 + 8 * i)));
-    if (!in.ok()) return false;
+    Ret::stReturnBattleMemberUserCmd reply;
+    if (!reply.read(cmd, size)) return false;
 
     MainCharacter* player = MainCharacter::getInstance();
-    player->set_battlecards(lineUp);
+    player->set_battlecards(std::vector<uint64_t>(reply.heroes.begin(), reply.heroes.end()));
 
     const heromanager::CardMap& placed = heromanager::getInstance()->get_battle_cards();
     bool anyPlaced = false;
@@ -291,58 +253,49 @@ bool PropertyCmdHandler::on_stReturnBattleMemberUserCmd(const Cmd::stReturnBattl
 
 bool PropertyCmdHandler::on_stRetObserveOtherUserInfo(const Cmd::stRetObserveOtherUserInfo* cmd,
                                                       unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    msg::pack_hero heroes;
-    if (!in.message(6, Qar::CmdReader::Length32, heroes)) return false;
+    Ret::stRetObserveOtherUserInfo reply;
+    if (!reply.read(cmd, size)) return false;
     OverlayHooks::get().showScreen("ui_visit", 90, nullptr, true);
-    if (UiHooks::get().exists("ui_visit")) ReplyScreenHooks::get().setVisitHeroes(heroes);
-    AthleticsManager::getInstance()->set_targetHeroList(heroes);
+    if (UiHooks::get().exists("ui_visit")) ReplyScreenHooks::get().setVisitHeroes(reply.heroes);
+    AthleticsManager::getInstance()->set_targetHeroList(reply.heroes);
     return true;
 }
 
 bool PropertyCmdHandler::on_stRetTaskInfo(const Cmd::stRetTaskInfo* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(11);
-    const uint8_t open = in.u8(6);
-    msg::user_task_info_list list;
-    if (!in.message(7, Qar::CmdReader::Length32, list) || !in.ok()) return false;
+    Ret::stRetTaskInfo reply;
+    if (!reply.read(cmd, size)) return false;
 
-    TaskManager::getInstance()->setTaskInfo(list);
+    TaskManager::getInstance()->setTaskInfo(reply.list);
     UiHooks& ui = UiHooks::get();
     if (ui.isShow("ui_task")) {
         ReplyScreenHooks::get().updateTaskInfo();
         FubenEndUIManager::getInstance()->showComponentInfo();
     }
     if (ui.exists("ui_mainUI")) ReplyScreenHooks::get().delayPlayCommTaskAnimation();
-    if (open != 0) OverlayHooks::get().showScreen("ui_task", 0, nullptr, true);
+    if (reply.open != 0) OverlayHooks::get().showScreen("ui_task", 0, nullptr, true);
     return true;
 }
 
 bool PropertyCmdHandler::on_stRetDailyTaskInfo(const Cmd::stRetDailyTaskInfo* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    msg::daily_task_info_list list;
-    if (!in.message(6, Qar::CmdReader::Length32, list)) return false;
-    OthersManager::getInstance()->setDailyTaskData(list);
+    Ret::stRetDailyTaskInfo reply;
+    if (!reply.read(cmd, size)) return false;
+    OthersManager::getInstance()->setDailyTaskData(reply.list);
     return true;
 }
 
 bool PropertyCmdHandler::on_stCommScrollNotify(const Cmd::stCommScrollNotify* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    if (!in.require(8)) return false;
     // The text ends at its first zero byte, or at the end of the command without one.
-    const std::string text = in.has(8, 1) ? in.textToEnd(8) : std::string();
-    if (!in.ok()) return false;
-    UiHooks::get().showToast(text);
+    Ret::stCommScrollNotify reply;
+    if (!reply.read(cmd, size)) return false;
+    UiHooks::get().showToast(reply.text);
     return true;
 }
 
 bool PropertyCmdHandler::on_stNotifyReborn(const Cmd::stNotifyReborn* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(14);
-    const uint64_t heroId = in.u64(6);
-    if (!in.ok()) return false;
-    if (heroId == 0) return true;
-    MainCharacter::getInstance()->set_select_hero_thisid(heroId);
+    Ret::stNotifyReborn reply;
+    if (!reply.read(cmd, size)) return false;
+    if (reply.hero == 0) return true;
+    MainCharacter::getInstance()->set_select_hero_thisid(reply.hero);
     if (UiHooks::get().exists("ui_rebirth")) {
         ReplyScreenHooks::get().addRebirthEffectByType(2);
         UiHooks::get().updateComponent("ui_rebirth");

@@ -1,7 +1,6 @@
 #include "handler/pvpcmdhandler.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +18,7 @@
 #include "manager/social/athleticsmanager.h"
 #include "manager/social/baseuser.h"
 #include "manager/social/pvpusermanager.h"
-#include "net/cmdreader.h"
+#include "net/layouts.h"
 #include "net/screenparams.h"
 #include "net/uihooks.h"
 #include "proto/message.pb.h"
@@ -106,10 +105,9 @@ void PvpCmdHandler::init() {
 // ---- PvP
 
 bool PvpCmdHandler::on_stReturnPvpMatchUser(const Cmd::stReturnPvpMatchUser* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    msg::pack_pvp_match_user list;
-    if (!reader.message(18, Qar::CmdReader::Length32, list)) return false;
-    pvp().setPvpMatchUsers(list);
+    Ret::stReturnPvpMatchUser reply;
+    if (!reply.read(cmd, size)) return false;
+    pvp().setPvpMatchUsers(reply.list);
     return true;
 }
 
@@ -118,21 +116,18 @@ bool PvpCmdHandler::on_stReturnPvpReward(const Cmd::stReturnPvpReward*, unsigned
 }
 
 bool PvpCmdHandler::on_stReturnPvpInfo(const Cmd::stReturnPvpInfo* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    std::array<uint32_t, 6> values{};
-    for (size_t i = 0; i < values.size(); ++i) values[i] = reader.u32(uint32_t(6 + 4 * i));
-    if (!reader.ok()) return false;
-    if (UiHooks::get().exists(kPvpScreen)) PvpScreenHooks::get().setUserInfoData(values);
+    Ret::stReturnPvpInfo reply;
+    if (!reply.read(cmd, size)) return false;
+    if (UiHooks::get().exists(kPvpScreen)) PvpScreenHooks::get().setUserInfoData(reply.values);
     updateScreenDelayedIfShown(kPvpScreen);
     return true;
 }
 
 bool PvpCmdHandler::on_stReturnRankList(const Cmd::stReturnRankList* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    msg::pack_pvp_rank ranking;
-    if (!reader.message(10, Qar::CmdReader::Length32, ranking)) return false;
+    Ret::stReturnRankList reply;
+    if (!reply.read(cmd, size)) return false;
     pvp().clear_lueduoRankList();
-    for (const msg::pvp_user_info& user : ranking.rank_list()) pvp().addLueduoRankUser(user);
+    for (const msg::pvp_user_info& user : reply.ranking.rank_list()) pvp().addLueduoRankUser(user);
     updateScreenDelayedIfShown(kPvpScreen);
     return true;
 }
@@ -147,20 +142,18 @@ bool PvpCmdHandler::on_stGetLoginGiftInfo(const Cmd::stGetLoginGiftInfo*, unsign
 }
 
 bool PvpCmdHandler::on_stRetBattleFailCmd(const Cmd::stRetBattleFailCmd* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t advice = reader.u8(6);
-    if (!reader.ok()) return false;
+    Ret::stRetBattleFailCmd reply;
+    if (!reply.read(cmd, size)) return false;
     ScreenParams params;
-    params.intParam = advice;
+    params.intParam = reply.advice;
     showRecorded("ui_failhandle", 101, &params);
     return true;
 }
 
 bool PvpCmdHandler::on_stRetPvpBegin(const Cmd::stRetPvpBegin* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint32_t opponentId = reader.u32(6);
-    if (!reader.ok()) return false;
-    BaseUserPtr opponent = pvp().getSharedUser(opponentId);
+    Ret::stRetPvpBegin reply;
+    if (!reply.read(cmd, size)) return false;
+    BaseUserPtr opponent = pvp().getSharedUser(reply.opponent);
     if (!opponent) return false;
     if (opponent->pvpTimes > kMaxPvpTimes) {
         UiHooks::get().showReminder(kTooManyPvpReminder);
@@ -173,11 +166,10 @@ bool PvpCmdHandler::on_stRetPvpBegin(const Cmd::stRetPvpBegin* cmd, unsigned siz
 bool PvpCmdHandler::on_stReturnPvpExhangeInfo(const Cmd::stReturnPvpExhangeInfo* cmd,
                                               unsigned size) {
     if (!UiHooks::get().exists(kPvpScreen)) return false;
-    Qar::CmdReader reader(cmd, size);
-    msg::pack_pvp_exchange exchanges;
-    if (!reader.message(6, Qar::CmdReader::Length32, exchanges)) return false;
+    Ret::stReturnPvpExhangeInfo reply;
+    if (!reply.read(cmd, size)) return false;
     PvpScreenHooks& screen = PvpScreenHooks::get();
-    for (const msg::pvp_exchange& exchange : exchanges.data_list())
+    for (const msg::pvp_exchange& exchange : reply.exchanges.data_list())
         screen.setExchangeTime(exchange.baseid(), exchange.time());
     screen.updateExchange();
     return true;
@@ -218,10 +210,10 @@ void PvpCmdHandler::on_FuchouHeroInfo(const msg::FuchouHeroInfo& message) {
 // ---- camp war
 
 bool PvpCmdHandler::on_stRetWarChooseCamp(const Cmd::stRetWarChooseCamp* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t result = reader.u8(6);
-    const uint8_t value = reader.u8(7);
-    if (!reader.ok()) return false;
+    Ret::stRetWarChooseCamp reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint8_t result = reply.result;
+    const uint8_t value = reply.value;
     if (result == 1) {
         ScreenParams params;
         params.stringParam = remindertext::get(value == 1 ? kCampFullReminder : kCampOtherReminder);
@@ -234,31 +226,23 @@ bool PvpCmdHandler::on_stRetWarChooseCamp(const Cmd::stRetWarChooseCamp* cmd, un
 }
 
 bool PvpCmdHandler::on_stRetWarCampInfo(const Cmd::stRetWarCampInfo* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t mode = reader.u8(6);
-    const uint32_t score1 = reader.u32(7);
-    const uint32_t score2 = reader.u32(11);
-    const uint32_t wideValue = reader.u32(15);
-    const uint32_t warValue = reader.u32(19);
-    const uint32_t campId = reader.u32(23);
-    const uint32_t textValue = reader.u32(27);
-    msg::camp_info_user_list users;
-    if (!reader.message(31, Qar::CmdReader::Length32, users) || !reader.ok()) return false;
-    pvp().setWarCampInfo(users, score1, score2, warValue);
-    MainCharacter::getInstance()->set_campID(campId);
+    Ret::stRetWarCampInfo reply;
+    if (!reply.read(cmd, size)) return false;
+    pvp().setWarCampInfo(reply.users, reply.score1, reply.score2, reply.warvalue);
+    MainCharacter::getInstance()->set_campID(reply.campid);
     ScreenParams params;
-    params.intParam = mode;
-    params.uint64Param = wideValue;
-    params.stringParam = std::to_string(textValue);
+    params.intParam = reply.mode;
+    params.uint64Param = reply.widevalue;
+    params.stringParam = std::to_string(reply.textvalue);
     showRecorded("ui_pvpAllianceBattle", 100, &params);
     UiHooks::get().hide("ui_pvpWhole");
     return true;
 }
 
 bool PvpCmdHandler::on_stRetWarMatchUser(const Cmd::stRetWarMatchUser* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    msg::camp_match_user_list users;
-    if (!reader.message(6, Qar::CmdReader::Length32, users)) return false;
+    Ret::stRetWarMatchUser reply;
+    if (!reply.read(cmd, size)) return false;
+    const msg::camp_match_user_list& users = reply.users;
     if (users.user_list().empty()) {
         UiHooks::get().showReminder(kNoCampOpponentReminder);
         return false;
@@ -279,12 +263,10 @@ bool PvpCmdHandler::on_stRetWarMatchUser(const Cmd::stRetWarMatchUser* cmd, unsi
 }
 
 bool PvpCmdHandler::on_stRetWarCampUser(const Cmd::stRetWarCampUser* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint32_t count = reader.u32(6);
-    msg::camp_info_user_list users;
-    if (!reader.message(10, Qar::CmdReader::Length32, users) || !reader.ok()) return false;
-    pvp().getCampInfoList().Swap(&users);
-    pvp().warCampUserValue = count;
+    Ret::stRetWarCampUser reply;
+    if (!reply.read(cmd, size)) return false;
+    pvp().getCampInfoList().Swap(&reply.users);
+    pvp().warCampUserValue = reply.count;
     updateScreenDelayed("ui_pvpAllianceCheck");
     return true;
 }
@@ -292,19 +274,16 @@ bool PvpCmdHandler::on_stRetWarCampUser(const Cmd::stRetWarCampUser* cmd, unsign
 // ---- arena
 
 bool PvpCmdHandler::on_stClickTotalCompete(const Cmd::stClickTotalCompete* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint16_t kind = reader.u16(6);
-    const uint32_t rank = reader.u32(8);
-    const uint32_t left = reader.u32(12);
-    const uint32_t bought = reader.u32(16);
-    reader.require(24);
+    Ret::stClickTotalCompete reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint16_t kind = reply.kind;
+    // Kinds 1 to 3 carry a list; the numbers of any other kind come alone.
     msg::CompeterPlayerInfo list;
     const bool listed = kind >= 1 && kind <= 3;
-    if (listed) reader.message(20, Qar::CmdReader::Length32, list);
-    if (!reader.ok()) return false;
-    arena().counters[kArenaOwnRank] = rank;
-    arena().counters[kArenaBattlesLeft] = left;
-    arena().counters[kArenaBoughtToday] = bought;
+    if (listed && !reply.parse_list(list)) return false;
+    arena().counters[kArenaOwnRank] = reply.rank;
+    arena().counters[kArenaBattlesLeft] = reply.left;
+    arena().counters[kArenaBoughtToday] = reply.bought;
     if (kind == 1 || kind == 2) {
         arena().getAthleticPlayerInfoList().Swap(&list);
     } else if (kind == 3) {
@@ -315,29 +294,26 @@ bool PvpCmdHandler::on_stClickTotalCompete(const Cmd::stClickTotalCompete* cmd, 
 }
 
 bool PvpCmdHandler::on_stRetCompeteOnePlayer(const Cmd::stRetCompeteOnePlayer* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t valid = reader.u8(6);
-    if (!reader.ok()) return false;
-    if (valid == 0) {
+    // A refused challenge may end with its flag; an accepted one carries the opponent.
+    Ret::stRetCompeteOnePlayer reply;
+    if (!reply.read(cmd, size)) return false;
+    if (reply.valid == 0) {
         UiHooks::get().showReminder(kChallengeRefusedReminder);
         return true;
     }
     msg::CompeterHeroInfo opponent;
-    if (!reader.message(7, Qar::CmdReader::Length32, opponent)) return false;
+    if (!reply.parse_opponent(opponent)) return false;
     arena().getPalerHeroInfoList().Swap(&opponent);
     arena().startAthleticBattle();
     return true;
 }
 
 bool PvpCmdHandler::on_stClickExchange(const Cmd::stClickExchange* cmd, unsigned size) {
-    Qar::CmdReader reader(cmd, size);
     // The exchange record is the 9 bytes at 6 to 14, kept at the same offsets.
-    std::array<uint8_t, 9> record{};
-    for (uint32_t i = 0; i < record.size(); ++i) record[i] = reader.u8(6 + i);
-    const uint32_t points = reader.u32(15);
-    if (!reader.ok()) return false;
-    std::copy(record.begin(), record.end(), arena().getExchangeInfo().begin() + 6);
-    arena().counters[kArenaPoints] = points;
+    Ret::stClickExchange reply;
+    if (!reply.read(cmd, size)) return false;
+    std::copy(reply.record.begin(), reply.record.end(), arena().getExchangeInfo().begin() + 6);
+    arena().counters[kArenaPoints] = reply.points;
     updateScreenDelayedIfShown(kArenaScreen);
     return true;
 }

@@ -8,7 +8,7 @@
 #include "manager/dungeon/overlayhooks.h"
 #include "manager/social/facebookmanager.h"
 #include "manager/social/newfriendmanager.h"
-#include "net/cmdreader.h"
+#include "net/layouts.h"
 #include "net/uihooks.h"
 #include "proto/massive.pb.h"
 #include "proto/message.pb.h"
@@ -19,12 +19,12 @@ namespace {
 
 const char* const kFriendScreen = "ui_new_friend";
 
-// Whether the command carries a whole friend record (16-bit length at 6, the record from 8)
-// that parses; what the manager reads from it is then there to be read.
-bool friendRecordFits(const void* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    msg::relation_data_cell cell;
-    return in.message(6, Qar::CmdReader::Length16, cell);
+// Whether the command reads whole as its reply layout (a friend record, the whole list) and
+// parses; what the manager reads from it is then there to be read.
+template <class Reply>
+bool readsWhole(const void* cmd, unsigned size) {
+    Reply reply;
+    return reply.read(cmd, size);
 }
 
 }  // namespace
@@ -56,31 +56,28 @@ void RelationCmdHandler::init() {
 }
 
 bool RelationCmdHandler::on_stReturnFriendInfo(const Cmd::stReturnFriendInfo* cmd, unsigned size) {
-    if (!friendRecordFits(cmd, size)) return false;
+    if (!readsWhole<Ret::stReturnFriendInfo>(cmd, size)) return false;
     NewFriendManager::getInstance()->searchedFirend(cmd, size);
     if (UiHooks::get().isShow(kFriendScreen)) ReplyScreenHooks::get().showSearchResult();
     return true;
 }
 
 bool RelationCmdHandler::on_stReturnAddFriend(const Cmd::stReturnAddFriend* cmd, unsigned size) {
-    if (!friendRecordFits(cmd, size)) return false;
+    if (!readsWhole<Ret::stReturnAddFriend>(cmd, size)) return false;
     NewFriendManager::getInstance()->addCandidate(cmd, size);
     updateScreenDelayedIfShown(kFriendScreen);
     return true;
 }
 
 bool RelationCmdHandler::on_stReturnAddResult(const Cmd::stReturnAddResult* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    in.require(16);
-    const uint8_t result = in.u8(14);
-    const uint8_t stage = in.u8(15);
-    if (!in.ok()) return false;
+    Ret::stReturnAddResult reply;
+    if (!reply.read(cmd, size)) return false;
 
     UiHooks& ui = UiHooks::get();
-    if (stage == 1) {
-        if (result == 1) ui.showReminder(45);
-    } else if (stage == 2) {
-        switch (result) {
+    if (reply.stage == 1) {
+        if (reply.result == 1) ui.showReminder(45);
+    } else if (reply.stage == 2) {
+        switch (reply.result) {
             case 1:
                 NewFriendManager::getInstance()->addfriend(cmd, size);
                 if (ui.isShow(kFriendScreen)) {
@@ -106,8 +103,7 @@ bool RelationCmdHandler::on_stReturnAddSucceed(const Cmd::stReturnAddSucceed*, u
 }
 
 bool RelationCmdHandler::on_stDelFriend(const Cmd::stDelFriend* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    if (!in.require(15)) return false;
+    if (!readsWhole<Ret::stDelFriend>(cmd, size)) return false;
     NewFriendManager::getInstance()->deletefriend(cmd, size);
     UiHooks& ui = UiHooks::get();
     if (ui.isShow(kFriendScreen)) {
@@ -118,9 +114,7 @@ bool RelationCmdHandler::on_stDelFriend(const Cmd::stDelFriend* cmd, unsigned si
 }
 
 bool RelationCmdHandler::on_stLoadFriend(const Cmd::stLoadFriend* cmd, unsigned size) {
-    Qar::CmdReader in(cmd, size);
-    msg::relation_data list;
-    if (!in.message(6, Qar::CmdReader::Length16, list)) return false;
+    if (!readsWhole<Ret::stLoadFriend>(cmd, size)) return false;
     NewFriendManager* friends = NewFriendManager::getInstance();
     friends->loadAllData(cmd, size);
     if (friends->openOnLoad != 0)

@@ -15,6 +15,10 @@ constexpr uint8_t kServerTimeIgnored = 2;
 
 }  // namespace
 
+// These read the first bytes of any received command, before its layout is known (which id,
+// whether it is the server clock's), so they read them by hand rather than through a Ret::
+// layout of net/layouts.def.
+
 bool CmdDispatch::serverTime(GameTime& clock, const void* cmd, uint32_t size, int& result) {
     Qar::CmdReader reader(cmd, size);
     if (!reader.has(0, 2) || reader.u8(0) != kServerTimeCmd) return false;

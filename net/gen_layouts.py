@@ -8,12 +8,15 @@ Each `request` becomes a class Req::<name>, a CmdWriter of the command's size wi
 written and one setter per field (a request's message or list field, the last, is appended
 after the fixed part by its setter; a message's setter answers false when it does not fit the
 largest command); each `reply` becomes a struct Ret::<name> with one member per field and
-`read(cmd, size)`, which reads every field through Qar::CmdReader. A command whose id is `raw`
-has no gateway header: every field is listed from offset 0. Stops with "file:line: what is
-wrong", writing nothing, when the data file breaks a rule: a command name not in commands.def
-or with another id, an unknown type, an offset inside the header, fields out of order or
-overlapping, a field past the command's size, a body or list that is not the last field or does
-not end the fixed part, a list counted by no earlier integer field, or a name used twice.
+`read(cmd, size)`, which reads every field through Qar::CmdReader (a run of N values into a
+std::array, a list into a std::vector as long as its count field says; a text to the end; a
+message marked `*` only when the handler calls parse_<field> with the type it picks). A command
+whose id is `raw` has no gateway header: every field is listed from offset 0. Stops with
+"file:line: what is wrong", writing nothing, when the data file breaks a rule: a command name
+not in commands.def or with another id, an unknown type, an offset inside the header, fields
+out of order or overlapping, a field past the command's size, a body, list or text to the end
+that is not the last field or not where the fixed part ends, a list counted by no earlier u8,
+i8 or u16 field, or a name used twice.
 """
 
 import os
@@ -32,12 +35,17 @@ INTS = {"u8": (1, "uint8_t"), "i8": (1, "int8_t"), "u16": (2, "uint16_t"),
         "u32": (4, "uint32_t"), "i32": (4, "int32_t"), "u64": (8, "uint64_t")}
 TEXT = re.compile(r"(text|cstr)\[(\d+)\]$")
 # u32[10]: a run of ten; u64[count]: as many as the earlier field `count` says (the last field).
+# A count is an 8- or 16-bit field, so that a counted reply's length never overflows.
+COUNTS = ("u8", "i8", "u16")
 ARRAY = re.compile(r"(u8|i8|u16|u32|i32|u64)\[([A-Za-z_][A-Za-z0-9_]*|\d+)\]$")
 # The time stamp of the gateway header, which a request sent before the connection stamps its
 # commands (the gateway login) writes itself.
 STAMP_AT = 2
 # The names inside Ret::<name>::read, which a reply's field may not take.
-READ_NAMES = {"cmd", "size", "r"}
+# (and the command a message parsed on demand is kept in).
+READ_NAMES = {"cmd", "size", "r", "cmd_", "size_"}
+# A reply's text from its offset to the first zero or the end of the command.
+TEXT_TO_END = "text[]"
 BODY = {"body16": 2, "body32": 4, "msg16": 2, "msg32": 4}
 
 
@@ -101,7 +109,7 @@ def read_layouts(path, ids):
             fail(path, number, "'<offset> <type> <name>' expected")
         ftype = words[1]
         field = {"at": at, "type": ftype, "line": number, "const": None, "msgtype": None,
-                 "element": None, "count": None, "counter": False}
+                 "element": None, "count": None, "counter": False, "ondemand": False}
         text = TEXT.match(ftype)
         array = ARRAY.match(ftype)
         if ftype in INTS:
@@ -112,9 +120,9 @@ def read_layouts(path, ids):
                 fail(path, number, "a text field of 0 bytes")
             if text.group(1) == "cstr" and current["kind"] == "reply":
                 fail(path, number, "cstr is for requests; a reply's text is text[N]")
-        elif ftype == "textz":
+        elif ftype == TEXT_TO_END:
             if current["kind"] != "reply":
-                fail(path, number, "textz is for replies")
+                fail(path, number, f"{TEXT_TO_END} is for replies")
             width = 0
         elif array:
             field["element"] = array.group(1)
@@ -127,9 +135,9 @@ def read_layouts(path, ids):
                 width = field["count"] * INTS[field["element"]][0]
             else:
                 counter = next((f for f in current["fields"] if f["name"] == array.group(2)), None)
-                if counter is None or counter["type"] not in INTS or counter["const"] is not None:
-                    fail(path, number, f"'{array.group(2)}' is no earlier integer field to "
-                                       "count the list")
+                if counter is None or counter["type"] not in COUNTS or counter["const"] is not None:
+                    fail(path, number, f"'{array.group(2)}' is no earlier u8, i8 or u16 field "
+                                       "to count the list")
                 counter["counter"] = True
                 field["count"] = counter
                 width = 0
@@ -153,9 +161,12 @@ def read_layouts(path, ids):
             if current["kind"] == "reply" and words[2] in READ_NAMES:
                 fail(path, number, f"'{words[2]}' is a name of the reader's own")
             if ftype.startswith("msg"):
-                if len(words) != 4 or not CXX_TYPE.match(words[3]):
+                if len(words) == 4 and words[3] == "*" and current["kind"] == "reply":
+                    field["ondemand"] = True
+                elif len(words) != 4 or not CXX_TYPE.match(words[3]):
                     fail(path, number, f"'{ftype} <name> <message type>' expected")
-                field["msgtype"] = words[3]
+                else:
+                    field["msgtype"] = words[3]
             elif len(words) != 3:
                 fail(path, number, f"unexpected words after '{words[2]}'")
         stamp = (current["kind"] == "request" and current["header"] and at == STAMP_AT and
@@ -165,7 +176,8 @@ def read_layouts(path, ids):
         previous = current["fields"][-1] if current["fields"] else None
         if previous:
             if is_tail(previous):
-                what = "a body" if previous["type"] in BODY else f"the {previous['type']}"
+                what = ("a message parsed on demand" if previous["ondemand"] else
+                        "a body" if previous["type"] in BODY else f"the {previous['type']}")
                 fail(path, number, f"{what} is the last field of its {current['kind']}")
             if at < previous["at"]:
                 fail(path, number, f"offset {at} comes after the field at {previous['at']}: "
@@ -175,7 +187,13 @@ def read_layouts(path, ids):
         if field["name"] and any(f["name"] == field["name"] for f in current["fields"]):
             fail(path, number, f"field '{field['name']}' appears twice")
         field["width"] = width
-        if ftype in BODY:
+        if field["ondemand"]:
+            # Its length ends the fixed part, or starts right after it when the message is
+            # optional (absent from a reply that ends with the fixed part).
+            if at + width != current["size"] and at != current["size"]:
+                fail(path, number, f"the body length at {at} must end the fixed part "
+                                   f"({current['size']} bytes) or start right after it")
+        elif ftype in BODY:
             if at + width != current["size"]:
                 fail(path, number, f"the body length at {at} must end the fixed part "
                                    f"({current['size']} bytes)")
@@ -191,7 +209,7 @@ def read_layouts(path, ids):
 
 def is_tail(field):
     """A field after which nothing follows: a body, a counted list, a text to the end."""
-    return (field["type"] in BODY or field["type"] == "textz" or
+    return (field["type"] in BODY or field["type"] == TEXT_TO_END or
             isinstance(field["count"], dict))
 
 
@@ -270,7 +288,7 @@ def reply_struct(c):
     out += [f"    static constexpr uint32_t kFixedSize = {c['size']};"]
     if c["id"] is not None:
         out += [f"    static_assert(ID == Cmd::Id::{name});"]
-    reads = []
+    reads, after = [], []
     for f in c["fields"]:
         at, t, n = f["at"], f["type"], f["name"]
         text = TEXT.match(t)
@@ -280,7 +298,7 @@ def reply_struct(c):
         elif text:
             out.append(f"    std::string {n};")
             reads.append(f"        {n} = r.text({at}, {text.group(2)});")
-        elif t == "textz":
+        elif t == TEXT_TO_END:
             out.append(f"    std::string {n};  // to its first zero or the command's end")
             out.append(f"    bool has_{n} = false;  // false: the command ends at {at}")
             reads.append(f"        has_{n} = r.has({at}, 1);")
@@ -291,10 +309,11 @@ def reply_struct(c):
             read = (f"static_cast<{etype}>(r.{writer_of(element)}({at} + {width} * i))")
             if isinstance(f["count"], dict):
                 counter = f["count"]["name"]
-                out.append(f"    std::vector<{etype}> {n};  // {counter} of them")
-                reads.append(f"        {n}.clear();")
-                reads.append(f"        for (int64_t i = 0; i < int64_t({counter}) && r.ok(); ++i)")
-                reads.append(f"            {n}.push_back({read});")
+                out.append(f"    std::vector<{etype}> {n};  // {counter} of them, none when negative")
+                reads.append(f"        const uint32_t {n}_count = {counter} > 0 ? uint32_t({counter}) : 0;")
+                reads.append(f"        if (!r.require({at} + {width}u * {n}_count)) return false;")
+                reads.append(f"        {n}.assign({n}_count, 0);")
+                reads.append(f"        for (uint32_t i = 0; i < {n}_count; ++i) {n}[i] = {read};")
             else:
                 out.append(f"    std::array<{etype}, {f['count']}> {n}{{}};")
                 reads.append(f"        for (uint32_t i = 0; i < {f['count']}; ++i) {n}[i] = {read};")
@@ -303,20 +322,44 @@ def reply_struct(c):
             out.append(f"    const uint8_t* {n} = nullptr;  // inside the received command")
             out.append(f"    uint32_t {n}_length = 0;")
             reads.append(f"        r.body({at}, {width}, {n}, {n}_length);")
+        elif f["ondemand"]:
+            on_demand(f, reads, after)
         else:
             width = "Qar::CmdReader::Length16" if t == "msg16" else "Qar::CmdReader::Length32"
             out.append(f"    {f['msgtype']} {n};")
             reads.append(f"        r.message({at}, {width}, {n});")
     out.append("    // Reads every field; false (logged by the reader) when the command is shorter")
-    out.append("    // than its fixed part, an embedded body or list runs past it or does not parse.")
+    out.append("    // than its fixed part (or the list it counts), an embedded body runs past it")
+    out.append("    // or does not parse.")
     out.append("    bool read(const void* cmd, uint32_t size) {")
     out.append("        Qar::CmdReader r(cmd, size);")
     out.append("        if (!r.require(kFixedSize)) return false;")
     out += reads
     out.append("        return r.ok();")
     out.append("    }")
+    out += after
     out.append("};")
     return out
+
+
+def on_demand(f, reads, after):
+    """A message marked `*`: read() keeps the command, parse_<field> parses the message into the
+    type the handler picks."""
+    at, n = f["at"], f["name"]
+    width = "Qar::CmdReader::Length16" if f["type"] == "msg16" else "Qar::CmdReader::Length32"
+    reads.append("        cmd_ = cmd;")
+    reads.append("        size_ = size;")
+    after.append(f"    // The message after the length at {at}, parsed into the type the")
+    after.append("    // caller picks; false (logged) when it runs past the command or does")
+    after.append("    // not parse. Valid while the command read is.")
+    after.append(f"    bool parse_{n}(google::protobuf::MessageLite& message) const {{")
+    after.append("        Qar::CmdReader r(cmd_, size_);")
+    after.append(f"        return r.message({at}, {width}, message);")
+    after.append("    }")
+    after.append("")
+    after.append("private:")
+    after.append("    const void* cmd_ = nullptr;")
+    after.append("    uint32_t size_ = 0;")
 
 
 def main():

@@ -2,8 +2,8 @@
 
 #include "engine/base/log.h"
 #include "manager/social/chatdatamanager.h"
-#include "net/cmdreader.h"
 #include "net/cmdtypes.h"
+#include "net/layouts.h"
 #include "ui/scrolldownnotifymanager.h"
 #include "ui/scrollupnotifymanager.h"
 #include "ui/uimanager.h"
@@ -32,13 +32,12 @@ void ScrollNotifyManager::replay() {
 
 void ScrollNotifyManager::addNotifyToQueue(const Cmd::stMessNotify* notice, uint32_t size) {
     if (!notice) return;
-    Qar::CmdReader reader(notice, size);
-    if (!reader.require(10)) {
+    Ret::stMessNotify reply;
+    if (!reply.read(notice, size)) {
         engine::log("ScrollNotifyManager: a notice of %u bytes is refused", size);
         return;
     }
-    int32_t kind = static_cast<int32_t>(reader.u32(6));
-    addNotifyToQueue(kind, reader.textToEnd(10));
+    addNotifyToQueue(static_cast<int32_t>(reply.kind), reply.text);
 }
 
 int32_t ScrollNotifyManager::priorityOfKind(int32_t kind) {

@@ -20,7 +20,6 @@
 #include "manager/player/maincharacter.h"
 #include "manager/player/remindertext.h"
 #include "net/cmdid.h"
-#include "net/cmdreader.h"
 #include "net/gametime.h"
 #include "net/layouts.h"
 #include "net/uihooks.h"
@@ -73,43 +72,46 @@ int SectionInfo::kind() const {
     return row != nullptr ? row->kind : 0;
 }
 
+static_assert(EnterFubenReply::kFixedSize == Ret::stReturnEnterFuben::kFixedSize);
+static_assert(DiscoveryRewardReply::kFixedSize == Ret::stRetDiscoveryReward::kFixedSize);
+
 bool EnterFubenReply::read(const void* cmd, uint32_t size, EnterFubenReply& out) {
-    Qar::CmdReader reader(cmd, size);
-    if (!reader.require(kFixedSize)) {
+    Ret::stReturnEnterFuben reply;
+    if (!reply.read(cmd, size)) {
         engine::log("FubenManager: entry reply of %u bytes is too short", size);
         return false;
     }
-    out.levelId = reader.u32(6);
-    out.success = reader.u8(10);
-    out.gold = reader.u32(11);
-    out.exp = reader.u32(15);
-    out.hold = reader.u8(19);
-    out.raceText = reader.text(20, kRaceTextSize);
+    out.levelId = reply.level;
+    out.success = reply.success;
+    out.gold = reply.gold;
+    out.exp = reply.exp;
+    out.hold = reply.hold;
+    out.raceText = reply.racetext;
     out.reward.Clear();
-    if (out.success != 0 && !reader.message(53, Qar::CmdReader::Length32, out.reward)) {
+    if (out.success != 0 && !reply.parse_reward(out.reward)) {
         engine::log("FubenManager: entry reply for level %u has an unreadable reward", out.levelId);
         return false;
     }
-    return reader.ok();
+    return true;
 }
 
 bool DiscoveryRewardReply::read(const void* cmd, uint32_t size, DiscoveryRewardReply& out) {
-    Qar::CmdReader reader(cmd, size);
-    if (!reader.require(kFixedSize)) {
+    Ret::stRetDiscoveryReward reply;
+    if (!reply.read(cmd, size)) {
         engine::log("FubenManager: discovery reward reply of %u bytes is too short", size);
         return false;
     }
-    out.sectionId = reader.u32(6);
-    out.newStart = reader.u32(14);
-    out.success = reader.u8(18);
-    out.count = reader.u16(19);
+    out.sectionId = reply.section;
+    out.newStart = reply.newstart;
+    out.success = reply.success;
+    out.count = reply.count;
     out.reward.Clear();
-    if (out.success != 0 && !reader.message(21, Qar::CmdReader::Length32, out.reward)) {
+    if (out.success != 0 && !reply.parse_reward(out.reward)) {
         engine::log("FubenManager: discovery reward reply for section %u has an unreadable reward",
                     out.sectionId);
         return false;
     }
-    return reader.ok();
+    return true;
 }
 
 FubenManager::FubenManager() {

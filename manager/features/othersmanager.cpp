@@ -13,9 +13,13 @@
 #include "manager/features/rewardmanager.h"
 #include "manager/player/maincharacter.h"
 #include "net/cmdid.h"
-#include "net/cmdreader.h"
 #include "net/gametime.h"
+#include "net/layouts.h"
 #include "net/uihooks.h"
+
+// The two notices kept whole end where their layouts do.
+static_assert(OthersManager::kActivityOnOffSize == Ret::stGeneralActivityOnOff::kFixedSize);
+static_assert(OthersManager::kHotBuySize == Ret::stNotifyHotBuyInfo::kFixedSize);
 
 namespace {
 
@@ -37,8 +41,7 @@ constexpr uint32_t kExchangeEventType = 12;
 // Notices of this type open or close nothing.
 constexpr int kIgnoredActivityType = 99;
 
-// The hot-buy notice: the four slots' count-downs, and the image kept before the first one.
-constexpr uint32_t kHotBuyCountDownAt[] = {91, 99, 107, 115};
+// The hot-buy notice: the image kept before the first one.
 constexpr uint16_t kHotBuyDefaultId = Cmd::Id::stNotifyHotBuyInfo;
 constexpr uint32_t kHotBuyDefaultFillFrom = 27;
 constexpr uint8_t kHotBuyDefaultFill = 9;
@@ -129,15 +132,14 @@ void OthersManager::setActivityOpen(int type, unsigned char open) {
 
 bool OthersManager::setGeneralActivityOnOff(const Cmd::stGeneralActivityOnOff* cmd, unsigned size) {
     if (cmd == nullptr) return false;
-    Qar::CmdReader reader(cmd, size);
-    reader.require(kActivityOnOffSize);
-    const uint32_t type = reader.u16(6);
-    const uint8_t open = reader.u8(8);
-    const uint64_t first = reader.u64(9);
-    const uint64_t second = reader.u64(17);
-    if (!reader.ok()) return false;
+    Ret::stGeneralActivityOnOff reply;
+    if (!reply.read(cmd, size)) return false;
+    const uint32_t type = reply.type;
+    const uint8_t open = reply.open;
+    const uint64_t first = reply.first;
+    const uint64_t second = reply.second;
     auto& copy = generalActivities_[type];
-    std::memcpy(copy.data(), reader.data(), kActivityOnOffSize);
+    std::memcpy(copy.data(), cmd, kActivityOnOffSize);
     if (type < kGeneralActivityTypes) {
         RewardManager::getInstance()->activityType = type;
         setActivityOpen(kGeneralActivityTask, open);
@@ -155,16 +157,18 @@ void OthersManager::showAnnounceComponent() {
 
 bool OthersManager::setHotBuyInfo(const Cmd::stNotifyHotBuyInfo* cmd, unsigned size) {
     if (cmd == nullptr) return false;
-    Qar::CmdReader reader(cmd, size);
-    if (!reader.require(kHotBuySize)) return false;
-    std::memcpy(hotBuyInfo_.data(), reader.data(), kHotBuySize);
+    Ret::stNotifyHotBuyInfo reply;
+    if (!reply.read(cmd, size)) return false;
+    // The record is kept as the bytes received, each count-down turned into its end time in
+    // place: the hot-buy screen reads the record at its offsets (isHotBuyActive, getHotBuyEnd),
+    // and before any notice it holds the default image, which is no received command.
+    std::memcpy(hotBuyInfo_.data(), cmd, kHotBuySize);
     const uint64_t now = serverNow();
-    for (uint32_t at : kHotBuyCountDownAt) {
-        uint64_t left = 0;
-        std::memcpy(&left, hotBuyInfo_.data() + at, sizeof left);
-        if (left == 0) continue;
-        left += now;
-        std::memcpy(hotBuyInfo_.data() + at, &left, sizeof left);
+    for (size_t offer = 0; offer < reply.countdowns.size(); ++offer) {
+        if (reply.countdowns[offer] == 0) continue;
+        // The offer's count-down is read where getHotBuyEnd later reads its end.
+        const uint64_t end = reply.countdowns[offer] + now;
+        std::memcpy(hotBuyInfo_.data() + kHotBuyEndAt + 8 * offer, &end, sizeof end);
     }
     return true;
 }

@@ -1,25 +1,20 @@
 #include "manager/features/rewardmanager.h"
 
 #include "engine/base/log.h"
-#include "net/cmdreader.h"
+#include "net/layouts.h"
 
 bool RewardManager::setActivityButtonData(const Cmd::stClickActivityButton* cmd, unsigned size) {
     if (cmd == nullptr) return false;
-    Qar::CmdReader reader(cmd, size);
-    const uint32_t start = reader.u32(6);
-    const uint32_t timelast = reader.u32(10);
-    const uint32_t value2 = reader.u32(14);
-    const uint32_t value3 = reader.u32(18);
-    msg::generalActivityGiftList gifts;
-    if (!reader.message(22, Qar::CmdReader::Length32, gifts) || !reader.ok()) {
+    Ret::stClickActivityButton reply;
+    if (!reply.read(cmd, size)) {
         engine::log("[RewardManager::setActivityButtonData]refused a command of %u bytes", size);
         return false;
     }
-    startTime = start;
-    activityTimelast = timelast;
-    activityValue2 = value2;
-    activityValue3 = value3;
-    giftList.Swap(&gifts);
+    startTime = reply.start;
+    activityTimelast = reply.timelast;
+    activityValue2 = reply.value2;
+    activityValue3 = reply.value3;
+    giftList.Swap(&reply.gifts);
     return true;
 }
 

@@ -7,20 +7,22 @@
 #include "manager/dungeon/mainscreenhooks.h"
 #include "manager/dungeon/overlayhooks.h"
 #include "manager/player/maincharacter.h"
-#include "net/cmdreader.h"
+#include "net/layouts.h"
 #include "net/uihooks.h"
 
+static_assert(ChannelChatLine::kSize == Ret::stChannelChatUserCmd::kFixedSize);
+
 bool ChannelChatLine::read(const void* cmd, uint32_t size, ChannelChatLine& out) {
-    Qar::CmdReader reader(cmd, size);
-    if (!reader.require(kSize)) {
+    Ret::stChannelChatUserCmd line;
+    if (!line.read(cmd, size)) {
         engine::log("ChatDataManager: chat command of %u bytes is too short", size);
         return false;
     }
-    out.senderId = reader.u64(22);
-    out.noPopup = reader.u8(34);
-    out.name = reader.text(36, kNameSize);
-    out.text = reader.text(68, kTextSize);
-    return reader.ok();
+    out.senderId = line.who;
+    out.noPopup = line.nopopup;
+    out.name = line.name;
+    out.text = line.text;
+    return true;
 }
 
 std::string ChatDataManager::escapeMarkup(const std::string& text) {

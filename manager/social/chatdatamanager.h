@@ -16,16 +16,17 @@ struct stChannelChatUserCmd;
 
 // The chat command 10180 as read from its bytes.
 struct ChannelChatLine {
-    static constexpr uint32_t kSize = 335;
-    static constexpr uint32_t kNameSize = 32;
-    static constexpr uint32_t kTextSize = 256;
+    static constexpr uint32_t kSize = 335;      // Ret::stChannelChatUserCmd's fixed part
+    static constexpr uint32_t kNameSize = 32;   // its name field, text[32] at 36
+    static constexpr uint32_t kTextSize = 256;  // its text field, text[256] at 68
 
     uint64_t senderId = 0;
     uint8_t noPopup = 0;  // not 0: the line raises no pop-up
     std::string name;
     std::string text;
 
-    // False (logged) for a command shorter than its layout.
+    // Reads the line through Ret::stChannelChatUserCmd; false (logged) for a command shorter
+    // than its layout.
     static bool read(const void* cmd, uint32_t size, ChannelChatLine& out);
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "manager/features/featurescreenhooks.h"
-#include "net/cmdreader.h"
+#include "net/layouts.h"
 #include "net/playerdatahooks.h"
 #include "net/uihooks.h"
 
@@ -48,13 +48,9 @@ mail_item toMailItem(int box, const msg::mail_info& info) {
 
 void MailManager::add_mail(const Cmd::stAddMail* cmd, unsigned size) {
     if (cmd == nullptr) return;
-    Qar::CmdReader reader(cmd, size);
-    const uint8_t kind = reader.u8(6);
-    const uint8_t box = reader.u8(7);
-    const uint8_t* body = nullptr;
-    uint32_t length = 0;
-    if (!reader.body(8, Qar::CmdReader::Length32, body, length) || !reader.ok()) return;
-    addMail(kind, box, body, length);
+    Ret::stAddMail mail;
+    if (!mail.read(cmd, size)) return;
+    addMail(mail.kind, mail.category, mail.body, mail.body_length);
 }
 
 void MailManager::add_mail(const NewMail& mail) {

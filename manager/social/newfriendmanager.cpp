@@ -3,22 +3,17 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "net/cmdreader.h"
+#include "net/layouts.h"
 
 namespace {
 
-constexpr uint32_t kLengthAt = 6;
-
-// The body of a friend command parsed into `message`; false (logged by the reader) when it
-// does not fit the command or does not parse.
-bool readBody(const void* cmd, unsigned size, google::protobuf::MessageLite& message,
-              const char* operation) {
-    Qar::CmdReader reader(cmd, size);
-    if (!reader.message(kLengthAt, Qar::CmdReader::Length16, message) || !reader.ok()) {
-        engine::log("[NewFriendManager::%s]refused a command of %u bytes", operation, size);
-        return false;
-    }
-    return true;
+// The friend command read through its layout; false (logged) when it is shorter than the
+// layout, or its record or list does not fit the command or does not parse.
+template <class Reply>
+bool readReply(const void* cmd, unsigned size, Reply& reply, const char* operation) {
+    if (reply.read(cmd, size)) return true;
+    engine::log("[NewFriendManager::%s]refused a command of %u bytes", operation, size);
+    return false;
 }
 
 // The 64-bit id at byte 6 names a player when its upper half is 0 and its lower half is
@@ -31,11 +26,11 @@ bool samePlayer(const msg::relation_data_cell& cell, uint64_t id) {
 
 void NewFriendManager::loadAllData(const Cmd::stLoadFriend* cmd, unsigned size) {
     if (cmd == nullptr) return;
-    msg::relation_data data;
-    if (!readBody(cmd, size, data, "loadAllData")) return;
+    Ret::stLoadFriend reply;
+    if (!readReply(cmd, size, reply, "loadAllData")) return;
     friends_.clear();
     candidates_.clear();
-    for (const msg::relation_data_cell& cell : data.relation_list()) {
+    for (const msg::relation_data_cell& cell : reply.list.relation_list()) {
         if (cell.state() == 1) {
             candidates_.push_back(cell);
         } else if (cell.state() == 2) {
@@ -46,8 +41,9 @@ void NewFriendManager::loadAllData(const Cmd::stLoadFriend* cmd, unsigned size) 
 
 void NewFriendManager::addCandidate(const Cmd::stReturnAddFriend* cmd, unsigned size) {
     if (cmd == nullptr) return;
-    msg::relation_data_cell cell;
-    if (!readBody(cmd, size, cell, "addCandidate")) return;
+    Ret::stReturnAddFriend reply;
+    if (!readReply(cmd, size, reply, "addCandidate")) return;
+    const msg::relation_data_cell& cell = reply.record;
     const bool pending = std::any_of(
         candidates_.begin(), candidates_.end(),
         [&](const msg::relation_data_cell& held) { return held.friendid() == cell.friendid(); });
@@ -56,17 +52,18 @@ void NewFriendManager::addCandidate(const Cmd::stReturnAddFriend* cmd, unsigned 
 
 void NewFriendManager::searchedFirend(const Cmd::stReturnFriendInfo* cmd, unsigned size) {
     if (cmd == nullptr) return;
-    msg::relation_data_cell cell;
-    if (!readBody(cmd, size, cell, "searchedFirend")) return;
+    Ret::stReturnFriendInfo reply;
+    if (!readReply(cmd, size, reply, "searchedFirend")) return;
+    const msg::relation_data_cell& cell = reply.record;
     searchResults_.clear();
     if (cell.friendid() != 0) searchResults_.push_back(cell);
 }
 
 void NewFriendManager::addfriend(const Cmd::stReturnAddResult* cmd, unsigned size) {
     if (cmd == nullptr) return;
-    Qar::CmdReader reader(cmd, size);
-    const uint64_t id = reader.u64(6);
-    if (!reader.ok()) return;
+    Ret::stReturnAddResult reply;
+    if (!readReply(cmd, size, reply, "addfriend")) return;
+    const uint64_t id = reply.who;
     auto found =
         std::find_if(candidates_.begin(), candidates_.end(),
                      [&](const msg::relation_data_cell& cell) { return samePlayer(cell, id); });
@@ -85,10 +82,10 @@ void NewFriendManager::addfriend(const Cmd::stReturnAddResult* cmd, unsigned siz
 
 void NewFriendManager::deletefriend(const Cmd::stDelFriend* cmd, unsigned size) {
     if (cmd == nullptr) return;
-    Qar::CmdReader reader(cmd, size);
-    const uint64_t id = reader.u64(6);
-    const uint8_t type = reader.u8(14);
-    if (!reader.ok()) return;
+    Ret::stDelFriend reply;
+    if (!readReply(cmd, size, reply, "deletefriend")) return;
+    const uint64_t id = reply.who;
+    const uint8_t type = reply.list;
     std::vector<msg::relation_data_cell>* list = nullptr;
     if (type == Requests) {
         list = &candidates_;

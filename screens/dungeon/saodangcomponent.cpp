@@ -17,6 +17,7 @@
 #include "nak2000/widgets/nak_imagelabel.h"
 #include "nak2000/widgets/nak_label.h"
 #include "net/gametime.h"
+#include "net/layouts.h"
 #include "screens/common/confirmask.h"
 #include "screens/common/screenhelpers.h"
 #include "ui/scrollmessagemanager.h"
@@ -36,11 +37,13 @@ constexpr int kNeedGold = 3;
 constexpr int kRewardIconSize = 3;
 constexpr float kTickSeconds = 1.0f;
 
-uint32_t readU32(size_t offset) {
+// The last sweep state the dungeon manager kept: its copy of the whole command 10210.
+Ret::stRetFubenSaoDData sweepState() {
     const auto& bytes = FubenManager::getInstance()->saoDangCommand;
-    if (offset + 4 > bytes.size()) return 0;
-    return uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 |
-           uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24;
+    static_assert(sizeof bytes == Ret::stRetFubenSaoDData::kFixedSize);
+    Ret::stRetFubenSaoDData state;
+    state.read(bytes.data(), uint32_t(bytes.size()));
+    return state;
 }
 
 uint32_t serverNow() {
@@ -63,11 +66,11 @@ SaoDangComponent* SaoDangComponent::shown() {
 }
 
 uint32_t SaoDangComponent::cooldownEnd() {
-    return readU32(6);
+    return sweepState().cooldown;
 }
 
 uint32_t SaoDangComponent::cooldownsBought() {
-    return readU32(10);
+    return sweepState().purchases;
 }
 
 uint32_t SaoDangComponent::buyOffPrice(uint32_t bought) {

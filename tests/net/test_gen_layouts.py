@@ -57,20 +57,48 @@ class Refusals(unittest.TestCase):
         ("request stReqSelectHero 10012 10\n  6 msg32 b msg::x\n  10 u16 c\n",
          "layouts.def:3: a body is the last field of its request"),
         ("  6 u32 a\n", "layouts.def:1: a field before any request or reply"),
+        # Lists, runs, texts to the end, messages parsed on demand, the time stamp.
         ("request stReqSelectHero 10012 16\n  6 u16 n\n  8 u64[count] ids\n",
-         "layouts.def:3: 'count' is no earlier integer field to count the list"),
+         "layouts.def:3: 'count' is no earlier u8, i8 or u16 field to count the list"),
+        ("reply stReqSelectHero 10012 10\n  6 u32 n\n  10 u64[n] ids\n",
+         "layouts.def:3: 'n' is no earlier u8, i8 or u16 field to count the list"),
+        ("reply stReqSelectHero 10012 10\n  10 u64[n] ids\n",
+         "layouts.def:2: 'n' is no earlier u8, i8 or u16 field to count the list"),
+        ("request stReqSelectHero 10012 11\n  6 u8 = 2\n  7 u32[n] ids\n",
+         "layouts.def:3: 'n' is no earlier u8, i8 or u16 field to count the list"),
         ("request stReqSelectHero 10012 8\n  6 u8 n\n  7 u64[n] ids\n",
          "layouts.def:3: the u64[n] at 7 must start where the fixed part ends (8 bytes)"),
+        ("reply stReqSelectHero 10012 12\n  6 u16 n\n  8 u64[n] ids\n",
+         "layouts.def:3: the u64[n] at 8 must start where the fixed part ends (12 bytes)"),
         ("request stReqSelectHero 10012 7\n  6 u8 n\n  7 u64[n] ids\n  7 u8 c\n",
          "layouts.def:4: the u64[n] is the last field of its request"),
+        ("reply stReqSelectHero 10012 10\n  6 u16 n\n  10 u64[n] ids\n  10 u8 x\n",
+         "layouts.def:4: the u64[n] is the last field of its reply"),
         ("request stReqSelectHero 10012 14\n  6 u32[2] a\n",
          "layouts.def:2: u32[2] is for replies; a request lists its fields"),
-        ("request stReqSelectHero 10012 10\n  6 textz a\n", "layouts.def:2: textz is for replies"),
+        ("reply stReqSelectHero 10012 10\n  6 u32[0] a\n", "layouts.def:2: a run of 0 elements"),
+        ("reply stReqSelectHero 10012 12\n  6 u32[2] a\n",
+         "layouts.def:2: field at 6 of 8 bytes runs past 12"),
+        ("request stReqSelectHero 10012 10\n  10 text[] t\n",
+         "layouts.def:2: text[] is for replies"),
+        ("reply stReqSelectHero 10012 12\n  8 text[] t\n",
+         "layouts.def:2: the text[] at 8 must start where the fixed part ends (12 bytes)"),
+        ("reply stReqSelectHero 10012 10\n  10 text[] t\n  10 u8 x\n",
+         "layouts.def:3: the text[] is the last field of its reply"),
+        ("reply stReqSelectHero 10012 14\n  6 msg32 m *\n",
+         "layouts.def:2: the body length at 6 must end the fixed part (14 bytes) or start right "
+         "after it"),
+        ("reply stReqSelectHero 10012 10\n  6 msg32 m *\n  10 u8 x\n",
+         "layouts.def:3: a message parsed on demand is the last field of its reply"),
+        ("request stReqSelectHero 10012 10\n  6 msg32 m *\n",
+         "layouts.def:2: 'msg32 <name> <message type>' expected"),
         ("reply stReqSelectHero 10012 10\n  2 u32 stamp\n", "layouts.def:2: offset 2 lies in the header"),
         ("request stReqSelectHero 10012 10\n  6 u32 a\n  2 u32 stamp\n",
          "layouts.def:3: offset 2 lies in the header"),
         ("reply stReqSelectHero 10012 7\n  6 u8 size\n",
          "layouts.def:2: 'size' is a name of the reader's own"),
+        ("reply stReqSelectHero 10012 10\n  6 u32 cmd_\n",
+         "layouts.def:2: 'cmd_' is a name of the reader's own"),
     ]
 
     def test_each_fault_names_its_line_and_writes_nothing(self):
@@ -98,7 +126,7 @@ class SoundFile(unittest.TestCase):
                                  "request Answer raw 6\n  0 u8 = 2\n  2 u32 value\n"
                                  "reply stRetPveRankList 10139 15\n  6 u32[2] pair\n  14 i8 n\n"
                                  "  15 u32[n] rows\n"
-                                 "reply Named raw 10\n  6 u32 result\n  10 textz name\n")
+                                 "reply Named raw 10\n  6 u32 result\n  10 text[] name\n")
         self.assertEqual(code, 0, err)
         self.assertIn("set_stamp(uint32_t v) { u32(2, v);", written)
         self.assertNotIn("set_n(", written)  # the list's count is written by the list's setter
@@ -107,9 +135,26 @@ class SoundFile(unittest.TestCase):
         self.assertIn("u64(9 + 8 * i, static_cast<uint64_t>(v[i]))", written)
         self.assertIn("Answer() : CmdWriter(kSize) { u8(0, 2); }", written)
         self.assertIn("std::array<uint32_t, 2> pair{};", written)
-        self.assertIn("for (int64_t i = 0; i < int64_t(n) && r.ok(); ++i)", written)
-        self.assertIn("rows.push_back(static_cast<uint32_t>(r.u32(15 + 4 * i)));", written)
+        # A negative count reads no rows; the rows it counts are required whole.
+        self.assertIn("const uint32_t rows_count = n > 0 ? uint32_t(n) : 0;", written)
+        self.assertIn("if (!r.require(15 + 4u * rows_count)) return false;", written)
+        self.assertIn("rows[i] = static_cast<uint32_t>(r.u32(15 + 4 * i));", written)
+        self.assertIn("has_name = r.has(10, 1);", written)
         self.assertIn("if (has_name) name = r.textToEnd(10);", written)
+
+    def test_rows_texts_and_messages_on_demand_are_read(self):
+        code, err, written = run("reply stBatchRemoveCardCmd 10044 13\n  6 u32[1] kind\n"
+                                 "  10 u8 x\n  11 u16 count\n  13 u64[count] ids\n"
+                                 "reply stMessNotify 10067 10\n  10 text[] text\n"
+                                 "reply stRetCompeteOnePlayer 10164 7\n  6 u8 valid\n"
+                                 "  7 msg32 opponent *\n")
+        self.assertEqual(code, 0, err)
+        self.assertIn("std::array<uint32_t, 1> kind{};", written)
+        self.assertIn("std::vector<uint64_t> ids;", written)
+        self.assertIn("if (!r.require(13 + 8u * ids_count)) return false;", written)
+        self.assertIn("if (has_text) text = r.textToEnd(10);", written)
+        self.assertIn("bool parse_opponent(google::protobuf::MessageLite& message) const {",
+                      written)
 
     def test_a_request_message_is_appended_by_a_checked_setter(self):
         code, err, written = run("request stCheckFightDataCmd 10185 10\n"

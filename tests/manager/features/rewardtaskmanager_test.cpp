@@ -76,6 +76,17 @@ TEST(RewardManagerTest, TheActivityButtonReplyIsReadAtItsOffsets) {
     ASSERT_EQ(manager.getGiftList().itemlist_size(), 1);
     EXPECT_EQ(manager.getGiftList().itemlist(0).condition(), 77u);
 
+    // The command cut short anywhere, in its fixed part or its gifts, changes nothing.
+    for (size_t cut = 1; cut < cmd.size(); ++cut) {
+        RewardManager fresh;
+        EXPECT_FALSE(fresh.setActivityButtonData(
+            reinterpret_cast<const Cmd::stClickActivityButton*>(cmd.data()),
+            static_cast<unsigned>(cut)))
+            << "cut to " << cut << " bytes";
+        EXPECT_EQ(fresh.getStartTime(), 0u);
+        EXPECT_EQ(fresh.getGiftList().itemlist_size(), 0);
+    }
+
     // A length that runs past the command changes nothing.
     cmd[22] = 0xff;
     EXPECT_FALSE(manager.setActivityButtonData(

@@ -205,6 +205,23 @@ TEST(MailManagerTest, TheNewMailCommandRefillsABoxOrAddsOneMail) {
     EXPECT_EQ(ids(manager, 1), std::vector<uint64_t>{8});
 }
 
+TEST(MailManagerTest, ANewMailCommandCutShortOfItsLayoutOrBodyChangesNothing) {
+    managertest::FeatureFakes fakes;
+    msg::mail_info_list list;
+    *list.add_mail_list() = mail(1, 0);
+    const std::vector<uint8_t> whole = newMailCmd(0, 2, list.SerializeAsString());
+    for (size_t cut = 1; cut < whole.size(); ++cut) {
+        MailManager manager;
+        manager.addMailInfo(2, mail(50));
+        receive(manager, std::vector<uint8_t>(whole.begin(), whole.begin() + cut));
+        EXPECT_EQ(ids(manager, 2), std::vector<uint64_t>{50}) << "cut to " << cut << " bytes";
+    }
+    MailManager manager;
+    manager.addMailInfo(2, mail(50));
+    receive(manager, whole);
+    EXPECT_EQ(ids(manager, 2), std::vector<uint64_t>{1});
+}
+
 TEST(MailManagerTest, ThePlayerBarsBadgeIsRedrawnOnlyWhenTheBarExists) {
     managertest::FeatureFakes fakes;
     MailManager manager;

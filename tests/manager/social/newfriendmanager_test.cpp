@@ -56,13 +56,24 @@ void request(NewFriendManager& manager, const msg::relation_data_cell& c) {
     manager.addCandidate(as<Cmd::stReturnAddFriend>(cmd), sizeOf(cmd));
 }
 
+// The answer 10079: the player's id at 6, the result at 14 and the stage at 15 (result 1 at
+// stage 2: the request was accepted).
+std::vector<uint8_t> acceptCmd(uint64_t id) {
+    return CmdWriter(16).u16(0, Cmd::Id::stReturnAddResult).u64(6, id).u8(14, 1).u8(15, 2).take();
+}
+
+// The removal 10081: the player's id at 6, the list at 14.
+std::vector<uint8_t> removeCmd(uint64_t id, uint8_t list) {
+    return CmdWriter(15).u16(0, Cmd::Id::stDelFriend).u64(6, id).u8(14, list).take();
+}
+
 void accept(NewFriendManager& manager, uint64_t id) {
-    auto cmd = CmdWriter(14).u16(0, Cmd::Id::stReturnAddResult).u64(6, id).take();
+    auto cmd = acceptCmd(id);
     manager.addfriend(as<Cmd::stReturnAddResult>(cmd), sizeOf(cmd));
 }
 
 void remove(NewFriendManager& manager, uint64_t id, uint8_t list) {
-    auto cmd = CmdWriter(15).u16(0, Cmd::Id::stDelFriend).u64(6, id).u8(14, list).take();
+    auto cmd = removeCmd(id, list);
     manager.deletefriend(as<Cmd::stDelFriend>(cmd), sizeOf(cmd));
 }
 
@@ -172,6 +183,59 @@ TEST(NewFriendManagerTest, ACommandTooShortForItsBodyChangesNothing) {
     manager.addfriend(as<Cmd::stReturnAddResult>(shortAccept), sizeOf(shortAccept));
     manager.loadAllData(nullptr, 0);
     EXPECT_EQ(ids(manager.getFriends()), std::vector<uint32_t>{1});
+}
+
+// Each friend command, whole, changes the lists of a manager holding request 1 and friend 2;
+// cut short anywhere (its fixed part or its record), it changes nothing.
+TEST(NewFriendManagerTest, EachFriendCommandCutShortChangesNothing) {
+    using Apply = void (*)(NewFriendManager&, const std::vector<uint8_t>&);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        Apply apply;
+    };
+    msg::relation_data list;
+    *list.add_relation_list() = cell(3, 2);
+    const std::vector<Case> cases = {
+        {"list 10082", withBody(Cmd::Id::stLoadFriend, list),
+         [](NewFriendManager& m, const std::vector<uint8_t>& b) {
+             m.loadAllData(as<Cmd::stLoadFriend>(b), sizeOf(b));
+         }},
+        {"request 10077", withBody(Cmd::Id::stReturnAddFriend, cell(4, 1)),
+         [](NewFriendManager& m, const std::vector<uint8_t>& b) {
+             m.addCandidate(as<Cmd::stReturnAddFriend>(b), sizeOf(b));
+         }},
+        {"search 10075", withBody(Cmd::Id::stReturnFriendInfo, cell(5, 0)),
+         [](NewFriendManager& m, const std::vector<uint8_t>& b) {
+             m.searchedFirend(as<Cmd::stReturnFriendInfo>(b), sizeOf(b));
+         }},
+        {"accept 10079", acceptCmd(1),
+         [](NewFriendManager& m, const std::vector<uint8_t>& b) {
+             m.addfriend(as<Cmd::stReturnAddResult>(b), sizeOf(b));
+         }},
+        {"removal 10081", removeCmd(2, NewFriendManager::Friends),
+         [](NewFriendManager& m, const std::vector<uint8_t>& b) {
+             m.deletefriend(as<Cmd::stDelFriend>(b), sizeOf(b));
+         }},
+    };
+    auto lists = [](const NewFriendManager& m) {
+        return std::vector<std::vector<uint32_t>>{ids(m.getCandidates()), ids(m.getFriends()),
+                                                  ids(m.getSearchResults())};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewFriendManager whole;
+        load(whole, {cell(1, 1), cell(2, 2)});
+        const auto before = lists(whole);
+        c.apply(whole, c.bytes);
+        EXPECT_NE(lists(whole), before);
+        for (size_t cut = 0; cut < c.bytes.size(); ++cut) {
+            NewFriendManager manager;
+            load(manager, {cell(1, 1), cell(2, 2)});
+            c.apply(manager, std::vector<uint8_t>(c.bytes.begin(), c.bytes.begin() + cut));
+            EXPECT_EQ(lists(manager), before) << "cut to " << cut << " bytes";
+        }
+    }
 }
 
 TEST(NewFriendManagerTest, TheClearForgetsEveryList) {
