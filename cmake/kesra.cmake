@@ -157,6 +157,11 @@ option(KESRA_LINE_TABLES "Line tables only (-g1) for the test code, the benchmar
 set(KESRA_LINES_ONLY "")
 if(KESRA_LINE_TABLES)
   set(KESRA_LINES_ONLY $<$<CONFIG:RelWithDebInfo>:-g1>)
+  # A sanitized or fuzzing build ships nothing: it is read through its reports, which need only
+  # the line tables, so every one of its units takes them (the library's too).
+  if(KESRA_SANITIZE OR KESRA_TSAN OR KESRA_FUZZ)
+    add_compile_options(${KESRA_LINES_ONLY})
+  endif()
 endif()
 
 # kesra_fast_link(<target>): links a program that is not shipped (a test program, a benchmark)
