@@ -45,6 +45,11 @@ Header line: `layout <class> <files> [options]`
                  the map, wider than the window, that the screens' code scrolls the layout's
                  elements over (the world map): the placeholder layout files
                  (layouts/make_layout_samples.py) take it; the classes do not change.
+    kind=<kind>  (pair layouts) what the screen is where its first elements do not say it:
+                 `full` (a full-window screen, with a back of its own), `popup` (a box over
+                 the screens below it), `bar` (a bar or overlay that lets the screens below
+                 show through): the placeholder layout files take it; the classes do not
+                 change.
 
 Element line, indented two spaces per level under its container (top-level elements start in
 column 0), in build (file) order:
@@ -71,6 +76,8 @@ Trailing options of an element line:
     size=<w>x<h>    (containers, pictures) the size the screens' code expects of it (a card
                     it centres and grows, a back picture whose width it centres other elements
                     on): the placeholder layout files take it; the classes do not change
+    shade=light     (pictures) a back the screen's code writes dark texts on: the
+                    placeholder layout files draw it light; the classes do not change
 
 Rules the generator checks: known kinds; names are identifiers and unique within their
 container (so no two getters of a class share a name); an unnamed element
@@ -101,6 +108,7 @@ WIDGETS = {
     "text_input": ("nak2000::NAK_TextInput", "createUITextInput"),
 }
 CONTAINERS = ("container", "custom")
+LAYOUT_KINDS = ("full", "popup", "bar")
 COMMON_CLASSES = ("UI_commonUI_960", "UI_commonUI_1136")
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
 DEFAULT_NAME = re.compile(r"(.*)_defaultName_(\d+)$")
@@ -121,6 +129,7 @@ class Element:
         self.getter = None
         self.at_middle = False
         self.size = None
+        self.light = False
         self.cls = None  # the container's class name after the checks
 
     def is_container(self):
@@ -135,6 +144,7 @@ class Element:
         copy.getter = self.getter
         copy.at_middle = self.at_middle
         copy.size = self.size
+        copy.light = self.light
         copy.children = [child.clone(shift, depth + 1) for child in self.children]
         return copy
 
@@ -150,6 +160,7 @@ class Layout:
         self.same = None
         self.include = None
         self.size = None
+        self.kind = None
         self.elements = []
 
     def fail(self, line, message):
@@ -202,6 +213,11 @@ def read_data(path):
                             current.fail(number, f"size must be <width>x<height>, not "
                                                  f"{option[5:]!r}")
                         current.size = (int(size.group(1)), int(size.group(2)))
+                    elif option.startswith("kind="):
+                        if option[5:] not in LAYOUT_KINDS or files != "pair":
+                            current.fail(number, f"kind= is one of {', '.join(LAYOUT_KINDS)}, "
+                                                 f"for a pair layout, not {option!r}")
+                        current.kind = option[5:]
                     else:
                         current.fail(number, f"unknown layout option {option!r}")
                 layouts.append(current)
@@ -271,6 +287,8 @@ def parse_element(layout, words, number, depth):
         elif key == "size" and kind in ("container", "image") and re.fullmatch(
                 r"[1-9][0-9]*x[1-9][0-9]*", value):
             element.size = tuple(int(v) for v in value.split("x"))
+        elif key == "shade" and value == "light" and kind == "image":
+            element.light = True
         else:
             layout.fail(number, f"{name}: unknown or misplaced option {option!r}")
     if element.like_sets and not element.like:

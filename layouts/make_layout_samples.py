@@ -6,7 +6,9 @@
 For every top class it writes the class's file, or both files of a pair class, into the output
 folder, in the widget library's layout format, with one attribute set per element under the set
 number of the data file. Images and buttons show a flat colour picture with the element's name
-drawn on it (a button keeps the picture's shape), labels and text inputs their name as text, in
+drawn on it (a button keeps the picture's shape; in the wireframes the colour is darker and the
+name a lighter tint of it, so that a text the code puts on a picture stays readable), labels
+and text inputs their name as text, in
 a 16-point font (the image labels' bitmap font as high: small letters, digits and "_", in the
 wireframes capitals and marks such as "/", ":" and "%" too).
 
@@ -20,7 +22,9 @@ container in columns (at least TEXT_COLUMN wide where they hold texts). A single
 (a list's cell, a grid's card) is the size its data gives (size=, the size the screen's code
 lays its copies out at) or as wide as the window and as high as its elements need, at most
 SINGLE_MOST; a container of size= is that size, and a mark of at=middle (one the screen's code
-centres other elements on) stands at its container's middle. What the layout is decides what it covers (plan_top): a full-window screen (its
+centres other elements on) stands at its container's middle. What the layout is decides what
+it covers (plan_top), as its data's kind= gives it (full, popup or bar: plan_kind) or else as
+its first elements say: a full-window screen (its
 first element a picture of the common layout, or named as one: "mc_img_black21") covers the
 window with an opaque dark background of its own; a popup (a dim of the common layout first,
 or its dialog box) dims the window and draws its box over it but a margin, its elements inside;
@@ -110,6 +114,20 @@ def colour(name):
     return (96 + value % 128, 96 + (value >> 8) % 128, 96 + (value >> 16) % 128)
 
 
+def fill(name):
+    """The flat colour of a named picture or colour block: in the wireframes half as bright as
+    colour(name), so that the screens' texts (white or bright, as their code sets them) stay
+    readable where the code puts them on a picture; the picture's name is drawn in
+    colour(name) (name_ink)."""
+    return colour(name) if GRID else tuple(c // 2 for c in colour(name))
+
+
+def name_ink(shade):
+    """The colour of a picture's name on its fill `shade`: dark on the grid style's
+    mid-bright pictures, a lighter tint of the fill on the wireframes' darker ones."""
+    return (20, 20, 20) if GRID else tuple(min(2 * c + 8, 255) for c in shade)
+
+
 class Sheet:
     """A picture sheet: one frame per picture, each a flat colour with its name drawn on it,
     packed in shelves of at most 512 pixels."""
@@ -135,19 +153,19 @@ class Sheet:
         self.y += height + 4
         self.widest = max(self.widest, width + 4)
 
-    def add(self, frame, text, dark=False):
+    def add(self, frame, text, dark=False, light=False):
         """A frame of `text` in a mid-bright colour, or a flat dark one without a text (a
         background, stretched over its box: a square, so that the sheet's next frames do not
-        bleed into it)."""
+        bleed into it), or with `light` a flat light one (a back that dark texts lie on)."""
         width = self.FRAME_H if dark else min(4 * len(text) + 3, self.SHELF)
         if self.x + width > self.SHELF:
             self.x = 0
             self.y += self.FRAME_H
         shade = colour(frame)
         if dark:
-            shade = tuple(16 + (c - 96) // 6 for c in shade)
+            shade = tuple((196 if light else 16) + (c - 96) // 6 for c in shade)
         self.frames.append((frame, self.x, self.y, width, self.FRAME_H,
-                            shade if dark else colour(text), text, 2 if dark else 0))
+                            shade if dark else fill(text), text, 2 if dark else 0))
         self.x += width
 
     def size(self):
@@ -161,14 +179,15 @@ class Sheet:
                 for x in range(fx, fx + fw):
                     pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = bytes((r, g, b, 255))
             if inset:
-                # A background's frame has a lighter rim, which its stretching spreads into
-                # lighter edges: a panel, not one flat colour.
-                rim = bytes((min(r + 40, 255), min(g + 40, 255), min(b + 40, 255), 255))
+                # A background's frame has a lighter rim (a light one's a darker), which its
+                # stretching spreads into its edges: a panel, not one flat colour.
+                rim = bytes([c + 40 if c < 128 else c - 40 for c in (r, g, b)] + [255])
                 x0, y0, x1, y1 = fx + inset, fy + inset, fx + fw - inset - 1, fy + fh - inset - 1
                 for y in range(y0, y1 + 1):
                     for x in range(x0, x1 + 1):
                         if x in (x0, x1) or y in (y0, y1):
                             pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = rim
+            ink = bytes(name_ink((r, g, b)) + (255,))
             for i, char in enumerate(text):
                 ox = fx + 2 + 4 * i
                 if ox + 3 > fx + fw:
@@ -177,7 +196,7 @@ class Sheet:
                     for col, bit in enumerate(bits):
                         if bit == "#":
                             at = ((fy + 2 + row) * width + ox + col) * 4
-                            pixels[at:at + 4] = bytes((20, 20, 20, 255))
+                            pixels[at:at + 4] = ink
         return png_bytes(width, height, pixels)
 
 
@@ -557,6 +576,13 @@ def is_background(element):
     return element.kind in ("container", "image") and "black" in element.name
 
 
+def only_pictures(element):
+    """Whether `element` is a picture or colour block, or a container of those alone."""
+    if element.is_container():
+        return bool(element.children) and all(only_pictures(c) for c in element.children)
+    return element.kind in ("image", "colour_block")
+
+
 def has_picture(element):
     return any(c.kind == "image" or (c.is_container() and has_picture(c))
                for c in element.children)
@@ -580,6 +606,8 @@ def plan_top(layout, width, height, pieces):
     at = 0
     while at < len(elements) and elements[at].kind in ("control_button", "loader"):
         at += 1
+    if layout.kind and not GRID:
+        return plan_kind(layout, elements, at, width, height, pieces)
     back = elements[at] if at < len(elements) else None
     if back is not None and back.kind == "image" and back.size and not GRID:
         # A popup's back picture of the size the screen's code centres its elements on
@@ -612,6 +640,36 @@ def plan_top(layout, width, height, pieces):
         # An overlay over the dimmed window (a dim without a box) has the whole window.
         return placed, (0, EDGE, width, height - 2 * EDGE)
     # A bar or panel lies at the window's foot, as high as its elements need.
+    need_height = content_need([e for e in elements if id(e) not in placed], width)
+    return placed, (0, 3 * EDGE, width, min(height - 4 * EDGE, need_height))
+
+
+def plan_kind(layout, elements, at, width, height, pieces):
+    """plan_top for a layout whose data gives its kind (kind=), from its element `at`, the
+    first past its touch areas and loaders: a full-window screen's first picture (a picture,
+    a piece of the common layout or a container of pictures; or the colour blocks at `at`, a
+    flat back of its own) is its background; a popup's is its box, over the window but a
+    margin, after the dim that comes first where it has one; a bar keeps to the window's
+    foot."""
+    placed = {}
+    pictures = [e for e in elements[at:] if e.kind in ("image", "shared") or
+                (e.is_container() and has_picture(e))]
+    if at < len(elements) and elements[at].is_container() and elements[at].children and all(
+            c.kind == "colour_block" for c in elements[at].children):
+        pictures.insert(0, elements[at])
+    first = pictures[0] if pictures else None
+    if layout.kind == "popup" and first is not None and (
+            pieces.is_dim(first) or (first.is_container() and not has_picture(first))):
+        placed[id(first)] = (0, 0, width, height, "dim")
+        first = pictures[1] if len(pictures) > 1 else None
+    if layout.kind == "full" and first is not None:
+        placed[id(first)] = (0, 0, width, height, "background")
+        return placed, (0, FOOT, width, height - FOOT - EDGE)
+    if layout.kind == "popup" and first is not None:
+        placed[id(first)] = (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN,
+                             height - 2 * BOX_MARGIN, "box")
+        inset = BOX_MARGIN + BOX_PADDING
+        return placed, (inset, inset, width - 2 * inset, height - 2 * inset)
     need_height = content_need([e for e in elements if id(e) not in placed], width)
     return placed, (0, 3 * EDGE, width, min(height - 4 * EDGE, need_height))
 
@@ -649,10 +707,12 @@ def entry(element, cell, role, sheet, lines, common_height):
         if role == "library":
             # A piece of the common layout: its pictures cover it, flat and dark.
             inner = {id(c): (0, 0, w, h, "piece") for c in element.children}
-        elif role in ("background", "box"):
-            # A background's pictures, and those of the containers it holds, cover its box.
-            inner = {id(c): (0, 0, w, h, role) for c in element.children
-                     if c.kind in ("image", "colour_block") or c.is_container()}
+        elif role in ("background", "box", "dim", "backdrop"):
+            # A background's pictures, and the containers of pictures alone it holds, cover its
+            # box (a dim's colour blocks the window, a backdrop's its container); what else it
+            # holds (a popup's title, texts and buttons inside its box) shares the box as a
+            # container's elements do.
+            inner = {id(c): (0, 0, w, h, role) for c in element.children if only_pictures(c)}
         else:
             inner = None
         entries(element.children, w, h, sheet, lines, common_height, roles=inner)
@@ -670,8 +730,9 @@ def entry(element, cell, role, sheet, lines, common_height):
             sheet.add_sized(frame, int(w), int(h))
             scale = 'scaleX="1" scaleY="1"'
         elif role in ("background", "box", "piece", "backdrop"):
-            # A flat dark picture without a name, stretched over its whole box.
-            sheet.add(frame, "", dark=True)
+            # A flat dark picture without a name (light where the screen writes dark texts on
+            # it), stretched over its whole box.
+            sheet.add(frame, "", dark=True, light=element.light)
             inset = sheet.frames[-1][7]
             fw, fh = sheet.frames[-1][3] - 2 * inset, sheet.frames[-1][4] - 2 * inset
             scale = f'scaleX="{w / fw:.4g}" scaleY="{h / fh:.4g}"'
@@ -710,12 +771,13 @@ def entry(element, cell, role, sheet, lines, common_height):
     elif kind == "colour_block":
         if role in ("dim", "piece"):
             r, g, b = DIM
-            alpha = "0.6"
+            # The wireframes dim more, so that the screens below a popup stay faint behind it.
+            alpha = "0.6" if GRID else "0.8"
         elif role == "backdrop":
             r, g, b = (16 + (c - 96) // 4 for c in colour(element.name))
             alpha = "1"
         else:
-            r, g, b = colour(element.name)
+            r, g, b = fill(element.name)
             alpha = "1"
         argb = (0xFF << 24) | (r << 16) | (g << 8) | b
         lines.append(f'<ColorImage {key} {place} color="{argb}" alpla="{alpha}"/>')

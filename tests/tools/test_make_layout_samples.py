@@ -3,9 +3,10 @@
 screen's texts one row each across the window, its list area the height the others leave, a
 cell of the size its data gives or of the height it needs, a mark of at=middle at its
 container's middle, a popup's back picture of size= that size at the window's left, a map of
-size= its elements spread over the map's width within the window's height) and the grid style
-(--grid: cells are strips of 640 x 240); and the layout generator's checks of the size=
-option."""
+size= its elements spread over the map's width within the window's height, a layout's kind=
+deciding what it covers, a picture of shade=light drawn light) and the grid style (--grid:
+cells are strips of 640 x 240); and the layout generator's checks of the size= and kind=
+options."""
 
 import os
 import subprocess
@@ -16,6 +17,8 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tests", "host"))
+from compare_png import read_png  # noqa: E402
 TOOL = os.path.join(ROOT, "layouts", "make_layout_samples.py")
 GENERATOR = os.path.join(ROOT, "layouts", "gen_layouts.py")
 
@@ -46,6 +49,22 @@ DATA = textwrap.dedent("""\
     ui_demo_gift_defaultName_1 image 2 size=562x600
     txt_gift label 3
     btn_close button 4
+
+    layout UI_demo_tip pair kind=popup
+    mc_touch control_button 1
+    mc_back container UI_demo_tip_mc_back 3
+      mc_back_defaultName_0 image 2 shade=light
+    txt_tip label 4
+    btn_close button 5
+
+    layout UI_demo_tip_bar pair same=UI_demo_tip kind=bar
+
+    layout UI_demo_boss pair kind=full
+    loader_back loader 1
+    btn_back button 2
+    mc_bar container UI_demo_boss_mc_bar 4
+      mc_bar_defaultName_0 image 3
+    txt_blue label 5
 
     layout UI_demo_map pair size=4864x1136
     """) + "".join(
@@ -160,6 +179,38 @@ class Wireframes(unittest.TestCase):
                 # Spread over the map: some lie past the window's width.
                 self.assertTrue(any(point[0] >= 640 for point in points))
 
+    def test_a_layouts_kind_decides_what_it_covers(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                # A popup: its first picture is its box, over the window but a margin of 32
+                # points; its texts lie inside the box but its padding of 16.
+                _, places = read_layout(os.path.join(self.uis, "UI_demo_tip_640x%d.xml" % height))
+                self.assertEqual(places["mc_back"], (32, 32, 576, height - 64))
+                tip = places["txt_tip"]
+                self.assertEqual((tip[0], tip[2]), (48, 544))
+                self.assertTrue(48 <= tip[1] and tip[1] + tip[3] <= height - 48, tip)
+                # The same tree as a bar: nothing covers the window; it keeps to the foot.
+                _, places = read_layout(
+                    os.path.join(self.uis, "UI_demo_tip_bar_640x%d.xml" % height))
+                self.assertLess(max(p[1] + p[3] for p in places.values()), height / 2)
+                # A full-window screen: its first picture past the back loader and the button
+                # covers the window.
+                _, places = read_layout(os.path.join(self.uis, "UI_demo_boss_640x%d.xml" % height))
+                self.assertEqual(places["mc_bar"], (0, 0, 640, height))
+                self.assertEqual(places["mc_bar_defaultName_0"], (0, 0, 640, height))
+        # The box of shade=light is light (the screen writes dark texts on it), the boss's
+        # background dark.
+        for name, frame, light in (("UI_demo_tip", "img_2.png", True),
+                                   ("UI_demo_boss", "img_3.png", False)):
+            with self.subTest(layout=name):
+                root = ElementTree.parse(os.path.join(self.uis, name + "_640x960.xml")).getroot()
+                at = next(f for f in root.iter("frame") if f.get("name") == frame)
+                width, _, pixels = read_png(os.path.join(self.uis, name + "_640x960.png"))
+                x = int(at.get("x")) + int(at.get("width")) // 2
+                y = int(at.get("y")) + int(at.get("height")) // 2
+                red, green, blue = pixels[y * width + x]
+                self.assertEqual(min(red, green, blue) > 150, light, (red, green, blue))
+
     def test_the_image_labels_font_draws_capitals_and_marks(self):
         # "Forest" and "40/60" drawn whole: a character the font lacks is not drawn at all.
         with open(os.path.join(self.uis, "sample_font.fnt"), encoding="utf-8") as f:
@@ -190,14 +241,17 @@ class GridStyle(unittest.TestCase):
             self.assertEqual(ids, {ord(c) for c in "abcdefghijklmnopqrstuvwxyz0123456789_ "})
 
 
-class SizeOption(unittest.TestCase):
-    def test_the_generator_takes_a_size_only_as_width_x_height(self):
+class LayoutOptions(unittest.TestCase):
+    def test_the_generator_takes_a_size_as_width_x_height_and_a_pair_layouts_kind(self):
         cases = [
             ("layout UI_demo_cell single size=145x150", None),
             ("layout UI_demo_cell single size=145", "size must be <width>x<height>"),
             ("layout UI_demo_cell single size=0x150", "size must be <width>x<height>"),
             ("layout UI_demo_map pair size=4864x1136", None),
             ("layout UI_demo_cell pair size=4864", "size must be <width>x<height>"),
+            ("layout UI_demo pair kind=popup", None),
+            ("layout UI_demo pair kind=box", "kind= is one of full, popup, bar"),
+            ("layout UI_demo_cell single kind=bar", "for a pair layout"),
         ]
         for header, fault in cases:
             with self.subTest(header=header), tempfile.TemporaryDirectory() as folder:
