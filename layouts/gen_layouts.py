@@ -48,8 +48,8 @@ Header line: `layout <class> <files> [options]`
     kind=<kind>  (pair layouts) what the screen is where its first elements do not say it:
                  `full` (a full-window screen, with a back of its own), `popup` (a box over
                  the screens below it), `bar` (a bar or overlay that lets the screens below
-                 show through): the placeholder layout files take it; the classes do not
-                 change.
+                 show through), `top` (a bar at the window's top): the placeholder layout
+                 files take it; the classes do not change.
 
 Element line, indented two spaces per level under its container (top-level elements start in
 column 0), in build (file) order:
@@ -108,7 +108,7 @@ WIDGETS = {
     "text_input": ("nak2000::NAK_TextInput", "createUITextInput"),
 }
 CONTAINERS = ("container", "custom")
-LAYOUT_KINDS = ("full", "popup", "bar")
+LAYOUT_KINDS = ("full", "popup", "bar", "top")
 COMMON_CLASSES = ("UI_commonUI_960", "UI_commonUI_1136")
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
 DEFAULT_NAME = re.compile(r"(.*)_defaultName_(\d+)$")

@@ -23,16 +23,18 @@ container in columns (at least TEXT_COLUMN wide where they hold texts). A single
 lays its copies out at) or as wide as the window and as high as its elements need, at most
 SINGLE_MOST; a container of size= is that size, and a mark of at=middle (one the screen's code
 centres other elements on) stands at its container's middle. What the layout is decides what
-it covers (plan_top), as its data's kind= gives it (full, popup or bar: plan_kind) or else as
-its first elements say: a full-window screen (its
-first element a picture of the common layout, or named as one: "mc_img_black21") covers the
-window with an opaque dark background of its own; a popup (a dim of the common layout first,
-or its dialog box) dims the window and draws its box over it but a margin, its elements inside;
-a popup whose first picture has a size= (its back, whose own width the screen's code centres
-its elements on) draws it that size, unscaled, at the window's left half way up, its elements
-inside; a map (a pair layout of size=, wider than the window, which the screen's code scrolls)
-spreads its elements over the map's width within the window's height; a bar or panel (any
-other first element) lies at the window's foot, as high as it needs.
+it covers (plan_top), as its data's kind= gives it (full, popup, bar or top: plan_kind) or
+else as its first elements say: a full-window screen (its first element a picture of the
+common layout, or named as one: "mc_img_black21") covers the window with an opaque dark
+background of its own; a popup (a dim of the common layout first, or its dialog box) dims the
+window and draws its box over it but a margin, its elements inside and clear of the window's
+foot, where the main menu's bar lies over them; a popup whose first picture has a size= (its
+back, whose own width the screen's code centres its elements on) draws it that size,
+unscaled, at the window's left half way up, its elements inside; a map (a pair layout of
+size=, wider than the window, which the screen's code scrolls) spreads its elements over the
+map's width within the window's height, below the top bars; a bar or panel (any other first
+element) lies at the window's foot, as high as it needs, a top bar at the window's top, its
+rows in columns.
 
 With --grid (the tests', the benchmarks' and the host flows' files, whose touches and counts
 rest on that geometry) each element is placed in a simple grid inside its container; a text is
@@ -256,14 +258,16 @@ DIM = (8, 8, 12)
 BUTTON_SCALE = 3
 
 
-# A map's elements (a pair layout's size=) stay this far below the window's top, where the
-# player's bar lies over them.
+# A map's elements (a pair layout's size=) stay this far below the window's top, and below
+# the bars at the top (kind=top: the player's bar) that lie over them (TOP_BARS, set from the
+# data).
 MAP_TOP = 8 * EDGE
+TOP_BARS = 0
 # A row of pictures, buttons and loaders is this high.
 LEAF_HEIGHT = 28
-# A full-window screen's elements stay this high above the window's foot, which the main
-# menu's bar (a line of buttons) covers.
-FOOT = 3 * EDGE + LEAF_HEIGHT + EDGE
+# A full-window screen's and a popup's elements stay this high above the window's foot, which
+# the main menu's bar (its buttons in two lines) covers.
+FOOT = 3 * EDGE + 2 * LEAF_HEIGHT + EDGE
 # A text's row: its label box.
 TEXT_ROW = TEXT_HEIGHT + 4
 # The least pictures in a line and the least width of one where more fit, and the most
@@ -602,7 +606,8 @@ def plan_top(layout, width, height, pieces):
     if layout.size and not GRID:
         # A map wider than the window, which the screen's code scrolls (size=): its elements
         # share the map's width, the window's height but the foot and a bar's room at the top.
-        return placed, (0, FOOT, layout.size[0], height - FOOT - MAP_TOP)
+        top = max(MAP_TOP, TOP_BARS + EDGE)
+        return placed, (0, FOOT, layout.size[0], height - FOOT - top)
     at = 0
     while at < len(elements) and elements[at].kind in ("control_button", "loader"):
         at += 1
@@ -627,8 +632,7 @@ def plan_top(layout, width, height, pieces):
     if popup:
         placed[id(elements[at])] = (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN,
                                     height - 2 * BOX_MARGIN, "box")
-        inset = 0 if GRID else BOX_MARGIN + BOX_PADDING
-        return placed, (inset, inset, width - 2 * inset, height - 2 * inset)
+        return placed, (0, 0, width, height) if GRID else box_area(width, height)
     if at < len(elements) and is_background(elements[at]):
         placed[id(elements[at])] = (0, 0, width, height, "background")
         # Its elements keep clear of the window's foot, where the main menu's bar stays shown
@@ -637,8 +641,9 @@ def plan_top(layout, width, height, pieces):
     if GRID:
         return placed, (0, 0, width, height)
     if placed:
-        # An overlay over the dimmed window (a dim without a box) has the whole window.
-        return placed, (0, EDGE, width, height - 2 * EDGE)
+        # An overlay over the dimmed window (a dim without a box) has the whole window but
+        # the foot.
+        return placed, (0, FOOT, width, height - FOOT - EDGE)
     # A bar or panel lies at the window's foot, as high as its elements need.
     need_height = content_need([e for e in elements if id(e) not in placed], width)
     return placed, (0, 3 * EDGE, width, min(height - 4 * EDGE, need_height))
@@ -650,7 +655,7 @@ def plan_kind(layout, elements, at, width, height, pieces):
     a piece of the common layout or a container of pictures; or the colour blocks at `at`, a
     flat back of its own) is its background; a popup's is its box, over the window but a
     margin, after the dim that comes first where it has one; a bar keeps to the window's
-    foot."""
+    foot, a top bar to its top."""
     placed = {}
     pictures = [e for e in elements[at:] if e.kind in ("image", "shared") or
                 (e.is_container() and has_picture(e))]
@@ -668,10 +673,41 @@ def plan_kind(layout, elements, at, width, height, pieces):
     if layout.kind == "popup" and first is not None:
         placed[id(first)] = (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN,
                              height - 2 * BOX_MARGIN, "box")
-        inset = BOX_MARGIN + BOX_PADDING
-        return placed, (inset, inset, width - 2 * inset, height - 2 * inset)
+        return placed, box_area(width, height)
+    if layout.kind == "top":
+        # A bar at the window's top, its rows in as many columns as keep it low.
+        bar = top_height(elements, width)
+        return placed, (0, height - EDGE - bar, width, bar)
     need_height = content_need([e for e in elements if id(e) not in placed], width)
     return placed, (0, 3 * EDGE, width, min(height - 4 * EDGE, need_height))
+
+
+def box_area(width, height):
+    """Where a popup's elements lie: inside its box but the padding, clear of the window's
+    foot."""
+    inset = BOX_MARGIN + BOX_PADDING
+    bottom = max(inset, FOOT + EDGE)
+    return (inset, bottom, width - 2 * inset, height - inset - bottom)
+
+
+def top_height(elements, width):
+    """The height of a bar at the window's top: what its elements need in as many columns
+    (at least TEXT_COLUMN wide) as the window's width holds, raised a text row at a time
+    until every row fits."""
+    need = content_need(elements, width)
+    height = -(-need // max(1, int(width // TEXT_COLUMN)))
+    while height < need:
+        cells, _ = layout_cells(elements, width, height)
+        if all(c is None or (c[1] >= -0.01 and c[1] + c[3] <= height + 0.01) for c in cells):
+            break
+        height += TEXT_ROW
+    return min(height, need)
+
+
+def top_bars(layouts):
+    """How high the bars at the window's top (kind=top) are, at most: a map's elements keep
+    below them."""
+    return max([top_height(l.elements, WIDTH) for l in layouts if l.kind == "top"] or [0])
 
 
 def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0), roles=None):
@@ -777,8 +813,10 @@ def entry(element, cell, role, sheet, lines, common_height):
             r, g, b = (16 + (c - 96) // 4 for c in colour(element.name))
             alpha = "1"
         else:
+            # A colour block of its own (a mark the code places other elements on, a flat
+            # sign) lets what lies on it show through in the wireframes.
             r, g, b = fill(element.name)
-            alpha = "1"
+            alpha = "1" if GRID else "0.5"
         argb = (0xFF << 24) | (r << 16) | (g << 8) | b
         lines.append(f'<ColorImage {key} {place} color="{argb}" alpla="{alpha}"/>')
     elif kind == "control_button":
@@ -845,7 +883,7 @@ def write(path, data):
 
 
 def main(argv):
-    global GRID
+    global GRID, TOP_BARS
     argv = list(argv)
     GRID = "--grid" in argv
     if GRID:
@@ -859,6 +897,7 @@ def main(argv):
         sys.exit(str(error))
     os.makedirs(folder, exist_ok=True)
     pieces = Pieces(layouts)
+    TOP_BARS = 0 if GRID else top_bars(layouts)
     for layout in layouts:
         for ending, height in HEIGHTS[layout.files]:
             if layout.name in gen_layouts.COMMON_CLASSES:

@@ -66,6 +66,9 @@ DATA = textwrap.dedent("""\
       mc_bar_defaultName_0 image 3
     txt_blue label 5
 
+    layout UI_demo_top pair kind=top
+    ui_demo_top_defaultName_0 image 1
+    """) + "".join("txt_%d label %d\n" % (n, n + 2) for n in range(9)) + textwrap.dedent("""
     layout UI_demo_map pair size=4864x1136
     """) + "".join(
     "mc_point_%d container UI_demo_map_mc_point_%d %d\n"
@@ -178,6 +181,14 @@ class Wireframes(unittest.TestCase):
                         self.assertFalse(overlap(a, b), (a, b))
                 # Spread over the map: some lie past the window's width.
                 self.assertTrue(any(point[0] >= 640 for point in points))
+                # A top bar: its nine texts in three columns of three rows (24 points each) at
+                # the window's top but 4; the map's points keep below it.
+                _, bar = read_layout(os.path.join(self.uis, "UI_demo_top_640x%d.xml" % height))
+                texts = [bar["txt_%d" % n] for n in range(9)]
+                self.assertEqual(sorted({t[0] for t in texts}), [0, 213.3, 426.7])
+                lowest = height - 4 - 3 * 24
+                self.assertTrue(all(t[1] >= lowest for t in texts), texts)
+                self.assertTrue(all(p[1] + p[3] <= lowest for p in points), lowest)
 
     def test_a_layouts_kind_decides_what_it_covers(self):
         for height in (960, 1136):
