@@ -219,7 +219,8 @@ def refused_lines(log_text, name):
 
 def run_row(row, size, fixture_path, fixture, out, login, host, resources, server_config, seed,
             exceptions):
-    """One row at one size: a dict with its reasons (empty when it passed) and its figures."""
+    """One row at one size: a dict with its reasons (empty when it passed) and its figures;
+    `exceptions` the checks' overlaps and covered texts let through."""
     number, name, controller, _ = row
     folder = os.path.join(out, size)
     stem = picture_name(number, name)
@@ -308,7 +309,7 @@ def run_row(row, size, fixture_path, fixture, out, login, host, resources, serve
         os.replace(base + ".boxes", boxes_path)
         with open(boxes_path, "rb") as f:
             boxes = f.read().decode("utf-8", "replace")
-        sight, readable, total = atlas_checks.check_row(name, boxes, dump, exceptions)
+        sight, readable, total = atlas_checks.check_row(name, boxes, dump, *exceptions)
         result["sight"] = sight
         result["readable"] = (readable, total)
     elif status == 0:
@@ -470,7 +471,8 @@ def write_readable(out, rows, sizes, results, mode):
     lines = ["# Per row and size: the visible texts of the row's screen that lie inside the",
              "# window and their parent, are broken inside no word, are drawn at least %g"
              % atlas_checks.MIN_SIZE,
-             "# points high and overlap no other; then the faults (count-downs of %d days or"
+             "# points high, overlap no other and lie under no opaque picture drawn over them;",
+             "# then the faults (count-downs of %d days or"
              % atlas_checks.MAX_COUNTDOWN_DAYS,
              "# more included). The checks %s." % (
                  "fail the row" if mode == "fail" else "are reported only (--sight report)"),
@@ -557,7 +559,8 @@ def main(argv):
                  os.path.basename(fixtures[r[1]][0])[:-5] in only)]
     runs = [(row, size) for row in rows if row[3] for size in sizes]
     seed = seed_downloads(out, host, resources, server_config) if runs else None
-    exceptions = atlas_checks.read_exceptions()
+    exceptions = (atlas_checks.read_exceptions(),
+                  atlas_checks.read_exceptions(atlas_checks.COVER_EXCEPTIONS))
     results, states = {}, {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = {}

@@ -1,10 +1,11 @@
 """The atlas's checks of what a viewer reads in a row's picture (tools/atlas.py).
 
-The host writes, beside a row's dump, where each visible text is drawn (uiprobe's
-dumpTextBoxes): a line "window<TAB>W<TAB>H", then per text
-"path<TAB>left bottom right top<TAB>parent box or -<TAB>size<TAB>line<TAB>line...", boxes in
-window points with y up, the size the drawn height of the font, the lines as laid out.
-`check_row` reads it with the dump and gives, for the texts of the row's own screen:
+The host writes, beside a row's dump, where each visible text and picture is drawn
+(uiprobe's dumpTextBoxes), in the order they are drawn: a line "window<TAB>W<TAB>H", then per
+text "path<TAB>left bottom right top<TAB>parent box or -<TAB>size<TAB>line<TAB>line...", per
+picture "picture<TAB>path<TAB>left bottom right top<TAB>opacity", boxes in window points with
+y up, the size the drawn height of the font, the lines as laid out, the opacity 0 to 255 as
+drawn. `check_row` reads it with the dump and gives, for the texts of the row's own screen:
 
 - a text whose box passes the window's edge or its parent's box;
 - a text broken inside a word: a laid-out line ends and the next begins inside a run of
@@ -13,6 +14,10 @@ window points with y up, the size the drawn height of the font, the lines as lai
 - a text drawn smaller than MIN_SIZE points;
 - two texts whose boxes overlap (more than OVERLAP_SLACK points both ways), unless the
   exceptions (tools/atlas_overlaps.txt) name the row and the two texts;
+- a text covered by a picture drawn after it: the opaque (opacity 255) pictures of one
+  widget drawn later cover more than COVERED_SHARE of the text's box (a dim of opacity about
+  150 behind a popup covers nothing), unless the exceptions (tools/atlas_covers.txt) name the
+  row, the text and the picture's widget;
 - a count-down of MAX_COUNTDOWN_DAYS days or more in the dump ("HH:MM:SS" with the hours
   counted on, also right after a reminder marker, "N天", "N小时", "N days", "N hours").
 
@@ -27,7 +32,11 @@ MIN_SIZE = 12.0
 EDGE_SLACK = 1.0
 OVERLAP_SLACK = 1.0
 MAX_COUNTDOWN_DAYS = 30
+# A picture hides what lies below it only where it is drawn fully opaque.
+OPAQUE = 255
+COVERED_SHARE = 0.5
 EXCEPTIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atlas_overlaps.txt")
+COVER_EXCEPTIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atlas_covers.txt")
 
 _CLOCK = re.compile(r"(?<![0-9:])(R?)([0-9]+):([0-5][0-9]):([0-5][0-9])(?![0-9:])")
 # A reminder marker ("R298") glued to the hours of a clock ("R29876:30:00") leaves the split
@@ -53,22 +62,29 @@ def unescape(field):
 
 
 def parse_boxes(text):
-    """((width, height) or None, [entry]); an entry is a dict path, box, parent, size, lines."""
-    window, entries = None, []
-    for line in text.split("\n"):
+    """((width, height) or None, [entry], [picture]); an entry is a dict path, box, parent,
+    size, lines, order; a picture a dict path, box, opacity, order, where order counts the
+    lines as drawn."""
+    window, entries, pictures = None, [], []
+    for order, line in enumerate(text.split("\n")):
         if not line:
             continue
         fields = line.split("\t")
         if fields[0] == "window" and len(fields) == 3:
             window = (float(fields[1]), float(fields[2]))
             continue
+        if fields[0] == "picture" and len(fields) == 4:
+            pictures.append({"path": fields[1], "box": tuple(float(v) for v in fields[2].split()),
+                             "opacity": int(fields[3]), "order": order})
+            continue
         if len(fields) < 5:
             continue
         box = tuple(float(v) for v in fields[1].split())
         parent = tuple(float(v) for v in fields[2].split()) if fields[2] != "-" else None
         entries.append({"path": fields[0], "box": box, "parent": parent,
-                        "size": float(fields[3]), "lines": [unescape(f) for f in fields[4:]]})
-    return window, entries
+                        "size": float(fields[3]), "lines": [unescape(f) for f in fields[4:]],
+                        "order": order})
+    return window, entries, pictures
 
 
 def parse_dump(text):
@@ -83,7 +99,7 @@ def parse_dump(text):
 
 def read_exceptions(path=EXCEPTIONS):
     """{(row, path a, path b)} from lines "row<TAB>path<TAB>path<TAB>why" (a line without
-    its why is no exception)."""
+    its why is no exception); for COVER_EXCEPTIONS path a is the text's, b the picture's."""
     allowed = set()
     if not os.path.exists(path):
         return allowed
@@ -139,6 +155,48 @@ def _overlap(a, b):
             min(a[3], b[3]) - max(a[1], b[1]) > OVERLAP_SLACK)
 
 
+def _covered_area(box, covers):
+    """The area of `box` that the union of the boxes `covers` hides."""
+    clipped = []
+    for c in covers:
+        left, bottom = max(box[0], c[0]), max(box[1], c[1])
+        right, top = min(box[2], c[2]), min(box[3], c[3])
+        if right > left and top > bottom:
+            clipped.append((left, bottom, right, top))
+    xs = sorted({v for c in clipped for v in (c[0], c[2])})
+    area = 0.0
+    for x0, x1 in zip(xs, xs[1:]):
+        spans = sorted((c[1], c[3]) for c in clipped if c[0] <= x0 and c[2] >= x1)
+        height, reach = 0.0, None
+        for bottom, top in spans:
+            if reach is None or bottom > reach:
+                height += top - bottom
+                reach = top
+            elif top > reach:
+                height += top - reach
+                reach = top
+        area += height * (x1 - x0)
+    return area
+
+
+def covering_picture(entry, pictures, allowed=()):
+    """The path of the first widget whose opaque pictures drawn after the text `entry` cover
+    more than COVERED_SHARE of its box (those `allowed` names aside), or None."""
+    box = entry["box"]
+    area = (box[2] - box[0]) * (box[3] - box[1])
+    if area <= 0:
+        return None
+    later = {}
+    for picture in pictures:
+        if picture["order"] > entry["order"] and picture["opacity"] >= OPAQUE and \
+                picture["path"] not in allowed:
+            later.setdefault(picture["path"], []).append(picture["box"])
+    for path, boxes in later.items():
+        if _covered_area(box, boxes) > COVERED_SHARE * area:
+            return path
+    return None
+
+
 def countdown_faults(texts):
     """Reasons for the count-downs of MAX_COUNTDOWN_DAYS days or more among `texts`
     (path -> text)."""
@@ -159,9 +217,10 @@ def countdown_faults(texts):
     return reasons
 
 
-def check_row(name, boxes_text, dump_text, exceptions=frozenset()):
-    """(reasons, readable, total) for the texts of the screen `name`."""
-    window, entries = parse_boxes(boxes_text)
+def check_row(name, boxes_text, dump_text, exceptions=frozenset(), covers=frozenset()):
+    """(reasons, readable, total) for the texts of the screen `name`; `exceptions` are the
+    overlaps let through, `covers` the covered texts (read_exceptions)."""
+    window, entries, pictures = parse_boxes(boxes_text)
     texts = parse_dump(dump_text)
     own = [e for e in entries if e["path"].startswith(name + "/")]
     reasons = []
@@ -185,6 +244,11 @@ def check_row(name, boxes_text, dump_text, exceptions=frozenset()):
         if entry["size"] < MIN_SIZE:
             fault(entry, "a text is drawn %.1f points high (under %g): %s %r" % (
                 entry["size"], MIN_SIZE, path, shown))
+        allowed = {c for r, t, c in covers if r == name and t == path}
+        cover = covering_picture(entry, pictures, allowed)
+        if cover:
+            fault(entry, "a text is covered by a picture drawn over it: %s %s under %s" % (
+                path, shown, cover))
     for i, a in enumerate(own):
         for b in own[i + 1:]:
             allowed = ((name, a["path"], b["path"]) in exceptions or

@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "engine/base/utf8.h"
+#include "engine/render/drawtypes.h"
+#include "engine/render/progresstimer.h"
+#include "engine/render/scale9sprite.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/colorlayer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/touchdispatcher.h"
 #include "engine/text/bmfontconfiguration.h"
 #include "engine/text/labelbmfont.h"
+#include "engine/text/labelttf.h"
 #include "engine/ui/scrollview.h"
 #include "nak2000/layout/nak_uinode.h"
 #include "nak2000/widgets/nak_imagelabel.h"
@@ -103,21 +109,32 @@ bool visibleUpTo(engine::Node* child, engine::Node* top) {
     return true;
 }
 
-// Calls `visit(widget, path)` for every named widget below `node` that is visible up to it,
-// in child order, depth first (a widget before the ones it holds).
-template <typename Visit>
-void walkVisible(engine::Node* node, const std::string& path, const Visit& visit) {
+// The named widgets below `node` (whose path is `path`) in child order, each with its path:
+// "name", or "name[N]" where the name repeats there (hidden widgets count).
+std::vector<std::pair<engine::Node*, std::string>> namedPaths(engine::Node* node,
+                                                              const std::string& path) {
     std::vector<engine::Node*> named;
     namedBelow(node, named);
     std::map<std::string, int> total;
     for (engine::Node* child : named) ++total[stepName(child)];
     std::map<std::string, int> seen;
+    std::vector<std::pair<engine::Node*, std::string>> out;
     for (engine::Node* child : named) {
         const std::string name = stepName(child);
         const int index = seen[name]++;
-        if (!visibleUpTo(child, node)) continue;
         std::string childPath = path + "/" + name;
         if (total[name] > 1) childPath += "[" + std::to_string(index) + "]";
+        out.emplace_back(child, childPath);
+    }
+    return out;
+}
+
+// Calls `visit(widget, path)` for every named widget below `node` that is visible up to it,
+// in child order, depth first (a widget before the ones it holds).
+template <typename Visit>
+void walkVisible(engine::Node* node, const std::string& path, const Visit& visit) {
+    for (const auto& [child, childPath] : namedPaths(node, path)) {
+        if (!visibleUpTo(child, node)) continue;
         visit(child, childPath);
         walkVisible(child, childPath, visit);
     }
@@ -258,25 +275,160 @@ bool clippedAway(engine::Node* node, const Box& box) {
     return false;
 }
 
-void boxesBelow(engine::Node* node, const std::string& path, std::string& out) {
-    walkVisible(node, path, [&out](engine::Node* child, const std::string& childPath) {
-        Box box;
-        float size = 0;
-        std::vector<std::string> lines;
-        if (!drawnText(child, box, size, lines) || clippedAway(child, box)) return;
-        engine::Node* parent = sizedParent(child);
-        std::string parentText = "-";
-        if (parent != nullptr) {
-            const engine::Size content = parent->getContentSize();
-            parentText = boxText(worldBox(parent, 0, 0, content.width, content.height));
-        }
-        char sizeText[32];
-        std::snprintf(sizeText, sizeof sizeText, "%.1f", size);
-        out += childPath + "\t" + boxText(box) + "\t" + parentText + "\t" + sizeText;
-        for (const std::string& line : lines) out += "\t" + escapeField(line);
-        out += "\n";
-    });
+// Writes the text line of a text widget; nothing for an empty text or one that a clipping
+// scroll view cuts.
+void writeTextBox(engine::Node* node, const std::string& path, std::string& out) {
+    Box box;
+    float size = 0;
+    std::vector<std::string> lines;
+    if (!drawnText(node, box, size, lines) || clippedAway(node, box)) return;
+    engine::Node* parent = sizedParent(node);
+    std::string parentText = "-";
+    if (parent != nullptr) {
+        const engine::Size content = parent->getContentSize();
+        parentText = boxText(worldBox(parent, 0, 0, content.width, content.height));
+    }
+    char sizeText[32];
+    std::snprintf(sizeText, sizeof sizeText, "%.1f", size);
+    out += path + "\t" + boxText(box) + "\t" + parentText + "\t" + sizeText;
+    for (const std::string& line : lines) out += "\t" + escapeField(line);
+    out += "\n";
 }
+
+// A node that draws glyphs: its own and its children's drawing is text, never a picture.
+bool drawsGlyphs(engine::Node* node) {
+    return dynamic_cast<engine::LabelTTF*>(node) != nullptr ||
+           dynamic_cast<engine::LabelBMFont*>(node) != nullptr;
+}
+
+// The window box of the quad corners `quad` of `node` (node space).
+Box quadBox(engine::Node* node, const engine::Quad& quad) {
+    const float x0 = std::min({quad.bl.x, quad.br.x, quad.tl.x, quad.tr.x});
+    const float x1 = std::max({quad.bl.x, quad.br.x, quad.tl.x, quad.tr.x});
+    const float y0 = std::min({quad.bl.y, quad.br.y, quad.tl.y, quad.tr.y});
+    const float y1 = std::max({quad.bl.y, quad.br.y, quad.tl.y, quad.tr.y});
+    return worldBox(node, x0, y0, x1, y1);
+}
+
+// The box and opacity of what a node's own draw paints as the engine draws it: a sprite's
+// quad (its trimmed picture, or a box of its colour), a colour block's or a nine-slice
+// picture's content box, a bar timer's filled part (a round one only when full, its sector
+// being no box); all with the displayed opacity, which counts what cascading parents pass
+// on. False for a node that paints nothing of the kind (a plain node, a text, lines, dots),
+// an empty box or an opacity of 0.
+bool drawnPicture(engine::Node* node, Box& box, int& opacity) {
+    const engine::Size content = node->getContentSize();
+    if (auto* timer = dynamic_cast<engine::ProgressTimer*>(node)) {
+        engine::Sprite* sprite = timer->getSprite();
+        const float fraction = timer->getPercentage() / 100;
+        if (sprite == nullptr || fraction <= 0) return false;
+        const engine::Quad quad = sprite->getQuad();
+        float low[2] = {0, 0}, high[2] = {1, 1};
+        if (timer->getType() == engine::ProgressTimer::Type::Bar) {
+            const engine::Point rate = timer->getBarChangeRate();
+            const engine::Point middle = timer->getMidpoint();
+            const float size[2] = {1 - rate.x * (1 - fraction), 1 - rate.y * (1 - fraction)};
+            low[0] = middle.x * (1 - size[0]);
+            low[1] = middle.y * (1 - size[1]);
+            high[0] = low[0] + size[0];
+            high[1] = low[1] + size[1];
+        } else if (fraction < 1) {
+            return false;
+        }
+        const float x0 = std::min(quad.bl.x, quad.tr.x), x1 = std::max(quad.bl.x, quad.tr.x);
+        const float y0 = std::min(quad.bl.y, quad.tr.y), y1 = std::max(quad.bl.y, quad.tr.y);
+        box = worldBox(node, x0 + (x1 - x0) * low[0], y0 + (y1 - y0) * low[1],
+                       x0 + (x1 - x0) * high[0], y0 + (y1 - y0) * high[1]);
+        opacity = sprite->getDisplayedOpacity();
+    } else if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+        const engine::Rect& rect = sprite->getTextureRect();
+        if (drawsGlyphs(node) || rect.size.width <= 0 || rect.size.height <= 0) return false;
+        box = quadBox(node, sprite->getQuad());
+        opacity = sprite->getDisplayedOpacity();
+    } else if (auto* block = dynamic_cast<engine::ColorLayer*>(node)) {
+        if (content.width <= 0 || content.height <= 0) return false;
+        box = worldBox(node, 0, 0, content.width, content.height);
+        opacity = block->getDisplayedOpacity();
+    } else if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node)) {
+        const engine::Rect& rect = nine->getTextureRect();
+        if (nine->getTexture() == nullptr || content.width <= 0 || content.height <= 0 ||
+            rect.size.width <= 0 || rect.size.height <= 0)
+            return false;
+        box = worldBox(node, 0, 0, content.width, content.height);
+        opacity = nine->getDisplayedOpacity();
+    } else {
+        return false;
+    }
+    return opacity > 0 && box.right > box.left && box.top > box.bottom;
+}
+
+// The text and picture lines of a shown screen in the order the engine draws them
+// (Node::visit: the children below z-order 0, the node's own draw, the other children).
+class DrawnLines {
+public:
+    explicit DrawnLines(std::string& out) : out_(out) {}
+
+    void screen(engine::Node* screen, const std::string& name) {
+        visit(screen, name, namedPaths(screen, name));
+    }
+
+private:
+    using Paths = std::vector<std::pair<engine::Node*, std::string>>;
+
+    // `owner` is the path of the named widget `node` belongs to, `paths` the named widgets
+    // below that one.
+    void visit(engine::Node* node, const std::string& owner, const Paths& paths) {
+        if (!node->isVisible()) return;
+        const auto named = std::find_if(paths.begin(), paths.end(),
+                                        [node](const auto& p) { return p.first == node; });
+        if (named == paths.end()) {
+            drawTree(node, owner, [&](engine::Node* child) { visit(child, owner, paths); });
+            return;
+        }
+        const std::string& path = named->second;
+        std::string text;
+        if (textOf(node, text)) {
+            // The text is drawn where its glyphs are; a text field's frame before them.
+            bool written = false;
+            visitText(node, node, path, written);
+            if (!written) writeTextBox(node, path, out_);
+            return;
+        }
+        const Paths below = namedPaths(node, path);
+        drawTree(node, path, [&](engine::Node* child) { visit(child, path, below); });
+    }
+
+    void visitText(engine::Node* node, engine::Node* widget, const std::string& path,
+                   bool& written) {
+        if (!node->isVisible()) return;
+        if (drawsGlyphs(node)) {
+            if (!written) writeTextBox(widget, path, out_);
+            written = true;
+            return;
+        }
+        drawTree(node, path, [&](engine::Node* child) { visitText(child, widget, path, written); });
+    }
+
+    // The node's children below z-order 0, its own picture, then its other children.
+    template <typename Child>
+    void drawTree(engine::Node* node, const std::string& path, const Child& child) {
+        if (drawsGlyphs(node)) return;
+        const std::vector<engine::Node*>& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getZOrder() < 0; ++i) child(children[i]);
+        writePicture(node, path);
+        for (; i < children.size(); ++i) child(children[i]);
+    }
+
+    void writePicture(engine::Node* node, const std::string& path) {
+        Box box;
+        int opacity = 0;
+        if (!drawnPicture(node, box, opacity) || clippedAway(node, box)) return;
+        out_ += "picture\t" + path + "\t" + boxText(box) + "\t" + std::to_string(opacity) + "\n";
+    }
+
+    std::string& out_;
+};
 
 // Whether a visible text widget below `node` (under visible nodes only) shows `text`.
 bool showsBelow(engine::Node* node, const std::string& text) {
@@ -391,7 +543,8 @@ std::string dumpTextBoxes() {
     char head[64];
     std::snprintf(head, sizeof head, "window\t%.0f\t%.0f\n", window.width, window.height);
     std::string out = head;
-    for (UICompoment* screen : shownScreens()) boxesBelow(screen, screen->getUIName(), out);
+    DrawnLines lines(out);
+    for (UICompoment* screen : shownScreens()) lines.screen(screen, screen->getUIName());
     return out;
 }
 

@@ -48,15 +48,25 @@ std::string dumpTexts(const std::string& screenName = "");
 // built, which the player does not see.
 bool toastShows(const std::string& text);
 
-// The same texts of every shown screen with where they are drawn, for the atlas's checks of
-// what a viewer reads. A first line "window<TAB>W<TAB>H", then one line per visible, non-empty
-// text that a clipping scroll view above it shows whole (a list's row scrolled wholly or in
-// part out of its view is not drawn whole; a scroll brings it in), in the order of dumpTexts:
+// The same texts of every shown screen with where they are drawn, and the pictures drawn
+// with them, for the atlas's checks of what a viewer reads. A first line
+// "window<TAB>W<TAB>H", then one line per visible, non-empty text and per visible picture
+// that a clipping scroll view above it shows whole (a list's row scrolled wholly or in part
+// out of its view is not drawn whole; a scroll brings it in), in the order the engine draws
+// them: the screens as dumpTexts takes them, and in each the order of Node::visit (a node's
+// children of negative z-order, then the node itself, then its other children), a text
+// where its glyphs are drawn (a text field's frame before them). A text:
 // "path<TAB>box<TAB>parent<TAB>size<TAB>line<TAB>line...", where box is the drawn text's
 // left, bottom, right and top in window points (y up, blanks between), parent the same of
 // the nearest enclosing node that has a size ("-" for none), size the drawn height of the
 // font in window points, and the lines the text as laid out, one field each (a tab inside
-// written "\t", a back-slash "\\").
+// written "\t", a back-slash "\\"). A picture, what a node's own draw paints (a sprite's
+// quad, a colour block, a nine-slice picture, a timer's filled bar or a full round one; no
+// text's glyphs):
+// "picture<TAB>path<TAB>box<TAB>opacity", path that of the named widget the node is or lies
+// in (the screen's name for a node of no named widget), box as a text's, opacity 0 to 255 as
+// drawn (the node's own scaled by what cascading parents pass on; a picture of opacity 0 is
+// left out).
 std::string dumpTextBoxes();
 
 }  // namespace uiprobe

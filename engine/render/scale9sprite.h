@@ -46,6 +46,8 @@ public:
     void setCapInsets(const Rect& capInsets) { capInsets_ = capInsets; }
     const Rect& getCapInsets() const { return capInsets_; }
     Texture2D* getTexture() const { return texture_; }
+    // The picture's rectangle in its texture, in pixels from the top-left corner.
+    const Rect& getTextureRect() const { return rect_; }
 
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 

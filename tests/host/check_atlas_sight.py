@@ -7,7 +7,10 @@ Each case is a row's text boxes (the host's "window" line, then path, box, paren
 the laid-out lines) with its dump, and the faults a viewer sees in it, written by hand from
 the boxes: a text past the window or its parent, a word cut at a wrap, a text under 12 points,
 two texts on one spot (and the same pair let through by an exception), a count-down of 30
-days or more. Python's standard library only.
+days or more; and, with the pictures drawn among them, a text that an opaque picture drawn
+after it covers by more than half (but not its background drawn before it, a dim of opacity
+153, a picture over less than half of it, nor one that an exception lets through). Python's
+standard library only.
 """
 import os
 import sys
@@ -26,6 +29,20 @@ def probe(*texts):
     for name, box, size, lines, text in texts:
         boxes += "ui_row/%s\t%s\t%s\t%s\t%s\n" % (name, box, PANEL, size, "\t".join(lines))
         dump += "ui_row/%s\t%s\n" % (name, text.replace("\n", "\\n"))
+    return boxes, dump
+
+
+def drawn(*lines):
+    """Boxes and dump of texts as probe's and pictures given as ("picture", path, box,
+    opacity), in the order drawn."""
+    boxes, dump = WINDOW, ""
+    for line in lines:
+        if line[0] == "picture":
+            boxes += "picture\tui_row/%s\t%s\t%d\n" % line[1:]
+        else:
+            more_boxes, more_dump = probe(line)
+            boxes += more_boxes[len(WINDOW):]
+            dump += more_dump
     return boxes, dump
 
 
@@ -76,6 +93,66 @@ class SightTest(unittest.TestCase):
         for about, texts, faults, readable in cases:
             with self.subTest(about):
                 self.check(texts, faults, readable)
+
+    def test_pictures_drawn_over_texts(self):
+        label = ("txt_r", "100 500 200 520", 16, ["R479"], "R479")  # 100 x 20 = 2000
+        cases = [
+            ("an opaque bar drawn after the text covers it whole",
+             [label, ("picture", "img_bar", "90 490 210 530", 255)],
+             ["a text is covered by a picture drawn over it"], 0),
+            ("the same bar drawn before it is its background",
+             [("picture", "img_bar", "90 490 210 530", 255), label], [], 1),
+            ("a dim of opacity 153 (0.6) over the whole window",
+             [label, ("picture", "mc_dim", "0 0 640 960", 153)], [], 1),
+            ("an opaque picture over 40 of its 100 points' width",
+             [label, ("picture", "img_icon", "160 490 250 530", 255)], [], 1),
+            ("over 60 of them",
+             [label, ("picture", "img_icon", "140 490 250 530", 255)],
+             ["a text is covered by a picture drawn over it"], 0),
+            # Two tiles of one widget, 30 and 30 of the 100 points, overlapping by none: 60 %.
+            ("two tiles of one picture together over 60 of them",
+             [label, ("picture", "img_big", "100 500 130 520", 255),
+              ("picture", "img_big", "170 500 200 520", 255)],
+             ["a text is covered by a picture drawn over it"], 0),
+            # Two widgets' pictures, 30 points each: neither covers half.
+            ("two widgets' pictures of 30 points each",
+             [label, ("picture", "img_a", "100 500 130 520", 255),
+              ("picture", "img_b", "170 500 200 520", 255)], [], 1),
+            # Two tiles of one widget over the same 40 points count once: 40 %.
+            ("two tiles on the same 40 points",
+             [label, ("picture", "img_big", "100 500 140 520", 255),
+              ("picture", "img_big", "100 490 140 530", 255)], [], 1),
+            ("an opaque picture of another text's spot",
+             [label, ("picture", "img_bar", "300 500 400 520", 255)], [], 1),
+        ]
+        for about, lines, faults, readable in cases:
+            with self.subTest(about):
+                boxes, dump = drawn(*lines)
+                reasons, good, total = atlas_checks.check_row("ui_row", boxes, dump)
+                self.assertEqual([r.split(":")[0] for r in reasons], faults)
+                self.assertEqual((good, total), (readable, 1))
+
+    def test_the_reason_names_the_text_and_the_picture(self):
+        boxes, dump = drawn(("txt_r", "100 500 200 520", 16, ["R479"], "R479"),
+                            ("picture", "mc_bar/img_fill", "90 490 210 530", 255))
+        self.assertEqual(atlas_checks.check_row("ui_row", boxes, dump)[0],
+                         ["a text is covered by a picture drawn over it: ui_row/txt_r R479 "
+                          "under ui_row/mc_bar/img_fill"])
+
+    def test_an_exception_lets_a_named_text_lie_under_a_picture(self):
+        boxes, dump = drawn(("txt_r", "100 500 200 520", 16, ["R479"], "R479"),
+                            ("picture", "img_bar", "90 490 210 530", 255))
+        self.assertEqual(atlas_checks.check_row(
+            "ui_row", boxes, dump, frozenset(),
+            {("ui_row", "ui_row/txt_r", "ui_row/img_bar")}), ([], 1, 1))
+        # Another row's exception does not.
+        self.assertEqual(len(atlas_checks.check_row(
+            "ui_row", boxes, dump, frozenset(),
+            {("ui_other", "ui_row/txt_r", "ui_row/img_bar")})[0]), 1)
+
+    def test_the_cover_exceptions_file_names_row_text_picture_and_why(self):
+        exceptions = atlas_checks.read_exceptions(atlas_checks.COVER_EXCEPTIONS)
+        self.assertTrue(all(len(e) == 3 for e in exceptions))
 
     def test_an_exception_lets_a_named_pair_overlap(self):
         texts = [("txt_a", "10 900 80 920", 16, ["Ember"], "Ember"),

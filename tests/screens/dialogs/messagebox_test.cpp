@@ -12,6 +12,7 @@
 #include "engine/scene/director.h"
 #include "engine/text/labelttf.h"
 #include "manager/dungeon/fubenmanager.h"
+#include "nak2000/widgets/nak_colorimage.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_scrollview.h"
 #include "screens/dialogs/messagebox2component.h"
@@ -144,6 +145,12 @@ TEST_F(MessageBoxTest, TheProbesBoxesLeaveOutTheTextsAListsViewCuts) {
         label->setAnchorPoint(engine::Point(0, 0));
         label->setPosition(0, row.y);
         view->getContainer()->addChild(label);
+        // A picture beside it, at the same height: shown and cut alike.
+        nak2000::NAK_ColorImage* picture = nak2000::NAK_ColorImage::create(0xFF808080, 10, 20);
+        ASSERT_NE(picture, nullptr);
+        picture->setUIName(std::string(row.name) + "_picture");
+        picture->setPosition(185, row.y);
+        view->getContainer()->addChild(picture);
     }
     const std::string boxes = uiprobe::dumpTextBoxes();
     const std::string dump = uiprobe::dumpTexts("ui_messagebox");
@@ -152,8 +159,76 @@ TEST_F(MessageBoxTest, TheProbesBoxesLeaveOutTheTextsAListsViewCuts) {
         const std::string path = std::string("ui_messagebox/") + row.name;
         EXPECT_NE(dump.find(path + "\t" + row.name + "\n"), std::string::npos) << dump;
         EXPECT_EQ(boxes.find("\n" + path + "\t") != std::string::npos, row.boxed) << boxes;
+        EXPECT_EQ(boxes.find("\npicture\t" + path + "_picture\t") != std::string::npos, row.boxed)
+            << boxes;
     }
     view->removeFromParent();
+}
+
+// The probe's lines in the order the engine draws: a negative-z child before its parent's own
+// picture, the parent's picture before the label it holds, a later child after the label; a
+// hidden child left out; each picture's opacity as drawn, the parent's 204 passed on to its
+// children (128 x 204 / 255 = 102.4, drawn 102; 255 x 204 / 255 = 204). Boxes in window
+// points: the parent at (100, 300), 200 x 100; the child below it at (10, 20) in it, 50 x 40;
+// the one above at (150, 50), 100 x 60 at half scale, so 50 x 30.
+TEST_F(MessageBoxTest, TheProbeWritesPicturesAndTextsInDrawingOrder) {
+    showBox(textBlock("网络异常_请检测网络是否正常！"));
+    engine::Node* box = UIManager::sharedDirector()->getUICompomentPtrByName("ui_messagebox");
+    ASSERT_NE(box, nullptr);
+    const engine::Point origin = box->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Point unit = box->convertToWorldSpace(engine::Point(1, 1));
+    ASSERT_EQ(origin.x, 0);  // the screen lies at the window's origin, unscaled
+    ASSERT_EQ(origin.y, 0);
+    ASSERT_EQ(unit.x, 1);
+    ASSERT_EQ(unit.y, 1);
+    auto colour = [](const char* name, float width, float height, float x, float y) {
+        nak2000::NAK_ColorImage* image = nak2000::NAK_ColorImage::create(0xFF406080, width, height);
+        image->setUIName(name);
+        image->setAnchorPoint(engine::Point(0, 0));
+        image->setPosition(x, y);
+        return image;
+    };
+    nak2000::NAK_ColorImage* back = colour("probe_back", 200, 100, 100, 300);
+    ASSERT_NE(back, nullptr);
+    back->setOpacity(204);
+    back->setCascadeOpacityEnabled(true);
+    box->addChild(back, 50);
+    nak2000::NAK_Label* label = nak2000::NAK_Label::create(
+        "R479", "fonts/FZDaHei-B02S.TTF", 16, engine::Size(180, 20), engine::TextAlignment::Left);
+    ASSERT_NE(label, nullptr);
+    label->setUIName("txt_on");
+    label->setAnchorPoint(engine::Point(0, 0));
+    label->setPosition(10, 70);
+    back->addChild(label, 0);
+    nak2000::NAK_ColorImage* above = colour("img_above", 100, 60, 150, 50);
+    above->setScale(0.5f);
+    back->addChild(above, 1);
+    nak2000::NAK_ColorImage* below = colour("img_below", 50, 40, 10, 20);
+    below->setOpacity(128);
+    back->addChild(below, -1);
+    nak2000::NAK_ColorImage* hidden = colour("img_hidden", 50, 40, 10, 20);
+    hidden->setVisible(false);
+    back->addChild(hidden, 2);
+
+    const std::string boxes = uiprobe::dumpTextBoxes();
+    std::vector<std::string> mine;
+    for (size_t from = 0; from < boxes.size();) {
+        const size_t end = boxes.find('\n', from);
+        const std::string line = boxes.substr(from, end - from);
+        if (line.find("ui_messagebox/probe_back") != std::string::npos)
+            mine.push_back(line.find("/txt_on\t") != std::string::npos
+                               ? line.substr(0, line.find('\t'))  // the text's path
+                               : line);
+        from = end == std::string::npos ? end : end + 1;
+    }
+    const std::vector<std::string> expected = {
+        "picture\tui_messagebox/probe_back/img_below\t110.0 320.0 160.0 360.0\t102",
+        "picture\tui_messagebox/probe_back\t100.0 300.0 300.0 400.0\t204",
+        "ui_messagebox/probe_back/txt_on",
+        "picture\tui_messagebox/probe_back/img_above\t250.0 350.0 300.0 380.0\t204",
+    };
+    EXPECT_EQ(mine, expected) << boxes;
+    back->removeFromParent();
 }
 
 TEST_F(MessageBoxTest, ASplitThatDoesNotFitKeepsThePreviousShowingsTexts) {
