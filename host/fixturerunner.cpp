@@ -412,6 +412,7 @@ void FixtureRunner::sendRequests() {
 }
 
 void FixtureRunner::show() {
+    if (fixture_.alone) UIManager::sharedDirector()->hideAllComponent();
     if (fixture_.section != 0) {
         FubenManager* dungeons = FubenManager::getInstance();
         SectionInfo* section = dungeons->getSectionInfo(fixture_.section);

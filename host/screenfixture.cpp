@@ -270,7 +270,7 @@ void readFixture(const Json& root, ScreenFixture& fixture) {
     if (!root.is_object()) throw Refusal{"the fixture needs an object"};
     onlyKeys(root, "the fixture",
              {"about", "screen", "layer", "z", "record", "block", "world", "golden", "seconds",
-              "opens"});
+              "opens", "alone"});
     fixture.screen = text(member(root, "screen"), "\"screen\"");
     if (fixture.screen.empty()) throw Refusal{"\"screen\" needs a screen name"};
     const std::string layer =
@@ -286,6 +286,7 @@ void readFixture(const Json& root, ScreenFixture& fixture) {
     }
     fixture.z = wholeNumber<int>(member(root, "z"), "\"z\"", -1000000, 1000000);
     fixture.record = flag(member(root, "record"), "\"record\"");
+    fixture.alone = flag(member(root, "alone"), "\"alone\"");
     if (fixture.record && fixture.layer != ScreenFixture::Layer::Component)
         throw Refusal{"\"record\" is for the component layer only"};
     if (const Json* block = member(root, "block")) {

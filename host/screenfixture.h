@@ -42,7 +42,9 @@
 // screen whose opening is timed. "about" may hold a text or a list of texts for the reader.
 // Any other key is refused.
 // "opens" lists the screens the screen opens over itself (a popup that a reply to its own
-// request shows): the atlas removes them with it.
+// request shows): the atlas removes them with it. "alone": true hides the screens already
+// shown (the start's login screen) before the screen shows, for a screen that the game shows
+// only after them and that the login screen would otherwise lie over.
 #pragma once
 
 #include <array>
@@ -107,6 +109,7 @@ struct ScreenFixture {
     Layer layer = Layer::Component;
     int z = 0;
     bool record = false;
+    bool alone = false;
     bool hasBlock = false;
     Block block;
     bool login = false;

@@ -606,7 +606,8 @@ def plan_top(layout, width, height, pieces):
     if layout.size and not GRID:
         # A map wider than the window, which the screen's code scrolls (size=): its elements
         # share the map's width, the window's height but the foot and a bar's room at the top.
-        top = max(MAP_TOP, TOP_BARS + EDGE)
+        # (The discovery timers the code puts above a point reach a bar's room above it.)
+        top = 2 * MAP_TOP + TOP_BARS
         return placed, (0, FOOT, layout.size[0], height - FOOT - top)
     at = 0
     while at < len(elements) and elements[at].kind in ("control_button", "loader"):
@@ -634,7 +635,8 @@ def plan_top(layout, width, height, pieces):
                                     height - 2 * BOX_MARGIN, "box")
         return placed, (0, 0, width, height) if GRID else box_area(width, height)
     if at < len(elements) and is_background(elements[at]):
-        placed[id(elements[at])] = (0, 0, width, height, "background")
+        placed[id(elements[at])] = (0, 0, width, height,
+                                    "background" if GRID else background_role(elements, elements[at]))
         # Its elements keep clear of the window's foot, where the main menu's bar stays shown
         # over it.
         return placed, (0, 0, width, height) if GRID else (0, FOOT, width, height - FOOT - EDGE)
@@ -668,7 +670,7 @@ def plan_kind(layout, elements, at, width, height, pieces):
         placed[id(first)] = (0, 0, width, height, "dim")
         first = pictures[1] if len(pictures) > 1 else None
     if layout.kind == "full" and first is not None:
-        placed[id(first)] = (0, 0, width, height, "background")
+        placed[id(first)] = (0, 0, width, height, background_role(elements, first))
         return placed, (0, FOOT, width, height - FOOT - EDGE)
     if layout.kind == "popup" and first is not None:
         placed[id(first)] = (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN,
@@ -680,6 +682,14 @@ def plan_kind(layout, elements, at, width, height, pieces):
         return placed, (0, height - EDGE - bar, width, bar)
     need_height = content_need([e for e in elements if id(e) not in placed], width)
     return placed, (0, 3 * EDGE, width, min(height - 4 * EDGE, need_height))
+
+
+def background_role(elements, back):
+    """A background's role: "veil" where a touch area comes before it, whose rows the screen's
+    code fills and the background (a frame in the real pictures) is drawn over: it is then
+    half transparent, so that the rows show through."""
+    before = elements[:elements.index(back)]
+    return "veil" if any(e.kind == "control_button" for e in before) else "background"
 
 
 def box_area(width, height):
@@ -743,7 +753,7 @@ def entry(element, cell, role, sheet, lines, common_height):
         if role == "library":
             # A piece of the common layout: its pictures cover it, flat and dark.
             inner = {id(c): (0, 0, w, h, "piece") for c in element.children}
-        elif role in ("background", "box", "dim", "backdrop"):
+        elif role in ("background", "veil", "box", "dim", "backdrop"):
             # A background's pictures, and the containers of pictures alone it holds, cover its
             # box (a dim's colour blocks the window, a backdrop's its container); what else it
             # holds (a popup's title, texts and buttons inside its box) shares the box as a
@@ -765,13 +775,16 @@ def entry(element, cell, role, sheet, lines, common_height):
             # A dark picture of its given size, unscaled: its own size is what the code reads.
             sheet.add_sized(frame, int(w), int(h))
             scale = 'scaleX="1" scaleY="1"'
-        elif role in ("background", "box", "piece", "backdrop"):
+        elif role in ("background", "veil", "box", "piece", "backdrop"):
             # A flat dark picture without a name (light where the screen writes dark texts on
             # it), stretched over its whole box.
             sheet.add(frame, "", dark=True, light=element.light)
             inset = sheet.frames[-1][7]
             fw, fh = sheet.frames[-1][3] - 2 * inset, sheet.frames[-1][4] - 2 * inset
             scale = f'scaleX="{w / fw:.4g}" scaleY="{h / fh:.4g}"'
+            if role == "veil":
+                lines.append(f'<Image {key} assetsID="{frame}" {place} {scale} alpla="0.5"/>')
+                return
         else:
             sheet.add(frame, element.name)
             fw = sheet.frames[-1][3]

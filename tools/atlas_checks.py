@@ -17,7 +17,7 @@ drawn. `check_row` reads it with the dump and gives, for the texts of the row's 
 - a text covered by a picture drawn after it: the opaque (opacity 255) pictures of one
   widget drawn later cover more than COVERED_SHARE of the text's box (a dim of opacity about
   150 behind a popup covers nothing), unless the exceptions (tools/atlas_covers.txt) name the
-  row, the text and the picture's widget;
+  row, the text (or "*", every text of the row) and the picture's widget;
 - a count-down of MAX_COUNTDOWN_DAYS days or more in the dump ("HH:MM:SS" with the hours
   counted on, also right after a reminder marker, "N天", "N小时", "N days", "N hours").
 
@@ -244,7 +244,7 @@ def check_row(name, boxes_text, dump_text, exceptions=frozenset(), covers=frozen
         if entry["size"] < MIN_SIZE:
             fault(entry, "a text is drawn %.1f points high (under %g): %s %r" % (
                 entry["size"], MIN_SIZE, path, shown))
-        allowed = {c for r, t, c in covers if r == name and t == path}
+        allowed = {c for r, t, c in covers if r == name and t in (path, "*")}
         cover = covering_picture(entry, pictures, allowed)
         if cover:
             fault(entry, "a text is covered by a picture drawn over it: %s %s under %s" % (

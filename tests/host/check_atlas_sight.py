@@ -145,10 +145,14 @@ class SightTest(unittest.TestCase):
         self.assertEqual(atlas_checks.check_row(
             "ui_row", boxes, dump, frozenset(),
             {("ui_row", "ui_row/txt_r", "ui_row/img_bar")}), ([], 1, 1))
-        # Another row's exception does not.
-        self.assertEqual(len(atlas_checks.check_row(
-            "ui_row", boxes, dump, frozenset(),
-            {("ui_other", "ui_row/txt_r", "ui_row/img_bar")})[0]), 1)
+        # One of "*" lets every text of the row lie under the picture.
+        self.assertEqual(atlas_checks.check_row(
+            "ui_row", boxes, dump, frozenset(), {("ui_row", "*", "ui_row/img_bar")}), ([], 1, 1))
+        # Another row's exception does not, nor one for another picture.
+        for other in (("ui_other", "ui_row/txt_r", "ui_row/img_bar"),
+                      ("ui_row", "*", "ui_row/img_other")):
+            self.assertEqual(len(atlas_checks.check_row(
+                "ui_row", boxes, dump, frozenset(), {other})[0]), 1, other)
 
     def test_the_cover_exceptions_file_names_row_text_picture_and_why(self):
         exceptions = atlas_checks.read_exceptions(atlas_checks.COVER_EXCEPTIONS)

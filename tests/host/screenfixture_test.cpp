@@ -133,11 +133,14 @@ TEST(ScreenFixture, DefaultsToTheComponentLayerWithoutBlockOrLogin) {
     EXPECT_TRUE(fixture.settings.empty());
     EXPECT_EQ(fixture.section, 0);
     EXPECT_TRUE(fixture.golden.empty());
-    ASSERT_TRUE(host::parseScreenFixture(R"({"screen": "ui_a", "block": {}, "record": true})",
-                                         "f.json", fixture, error))
+    EXPECT_FALSE(fixture.alone);
+    ASSERT_TRUE(host::parseScreenFixture(
+        R"({"screen": "ui_a", "block": {}, "record": true, "alone": true})", "f.json", fixture,
+        error))
         << error;
     EXPECT_TRUE(fixture.hasBlock);
     EXPECT_TRUE(fixture.record);
+    EXPECT_TRUE(fixture.alone);
     EXPECT_EQ(fixture.block.intValue, 0);
     EXPECT_EQ(fixture.block.text, "");
 }
