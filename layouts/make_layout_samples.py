@@ -822,7 +822,9 @@ def entry(element, cell, role, sheet, lines, common_height):
             r, g, b = DIM
             # The wireframes dim more, so that the screens below a popup stay faint behind it.
             alpha = "0.6" if GRID else "0.8"
-        elif role == "backdrop":
+        elif role == "backdrop" or (role in ("background", "box") and not GRID):
+            # A back of colour blocks (a container's, in the wireframes a screen's flat back
+            # of its own): dark and opaque, as a back picture is.
             r, g, b = (16 + (c - 96) // 4 for c in colour(element.name))
             alpha = "1"
         else:
