@@ -158,14 +158,15 @@ class Sheet:
     def add(self, frame, text, dark=False, light=False):
         """A frame of `text` in a mid-bright colour, or a flat dark one without a text (a
         background, stretched over its box: a square, so that the sheet's next frames do not
-        bleed into it), or with `light` a flat light one (a back that dark texts lie on)."""
+        bleed into it), or with `light` a flat light grey one (a back that the code writes dark
+        texts on, where the white ones of the layout still read)."""
         width = self.FRAME_H if dark else min(4 * len(text) + 3, self.SHELF)
         if self.x + width > self.SHELF:
             self.x = 0
             self.y += self.FRAME_H
         shade = colour(frame)
         if dark:
-            shade = tuple((196 if light else 16) + (c - 96) // 6 for c in shade)
+            shade = tuple((136 if light else 16) + (c - 96) // 6 for c in shade)
         self.frames.append((frame, self.x, self.y, width, self.FRAME_H,
                             shade if dark else fill(text), text, 2 if dark else 0))
         self.x += width
@@ -687,7 +688,7 @@ def plan_kind(layout, elements, at, width, height, pieces):
 def background_role(elements, back):
     """A background's role: "veil" where a touch area comes before it, whose rows the screen's
     code fills and the background (a frame in the real pictures) is drawn over: it is then
-    half transparent, so that the rows show through."""
+    three quarters opaque, so that the rows show through."""
     before = elements[:elements.index(back)]
     return "veil" if any(e.kind == "control_button" for e in before) else "background"
 
@@ -783,7 +784,7 @@ def entry(element, cell, role, sheet, lines, common_height):
             fw, fh = sheet.frames[-1][3] - 2 * inset, sheet.frames[-1][4] - 2 * inset
             scale = f'scaleX="{w / fw:.4g}" scaleY="{h / fh:.4g}"'
             if role == "veil":
-                lines.append(f'<Image {key} assetsID="{frame}" {place} {scale} alpla="0.5"/>')
+                lines.append(f'<Image {key} assetsID="{frame}" {place} {scale} alpla="0.75"/>')
                 return
         else:
             sheet.add(frame, element.name)

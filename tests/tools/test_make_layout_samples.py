@@ -220,7 +220,7 @@ class Wireframes(unittest.TestCase):
                 x = int(at.get("x")) + int(at.get("width")) // 2
                 y = int(at.get("y")) + int(at.get("height")) // 2
                 red, green, blue = pixels[y * width + x]
-                self.assertEqual(min(red, green, blue) > 150, light, (red, green, blue))
+                self.assertEqual(min(red, green, blue) > 120, light, (red, green, blue))
 
     def test_the_image_labels_font_draws_capitals_and_marks(self):
         # "Forest" and "40/60" drawn whole: a character the font lacks is not drawn at all.
