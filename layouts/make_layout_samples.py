@@ -556,7 +556,7 @@ class Pieces:
         self.dims = set()
         common = [l for l in layouts if l.name == gen_layouts.COMMON_CLASSES[0]]
         for element in common[0].elements if common else []:
-            if element.children and all(c.kind == "colour_block" for c in element.children):
+            if is_colour_blocks(element):
                 self.dims.add(element.name)
 
     def is_dim(self, element):
@@ -579,6 +579,12 @@ def is_background(element):
     if element.kind == "container" and not has_picture(element):
         return False  # a colour block alone is a screen's own flat backdrop ("ui_moveback")
     return element.kind in ("container", "image") and "black" in element.name
+
+
+def is_colour_blocks(element):
+    """Whether `element` is a container of colour blocks alone (a dim, a flat back)."""
+    return element.is_container() and bool(element.children) and all(
+        c.kind == "colour_block" for c in element.children)
 
 
 def only_pictures(element):
@@ -632,12 +638,11 @@ def plan_top(layout, width, height, pieces):
     else:
         popup = at < len(elements) and Pieces.is_box(elements[at])
     if popup:
-        placed[id(elements[at])] = (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN,
-                                    height - 2 * BOX_MARGIN, "box")
+        placed[id(elements[at])] = box_cell(width, height)
         return placed, (0, 0, width, height) if GRID else box_area(width, height)
     if at < len(elements) and is_background(elements[at]):
-        placed[id(elements[at])] = (0, 0, width, height,
-                                    "background" if GRID else background_role(elements, elements[at]))
+        role = "background" if GRID else background_role(elements, elements[at])
+        placed[id(elements[at])] = (0, 0, width, height, role)
         # Its elements keep clear of the window's foot, where the main menu's bar stays shown
         # over it.
         return placed, (0, 0, width, height) if GRID else (0, FOOT, width, height - FOOT - EDGE)
@@ -647,9 +652,7 @@ def plan_top(layout, width, height, pieces):
         # An overlay over the dimmed window (a dim without a box) has the whole window but
         # the foot.
         return placed, (0, FOOT, width, height - FOOT - EDGE)
-    # A bar or panel lies at the window's foot, as high as its elements need.
-    need_height = content_need([e for e in elements if id(e) not in placed], width)
-    return placed, (0, 3 * EDGE, width, min(height - 4 * EDGE, need_height))
+    return placed, bar_area(elements, width, height)
 
 
 def plan_kind(layout, elements, at, width, height, pieces):
@@ -662,8 +665,7 @@ def plan_kind(layout, elements, at, width, height, pieces):
     placed = {}
     pictures = [e for e in elements[at:] if e.kind in ("image", "shared") or
                 (e.is_container() and has_picture(e))]
-    if at < len(elements) and elements[at].is_container() and elements[at].children and all(
-            c.kind == "colour_block" for c in elements[at].children):
+    if at < len(elements) and is_colour_blocks(elements[at]):
         pictures.insert(0, elements[at])
     first = pictures[0] if pictures else None
     if layout.kind == "popup" and first is not None and (
@@ -674,15 +676,23 @@ def plan_kind(layout, elements, at, width, height, pieces):
         placed[id(first)] = (0, 0, width, height, background_role(elements, first))
         return placed, (0, FOOT, width, height - FOOT - EDGE)
     if layout.kind == "popup" and first is not None:
-        placed[id(first)] = (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN,
-                             height - 2 * BOX_MARGIN, "box")
+        placed[id(first)] = box_cell(width, height)
         return placed, box_area(width, height)
     if layout.kind == "top":
         # A bar at the window's top, its rows in as many columns as keep it low.
         bar = top_height(elements, width)
         return placed, (0, height - EDGE - bar, width, bar)
-    need_height = content_need([e for e in elements if id(e) not in placed], width)
-    return placed, (0, 3 * EDGE, width, min(height - 4 * EDGE, need_height))
+    return placed, bar_area([e for e in elements if id(e) not in placed], width, height)
+
+
+def bar_area(elements, width, height):
+    """Where a bar's or panel's elements lie: at the window's foot, as high as they need."""
+    return (0, 3 * EDGE, width, min(height - 4 * EDGE, content_need(elements, width)))
+
+
+def box_cell(width, height):
+    """A popup's box: over the window but a margin."""
+    return (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN, height - 2 * BOX_MARGIN, "box")
 
 
 def background_role(elements, back):
@@ -783,9 +793,6 @@ def entry(element, cell, role, sheet, lines, common_height):
             inset = sheet.frames[-1][7]
             fw, fh = sheet.frames[-1][3] - 2 * inset, sheet.frames[-1][4] - 2 * inset
             scale = f'scaleX="{w / fw:.4g}" scaleY="{h / fh:.4g}"'
-            if role == "veil":
-                lines.append(f'<Image {key} assetsID="{frame}" {place} {scale} alpla="0.75"/>')
-                return
         else:
             sheet.add(frame, element.name)
             fw = sheet.frames[-1][3]
@@ -793,7 +800,8 @@ def entry(element, cell, role, sheet, lines, common_height):
             most = 1e9 if GRID else BUTTON_SCALE
             factor = max(min(w / fw, h / Sheet.FRAME_H, most), 0.05)
             scale = f'scaleX="{factor:.4g}" scaleY="{factor:.4g}"'
-        lines.append(f'<Image {key} assetsID="{frame}" {place} {scale} alpla="1"/>')
+        alpha = "0.75" if role == "veil" else "1"
+        lines.append(f'<Image {key} assetsID="{frame}" {place} {scale} alpla="{alpha}"/>')
     elif kind == "button":
         frame = f"btn_{element.key}.png"
         sheet.add(frame, element.name)

@@ -323,22 +323,15 @@ bool drawnPicture(engine::Node* node, Box& box, int& opacity) {
         const float fraction = timer->getPercentage() / 100;
         if (sprite == nullptr || fraction <= 0) return false;
         const engine::Quad quad = sprite->getQuad();
-        float low[2] = {0, 0}, high[2] = {1, 1};
-        if (timer->getType() == engine::ProgressTimer::Type::Bar) {
-            const engine::Point rate = timer->getBarChangeRate();
-            const engine::Point middle = timer->getMidpoint();
-            const float size[2] = {1 - rate.x * (1 - fraction), 1 - rate.y * (1 - fraction)};
-            low[0] = middle.x * (1 - size[0]);
-            low[1] = middle.y * (1 - size[1]);
-            high[0] = low[0] + size[0];
-            high[1] = low[1] + size[1];
-        } else if (fraction < 1) {
+        engine::Point low(0, 0), high(1, 1);
+        if (timer->getType() == engine::ProgressTimer::Type::Bar)
+            timer->getBarPart(low, high);
+        else if (fraction < 1)
             return false;
-        }
         const float x0 = std::min(quad.bl.x, quad.tr.x), x1 = std::max(quad.bl.x, quad.tr.x);
         const float y0 = std::min(quad.bl.y, quad.tr.y), y1 = std::max(quad.bl.y, quad.tr.y);
-        box = worldBox(node, x0 + (x1 - x0) * low[0], y0 + (y1 - y0) * low[1],
-                       x0 + (x1 - x0) * high[0], y0 + (y1 - y0) * high[1]);
+        box = worldBox(node, x0 + (x1 - x0) * low.x, y0 + (y1 - y0) * low.y,
+                       x0 + (x1 - x0) * high.x, y0 + (y1 - y0) * high.y);
         opacity = sprite->getDisplayedOpacity();
     } else if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
         const engine::Rect& rect = sprite->getTextureRect();

@@ -74,6 +74,13 @@ void ProgressTimer::setBarChangeRate(const Point& rate) {
     barChangeRate_ = Point(std::clamp(rate.x, 0.0f, 1.0f), std::clamp(rate.y, 0.0f, 1.0f));
 }
 
+void ProgressTimer::getBarPart(Point& low, Point& high) const {
+    const float fraction = percentage_ / 100;
+    const Point size(1 - barChangeRate_.x * (1 - fraction), 1 - barChangeRate_.y * (1 - fraction));
+    low = Point(midpoint_.x * (1 - size.x), midpoint_.y * (1 - size.y));
+    high = Point(low.x + size.x, low.y + size.y);
+}
+
 void ProgressTimer::draw(Renderer* renderer, const AffineTransform& transform) {
     if (!sprite_ || percentage_ <= 0) return;
     Quad quad = sprite_->getQuad();
@@ -96,9 +103,8 @@ void ProgressTimer::draw(Renderer* renderer, const AffineTransform& transform) {
     std::vector<uint16_t> indices;
     float fraction = percentage_ / 100;
     if (type_ == Type::Bar) {
-        Point size(1 - barChangeRate_.x * (1 - fraction), 1 - barChangeRate_.y * (1 - fraction));
-        Point low(midpoint_.x * (1 - size.x), midpoint_.y * (1 - size.y));
-        Point high(low.x + size.x, low.y + size.y);
+        Point low, high;
+        getBarPart(low, high);
         vertices = {vertexAt(low), vertexAt(Point(high.x, low.y)), vertexAt(Point(low.x, high.y)),
                     vertexAt(high)};
         indices = {0, 1, 2, 2, 1, 3};

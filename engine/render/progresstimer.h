@@ -40,6 +40,9 @@ public:
     // horizontal bar).
     void setBarChangeRate(const Point& rate);
     const Point& getBarChangeRate() const { return barChangeRate_; }
+    // For bars: the part of the picture drawn at the current percentage, as fractions from
+    // (0, 0) lower-left to (1, 1) upper-right.
+    void getBarPart(Point& low, Point& high) const;
 
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 
