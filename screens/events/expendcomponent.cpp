@@ -12,9 +12,9 @@
 #include "nak2000/widgets/nak_uicontainer.h"
 #include "nak2000/widgets/nak_uiloader.h"
 #include "screens/charge/rebateday.h"
-#include "screens/common/rewardicon.h"
 #include "screens/common/rowkey.h"
 #include "screens/common/screenhelpers.h"
+#include "screens/events/eventtexts.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -127,8 +127,8 @@ void ExpendComponent::setRewardItemInfo(UI_active_expend_cell* row, const std::s
                                          group->getMc_item3()};
     const auto rewards = rebateday::rewardsOf(reward);
     for (size_t k = 0; k < rewards.size(); ++k)
-        rewardicon::fill(slots[k], rewards[k].type, uint32_t(rewards[k].id), rewards[k].count,
-                         IMG_SIZE_SMALL);
+        eventtexts::fillReward(slots[k], rewards[k].type, uint32_t(rewards[k].id), rewards[k].count,
+                               IMG_SIZE_SMALL);
 }
 
 void ExpendComponent::clickBtnGet(UI_active_expend_cell* row, unsigned int index) {
@@ -146,7 +146,7 @@ void ExpendComponent::clickBtnGet(UI_active_expend_cell* row, unsigned int index
 }
 
 void ExpendComponent::setIconTips(nak2000::NAK_UISprite* slot) {
-    rewardicon::showTips(slot);
+    eventtexts::showRewardTips(slot);
 }
 
 void ExpendComponent::onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch*,

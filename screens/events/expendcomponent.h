@@ -54,6 +54,7 @@ public:
     // Sends the collect of threshold `index` (massive.ReqGetConsumeReward with its `num`)
     // when it is claimable and not pending, and shows the row pending.
     void clickBtnGet(UI_active_expend_cell* row, unsigned int index);
+    // The tips of the reward a slot shows; nothing for a reward without a table row.
     void setIconTips(nak2000::NAK_UISprite* slot);
 
     // The state of threshold `index` of the screen's copy.

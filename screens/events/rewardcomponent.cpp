@@ -10,9 +10,9 @@
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_tableview.h"
 #include "nak2000/widgets/nak_uiloader.h"
-#include "screens/common/rewardicon.h"
 #include "screens/common/rowkey.h"
 #include "screens/common/screenhelpers.h"
+#include "screens/events/eventtexts.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -170,8 +170,8 @@ void RewardComponent::setRewardData(const msg::comm_item_data& item, UI_commonac
     nak2000::NAK_UIContainer* holder = holders[position];
     if (!holder) return;
     holder->setVisible(true);
-    const int kind = item.itemtype() == 1 ? 1 : 2;
-    rewardicon::fill(holder, kind, item.itemid(), int(item.itemnum()), IMG_SIZE_SMALL);
+    eventtexts::fillReward(holder, int(item.itemtype()), item.itemid(), int(item.itemnum()),
+                           IMG_SIZE_SMALL);
 }
 
 void RewardComponent::onClickCell(unsigned int index) {
@@ -187,7 +187,7 @@ void RewardComponent::onClickCell(unsigned int index) {
 }
 
 void RewardComponent::setIconTips(nak2000::NAK_UISprite* icon) {
-    rewardicon::showTips(icon);
+    eventtexts::showRewardTips(icon);
 }
 
 void RewardComponent::onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch*,

@@ -58,6 +58,7 @@ public:
                        unsigned int index, int position);
     // Claims gift `index` when it is claimable and no claim of it is pending.
     void onClickCell(unsigned int index);
+    // The tips of the reward a holder shows; nothing for a reward without a table row.
     void setIconTips(nak2000::NAK_UISprite* icon);
 
     timedevent::ClaimState stateOf(unsigned int index) const;

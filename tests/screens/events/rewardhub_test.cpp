@@ -2,9 +2,10 @@
 // 226, one blank, the count-down; the banner and reminder 548 with the first amount for kind
 // 2), each gift's look (claimed 229, claimable 173, neither 228 with 546 for type 1; type 2
 // with 547, or 548 while claimable; type 1 with 545 and the second amount), at most three
-// reward icons, the claim (10174: type u16 at 6, condition u32 at 8, a zero byte at 12, typed
-// from its description) pending until the gateway's answer, granted or refused, and the
-// screen removed before the start and at or past the end.
+// reward icons and their tips (none for a reward without a table row), the claim (10174: type u16
+// at 6, condition u32 at 8, a zero byte at 12, typed from its description) pending until the
+// gateway's answer, granted or refused, and the screen removed before the start and at or past the
+// end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "nak2000/widgets/nak_button.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "nak2000/widgets/nak_uiloader.h"
 #include "screens/events/rewardcomponent.h"
 
@@ -179,6 +181,19 @@ TEST_F(RewardHubTest, AClaimIsPendingUntilTheGatewayAnswers) {
     deliver(answer);
     expectLook(1, {"R229", false, false, true, false, false});
     EXPECT_TRUE(RewardManager::getInstance()->getGiftList().itemlist(1).isget());
+}
+
+TEST_F(RewardHubTest, AHolderShowsTipsOnlyForARewardWithARow) {
+    RewardManager::getInstance()->getGiftList().Clear();
+    // An item and a hero with rows, an item without one (29999 is in no table).
+    addGift(2, 10, false, true, {{2, 29102, 1}, {1, 1101, 1}, {2, 29999, 1}});
+    showScreen(kHub, 0);
+    UI_commonactive_cell_mc_item_3* items = row(0)->getMc_item_3();
+    // Each holder filled with its icon, with a row or without.
+    EXPECT_TRUE(items->getMc_item3()->isVisible());
+    EXPECT_EQ(tipsOnTouch(hub(), items->getMc_item1()), "2 29102");
+    EXPECT_EQ(tipsOnTouch(hub(), items->getMc_item2()), "1 1101");
+    EXPECT_EQ(tipsOnTouch(hub(), items->getMc_item3()), "");
 }
 
 TEST_F(RewardHubTest, ClosedBeforeTheStartAndAtOrPastTheEnd) {
