@@ -45,8 +45,6 @@ void RewardComponent::onHide() {
 void RewardComponent::update() {
     if (ticker_) ticker_->start();
     gifts_ = RewardManager::getInstance()->getGiftList();
-    // The list is the gateway's latest word on every claim sent before it.
-    pending_.clear();
     if (table_) table_->reloadData();
     setTitleInfo();
 }
@@ -103,7 +101,7 @@ void RewardComponent::fillRow(engine::Node* row, unsigned int idx, int) {
 timedevent::ClaimState RewardComponent::stateOf(unsigned int index) const {
     if (index >= unsigned(gifts_.itemlist_size())) return timedevent::ClaimState::Locked;
     const msg::generalActivityGift& gift = gifts_.itemlist(int(index));
-    return timedevent::claimStateOf(gift.isget(), gift.canget(), pending_.has(claimKey(gift)));
+    return timedevent::claimStateOf(gift.isget(), gift.canget(), false);
 }
 
 void RewardComponent::setCellData(UI_commonactive_cell* row, unsigned int index) {
@@ -179,10 +177,13 @@ void RewardComponent::onClickCell(unsigned int index) {
         engine::log("[RewardComponent] gift %u is not claimable now; nothing sent", index);
         return;
     }
-    const msg::generalActivityGift& gift = gifts_.itemlist(int(index));
-    MsgSender::getInstance()->sendReqGainActivityAward(static_cast<uint16_t>(gift.type()),
-                                                       gift.condition());
-    pending_.add(claimKey(gift));
+    msg::generalActivityGift* gift = gifts_.mutable_itemlist(int(index));
+    MsgSender::getInstance()->sendReqGainActivityAward(static_cast<uint16_t>(gift->type()),
+                                                       gift->condition());
+    // Taken in the screen's copy only: RewardManager's list stays the gateway's until its
+    // next activity-button reply.
+    gift->set_isget(true);
+    gift->set_canget(false);
     if (table_) TableListComponent::reloadKeepingOffset(table_);
 }
 

@@ -2,9 +2,9 @@
 // written right before the count-down, reminder 227 with the amount spent, the banner), the
 // rows by state against the amount spent (not reached: 228 and 230 with the threshold;
 // reached: 173 and 227; collected: 229 and 230), a threshold equal to the amount counted as
-// reached, the collect (massive.ReqGetConsumeReward with the threshold as `step`) pending
-// until the next record, the slots' tips (none for a reward without a table row), an empty
-// list, and the screen removed at or past the end.
+// reached, the collect (massive.ReqGetConsumeReward with the threshold as `step`) showing the
+// collected look at once until the next record, the slots' tips (none for a reward without a
+// table row), an empty list, and the screen removed at or past the end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,7 +97,7 @@ TEST_F(ExpendTest, ThresholdsAgainstTheAmountSpent) {
     screenshot("events_expend_640x1136.png");
 }
 
-TEST_F(ExpendTest, ACollectIsPendingUntilTheNextRecord) {
+TEST_F(ExpendTest, ACollectShowsTheCollectedLookAtOnceUntilTheNextRecord) {
     setRecord(1000, {{500, 0}, {1000, 1}, {2000, 0}});
     showScreen(kExpend, 0);
     // Collected already, not reached: nothing sent.
@@ -106,9 +106,14 @@ TEST_F(ExpendTest, ACollectIsPendingUntilTheNextRecord) {
     EXPECT_TRUE(sender.sent.empty());
     screen()->clickBtnGet(row(0), 0);
     EXPECT_EQ(requests(), std::vector<std::string>{"massive.ReqGetConsumeReward 1: 500"});
-    expectLook(0, {"R173", "R227 500", false, true, false, false, false});
+    // The collected look: the disabled bar alone, the button off, the texts as they were.
+    const Look collected{"R173", "R227 500", false, false, true, false, false};
+    expectLook(0, collected);
     screen()->clickBtnGet(row(0), 0);
     EXPECT_EQ(sender.sent.size(), 1u);
+    // A redraw of the rows before the next record keeps it.
+    screen()->getTableView()->reloadData();
+    expectLook(0, collected);
     // A record that still has it open (a refusal): claimable again.
     setRecord(1000, {{500, 0}, {1000, 1}, {2000, 0}});
     screen()->update();
