@@ -233,16 +233,9 @@ bool OtherCmdHandler::on_stClickActivityButton(const Cmd::stClickActivityButton*
 bool OtherCmdHandler::on_stGainActivityAward(const Cmd::stGainActivityAward* cmd, unsigned size) {
     Ret::stGainActivityAward reply;
     if (!reply.read(cmd, size)) return false;
-    const uint16_t type = reply.type;
-    const uint32_t condition = reply.condition;
-    const uint8_t award = reply.award;
-    rewards().gainResult = award;
-    // The answer names the gift it answers; a granted gift is taken. The activity screen
-    // shows its claim pending until this answer, granted or refused.
-    if (award != 0 && !rewards().markGiftClaimed(type, condition))
-        engine::log("[OtherCmdHandler] granted gift (type %u, condition %u) is not in the list",
-                    unsigned(type), unsigned(condition));
-    refreshScreen("ui_commonactive");
+    // Only the award byte is kept: the activity screen showed the gift taken when it sent the
+    // claim, and the next activity-button reply brings the gateway's list.
+    rewards().gainResult = reply.award;
     return true;
 }
 

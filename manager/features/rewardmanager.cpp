@@ -26,16 +26,6 @@ int RewardManager::getcangetnum() {
     return count;
 }
 
-bool RewardManager::markGiftClaimed(uint32_t type, uint32_t condition) {
-    for (msg::generalActivityGift& gift : *giftList.mutable_itemlist()) {
-        if (gift.type() != type || gift.condition() != condition) continue;
-        gift.set_isget(true);
-        gift.set_canget(false);
-        return true;
-    }
-    return false;
-}
-
 void RewardManager::clear_data() {
     activityTimelast = 0;
     activityValue2 = 0;

@@ -32,9 +32,6 @@ public:
     // Counts the gifts not yet taken (isget false) that can be taken (canget true), stores
     // the count in canGetCount and returns it.
     int getcangetnum();
-    // The gateway granted a claim: the gift of that type and condition is taken (isget true,
-    // canget false). False, changing nothing, when the list has no such gift.
-    bool markGiftClaimed(uint32_t type, uint32_t condition);
     uint32_t getTimelast() const { return activityTimelast; }
     uint32_t getStartTime() const { return startTime; }
     msg::generalActivityGiftList& getGiftList() { return giftList; }

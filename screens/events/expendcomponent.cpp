@@ -12,9 +12,9 @@
 #include "nak2000/widgets/nak_uicontainer.h"
 #include "nak2000/widgets/nak_uiloader.h"
 #include "screens/charge/rebateday.h"
-#include "screens/common/rewardicon.h"
 #include "screens/common/rowkey.h"
 #include "screens/common/screenhelpers.h"
+#include "screens/events/eventtexts.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -51,8 +51,8 @@ void ExpendComponent::update() {
     window_ = timedevent::windowOf(record);
     spent_ = record.consumenum;
     thresholds_ = record.rewardlist;
-    // The record answers every collect sent before it: its flags say which were granted.
-    pending_.clear();
+    // The record's flags now tell the looks of the rows collected before it.
+    sent_.clear();
     if (!thresholds_.empty()) setTitleInfo();
     if (table_) table_->reloadData();
 }
@@ -92,7 +92,7 @@ timedevent::ClaimState ExpendComponent::stateOf(unsigned int index) const {
     if (index >= thresholds_.size()) return timedevent::ClaimState::Locked;
     const massive::diamond_consume_cell& step = thresholds_[index];
     return timedevent::claimStateOf(step.getflag() != 0, step.num() <= spent_,
-                                    pending_.has(step.num()));
+                                    sent_.has(step.num()));
 }
 
 void ExpendComponent::setCellDaata(UI_active_expend_cell* row, unsigned int index) {
@@ -114,7 +114,7 @@ void ExpendComponent::setCellDaata(UI_active_expend_cell* row, unsigned int inde
     }
     timedevent::showClaim(claim, state);
     const bool reached =
-        state == timedevent::ClaimState::Claimable || state == timedevent::ClaimState::Pending;
+        state == timedevent::ClaimState::Claimable || state == timedevent::ClaimState::Collected;
     if (auto* number = row->getTxt_number())
         number->setString(reminder(reached ? kSpentText : kThresholdText, {step.num()}));
     if (auto* available = row->getTxt_number_available()) available->setVisible(false);
@@ -127,8 +127,8 @@ void ExpendComponent::setRewardItemInfo(UI_active_expend_cell* row, const std::s
                                          group->getMc_item3()};
     const auto rewards = rebateday::rewardsOf(reward);
     for (size_t k = 0; k < rewards.size(); ++k)
-        rewardicon::fill(slots[k], rewards[k].type, uint32_t(rewards[k].id), rewards[k].count,
-                         IMG_SIZE_SMALL);
+        eventtexts::fillReward(slots[k], rewards[k].type, uint32_t(rewards[k].id), rewards[k].count,
+                               IMG_SIZE_SMALL);
 }
 
 void ExpendComponent::clickBtnGet(UI_active_expend_cell* row, unsigned int index) {
@@ -141,12 +141,12 @@ void ExpendComponent::clickBtnGet(UI_active_expend_cell* row, unsigned int index
     massive::ReqGetConsumeReward request;
     request.set_step(num);
     MsgSender::sendMessage(request);
-    pending_.add(num);
+    sent_.add(num);
     setCellDaata(row, index);
 }
 
 void ExpendComponent::setIconTips(nak2000::NAK_UISprite* slot) {
-    rewardicon::showTips(slot);
+    eventtexts::showRewardTips(slot);
 }
 
 void ExpendComponent::onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch*,

@@ -1,9 +1,9 @@
 // The spending-rewards event "ui_active_expend": the time left, the diamonds spent while the
 // event runs and one row per spending threshold with its up to three rewards, its state and a
 // collect button. The event's record is OthersManager's (the gateway's
-// massive.RetDiamondConsumeInfo), copied at every `update`; a collect stays pending until the
-// next record says whether the server granted it. Kept between showings; removed once the
-// event is over. Game thread only.
+// massive.RetDiamondConsumeInfo), copied at every `update`; a collect shows its row collected
+// at once, without waiting for the answer, until the next record. Kept between showings;
+// removed once the event is over. Game thread only.
 #pragma once
 
 #include <cstdint>
@@ -35,8 +35,8 @@ public:
     // The title every second while shown.
     void onShow() override;
     void onHide() override;
-    // Copies the event's record (the pending collects answered by it), the title when there
-    // are thresholds, and the rows.
+    // Copies the event's record (which ends the collected looks of the collects sent before
+    // it), the title when there are thresholds, and the rows.
     void update() override;
     KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
@@ -52,8 +52,9 @@ public:
     // The three reward slots of a row from a reward text "type_id_count;..." (at most three).
     void setRewardItemInfo(UI_active_expend_cell* row, const std::string& reward);
     // Sends the collect of threshold `index` (massive.ReqGetConsumeReward with its `num`)
-    // when it is claimable and not pending, and shows the row pending.
+    // when it is claimable and not sent yet, and shows the row collected.
     void clickBtnGet(UI_active_expend_cell* row, unsigned int index);
+    // The tips of the reward a slot shows; nothing for a reward without a table row.
     void setIconTips(nak2000::NAK_UISprite* slot);
 
     // The state of threshold `index` of the screen's copy.
@@ -76,5 +77,5 @@ private:
     timedevent::Window window_;
     uint32_t spent_ = 0;
     std::vector<massive::diamond_consume_cell> thresholds_;
-    timedevent::PendingClaims pending_;  // by threshold
+    timedevent::SentClaims sent_;  // by threshold
 };

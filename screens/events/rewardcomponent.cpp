@@ -10,9 +10,9 @@
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_tableview.h"
 #include "nak2000/widgets/nak_uiloader.h"
-#include "screens/common/rewardicon.h"
 #include "screens/common/rowkey.h"
 #include "screens/common/screenhelpers.h"
+#include "screens/events/eventtexts.h"
 #include "ui/scrollmessagemanager.h"
 #include "ui/uidatamanager.h"
 #include "ui/uimanager.h"
@@ -45,8 +45,6 @@ void RewardComponent::onHide() {
 void RewardComponent::update() {
     if (ticker_) ticker_->start();
     gifts_ = RewardManager::getInstance()->getGiftList();
-    // The list is the gateway's latest word on every claim sent before it.
-    pending_.clear();
     if (table_) table_->reloadData();
     setTitleInfo();
 }
@@ -103,7 +101,7 @@ void RewardComponent::fillRow(engine::Node* row, unsigned int idx, int) {
 timedevent::ClaimState RewardComponent::stateOf(unsigned int index) const {
     if (index >= unsigned(gifts_.itemlist_size())) return timedevent::ClaimState::Locked;
     const msg::generalActivityGift& gift = gifts_.itemlist(int(index));
-    return timedevent::claimStateOf(gift.isget(), gift.canget(), pending_.has(claimKey(gift)));
+    return timedevent::claimStateOf(gift.isget(), gift.canget(), false);
 }
 
 void RewardComponent::setCellData(UI_commonactive_cell* row, unsigned int index) {
@@ -170,8 +168,8 @@ void RewardComponent::setRewardData(const msg::comm_item_data& item, UI_commonac
     nak2000::NAK_UIContainer* holder = holders[position];
     if (!holder) return;
     holder->setVisible(true);
-    const int kind = item.itemtype() == 1 ? 1 : 2;
-    rewardicon::fill(holder, kind, item.itemid(), int(item.itemnum()), IMG_SIZE_SMALL);
+    eventtexts::fillReward(holder, int(item.itemtype()), item.itemid(), int(item.itemnum()),
+                           IMG_SIZE_SMALL);
 }
 
 void RewardComponent::onClickCell(unsigned int index) {
@@ -179,15 +177,18 @@ void RewardComponent::onClickCell(unsigned int index) {
         engine::log("[RewardComponent] gift %u is not claimable now; nothing sent", index);
         return;
     }
-    const msg::generalActivityGift& gift = gifts_.itemlist(int(index));
-    MsgSender::getInstance()->sendReqGainActivityAward(static_cast<uint16_t>(gift.type()),
-                                                       gift.condition());
-    pending_.add(claimKey(gift));
+    msg::generalActivityGift* gift = gifts_.mutable_itemlist(int(index));
+    MsgSender::getInstance()->sendReqGainActivityAward(static_cast<uint16_t>(gift->type()),
+                                                       gift->condition());
+    // Taken in the screen's copy only: RewardManager's list stays the gateway's until its
+    // next activity-button reply.
+    gift->set_isget(true);
+    gift->set_canget(false);
     if (table_) TableListComponent::reloadKeepingOffset(table_);
 }
 
 void RewardComponent::setIconTips(nak2000::NAK_UISprite* icon) {
-    rewardicon::showTips(icon);
+    eventtexts::showRewardTips(icon);
 }
 
 void RewardComponent::onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch*,

@@ -1,9 +1,10 @@
 // The general activity's screen "ui_commonactive": the time left, the activity's banner and
 // amount by its kind, and one row per gift (its condition, up to three rewards, claimed and
 // claimable) with a claim button. The gifts are RewardManager's (the gateway's
-// stClickActivityButton), copied at every `update`; a claim (stGainActivityAward) stays
-// pending until the gateway answers it. Kept between showings; removed when the activity is
-// not running (before its start, or at or past its end). Game thread only.
+// stClickActivityButton), copied at every `update`; a claim (stGainActivityAward) marks the
+// gift taken in the screen's copy at once, without waiting for the answer. Kept between
+// showings; removed when the activity is not running (before its start, or at or past its
+// end). Game thread only.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +40,7 @@ public:
     void onShow() override {}
     // Stops the title's tick.
     void onHide() override;
-    // Starts the title's tick, copies the gift list (which answers the claims pending), reloads
-    // the rows and draws the title.
+    // Starts the title's tick, copies the gift list, reloads the rows and draws the title.
     void update() override;
     KESRA_UI_OVERLOADS(UICompoment);
     void onTouchEndCompoment(nak2000::NAK_UISprite* widget, engine::Touch* touch,
@@ -56,8 +56,10 @@ public:
     // Reward `position` (0 to 2) of a gift into its holder of the row.
     void setRewardData(const msg::comm_item_data& item, UI_commonactive_cell* row,
                        unsigned int index, int position);
-    // Claims gift `index` when it is claimable and no claim of it is pending.
+    // Claims gift `index` when it is claimable (not taken, takeable): sends stGainActivityAward
+    // with its type and condition and shows it taken.
     void onClickCell(unsigned int index);
+    // The tips of the reward a holder shows; nothing for a reward without a table row.
     void setIconTips(nak2000::NAK_UISprite* icon);
 
     timedevent::ClaimState stateOf(unsigned int index) const;
@@ -65,11 +67,6 @@ public:
     UI_commonactive* getLayout() const { return layout_; }
     nak2000::NAK_TableView* getTableView() const { return table_; }
     timedevent::SecondTicker* getTicker() const { return ticker_; }
-
-    // The claim key of a gift: its type and its condition.
-    static uint64_t claimKey(const msg::generalActivityGift& gift) {
-        return (uint64_t(gift.type()) << 32) | gift.condition();
-    }
 
 protected:
     engine::Node* createRow(unsigned int idx) override;
@@ -80,5 +77,4 @@ private:
     nak2000::NAK_TableView* table_ = nullptr;
     timedevent::SecondTicker* ticker_ = nullptr;  // child of the screen
     msg::generalActivityGiftList gifts_;
-    timedevent::PendingClaims pending_;
 };

@@ -40,9 +40,16 @@ uint32_t owned(uint32_t item) {
     return MainCharacter::getInstance()->get_prop_num(item);
 }
 
-// The high period runs until its end: at the end it is over.
+// The high shop's entry, purchases and refreshes: while the server time is before the high
+// period's end (at the end second the period no longer opens the shop).
 bool highPeriodRunning() {
     return serverNow() < OthersManager::getInstance()->sunshineEndTime;
+}
+
+// The high period's texts (reminders 495 and 499): while its end is not before the server
+// time, so the end second itself shows the count-down at 00:00:00.
+bool highPeriodShown() {
+    return serverNow() <= OthersManager::getInstance()->sunshineEndTime;
 }
 
 std::string highPeriodLeft() {
@@ -128,7 +135,7 @@ void SunShineComponent::updateTips() {
         if (player.getLevel() > kHighLevelAbove &&
             MainCharacter::getInstance()->getCurrentVipLevel() > kHighVipAbove) {
             setText(layout_->getTxt_refresh_stone(), reminder(kHighPrivileged));
-        } else if (highPeriodRunning()) {
+        } else if (highPeriodShown()) {
             setText(layout_->getTxt_refresh_stone(),
                     texts()->getReminderStringByIndex(kHighPeriod, {highPeriodLeft()}));
         }
@@ -140,7 +147,7 @@ void SunShineComponent::countDown(float) {
     const uint32_t refresh = OthersManager::getInstance()->baoZiPuValues[3];
     setText(layout_->getTxt_time(),
             reminder(kNextRefresh) + countdown::text(int64_t(refresh), int64_t(serverNow())));
-    if (mode_ == kHighMode && highPeriodRunning())
+    if (mode_ == kHighMode && highPeriodShown())
         setText(layout_->getTxt_refresh_stone(),
                 texts()->getReminderStringByIndex(kHighPeriodTick, {highPeriodLeft()}));
 }

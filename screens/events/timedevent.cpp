@@ -72,16 +72,16 @@ void SecondTicker::tick(float) {
     release();
 }
 
-ClaimState claimStateOf(bool claimed, bool reached, bool pending) {
+ClaimState claimStateOf(bool claimed, bool reached, bool sent) {
     if (claimed) return ClaimState::Claimed;
-    if (pending) return ClaimState::Pending;
+    if (sent) return ClaimState::Collected;
     return reached ? ClaimState::Claimable : ClaimState::Locked;
 }
 
 void showClaim(const ClaimRow& row, ClaimState state) {
     setShown(row.normalBar, state == ClaimState::Locked);
-    setShown(row.availableBar, state == ClaimState::Claimable || state == ClaimState::Pending);
-    setShown(row.disabledBar, state == ClaimState::Claimed);
+    setShown(row.availableBar, state == ClaimState::Claimable);
+    setShown(row.disabledBar, state == ClaimState::Claimed || state == ClaimState::Collected);
     setShown(row.done, state == ClaimState::Claimable);
     if (row.button) row.button->setEnabled(state == ClaimState::Claimable);
     if (row.buttonText) {

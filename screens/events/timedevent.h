@@ -2,8 +2,8 @@
 // from its manager's record at every `update`; a title count-down run once a second while the
 // screen shows; the end of the event, reached once now >= start + duration (a skipped tick or
 // a game that was in the background never leaves an ended event open, and no count-down
-// wraps); and the claim button of a reward row by the row's state, a claim staying pending
-// until the server's answer tells whether it was granted. Game thread only.
+// wraps); and the claim button of a reward row by the row's state, a row collected on the
+// screen when its claim is sent, without waiting for the answer. Game thread only.
 #pragma once
 
 #include <cstdint>
@@ -75,11 +75,12 @@ private:
     std::function<void()> tick_;
 };
 
-// A reward row's claim: not reached yet, claimable, asked for and not answered, claimed.
-enum class ClaimState { Locked, Claimable, Pending, Claimed };
+// A reward row's claim: not reached yet, claimable, collected on the screen (its claim sent
+// since the screen copied its record), claimed in the record.
+enum class ClaimState { Locked, Claimable, Collected, Claimed };
 
-// Claimed wins; then a pending claim; then reached (claimable); else locked.
-ClaimState claimStateOf(bool claimed, bool reached, bool pending);
+// Claimed wins; then a claim sent; then reached (claimable); else locked.
+ClaimState claimStateOf(bool claimed, bool reached, bool sent);
 
 // The reminders on the claim button.
 constexpr int kLockedText = 228;
@@ -99,15 +100,15 @@ struct ClaimRow {
 // The row's look in that state:
 //   Locked:    normal bar, button off, reminder 228;
 //   Claimable: available bar and "mc_done", button on, reminder 173;
-//   Pending:   available bar, button off, reminder 173;
+//   Collected: disabled bar, button off, reminder 173 (the caption the claimable row had);
 //   Claimed:   disabled bar, button off, reminder 229.
 // The button text is shown in every state.
 void showClaim(const ClaimRow& row, ClaimState state);
 
-// The claims a screen has sent and the server has not yet answered, by the row's claim key
-// (a threshold, a gift's type and condition). The screen clears them when it copies the
-// server's next record: that record says which were granted.
-class PendingClaims {
+// The claims a screen has sent since it copied its record, by the row's claim key (a
+// threshold): their rows keep the collected look through a redraw. The screen clears them
+// when it copies the server's next record, whose flags then tell the rows' looks.
+class SentClaims {
 public:
     void add(uint64_t key) { keys_.insert(key); }
     bool has(uint64_t key) const { return keys_.count(key) != 0; }

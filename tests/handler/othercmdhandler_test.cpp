@@ -225,29 +225,9 @@ const CommandCase kCases[] = {
      true,
      {},
      [](FeatureWorld& w) { EXPECT_EQ(w.rewards->gainResult, 9); }},
-    // The answer names its gift: granted, the gift is taken; refused, it stays claimable.
-    // Either way the activity screen is refreshed, ending its pending claim.
-    {"ActivityAwardGrantedTakesItsGift",
-     [](FeatureWorld& w) {
-         w.created({"ui_commonactive"});
-         for (uint32_t condition : {10u, 20u}) {
-             msg::generalActivityGift* gift = w.rewards->getGiftList().add_itemlist();
-             gift->set_type(2);
-             gift->set_condition(condition);
-             gift->set_canget(true);
-         }
-     },
-     CmdBytes(10174, 13).u16(6, 2).u32(8, 20).u8(12, 1),
-     true,
-     {"update ui_commonactive"},
-     [](FeatureWorld& w) {
-         const auto& gifts = w.rewards->getGiftList();
-         EXPECT_FALSE(gifts.itemlist(0).isget());
-         EXPECT_TRUE(gifts.itemlist(0).canget());
-         EXPECT_TRUE(gifts.itemlist(1).isget());
-         EXPECT_FALSE(gifts.itemlist(1).canget());
-     }},
-    {"ActivityAwardRefusedLeavesItsGift",
+    // Bytes 6 to 11 are not read: an answer whose bytes there name a gift of the list leaves
+    // the list as the gateway last sent it, and no screen is refreshed.
+    {"ActivityAwardReadsOnlyItsByte",
      [](FeatureWorld& w) {
          w.created({"ui_commonactive"});
          msg::generalActivityGift* gift = w.rewards->getGiftList().add_itemlist();
@@ -255,10 +235,11 @@ const CommandCase kCases[] = {
          gift->set_condition(20);
          gift->set_canget(true);
      },
-     CmdBytes(10174, 13).u16(6, 2).u32(8, 20).u8(12, 0),
+     CmdBytes(10174, 13).u16(6, 2).u32(8, 20).u8(12, 1),
      true,
-     {"update ui_commonactive"},
+     {},
      [](FeatureWorld& w) {
+         EXPECT_EQ(w.rewards->gainResult, 1);
          EXPECT_FALSE(w.rewards->getGiftList().itemlist(0).isget());
          EXPECT_TRUE(w.rewards->getGiftList().itemlist(0).canget());
      }},

@@ -143,9 +143,9 @@ LAYOUTS = {
     "stClickServerOpen": (10179, [("u32", "start"), ("u32", "duration"), ("u32", "charged"),
                                   ("u32", "paid"), ("u32", "day"),
                                   ("message32:msg.server_open_charge", "charge")]),
-    # 10174, the answer to a gift's claim: the gift's type (u16) and condition (u32), then the
-    # award byte at 12 (not 0: granted).
-    "stGainActivityAward": (10174, [("u16", "type"), ("u32", "condition"), ("u8", "award")]),
+    # 10174, the answer to a gift's claim: six bytes the client does not read, then the award
+    # byte at 12.
+    "stGainActivityAward": (10174, [("text:6", "gap"), ("u8", "award")]),
     # 10195, the daily tasks' counts: the u32 length at 6 and the serialized task list.
     "stRetDailyTaskInfo": (10195, [("message32:msg.daily_task_info_list", "tasks")]),
     # 10167, an activity's opening or closing: the activity's type (u16) at byte 6, the open

@@ -27,6 +27,7 @@
 #include "proto/massive.pb.h"
 #include "screens/events/prizeroll.h"
 #include "support/cardbags.h"
+#include "support/itemtips.h"
 #include "support/request_table.h"
 #include "support/toasts.h"
 #include "support/world.h"
@@ -186,14 +187,7 @@ protected:
     static PlayerBaseInfo& player() { return MainCharacter::getInstance()->getPlayerBaseInfo(); }
 
     // The block of the shown tips screen: its int and 64-bit value ("2 31001").
-    static std::string tipsShown() {
-        auto* tips = UIManager::sharedDirector()->getUICompomentPtrByName("ui_itemtips");
-        if (!tips || !UIManager::sharedDirector()->isShow("ui_itemtips") ||
-            !tips->getComponentParam())
-            return "";
-        return std::to_string(tips->getComponentParam()->getIntParam()) + " " +
-               std::to_string(tips->getComponentParam()->getUInt64Param());
-    }
+    static std::string tipsShown() { return screenstest::shownTips(); }
 
     bool waitFor(const std::function<bool()>& done) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);

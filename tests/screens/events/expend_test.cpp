@@ -2,8 +2,9 @@
 // written right before the count-down, reminder 227 with the amount spent, the banner), the
 // rows by state against the amount spent (not reached: 228 and 230 with the threshold;
 // reached: 173 and 227; collected: 229 and 230), a threshold equal to the amount counted as
-// reached, the collect (massive.ReqGetConsumeReward with the threshold as `step`) pending
-// until the next record, an empty list, and the screen removed at or past the end.
+// reached, the collect (massive.ReqGetConsumeReward with the threshold as `step`) showing the
+// collected look at once until the next record, the slots' tips (none for a reward without a
+// table row), an empty list, and the screen removed at or past the end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "nak2000/widgets/nak_imagelabel.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "nak2000/widgets/nak_uiloader.h"
 #include "screens/events/expendcomponent.h"
 
@@ -87,14 +89,15 @@ TEST_F(ExpendTest, ThresholdsAgainstTheAmountSpent) {
     EXPECT_EQ(slots->getMc_item1()->getUIUInt32Data(), 29101u);
     EXPECT_EQ(slots->getMc_item2()->getUIUInt32Data(), 29102u);
     EXPECT_EQ(slots->getMc_item2()->getUIIntData(), 2);
-    EXPECT_EQ(slots->getMc_item3()->getUIIntData(), 1);
+    // A hero without an id has no row: the slot remembers nothing.
+    EXPECT_EQ(slots->getMc_item3()->getUIIntData(), 0);
     screenshot("events_expend_640x960.png");
     useHeight(1136);
     screen()->update();
     screenshot("events_expend_640x1136.png");
 }
 
-TEST_F(ExpendTest, ACollectIsPendingUntilTheNextRecord) {
+TEST_F(ExpendTest, ACollectShowsTheCollectedLookAtOnceUntilTheNextRecord) {
     setRecord(1000, {{500, 0}, {1000, 1}, {2000, 0}});
     showScreen(kExpend, 0);
     // Collected already, not reached: nothing sent.
@@ -103,9 +106,14 @@ TEST_F(ExpendTest, ACollectIsPendingUntilTheNextRecord) {
     EXPECT_TRUE(sender.sent.empty());
     screen()->clickBtnGet(row(0), 0);
     EXPECT_EQ(requests(), std::vector<std::string>{"massive.ReqGetConsumeReward 1: 500"});
-    expectLook(0, {"R173", "R227 500", false, true, false, false, false});
+    // The collected look: the disabled bar alone, the button off, the texts as they were.
+    const Look collected{"R173", "R227 500", false, false, true, false, false};
+    expectLook(0, collected);
     screen()->clickBtnGet(row(0), 0);
     EXPECT_EQ(sender.sent.size(), 1u);
+    // A redraw of the rows before the next record keeps it.
+    screen()->getTableView()->reloadData();
+    expectLook(0, collected);
     // A record that still has it open (a refusal): claimable again.
     setRecord(1000, {{500, 0}, {1000, 1}, {2000, 0}});
     screen()->update();
@@ -115,6 +123,17 @@ TEST_F(ExpendTest, ACollectIsPendingUntilTheNextRecord) {
     setRecord(1000, {{500, 1}, {1000, 1}, {2000, 0}});
     screen()->update();
     expectLook(0, {"R229", "R230 500", false, false, true, false, false});
+}
+
+TEST_F(ExpendTest, ASlotShowsTipsOnlyForARewardWithARow) {
+    setRecord(1000, {{500, 0}});
+    OthersManager::getInstance()->getExpendDiamondData().rewardlist[0].set_reward(
+        "2_29102_1;1_1101_1;2_29999_1");  // 29999 is in no table
+    showScreen(kExpend, 0);
+    UI_active_expend_cell_mc_item_3* slots = row(0)->getMc_item_3();
+    EXPECT_EQ(tipsOnTouch(screen(), slots->getMc_item1()), "2 29102");
+    EXPECT_EQ(tipsOnTouch(screen(), slots->getMc_item2()), "1 1101");
+    EXPECT_EQ(tipsOnTouch(screen(), slots->getMc_item3()), "");
 }
 
 TEST_F(ExpendTest, ATapOnAClaimableRowsButtonCollects) {

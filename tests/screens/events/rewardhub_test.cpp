@@ -2,9 +2,10 @@
 // 226, one blank, the count-down; the banner and reminder 548 with the first amount for kind
 // 2), each gift's look (claimed 229, claimable 173, neither 228 with 546 for type 1; type 2
 // with 547, or 548 while claimable; type 1 with 545 and the second amount), at most three
-// reward icons, the claim (10174: type u16 at 6, condition u32 at 8, a zero byte at 12, typed
-// from its description) pending until the gateway's answer, granted or refused, and the
-// screen removed before the start and at or past the end.
+// reward icons and their tips (none for a reward without a table row), the claim (10174: type
+// u16 at 6, condition u32 at 8, a zero byte at 12, typed from its description) showing the
+// gift taken at once, whatever the answer (of which only byte 12 is read), until the next
+// activity-button reply, and the screen removed before the start and at or past the end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "nak2000/widgets/nak_button.h"
 #include "nak2000/widgets/nak_label.h"
 #include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "nak2000/widgets/nak_uiloader.h"
 #include "screens/events/rewardcomponent.h"
 
@@ -152,9 +154,9 @@ TEST_F(RewardHubTest, KindOneShowsTheBannerWithoutAmountAndType1TheProgress) {
     EXPECT_EQ(hub()->getLayout()->getLoader_img_active()->getCurrentPath(), "");
 }
 
-TEST_F(RewardHubTest, AClaimIsPendingUntilTheGatewayAnswers) {
+TEST_F(RewardHubTest, AClaimShowsTheGiftTakenAtOnce) {
     showScreen(kHub, 0);
-    // Not claimable, claimed already: nothing sent.
+    // Not claimable, claimed already, no such gift: nothing sent.
     hub()->onClickCell(2);
     hub()->onClickCell(0);
     hub()->onClickCell(17);
@@ -163,22 +165,73 @@ TEST_F(RewardHubTest, AClaimIsPendingUntilTheGatewayAnswers) {
     hub()->onClickCell(1);
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0], claimOf(2, 20));
-    expectLook(1, {"R173", false, true, false, false, false});
-    // Pending: a second touch sends nothing.
+    // Taken in the screen's copy: the claimed look, and type 2's condition text (547).
+    expectLook(1, {"R229", false, false, true, false, false});
+    EXPECT_EQ(row(1)->getTxt_number()->getString(), "R547 20");
+    EXPECT_TRUE(hub()->getGifts().itemlist(1).isget());
+    EXPECT_FALSE(hub()->getGifts().itemlist(1).canget());
+    // RewardManager's list stays the gateway's.
+    EXPECT_FALSE(RewardManager::getInstance()->getGiftList().itemlist(1).isget());
+    // A second touch sends nothing.
     hub()->onClickCell(1);
     EXPECT_EQ(sender.sent.size(), 1u);
 
-    // Refused (award byte 0): claimable again.
-    std::vector<uint8_t> answer = claimOf(2, 20);
-    deliver(answer);
+    // The answer as the gateway sends it: bytes 6 to 11 unread (here naming no gift at all),
+    // the award byte at 12 stored; the screen stays as it is, granted or refused.
+    for (uint8_t award : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(award));
+        std::vector<uint8_t> answer = claimOf(0x7777, 0x12345678);
+        answer[12] = award;
+        deliver(answer);
+        EXPECT_EQ(RewardManager::getInstance()->gainResult, award);
+        expectLook(1, {"R229", false, false, true, false, false});
+        expectLook(0, {"R229", false, false, true, false, false});
+    }
+
+    // The next activity-button reply brings the gateway's list: a gift it still offers is
+    // claimable again.
+    hub()->update();
+    expectLook(1, {"R173", false, true, false, true, true});
+}
+
+// The world's gateway answers a claim as the gateway does: the award byte at 12 and nothing the
+// client reads before it (events-a.json). The gift stays taken on the screen.
+TEST_F(RewardHubTest, TheWorldsGatewayAnswersAClaimWithTheAwardByteAlone) {
+    RewardManager::getInstance()->clear_data();
+    GatewaySender::install(nullptr);
+    logInToWorld();
+    hideMainMenu();
+    // The world's push after the login: three gifts, the second (type 2, condition 20)
+    // claimable.
+    ASSERT_TRUE(framesUntil(
+        [] { return RewardManager::getInstance()->getGiftList().itemlist_size() == 3; }));
+    showScreen(kHub, 0);
+    ASSERT_NE(hub(), nullptr);
     expectLook(1, {"R173", false, true, false, true, true});
     hub()->onClickCell(1);
-    ASSERT_EQ(sender.sent.size(), 2u);
-    // Granted: claimed.
-    answer[12] = 1;
-    deliver(answer);
+    ASSERT_TRUE(framesUntil([] { return RewardManager::getInstance()->gainResult == 1; }));
+    runFrames(2);
     expectLook(1, {"R229", false, false, true, false, false});
-    EXPECT_TRUE(RewardManager::getInstance()->getGiftList().itemlist(1).isget());
+    // Taken: a second touch sends no second claim.
+    hub()->onClickCell(1);
+    runFrames(2);
+    int claims = 0;
+    for (const std::string& line : world->peers().records())
+        if (line.rfind("RECV gateway 10174 ", 0) == 0) ++claims;
+    EXPECT_EQ(claims, 1);
+}
+
+TEST_F(RewardHubTest, AHolderShowsTipsOnlyForARewardWithARow) {
+    RewardManager::getInstance()->getGiftList().Clear();
+    // An item and a hero with rows, an item without one (29999 is in no table).
+    addGift(2, 10, false, true, {{2, 29102, 1}, {1, 1101, 1}, {2, 29999, 1}});
+    showScreen(kHub, 0);
+    UI_commonactive_cell_mc_item_3* items = row(0)->getMc_item_3();
+    // Each holder filled with its icon, with a row or without.
+    EXPECT_TRUE(items->getMc_item3()->isVisible());
+    EXPECT_EQ(tipsOnTouch(hub(), items->getMc_item1()), "2 29102");
+    EXPECT_EQ(tipsOnTouch(hub(), items->getMc_item2()), "1 1101");
+    EXPECT_EQ(tipsOnTouch(hub(), items->getMc_item3()), "");
 }
 
 TEST_F(RewardHubTest, ClosedBeforeTheStartAndAtOrPastTheEnd) {

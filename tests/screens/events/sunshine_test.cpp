@@ -259,10 +259,15 @@ TEST_F(SunshineTest, TheHighShopShowsThePeriodsCountDownEverySecond) {
     setOffers(worldOffers());
     runSeconds(1.1f);
     EXPECT_EQ(text("txt_refresh_stone"), "R499 00:01:40");
-    // The period over: the label keeps what it had, and the shop no longer takes purchases.
+    // The end second: the texts still show the period, at 00:00:00 (the end is not before the
+    // server time), but the shop no longer takes purchases or refreshes (the server time is
+    // not before the end).
     OthersManager::getInstance()->sunshineEndTime = now();
+    shop()->getLayout()->getTxt_refresh_stone()->setString("layout");
     shop()->update();
-    EXPECT_EQ(text("txt_refresh_stone"), "R499 00:01:40");
+    EXPECT_EQ(text("txt_refresh_stone").substr(0, 4), "R495");
+    runSeconds(1.1f);
+    EXPECT_EQ(text("txt_refresh_stone"), "R499 00:00:00");
     takeRequests();
     touch(cells()[0]->getMc_get());
     EXPECT_EQ(box(), nullptr);
@@ -270,6 +275,11 @@ TEST_F(SunshineTest, TheHighShopShowsThePeriodsCountDownEverySecond) {
     EXPECT_EQ(box(), nullptr);
     EXPECT_TRUE(takeRequests().empty());
     screenshot("events_sunshine_high_640x960.png");
+    // A second later the period is over: the label keeps what it had.
+    OthersManager::getInstance()->sunshineEndTime = now() - 1;
+    shop()->update();
+    runSeconds(1.1f);
+    EXPECT_EQ(text("txt_refresh_stone"), "R499 00:00:00");
 }
 
 TEST_F(SunshineTest, APurchaseAsksWithThePriceAndTheNameAndSendsTheOffer) {

@@ -16,10 +16,12 @@
 #include "manager/player/gatewaysender.h"
 #include "manager/player/maincharacter.h"
 #include "nak2000/widgets/nak_tableview.h"
+#include "nak2000/widgets/nak_uicontainer.h"
 #include "net/cmdhandler.h"
 #include "net/gametime.h"
 #include "net/recordingsender.h"
 #include "support/borrowed_rows.h"
+#include "support/itemtips.h"
 #include "support/world.h"
 #include "ui/scrollmessage.h"
 #include "ui/scrollmessagemanager.h"
@@ -101,6 +103,17 @@ protected:
         return cell;
     }
     static uint32_t now() { return GameTime::getInstance()->getTimestamp(); }
+    // The tips a touch on the icon holder shows: their int and 64-bit value ("2 29101"), ""
+    // when none are shown; the tips screen is removed afterwards.
+    std::string tipsOnTouch(UICompoment* screen, nak2000::NAK_UIContainer* holder) {
+        if (!screen || !holder) return "no screen or holder";
+        screen->onTouchEndCompoment(holder, nullptr, nullptr);
+        runFrames(2);
+        const std::string tips = screenstest::shownTips();
+        UIManager::sharedDirector()->remove("ui_itemtips");
+        runFrames(2);
+        return tips;
+    }
 
     testsupport::RecordingSender sender;
     std::vector<std::string> journal;

@@ -100,28 +100,28 @@ TEST(TimedEventWindow, TakesARecordsStartAndDuration) {
     EXPECT_EQ(window.end(), 86407);
 }
 
-TEST(TimedEventClaim, StateByClaimedReachedAndPending) {
+TEST(TimedEventClaim, StateByClaimedReachedAndSent) {
     struct Case {
-        bool claimed, reached, pending;
+        bool claimed, reached, sent;
         ClaimState state;
     };
     const Case cases[] = {
-        {false, false, false, ClaimState::Locked}, {false, true, false, ClaimState::Claimable},
-        {false, true, true, ClaimState::Pending},  {true, true, false, ClaimState::Claimed},
-        {true, true, true, ClaimState::Claimed},   {true, false, false, ClaimState::Claimed},
-        {false, false, true, ClaimState::Pending},
+        {false, false, false, ClaimState::Locked},   {false, true, false, ClaimState::Claimable},
+        {false, true, true, ClaimState::Collected},  {true, true, false, ClaimState::Claimed},
+        {true, true, true, ClaimState::Claimed},     {true, false, false, ClaimState::Claimed},
+        {false, false, true, ClaimState::Collected},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.claimed << c.reached << c.pending);
-        EXPECT_EQ(timedevent::claimStateOf(c.claimed, c.reached, c.pending), c.state);
+        SCOPED_TRACE(testing::Message() << c.claimed << c.reached << c.sent);
+        EXPECT_EQ(timedevent::claimStateOf(c.claimed, c.reached, c.sent), c.state);
     }
-    timedevent::PendingClaims pending;
-    EXPECT_TRUE(pending.empty());
-    pending.add(1000);
-    EXPECT_TRUE(pending.has(1000));
-    EXPECT_FALSE(pending.has(500));
-    pending.clear();
-    EXPECT_FALSE(pending.has(1000));
+    timedevent::SentClaims sent;
+    EXPECT_TRUE(sent.empty());
+    sent.add(1000);
+    EXPECT_TRUE(sent.has(1000));
+    EXPECT_FALSE(sent.has(500));
+    sent.clear();
+    EXPECT_FALSE(sent.has(1000));
 }
 
 class TimedEventScreenTest : public commontest::BlockTest {};
@@ -228,7 +228,7 @@ TEST_F(TimedEventClaimRowTest, EachStateHasItsLook) {
     const Case cases[] = {
         Case(ClaimState::Locked).showsNormal().reads("R228"),
         Case(ClaimState::Claimable).showsAvailable().showsDone().buttonEnabled().reads("R173"),
-        Case(ClaimState::Pending).showsAvailable().reads("R173"),
+        Case(ClaimState::Collected).showsDisabled().reads("R173"),
         Case(ClaimState::Claimed).showsDisabled().reads("R229"),
     };
     for (const Case& c : cases) {
