@@ -96,14 +96,15 @@ void ArmyHallContainer::updateContainer() {
         const corps::RetOpMemberList& list = army->getOpMemberList();
         guildId_ = list.corpsid();
         const int count = list.user_list_size();
+        // The same count keeps the reader's place; a changed one starts at the top again.
         if (count == lastCount_)
             reloadKeepingOffset(table_);
         else if (table_)
-            table_->reloadData();
+            table_->reloadData(true);
         lastCount_ = count;
     } else if (type_ == kApplications) {
         guildId_ = army->getCheckMemberList().id();
-        if (table_) table_->reloadData();
+        if (table_) table_->reloadData(true);
     }
 }
 

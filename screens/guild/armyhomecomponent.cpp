@@ -74,6 +74,10 @@ void ArmyHomeComponent::onCreationComplete() {
             engine::Size(map_->getContentSize().width, area->getContentSize().height));
         area->addChild(scrollView_);
     }
+    // Each place carries its own position from the start, so a touch on a place that no
+    // member entry has filled names that place, never the layout's default of 0.
+    for (int i = 0; i < kHouseCount; ++i)
+        if (UI_gang_home_cell_mc_home1* house = houseAt(i)) house->setUIIntData(i);
     if (UI_gang_home_mc_alert* alert = layout_->getMc_alert()) {
         alert->setTouchable(false);
         alert->setAllChildrenTouchable(false);
@@ -137,15 +141,14 @@ void ArmyHomeComponent::setMapData() {
     const corps::RetCorpsMembers& members = army().getMemberHouseList();
     const int64_t now = int64_t(GameTime::getInstance()->getTimestamp());
     const int shown = std::min(members.list_size(), kHouseCount);
-    for (int i = 0; i < kHouseCount; ++i) fillHouse(i, i < shown ? &members.list(i) : nullptr, now);
+    for (int i = 0; i < shown; ++i) fillHouse(i, members.list(i), now);
 }
 
-void ArmyHomeComponent::fillHouse(int position, const corps::CorpsMember* member, int64_t now) {
+void ArmyHomeComponent::fillHouse(int position, const corps::CorpsMember& member, int64_t now) {
     UI_gang_home_cell_mc_home1* house = houseAt(position);
     if (!house) return;
-    // A place without a member is a free place: it never keeps the former owner.
-    const uint32_t owner = member ? member->charid() : 0;
-    setText(house->getTxt_owner(), owner != 0 ? member->playername() : reminder(kFreePlace, {}));
+    const uint32_t owner = member.charid();
+    setText(house->getTxt_owner(), owner != 0 ? member.playername() : reminder(kFreePlace, {}));
     house->setUIUInt64Data(owner);
     house->setUIIntData(position);
     if (UI_gang_home_cell_mc_discovery_25* marker = house->getMc_discovery()) {
@@ -153,7 +156,7 @@ void ArmyHomeComponent::fillHouse(int position, const corps::CorpsMember* member
         marker->setTouchable(false);
         marker->setAllChildrenTouchable(false);
     }
-    const uint32_t gainTime = member ? member->now_gain_time() : 0;
+    const uint32_t gainTime = member.now_gain_time();
     if (gainTime != 0 && now >= int64_t(gainTime)) {
         house->setUIUInt32Data(1);
         playPlaceAnimation(house, kGainTag, kGainFile, kGainAnimation);

@@ -62,6 +62,8 @@ public:
                              engine::Event* event) override;
 
     void setUIData();
+    // The places of the first min(member count, 25) members; the places beyond keep what
+    // they showed (the layout's own contents at first).
     void setMapData();
     // The count-down of the own house's tribute, t seconds; nothing for t <= 0.
     void setContributeBarForHome(UI_gang_home_cell_mc_home1* house, int64_t seconds);
@@ -82,8 +84,8 @@ public:
 
 private:
     void refresh(float) { update(); }
-    // The house at the position shows the member, or a free place when there is none.
-    void fillHouse(int position, const corps::CorpsMember* member, int64_t now);
+    // The house at the position shows the member: its name, or a free place for charid 0.
+    void fillHouse(int position, const corps::CorpsMember& member, int64_t now);
     static void playPlaceAnimation(UI_gang_home_cell_mc_home1* house, int tag, const char* file,
                                    const char* name);
 

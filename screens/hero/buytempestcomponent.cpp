@@ -31,8 +31,10 @@ uint32_t BuyTempestComponent::price() {
 void BuyTempestComponent::updateBtnState() {
     if (!layout_) return;
     const FengBaoState& state = OthersManager::getInstance()->getFengBaoState();
-    if (state.price != 0 && layout_->getBtn_buy())
-        layout_->getBtn_buy()->setEnabled(state.state == 0);
+    // Before the first storm state with a price, the button and the label keep what the
+    // layout gives them.
+    if (state.price == 0) return;
+    if (layout_->getBtn_buy()) layout_->getBtn_buy()->setEnabled(state.state == 0);
     if (nak2000::NAK_ImageLabel* label = layout_->getTxt_go()) {
         label->setString(std::to_string(price()));
         label->setAlignment(nak2000::NAK_ImageLabel::kRight);

@@ -3,7 +3,8 @@
 // the purchase has not been made; buying with enough gold asks in the confirm box (mode 42) and
 // its OK sends the purchase (massive::ReqBuyFengBao), too little gold opens the lack-of-money
 // prompt (kind 3). The price is the storm state's once the server has sent one, the configured
-// price (globalset "fengbao") before. Kept by the screen manager. Game thread only.
+// price (globalset "fengbao") before; until then the button and the price label keep what the
+// layout gives them. Kept by the screen manager. Game thread only.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +31,9 @@ public:
     void onClick(nak2000::NAK_UISprite* widget, engine::Touch* touch,
                  engine::Event* event) override;
 
-    // The price label, right-aligned; with a server price, "btn_buy" enabled exactly while the
-    // state is 0 (before one the button keeps the layout's state).
+    // Nothing before the server has sent a price (the button and the label keep the layout's
+    // state); then "btn_buy" enabled exactly while the state is 0 and the price label,
+    // right-aligned.
     void updateBtnState();
     // The confirm box's OK (its callback): the purchase at the remembered price.
     void onConfirmBuyItemSotrm();

@@ -50,8 +50,12 @@ std::string percentText(double value) {
 }  // namespace
 
 FuWenStarSuccessComponent::~FuWenStarSuccessComponent() {
-    // A fly-in still under way for this screen must not tell it once it is gone.
-    NodeAnimateActionManager::getInstance()->forgetDelegate(this);
+    // A fly-in still under way for this screen must not tell it once it is gone, and rows
+    // listed during the card's pop (before this screen became the delegate) must not stay
+    // in the list for the next fly-in to wait on.
+    NodeAnimateActionManager* flyIn = NodeAnimateActionManager::getInstance();
+    flyIn->forgetDelegate(this);
+    flyIn->forgetNodesUnder(this);
     UI_newitem::disposeUIAssets();
 }
 

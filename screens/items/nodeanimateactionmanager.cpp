@@ -1,5 +1,7 @@
 #include "screens/items/nodeanimateactionmanager.h"
 
+#include <cstddef>
+
 #include "engine/actions/callfunc.h"
 #include "engine/actions/moveto.h"
 #include "engine/actions/sequence.h"
@@ -82,6 +84,37 @@ void NodeAnimateActionManager::forgetDelegate(NodeAnimateCompletedDelegate* dele
     if (!delegate || delegate != delegate_) return;
     for (engine::Node* node : nodes_) node->stopActionByTag(kMoveTag);
     reset();
+}
+
+void NodeAnimateActionManager::forgetNodesUnder(const engine::Node* owner) {
+    if (!owner) return;
+    const bool underWay = isRunning();
+    bool dropped = false;
+    for (size_t i = 0; i < nodes_.size();) {
+        engine::Node* node = nodes_[i];
+        const engine::Node* up = node;
+        while (up && up != owner) up = up->getParent();
+        if (!up) {
+            ++i;
+            continue;
+        }
+        if (underWay && i < nextIndex_) {
+            if (node->getActionByTag(kMoveTag))
+                node->stopActionByTag(kMoveTag);
+            else if (finishedCount_ > 0)
+                --finishedCount_;
+            --nextIndex_;
+        }
+        nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < storedPositions_.size())
+            storedPositions_.erase(storedPositions_.begin() + static_cast<std::ptrdiff_t>(i));
+        node->autorelease();
+        dropped = true;
+    }
+    if (dropped && underWay && nextIndex_ >= nodes_.size() && finishedCount_ >= nodes_.size()) {
+        if (delegate_) delegate_->completedNodeAnimate();
+        reset();
+    }
 }
 
 void NodeAnimateActionManager::reset() {

@@ -70,6 +70,12 @@ public:
     // way, that fly-in is abandoned (its moves stopped, every member reset), so no later step
     // reaches it. Any other delegate changes nothing.
     void forgetDelegate(NodeAnimateCompletedDelegate* delegate);
+    // Called by a screen that is going away, whether or not it has become the delegate yet:
+    // drops from the list every node that is `owner` or lies under it, so that no fly-in
+    // waits for a node that no scene runs any more. In a fly-in under way the counts follow
+    // (a dropped node that had arrived leaves the finished count, a moving one is stopped),
+    // and one whose remaining nodes have all arrived ends as usual.
+    void forgetNodesUnder(const engine::Node* owner);
 
     const std::vector<engine::Point>& getStoredPositions() const { return storedPositions_; }
     unsigned int getNextIndex() const { return nextIndex_; }

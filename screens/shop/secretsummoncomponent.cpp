@@ -282,10 +282,8 @@ void SecretSummonComponent::buyHero(int kind, int count) {
                 cost = price(settings.pickNormalEquPrice_ten);
             break;
         case kGoldSummon:
-            // Free only when the page says so too: a gold summon is never sent unasked at a
-            // price the texts still show.
             if (count == 1)
-                cost = ConditionManager::isCanPickFreeByDiamond(false)
+                cost = elapsed(player->lastFreeDiamondSummon) >= kEarlyFreeGoldSeconds
                            ? 0
                            : price(settings.pickHeroPrice_one);
             else if (count == 10)

@@ -33,8 +33,10 @@ public:
     // The periods of the free summons, as the texts and red points count them.
     static constexpr uint64_t kFreeMoneySeconds = 86400;
     static constexpr uint64_t kFreeGoldSeconds = 172800;
-    // The money summon is priced free an hour before its text says so (the server decides).
+    // The single summons are priced free an hour before their texts say so: the server
+    // decides, and sends the summon free from then on.
     static constexpr uint64_t kEarlyFreeMoneySeconds = 82801;
+    static constexpr uint64_t kEarlyFreeGoldSeconds = 169201;
 
     SecretSummonComponent();
     ~SecretSummonComponent() override;

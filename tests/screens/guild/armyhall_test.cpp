@@ -1,12 +1,13 @@
 // The guild hall "ui_gang_hall" and the management dialog "ui_gang_work": the member rows
 // (posts "成员", "军团长", "副军团长", "%s LV:%d", the force, "最后登录: " + span + "前" or
 // "在线"; the span in GameTime's own texts, "%lld小时" for hours, as no reminder lookup is
-// plugged in here), row heights 163 then 143, the offset kept while the member count stays, the
-// applications tab (reminder 5 for an ordinary member, corps.ReqJoinCheckList for an officer),
-// an application accepted or rejected through the confirm box's mode 30, the dialog's
-// buttons by post, and every operation sending the member taken when the dialog opened, even
-// after the list is re-sorted before the OK. corps.proto: ReqJoinCheckList id 1;
-// ReqOpJoiningUser id 1, charid 2, op_type 3; ReqOpMember corpsid 1, charid 2, op_type 3.
+// plugged in here), row heights 163 then 143, the offset kept while the member count stays and
+// the top for a changed count, the applications tab (reminder 5 for an ordinary member,
+// corps.ReqJoinCheckList for an officer), an application accepted or rejected through the
+// confirm box's mode 30, the dialog's buttons by post, and every operation sending the member
+// taken when the dialog opened, even after the list is re-sorted before the OK. corps.proto:
+// ReqJoinCheckList id 1; ReqOpJoiningUser id 1, charid 2, op_type 3; ReqOpMember corpsid 1,
+// charid 2, op_type 3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,7 +122,7 @@ std::string labelText(nak2000::NAK_Label* label) {
     return label ? label->getString() : "-";
 }
 
-TEST_F(ArmyHallTest, TheMemberRowsTheirHeightsAndTheOffsetKeptForAnUnchangedCount) {
+TEST_F(ArmyHallTest, TheMemberRowsTheirHeightsAndTheOffsetKeptOnlyForAnUnchangedCount) {
     struct Row {
         const char* title;
         const char* name;
@@ -180,11 +181,37 @@ TEST_F(ArmyHallTest, TheMemberRowsTheirHeightsAndTheOffsetKeptForAnUnchangedCoun
     EXPECT_EQ(table->getContentOffset(), scrolled);
     EXPECT_EQ(labelText(dynamic_cast<UI_gang_hall_cell*>(rowAt(members, 3))->getTxt_name()),
               "Cinders LV:20");
-    // One member fewer: a plain reload.
-    ArmyManager::getInstance()->getOpMemberList().mutable_user_list()->RemoveLast();
-    hall()->update();
-    runFrames(1);
-    EXPECT_EQ(members->numberOfCellsInTableView(table), 4u);
+    // A changed count starts at the top, wherever the view stood: the top is the view's
+    // height less the rows' (163 for the first, 143 for each other).
+    struct Change {
+        const char* what;
+        unsigned int scrollTo;  // the row scrolled to the top before the change
+        int members;
+    } changes[] = {
+        {"one fewer, from the bottom", 4, 4},
+        {"one fewer, from the middle", 2, 3},
+        {"one more", 2, 4},
+        {"two more", 3, 6},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        showRow(members, c.scrollTo);
+        ASSERT_NE(table->getContentOffset().y,
+                  table->getViewSize().height -
+                      (163 + 143 * (members->numberOfCellsInTableView(table) - 1)));
+        corps::RetOpMemberList* list = &ArmyManager::getInstance()->getOpMemberList();
+        while (list->user_list_size() > c.members) list->mutable_user_list()->RemoveLast();
+        while (list->user_list_size() < c.members) {
+            corps::CorpsUserInfo* user = list->add_user_list();
+            user->set_charid(19150 + uint64_t(list->user_list_size()));
+            user->set_playername("Newcomer");
+        }
+        hall()->update();
+        runFrames(1);
+        ASSERT_EQ(members->numberOfCellsInTableView(table), unsigned(c.members));
+        EXPECT_EQ(table->getContentOffset(),
+                  engine::Point(0, table->getViewSize().height - (163 + 143 * (c.members - 1))));
+    }
 }
 
 TEST_F(ArmyHallTest, TheApplicationsTabIsForOfficersAndItsAnswersAreAskedFirst) {

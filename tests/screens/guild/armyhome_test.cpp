@@ -1,10 +1,10 @@
 // The guild home "ui_gang_home": the header (reminder 232 with the members and the limit,
 // "Lv:%d", the experience "%d/%d" and its bar, full at or past the need and for a need of 0,
 // the post, reminder 231 without a house); the 25 places (owners, reminder 233 for a free
-// place, places beyond the members reset, the tribute marker and the own house's count-down
-// with reminders 234 to 236); the house touches (a free place chosen through the confirm box's
-// mode 27, reminder 7 on a taken place, the own house's tribute or detail, another house's
-// detail, reminder 6); a drag; the requests at showing; the world's gateway answering the
+// place, the places beyond the members keeping what they showed, the tribute marker and the own
+// house's count-down with reminders 234 to 236); the house touches (a free place chosen through the
+// confirm box's mode 27, reminder 7 on a taken place, the own house's tribute or detail, another
+// house's detail, reminder 6); a drag; the requests at showing; the world's gateway answering the
 // members and a tribute.
 #include <gtest/gtest.h>
 
@@ -65,6 +65,24 @@ protected:
             ->getMc_discoverytimer()
             ->getTxt_timer()
             ->getString();
+    }
+    // The places from `first` on show what the layout itself gives them: the texts and owner
+    // of the same places in a map built afresh; each place knows its position from the start.
+    void expectLayoutsOwn(int first) {
+        UI_gang_home_cell* fresh = UI_gang_home_cell::create();
+        ASSERT_NE(fresh, nullptr);
+        fresh->retain();
+        for (int p = first; p < ArmyHomeComponent::kHouseCount; ++p) {
+            SCOPED_TRACE(p);
+            auto* own = dynamic_cast<UI_gang_home_cell_mc_home1*>(
+                fresh->getChildContainerByName("mc_home" + std::to_string(p + 1)));
+            ASSERT_NE(own, nullptr);
+            EXPECT_EQ(owner(p), own->getTxt_owner()->getString());
+            EXPECT_NE(owner(p), "R233");
+            EXPECT_EQ(house(p)->getUIUInt64Data(), own->getUIUInt64Data());
+            EXPECT_EQ(house(p)->getUIIntData(), p);
+        }
+        fresh->release();
     }
     // A touch on the place's house button as the screen gets it, after a touch began on it.
     void touchHouse(int position) {
@@ -129,10 +147,9 @@ TEST_F(ArmyHomeTest, TheHeaderAndThePlacesFromTheGuildAndItsMembers) {
         EXPECT_EQ(house(3)->getUIUInt64Data(), 0u);
         EXPECT_EQ(owner(4), "Cinder");
         EXPECT_EQ(house(4)->getUIIntData(), 4);
-        for (int p = 5; p < 25; ++p) {
-            EXPECT_EQ(owner(p), "R233") << p;
-            EXPECT_EQ(house(p)->getUIIntData(), p);
-        }
+        // Places without a member keep the layout's own contents: a map built afresh shows
+        // what they should.
+        expectLayoutsOwn(5);
         screenshot("guild_home_640x" + std::to_string(height) + ".png");
     }
 
@@ -159,9 +176,64 @@ TEST_F(ArmyHomeTest, TheHeaderAndThePlacesFromTheGuildAndItsMembers) {
     EXPECT_TRUE(seconds == "R236 " + std::to_string(before) ||
                 seconds == "R236 " + std::to_string(after))
         << seconds;
-    // The members shrank: the places of the members gone are free places again.
-    EXPECT_EQ(owner(4), "R233");
-    EXPECT_EQ(house(4)->getUIUInt64Data(), 0u);
+    // The members shrank to three: the places of the members gone keep what they showed.
+    EXPECT_EQ(owner(3), "R233");
+    EXPECT_EQ(house(3)->getUIUInt64Data(), 0u);
+    EXPECT_EQ(owner(4), "Cinder");
+    EXPECT_EQ(house(4)->getUIUInt64Data(), 19103u);
+    EXPECT_EQ(house(4)->getUIIntData(), 4);
+    expectLayoutsOwn(5);
+}
+
+// A list that shrinks, then grows again over the kept places, and one that empties.
+TEST_F(ArmyHomeTest, PlacesWithoutAMemberKeepWhatTheyShowed) {
+    members(
+        "list { charid: 19101 playername: \"Ardent\" } list { charid: 0 } "
+        "list { charid: 19102 playername: \"Brisk\" now_gain_time: 1 } "
+        "list { charid: 19103 playername: \"Cinder\" }");
+    showHome();
+    expectLayoutsOwn(4);
+    ASSERT_EQ(house(2)->getUIUInt32Data(), 1u);
+    struct Place {
+        const char* owner;
+        uint64_t charid;
+        int position;
+    };
+    const Place four[] = {
+        {"Ardent", 19101, 0}, {"R233", 0, 1}, {"Brisk", 19102, 2}, {"Cinder", 19103, 3}};
+    auto expectPlaces = [&](const char* step, std::initializer_list<Place> expected) {
+        int p = 0;
+        for (const Place& place : expected) {
+            SCOPED_TRACE(std::string(step) + ", place " + std::to_string(p));
+            EXPECT_EQ(owner(p), place.owner);
+            EXPECT_EQ(house(p)->getUIUInt64Data(), place.charid);
+            EXPECT_EQ(house(p)->getUIIntData(), place.position);
+            ++p;
+        }
+    };
+    expectPlaces("four", {four[0], four[1], four[2], four[3]});
+
+    // One member: places 2 to 4 keep their owners, and Brisk's tribute marker with its flag.
+    members("list { charid: 19104 playername: \"Dune\" }");
+    home()->update();
+    expectPlaces("one", {{"Dune", 19104, 0}, four[1], four[2], four[3]});
+    EXPECT_EQ(house(2)->getUIUInt32Data(), 1u);
+    EXPECT_NE(house(2)->getChildByTag(ArmyHomeComponent::kGainTag), nullptr);
+    expectLayoutsOwn(4);
+
+    // Two again: the second place is filled anew, the others beyond keep theirs.
+    members(
+        "list { charid: 19104 playername: \"Dune\" } list { charid: 19105 playername: "
+        "\"Ember\" }");
+    home()->update();
+    expectPlaces("two", {{"Dune", 19104, 0}, {"Ember", 19105, 1}, four[2], four[3]});
+
+    // None: every place keeps what it showed.
+    members("");
+    home()->update();
+    expectPlaces("none", {{"Dune", 19104, 0}, {"Ember", 19105, 1}, four[2], four[3]});
+    expectLayoutsOwn(4);
+    screenshot("guild_home_kept_places.png");
 }
 
 TEST_F(ArmyHomeTest, TheBarIsFullAtAndPastTheNeedAndForANeedOfZero) {
@@ -197,6 +269,8 @@ TEST_F(ArmyHomeTest, APlayerWithoutAHouseChoosesAFreePlaceThroughTheBox) {
     touchHouse(0);
     EXPECT_EQ(toasts(), std::vector<std::string>{"R7"});
     EXPECT_FALSE(UIManager::sharedDirector()->isShow("ui_choisebox"));
+    // The sixth place has no member entry: it shows the layout's own contents and is chosen
+    // by its own position.
     touchHouse(5);
     runSeconds(1);
     UIManager* screens = UIManager::sharedDirector();

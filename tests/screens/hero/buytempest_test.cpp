@@ -1,8 +1,9 @@
-// The storm purchase on the fixture world: the configured price 100 (globalset "fengbao")
-// before the storm state has a price of its own, the server's price after; state 1 disabling
-// "btn_buy" and the price still shown; gold exactly the price asking in the confirm box
-// (mode 42) and one gold less opening the lack-of-money prompt; cancelling sending nothing;
-// OK sending the purchase, which the world's gateway answers with the bought state.
+// The storm purchase on the fixture world: before the storm state has a price of its own the
+// button and the price label keep what the layout gives them (a touch asks the configured
+// price 100, globalset "fengbao"), the server's price after; state 1 disabling "btn_buy" and
+// the price still shown; gold exactly the price asking in the confirm box (mode 42) and one
+// gold less opening the lack-of-money prompt; cancelling sending nothing; OK sending the
+// purchase, which the world's gateway answers with the bought state.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,15 +61,29 @@ protected:
     bool choiceShown() { return UIManager::sharedDirector()->isShow("ui_choisebox"); }
 };
 
-TEST_F(StormTest, ThePriceIsTheConfiguredOneUntilTheServerSendsOne) {
+TEST_F(StormTest, NothingIsShownUntilTheServerSendsAPrice) {
+    // What the layout itself gives the label: a layout built afresh.
+    UI_hero_storm* fresh = UI_hero_storm::create();
+    ASSERT_NE(fresh, nullptr);
+    fresh->retain();
+    nak2000::NAK_ImageLabel* own = fresh->getTxt_go();
+    const std::string layoutText = own && own->getLabel() ? own->getLabel()->getString() : "(none)";
+    const auto layoutAlignment = own ? own->getAlignment() : nak2000::NAK_ImageLabel::kRight;
+    fresh->release();
+    ASSERT_NE(layoutText, "100");
+
     open();
-    EXPECT_EQ(price(), "100");
-    EXPECT_EQ(screen()->getLayout()->getTxt_go()->getAlignment(), nak2000::NAK_ImageLabel::kRight);
+    EXPECT_EQ(price(), layoutText);
+    EXPECT_EQ(screen()->getLayout()->getTxt_go()->getAlignment(), layoutAlignment);
     buy()->setEnabled(false);
     setState(0, 0);
     EXPECT_FALSE(buy()->isEnabled());  // before a server price the layout's state stays
+    EXPECT_EQ(price(), layoutText);
+    // A touch before then asks the configured price.
+    EXPECT_EQ(BuyTempestComponent::price(), 100u);
     setState(0, 120);
     EXPECT_EQ(price(), "120");
+    EXPECT_EQ(screen()->getLayout()->getTxt_go()->getAlignment(), nak2000::NAK_ImageLabel::kRight);
     EXPECT_TRUE(buy()->isEnabled());
     EXPECT_EQ(BuyTempestComponent::price(), 120u);
     setState(1, 120);

@@ -431,5 +431,42 @@ TEST_F(StarSuccess, ARemovedScreenIsNeverToldOfItsFlyIn) {
     runSeconds(1);
 }
 
+// Removed during the card's pop (0.3 s), before it became the fly-in's delegate: its rows
+// leave the fly-in's list with it, so the next showing's rows fly in and end (0.3 + 4 x 0.15
+// + 0.3 = 1.2 s) and a touch closes it; whether the next showing comes once the removed screen
+// is freed or at once, while it is still waiting to be freed.
+TEST_F(StarSuccess, AScreenRemovedDuringThePopLeavesNoRowsForItsNextShowing) {
+    rows_.journalRow("ui_hero", "ui_hero");
+    NodeAnimateActionManager* flyIn = NodeAnimateActionManager::getInstance();
+    for (bool waitForTheFree : {true, false}) {
+        SCOPED_TRACE(waitForTheFree ? "shown again once freed" : "shown again at once");
+        showSuccess(kTarget, 6);
+        runSeconds(0.1f);  // the pop under way
+        ASSERT_EQ(flyIn->getNodes().size(), 4u);
+        ASSERT_EQ(flyIn->getDelegate(), nullptr);
+        UIManager::sharedDirector()->remove(kSuccess);
+        if (waitForTheFree) {
+            runSeconds(1);
+            EXPECT_TRUE(flyIn->getNodes().empty());
+            EXPECT_FALSE(flyIn->isRunning());
+        }
+
+        showSuccess(kTarget, 6);
+        FuWenStarSuccessComponent* screen = success();
+        ASSERT_NE(screen, nullptr);
+        runSeconds(1.0f);
+        EXPECT_FALSE(screen->isAnimationDone());
+        runSeconds(0.4f);
+        EXPECT_TRUE(screen->isAnimationDone());
+        EXPECT_TRUE(flyIn->getNodes().empty());
+        ASSERT_TRUE(tap(std::string(kSuccess) + "/mc_touch"));
+        runSeconds(1);
+        EXPECT_FALSE(UIManager::sharedDirector()->isShow(kSuccess));
+        EXPECT_TRUE(UIManager::sharedDirector()->isShow("ui_hero"));
+        UIManager::sharedDirector()->remove(kSuccess);
+        runSeconds(1);
+    }
+}
+
 }  // namespace
 }  // namespace fuwenstaruptest

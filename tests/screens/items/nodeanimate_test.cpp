@@ -4,6 +4,7 @@
 // 0.3 s later; the last arrives at 0.9 s. Expected times follow from those two figures.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "screens/items/nodeanimateactionmanager.h"
@@ -42,6 +43,18 @@ protected:
         sequencer()->setStepInterval(step);
         sequencer()->setMoveDuration(move);
         sequencer()->startPlaying();
+    }
+    // A node at the scene's origin, standing for a screen, that takes over these nodes.
+    engine::Node* screenHolding(std::initializer_list<int> ks) {
+        engine::Node* screen = engine::Node::create();
+        scene->addChild(screen);
+        for (int k : ks) {
+            nodes[k]->retain();
+            nodes[k]->removeFromParent();
+            screen->addChild(nodes[k]);
+            nodes[k]->release();
+        }
+        return screen;
     }
     bool atHome(int k) const {
         return nodes[k]->getPositionX() == 100 && nodes[k]->getPositionY() == 100 + 50.0f * k;
@@ -177,6 +190,75 @@ TEST_F(NodeAnimate, ADelegateThatGoesAwayAbandonsItsFlyIn) {
     EXPECT_EQ(recorder.calls, 0);
     EXPECT_FLOAT_EQ(nodes[0]->getPositionX(), stoppedAt);  // its move was stopped
     EXPECT_FLOAT_EQ(nodes[1]->getPositionX(), 740);        // never started
+}
+
+// A screen going away before its fly-in started: its listed nodes (under its own node) leave
+// the list, the others stay, and the next fly-in ends as it should.
+TEST_F(NodeAnimate, TheNodesOfAScreenGoingAwayLeaveAListNotYetStarted) {
+    makeNodes(2);
+    engine::Node* screen = engine::Node::create();
+    scene->addChild(screen);
+    engine::Node* panel = engine::Node::create();
+    screen->addChild(panel);
+    engine::Node* row = engine::Node::create();
+    panel->addChild(row);
+    sequencer()->addNode(row);
+    sequencer()->addNode(panel);
+    sequencer()->addNode(nodes[0]);
+    sequencer()->forgetNodesUnder(nullptr);  // nobody: nothing
+    ASSERT_EQ(sequencer()->getNodes().size(), 3u);
+    sequencer()->forgetNodesUnder(screen);
+    EXPECT_EQ(sequencer()->getNodes(), std::vector<engine::Node*>{nodes[0]});
+    EXPECT_FALSE(sequencer()->isRunning());
+    // The next fly-in: the kept node and one more, home at 0.45 s and 0.6 s.
+    Recorder recorder;
+    nodes.erase(nodes.begin());
+    start(&recorder);
+    runSeconds(0.7f);
+    EXPECT_EQ(recorder.calls, 1);
+    expectDefaults();
+}
+
+// Nodes dropped from a fly-in under way: at 0.5 s node 0 has arrived (0.45 s), nodes 1 and 2
+// are moving (since 0.3 s and 0.45 s), node 3 has not started (0.6 s). Dropping nodes 0 and 2
+// leaves nodes 1 and 3 to arrive: node 1 at 0.6 s, node 3 at 0.9 s; the delegate is told then.
+TEST_F(NodeAnimate, NodesDroppedFromAFlyInUnderWayKeepItsCounts) {
+    makeNodes(4);
+    engine::Node* screen = screenHolding({0, 2});
+    Recorder recorder;
+    start(&recorder);
+    runSeconds(0.5f);
+    ASSERT_EQ(sequencer()->getFinishedCount(), 1u);
+    ASSERT_EQ(sequencer()->getNextIndex(), 3u);
+    sequencer()->forgetNodesUnder(screen);
+    EXPECT_EQ(sequencer()->getNodes(), (std::vector<engine::Node*>{nodes[1], nodes[3]}));
+    EXPECT_EQ(sequencer()->getStoredPositions().size(), 2u);
+    EXPECT_EQ(sequencer()->getFinishedCount(), 0u);
+    EXPECT_EQ(sequencer()->getNextIndex(), 1u);
+    const float stoppedAt = nodes[2]->getPositionX();
+    runSeconds(0.3f);  // 0.8 s
+    EXPECT_TRUE(atHome(1));
+    EXPECT_EQ(recorder.calls, 0);
+    runSeconds(0.2f);  // 1.0 s
+    EXPECT_TRUE(atHome(3));
+    EXPECT_EQ(recorder.calls, 1);
+    EXPECT_FLOAT_EQ(nodes[2]->getPositionX(), stoppedAt);  // its move was stopped
+    expectDefaults();
+}
+
+// Dropping the one node a fly-in still waits for ends it: the delegate is told at once.
+TEST_F(NodeAnimate, DroppingTheLastNodeAwaitedEndsTheFlyIn) {
+    makeNodes(2);
+    engine::Node* screen = screenHolding({1});
+    Recorder recorder;
+    start(&recorder);
+    runSeconds(0.5f);  // node 0 home (0.45 s), node 1 on its way (since 0.3 s)
+    ASSERT_EQ(recorder.calls, 0);
+    sequencer()->forgetNodesUnder(screen);
+    EXPECT_EQ(recorder.calls, 1);
+    expectDefaults();
+    runSeconds(1);
+    EXPECT_EQ(recorder.calls, 1);
 }
 
 TEST_F(NodeAnimate, ANullNodeIsRefused) {

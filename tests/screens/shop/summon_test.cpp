@@ -281,6 +281,8 @@ TEST_F(SummonTest, MoneySummons) {
     MainCharacter::getInstance()->getBaseInfo().money = 0;
     setFreeAgo(82801, 3600);
     EXPECT_EQ(summonWith(summon, 2, 1), (Journal{"summon 2 1"}));
+    setFreeAgo(82800, 3600);
+    EXPECT_EQ(summonWith(summon, 2, 1), (Journal{"alter 2 10000"}));
     setFreeAgo(82700, 3600);
     EXPECT_EQ(summonWith(summon, 2, 1), (Journal{"alter 2 10000"}));
 }
@@ -298,14 +300,46 @@ TEST_F(SummonTest, GoldSummonsAskFirstUnlessFree) {
     EXPECT_EQ(request(sender.sent[0]), "summon 3 1");
     // Ten, short of gold: the prompt with the price.
     EXPECT_EQ(summonWith(summon, 3, 10), (Journal{"alter 3 2520"}));
-    // The early hour (169201 s to 172800 s): still asked at the paid price.
-    setFreeAgo(3600, 170000);
-    EXPECT_EQ(summonWith(summon, 3, 1), (Journal{"ask 26 3 1 R237"}));
     UIManager::sharedDirector()->hide(kBox);
     runSeconds(1);
-    // Free once the page says so too: sent without a box.
-    setFreeAgo(3600, 172801);
-    EXPECT_EQ(summonWith(summon, 3, 1), (Journal{"summon 3 1"}));
+}
+
+// The single gold summon is free from 169201 s after the last free one, an hour before the
+// page says so (172800 s): sent at once, without the box and whatever the purse holds. The
+// ten-fold summon is never free.
+TEST_F(SummonTest, TheEarlyFreeGoldSummonIsSentAtOnce) {
+    struct Case {
+        uint64_t goldAgo;
+        uint32_t gold;
+        int count;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {169200, 500, 1, {"ask 26 3 1 R237"}},    {169200, 0, 1, {"alter 3 280"}},
+        {169201, 0, 1, {"summon 3 1"}},           {169201, 500, 1, {"summon 3 1"}},
+        {170000, 0, 1, {"summon 3 1"}},           {172800, 0, 1, {"summon 3 1"}},
+        {172801, 0, 1, {"summon 3 1"}},           {170000, 0, 10, {"alter 3 2520"}},
+        {170000, 3000, 10, {"ask 26 3 10 R238"}},
+    };
+    SecretSummonComponent* summon = open();
+    ASSERT_NE(summon, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.goldAgo) + " s, " + std::to_string(c.gold) + " gold, " +
+                     std::to_string(c.count));
+        MainCharacter::getInstance()->getBaseInfo().gold = c.gold;
+        setFreeAgo(3600, c.goldAgo);
+        EXPECT_EQ(summonWith(summon, 3, c.count), c.expected);
+        UIManager::sharedDirector()->hide(kBox);
+        runSeconds(1);
+    }
+    // Within the early hour the page still shows the price and counts down: 172800 - 170000 s
+    // = 46 min 40 s to go.
+    setFreeAgo(3600, 170000);
+    rebuild(summon);
+    UI_summon_mc_goldrandom* gold = summon->getPage()->getMc_goldrandom();
+    EXPECT_EQ(gold->getMc_random_stonebuy1()->getTxt_diamond_pickone()->getString(), "280");
+    EXPECT_EQ(label(gold->getTxt_info_5()), "00:46:40R242");
+    EXPECT_FALSE(gold->getMc_redpoint_shenen()->isVisible());
 }
 
 TEST_F(SummonTest, GodWeaponNeedsVipSix) {
