@@ -22,6 +22,7 @@
 #include "host/heapcount.h"
 #include "host/scriptrunner.h"
 #include "manager/dungeon/fubenmanager.h"
+#include "manager/player/maincharacter.h"
 #include "net/cmdhandler.h"
 #include "net/screenparams.h"
 #include "proto/message.pb.h"
@@ -426,6 +427,7 @@ void FixtureRunner::show() {
         dungeons->currentSection = section;
     }
     if (fixture_.sweepLevel != 0) FubenManager::getInstance()->saoDangLevelId = fixture_.sweepLevel;
+    if (fixture_.hero != 0) MainCharacter::getInstance()->set_select_hero_thisid(fixture_.hero);
     baseScreens_ = shownScreens();
     // The atlas's clock runs from here (frameClock).
     gFramesAtShow.store(gFramesRun.load());

@@ -229,12 +229,17 @@ ScreenFixture::Request readRequest(const Json& request) {
 
 void readWorld(const Json& world, ScreenFixture& fixture) {
     if (!world.is_object()) throw Refusal{"\"world\" needs an object"};
-    onlyKeys(world, "\"world\"", {"login", "settings", "section", "sweep_level", "requests"});
+    onlyKeys(world, "\"world\"",
+             {"login", "settings", "section", "sweep_level", "hero", "requests"});
     fixture.login = flag(member(world, "login"), "world \"login\"");
     fixture.section = wholeNumber<int>(member(world, "section"), "world \"section\"", 1,
                                        std::numeric_limits<int>::max());
     fixture.sweepLevel = wholeNumber<int>(member(world, "sweep_level"), "world \"sweep_level\"", 1,
                                           std::numeric_limits<int>::max());
+    fixture.hero = wholeNumber<uint64_t>(member(world, "hero"), "world \"hero\"", 1,
+                                         std::numeric_limits<uint64_t>::max());
+    if (fixture.hero != 0 && !fixture.login)
+        throw Refusal{"world \"hero\" is a card of the logged-in player: \"login\" needs true"};
     if (const Json* requests = member(world, "requests")) {
         if (!requests->is_array()) throw Refusal{"world \"requests\" needs a list"};
         for (const Json& request : *requests) fixture.requests.push_back(readRequest(request));

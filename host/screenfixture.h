@@ -28,23 +28,23 @@
 // section made the dungeon manager's current one before the screen shows, as the world map's
 // touch on the section's point makes it (the dungeon screens list it), and "sweep_level" a
 // level made the dungeon manager's sweep level id, as the level list's touch on a level the
-// player may sweep makes it (the sweep screens read it), and "requests" messages sent to the
-// gateway once the login has reached the game, before the screen shows, each {"carrier":
-// "pkg.Type", "message": "<protobuf text format>"} as the world's replies write them, or a
-// fixed-layout command {"command": 10103, "hex": "03000a000000"}: its id (1 to 65535) and,
-// in pairs of hex digits, the bytes after the id and the time stamp (the first pair is the
-// command's byte 6; none when left out; at most 65525 bytes), which the connection sends as
-// they stand with the time written in (the answers the world gives them arrive before the
-// screen shows, as its pushes do; the host refuses a type it does not know, a text that does
-// not parse, a request with keys of both forms, an id out of range or a "hex" that is not
-// whole pairs of hex digits). "seconds" (1 to 10, 1
-// when left out) is how long the screen runs after its showing before the picture, for a
-// screen whose opening is timed. "about" may hold a text or a list of texts for the reader.
-// Any other key is refused.
-// "opens" lists the screens the screen opens over itself (a popup that a reply to its own
-// request shows): the atlas removes them with it. "alone": true hides the screens already
-// shown (the start's login screen) before the screen shows, for a screen that the game shows
-// only after them and that the login screen would otherwise lie over.
+// player may sweep makes it (the sweep screens read it), and "hero" a hero card (its unique
+// id) made the selected hero, as the hero screen's touch on a hero selects it (the hero's own
+// screens read it; it needs the login, whose user data holds the card), and "requests" messages
+// sent to the gateway once the login has reached the game, before the screen shows, each
+// {"carrier": "pkg.Type", "message": "<protobuf text format>"} as the world's replies write them,
+// or a fixed-layout command {"command": 10103, "hex": "03000a000000"}: its id (1 to 65535) and, in
+// pairs of hex digits, the bytes after the id and the time stamp (the first pair is the command's
+// byte 6; none when left out; at most 65525 bytes), which the connection sends as they stand with
+// the time written in (the answers the world gives them arrive before the screen shows, as its
+// pushes do; the host refuses a type it does not know, a text that does not parse, a request with
+// keys of both forms, an id out of range or a "hex" that is not whole pairs of hex digits).
+// "seconds" (1 to 10, 1 when left out) is how long the screen runs after its showing before the
+// picture, for a screen whose opening is timed. "about" may hold a text or a list of texts for the
+// reader. Any other key is refused. "opens" lists the screens the screen opens over itself (a popup
+// that a reply to its own request shows): the atlas removes them with it. "alone": true hides the
+// screens already shown (the start's login screen) before the screen shows, for a screen that the
+// game shows only after them and that the login screen would otherwise lie over.
 #pragma once
 
 #include <array>
@@ -117,6 +117,7 @@ struct ScreenFixture {
     std::vector<Request> requests;  // sent after the login, in order
     int section = 0;                // 0: the current section stays as it is
     int sweepLevel = 0;             // 0: the dungeon manager's sweep level id stays as it is
+    uint64_t hero = 0;              // 0: no hero card is selected
     std::vector<std::string> golden;
     // Screens the screen opens over itself, removed with it.
     std::vector<std::string> opens;
