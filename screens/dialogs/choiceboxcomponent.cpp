@@ -138,10 +138,12 @@ void ChoiceBoxComponent::onTouchEndCompoment(nak2000::NAK_UISprite* widget, engi
     if (name == "mc_cancel") {
         cancel();
     } else if (name == "mc_ok") {
+        // This showing's callback runs after the box's own action, even after an action that
+        // hides every screen at once (mode 1), the box among them, whose onHide empties the
+        // stored one.
+        const std::function<void()> callback = callback_;
         clickOkButton();
-        // Still stored while the hide effect runs; an OK action that hides every screen at
-        // once (mode 1) has emptied it.
-        if (callback_) callback_();
+        if (callback) callback();
     }
 }
 

@@ -36,6 +36,8 @@ using fubenentry::kSpecialGoldKind;
 constexpr int kReminderLocked = 88;
 constexpr int kReminderNoTries = 143;
 constexpr int kReminderNoStars = 144;
+// The gold price of more tries on the map, whatever "addFubenTimePrice" says.
+constexpr uint32_t kTriesPrice = 50;
 constexpr const char* kDiscoveryDone = "已完成";
 
 constexpr const char* kOwner = "FubenComponent";
@@ -444,17 +446,20 @@ void FubenComponent::enterFuben(UI_fuben_new_cell* node) {
     dungeons->raceTimeLeft = 0;
     SectionInfo* section = dungeons->getSectionInfo(level->sectionId);
     if (section == nullptr) return;
-    // 4. to 10. The level list's checks; a kind-6 level without tries shows its reward detail.
-    fubenentry::checkEntry(level, section, focusLevelId_, {kReminderNoTries, true, false},
-                           fubenentry::handlersOf<FubenComponent>(), pendingId_);
+    // 4. to 10. The level list's checks with the map's differences: more tries at a fixed
+    // price, reminder 143 (a kind-6 level shows its reward detail instead), no wait for the
+    // dig, the sweep panel at once; OK on the buy-tries and the other-focus boxes only closes
+    // them, on the line-up box it leaves for the hero screen and enters the level.
+    static constexpr fubenentry::EntryRules kRules = {kTriesPrice, kReminderNoTries, true, false,
+                                                      true};
+    static constexpr fubenentry::EntryHandlers kHandlers = {
+        nullptr, nullptr,
+        &fubenentry::okOn<FubenComponent, &FubenComponent::onConfirmFreshFubenItem>};
+    fubenentry::checkEntry(level, section, focusLevelId_, kRules, kHandlers, pendingId_);
 }
 
 void FubenComponent::startDiscovery(FubenInfo* level) {
     fubenentry::collectDiscovery(level);
-}
-
-void FubenComponent::onConfirmBuyChallengeTime() {
-    fubenentry::buyTries(pendingId_);
 }
 
 void FubenComponent::onConfirmFreshFubenItem() {

@@ -74,7 +74,8 @@ public:
     // --- entering a level ---
     void enterFuben(UI_fuben_new_cell* node);
     void startDiscovery(FubenInfo* level);
-    void onConfirmBuyChallengeTime();
+    // The line-up box's OK, after the box has left for the hero screen: the pending level
+    // entered (nothing for none).
     void onConfirmFreshFubenItem();
     void starDig(FubenInfo* level, const EnterFubenReply* reply);
     void showRaceFubenUI(int levelId, const std::string& raceText);

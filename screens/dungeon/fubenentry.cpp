@@ -31,6 +31,7 @@ constexpr const char* kDigScreen = "ui_randomfuben";
 constexpr const char* kRaceScreen = "ui_minutes";
 constexpr int kRaceZOrder = 29;
 constexpr const char* kRewardDetail = "ui_fuben_reward_detail";
+constexpr const char* kSweepPanel = "ui_fuben_info";
 
 // Tries bought for a level of a normal and of an elite section (the confirm box's mode 2).
 constexpr uint32_t kTriesNormalSection = 5;
@@ -95,7 +96,7 @@ void collectDiscovery(FubenInfo* level) {
         dungeons->getDiscoveryReward(unsigned(section->sectionId), unsigned(level->levelId));
 }
 
-UICompoment* shownScreen(const char* name) {
+UICompoment* keptScreen(const char* name) {
     return UIManager::sharedDirector()->getUICompomentPtrByName(name);
 }
 
@@ -123,12 +124,14 @@ void checkEntry(FubenInfo* level, SectionInfo* section, int focusLevelId, const 
     // A passed level without tries left: the offer to buy more.
     if (stars >= 1 && level->canEnter == 0 &&
         (sectionKind == kNormalSection || sectionKind == kEliteSection) && battleKind) {
-        const uint32_t price = config::globalset().addFubenTimePrice.asUInt32();
+        const uint32_t price = rules.triesPrice != 0
+                                   ? rules.triesPrice
+                                   : config::globalset().addFubenTimePrice.asUInt32();
         if (base.getGold() < price) {
             UIDataManager::getInstance()->showNeedAlter(kNeedGold, price);
             return;
         }
-        pending = levelId;
+        if (handlers.buyTries != nullptr) pending = levelId;
         ConfirmAsk(kModeBuyTries)
             .uint64Value(levelId)
             .uint32Value(sectionKind == kNormalSection ? kTriesNormalSection : kTriesEliteSection)
@@ -153,27 +156,32 @@ void checkEntry(FubenInfo* level, SectionInfo* section, int focusLevelId, const 
         UIDataManager::getInstance()->showNeedAlter(kNeedStrength, 0);
         return;
     }
-    // Another level is in focus: OK enters this one.
+    // Another level is in focus: OK enters this one, or only closes the box.
     if (focusLevelId != 0 && focusLevelId != level->levelId) {
-        pending = levelId;
-        ConfirmAsk(kModeOtherFocus).uint64Value(levelId).show(handlers.enterPending);
+        if (handlers.enterFocused != nullptr) pending = levelId;
+        ConfirmAsk(kModeOtherFocus).uint64Value(levelId).show(handlers.enterFocused);
         return;
     }
     if (battleKind) {
         if (rules.waitForDig && UIManager::sharedDirector()->isShow(kDigScreen)) return;
-        // A three-star level of a player who may sweep: the sweep data, whose answer opens the
-        // sweep panel.
+        // A three-star level of a player who may sweep: the sweep panel, at once or through
+        // the answer to the sweep data.
         if (stars > 2 && player->canSaoDang()) {
-            MsgSender::getInstance()->sendReqFubenSaoDData();
-            dungeons->saoDangLevelId = level->levelId;
+            if (rules.sweepPanelAtOnce) {
+                showSweepPanel(level->levelId);
+            } else {
+                MsgSender::getInstance()->sendReqFubenSaoDData();
+                dungeons->saoDangLevelId = level->levelId;
+            }
             return;
         }
         // A line-up smaller than the player and the level allow: OK leaves for the hero
-        // screen, cancel enters.
+        // screen (and runs the handler), cancel enters.
         const int heroes = int(heromanager::getInstance()->get_battle_cards().size());
         const int allowed = propertymanager::getInstance()->getBattleNum(player->getlevel());
         if (heroes < allowed && heroes < level->row->heroSlots) {
-            ConfirmAsk(kModeEnterAnyway).uint64Value(levelId).show();
+            if (handlers.enterAfterLineUp != nullptr) pending = levelId;
+            ConfirmAsk(kModeEnterAnyway).uint64Value(levelId).show(handlers.enterAfterLineUp);
             return;
         }
     }
@@ -192,6 +200,12 @@ void showRewardDetail(uint32_t levelId) {
     auto* block = new UIComponentPara;
     block->setUInt32Param(levelId);
     UIManager::sharedDirector()->show(kRewardDetail, 0, block, false);
+}
+
+void showSweepPanel(int levelId) {
+    auto* block = new UIComponentPara;
+    block->setIntParam(levelId);
+    UIManager::sharedDirector()->show(kSweepPanel, 0, block, false);
 }
 
 void startDig(FubenInfo* level, const EnterFubenReply* reply) {

@@ -515,9 +515,15 @@ void FubenNormalComponent::enterFuben(nak2000::NAK_UIContainer* fuben) {
     if (level == nullptr || level->row == nullptr) return;
     SectionInfo* section = dungeons->getSectionInfo(level->sectionId);
     if (section == nullptr) return;
-    // A battle level waits while the treasure dig is open.
-    fubenentry::checkEntry(level, section, focusLevelId_, {kReminderNoTries, false, true},
-                           fubenentry::handlersOf<FubenNormalComponent>(), pendingId_);
+    // The configured price of more tries, reminder 52, a battle level waiting while the
+    // treasure dig is open, the sweep through the sweep data; OK on the buy-tries and the
+    // other-focus boxes buys and enters, the line-up box's only leaves for the hero screen.
+    using Screen = FubenNormalComponent;
+    static constexpr fubenentry::EntryRules kRules = {0, kReminderNoTries, false, true, false};
+    static constexpr fubenentry::EntryHandlers kHandlers = {
+        &fubenentry::okOn<Screen, &Screen::onConfirmBuyChallengeTime>,
+        &fubenentry::okOn<Screen, &Screen::onConfirmFreshFubenItem>, nullptr};
+    fubenentry::checkEntry(level, section, focusLevelId_, kRules, kHandlers, pendingId_);
 }
 
 void FubenNormalComponent::startDiscovery(nak2000::NAK_UIContainer*, FubenInfo* level) {

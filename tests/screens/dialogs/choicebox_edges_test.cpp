@@ -18,8 +18,9 @@ class ChoiceBoxEdges : public ChoiceBoxRig {};
 TEST_F(ChoiceBoxEdges, ModeOneOkGoesToTheHeroScreenAndCancelEntersTheLevel) {
     for (const char* name : {"ui_mainbutton", "ui_vip"}) showScreen(name, 0);
     ask(block(1, 0, 0x700000000ull + 1203));
-    EXPECT_EQ(press("mc_ok"),
-              (Journal{"hide ui_vip", "show ui_playerInfo", "show ui_mainUI", "show ui_hero"}));
+    // The box is hidden with every other screen, and the showing's callback still runs last.
+    EXPECT_EQ(press("mc_ok"), (Journal{"hide ui_vip", "show ui_playerInfo", "show ui_mainUI",
+                                       "show ui_hero", "callback"}));
     UIManager* screens = UIManager::sharedDirector();
     EXPECT_TRUE(screens->isShow("ui_mainbutton"));
     EXPECT_FALSE(screens->isShow("ui_vip"));

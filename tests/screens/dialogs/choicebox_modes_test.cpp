@@ -85,13 +85,14 @@ const std::vector<std::string> kShownBefore = {"ui_mainbutton", "ui_dailysignin"
                                                "ui_pvpAllianceBattle"};
 
 const std::vector<ModeCase> kModes = {
-    // Mode 1 hides every screen at once, the box among them, so no callback is left to run.
+    // Mode 1 hides every screen at once, the box among them; the callback given with the
+    // showing still runs after that.
     mode(1)
         .u64(1203)
         .title("R340")
         .detail("R341")
         .ok({"hide ui_dailysignin", "hide ui_superstone", "hide ui_pvpAllianceBattle",
-             "show ui_playerInfo", "show ui_mainUI", "show ui_hero"})
+             "show ui_playerInfo", "show ui_mainUI", "show ui_hero", "callback"})
         .bare(Bare::Fills),
     mode(2).u32(5).title("R343").detail("R342 5"),
     mode(3).u64(3901).title("R346").detail("R347 999 Sword 1").bare(Bare::TitleOnly),

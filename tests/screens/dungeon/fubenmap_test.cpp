@@ -4,13 +4,14 @@
 // at "420_300", the dig 1205 at "520_350"; section 121 of one level. The nodes at their places
 // raised by the layout's gravity point, the roads between them (the picture 40 points wide:
 // scale = distance / 40, rotation = -atan2 of a - b in degrees), the grey marks past the
-// visible levels, the arrow and the perfect effect; the entry checks in their order with the
-// level list's handlers and price ("addFubenTimePrice" 20), the sweep through 10209, mode 1
-// leaving for the hero screen alone; the reward detail's four places.
+// visible levels, the arrow and the perfect effect; the entry checks in their order, and beside
+// the level list's where the two differ (the price of more tries, what the boxes' OK does, the
+// sweep, the reminders, the dig); the reward detail's four places.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ccbext/animateactionmanager.h"
@@ -29,10 +30,61 @@ namespace {
 
 constexpr const char* kMap = "ui_fuben_new";
 constexpr const char* kDetail = "ui_fuben_reward_detail";
+constexpr const char* kSweepPanel = "ui_fuben_info";
 constexpr float kRoadWidth = 40;
+
+using Lines = std::vector<std::string>;
 
 class FubenMapTest : public screenstest::FubenListRig {
 protected:
+    // A touch on a level of section 120 (the map's node of the level's place in the section), the
+    // state before it (the fixture's unless a setter says otherwise: no level passed, 500 gold, 40
+    // strength, level 12, five heroes, no focus) and the button then pressed on the confirm box.
+    struct Touch {
+        Touch(const char* about, int touched) : what(about), level(touched) {}
+        Touch& state(std::vector<LevelState> given) {
+            levels = std::move(given);
+            return *this;
+        }
+        Touch& gold(uint32_t value) {
+            playerGold = value;
+            return *this;
+        }
+        Touch& strength(uint32_t value) {
+            playerStrength = value;
+            return *this;
+        }
+        Touch& playerLevel(uint32_t value) {
+            levelOfPlayer = value;
+            return *this;
+        }
+        Touch& heroes(int count) {
+            lineUp = count;
+            return *this;
+        }
+        Touch& focusOn(int levelId) {
+            focus = levelId;
+            return *this;
+        }
+        Touch& digOpen() {
+            dig = true;
+            return *this;
+        }
+        Touch& press(const char* name) {
+            button = name;
+            return *this;
+        }
+
+        const char* what;
+        int level;
+        std::vector<LevelState> levels;
+        uint32_t playerGold = 500, playerStrength = 40, levelOfPlayer = 12;
+        int lineUp = 5;
+        int focus = -1;  // the showing's block int; -1 for no block
+        bool dig = false;
+        const char* button = nullptr;
+    };
+
     void SetUp() override {
         FubenListRig::SetUp();
         // The effect nodes' loaders, as the application's start-up registers them.
@@ -45,8 +97,7 @@ protected:
             FubenManager::getInstance()->getSectionInfo(120);
     }
     void TearDown() override {
-        for (const char* name : {kMap, kDetail, "ui_fuben_info", "ui_hero"})
-            UIManager::sharedDirector()->remove(name);
+        clearScreens();
         FubenListRig::TearDown();
     }
     void showMap(int height = 960, int focus = -1) {
@@ -78,6 +129,84 @@ protected:
     static bool grey(nak2000::NAK_UIContainer* part) { return painted(part, true); }
     void enter(size_t i) {
         map()->enterFuben(node(i));
+        runFrames(3);
+    }
+
+    // The dungeon manager's sweep level before a touch: a level of another section.
+    static constexpr int kOtherSweepLevel = 1211;
+    static std::string enterRequest(uint32_t level) {
+        return expect(10088, {u32(level), u8(0), u32(0)});
+    }
+    // What is on show and what was sent since the last look, as lines in this order: the
+    // confirm box ("box <mode> <64-bit value> <32-bit value>"), the lack-of-money prompt ("need
+    // <kind> <amount>"), the toasts ("toast <text>"), the reward detail and the sweep panel
+    // ("show <name> <level> at <z-order>"), the hero screen ("show ui_hero"), the requests but
+    // those of the main scene's own showing (10001), and a sweep level other than
+    // kOtherSweepLevel ("sweep level <id>").
+    Lines seen() {
+        Lines lines;
+        auto number = [](auto value) { return std::to_string(value); };
+        if (UIComponentPara* box = shownBlock("ui_choisebox")) {
+            lines.push_back("box " + number(box->getIntParam()) + " " +
+                            number(box->getUInt64Param()) + " " + number(box->getUInt32Param()));
+        }
+        if (UIComponentPara* need = shownBlock("ui_needalter"))
+            lines.push_back("need " + number(need->getIntParam()) + " " +
+                            number(need->getUInt32Param()));
+        for (const std::string& toast : takeToasts()) lines.push_back("toast " + toast);
+        UIManager* screens = UIManager::sharedDirector();
+        auto at = [&](const char* name) {
+            return " at " + number(screens->getUICompomentPtrByName(name)->getZOrder());
+        };
+        if (UIComponentPara* detail = shownBlock(kDetail))
+            lines.push_back(std::string("show ") + kDetail + " " +
+                            number(detail->getUInt32Param()) + at(kDetail));
+        if (UIComponentPara* panel = shownBlock(kSweepPanel))
+            lines.push_back(std::string("show ") + kSweepPanel + " " +
+                            number(panel->getIntParam()) + at(kSweepPanel));
+        if (screens->isShow("ui_hero")) lines.push_back("show ui_hero");
+        for (const std::string& request : takeRequests())
+            if (request.rfind("10001:", 0) != 0) lines.push_back(request);
+        const int sweep = FubenManager::getInstance()->saoDangLevelId;
+        if (sweep != kOtherSweepLevel) lines.push_back("sweep level " + number(sweep));
+        return lines;
+    }
+    // The touch on the map or on the level list, and what it led to (`seen`), followed by the
+    // pressed button's name and what the press led to.
+    Lines run(const Touch& touch, bool onMap) {
+        setLevels({{1201, 0, 5}, {1202, 0, 5}, {1203, 0, 1}, {1204, 0, 3}, {1205, 0, 1}});
+        setLevels(touch.levels);
+        setPlayer(touch.levelOfPlayer, touch.playerGold, touch.playerStrength);
+        setLineUp(touch.lineUp);
+        FubenManager::getInstance()->saoDangLevelId = kOtherSweepLevel;
+        if (onMap)
+            showMap(960, touch.focus);
+        else
+            showList(960, touch.focus);
+        if (touch.dig) showScreen("ui_randomfuben", 0);
+        takeRequests();
+        takeToasts();
+        if (onMap)
+            enter(size_t(touch.level - 1201));
+        else
+            touchCell(touch.level, "mc_go");
+        Lines lines = seen();
+        if (touch.button == nullptr) return lines;
+        if (!tap(std::string("ui_choisebox/") + touch.button)) {
+            ADD_FAILURE() << "no " << touch.button << " on a shown confirm box";
+            return lines;
+        }
+        // The box's hide effect ends.
+        runSeconds(1);
+        lines.push_back(std::string(touch.button) + ":");
+        for (const std::string& line : seen()) lines.push_back(line);
+        return lines;
+    }
+    // Every screen a case may have shown, removed.
+    void clearScreens() {
+        for (const char* name : {"ui_choisebox", "ui_needalter", kDetail, kSweepPanel, "ui_hero",
+                                 "ui_randomfuben", "ui_playerInfo", "ui_mainUI", kList, kMap})
+            UIManager::sharedDirector()->remove(name);
         runFrames(3);
     }
 };
@@ -246,228 +375,100 @@ TEST_F(FubenMapTest, TheLockedLevelsAnswerByTheirKind) {
     EXPECT_TRUE(takeRequests().empty());
 }
 
-// The entry checks of the open levels, each ending the touch, in their order.
+// The entry checks of the open levels, each ending the touch, in their order. More tries cost a
+// fixed 50 gold here ("addFubenTimePrice" is 20); the sweep opens the sweep panel at once.
 TEST_F(FubenMapTest, TheEntryChecksRunInTheirOrder) {
-    struct Case {
-        const char* what;
-        std::vector<LevelState> levels;
-        uint32_t playerLevel, gold, strength;
-        int lineUp, focus;
-        size_t node;
-        const char* toast;  // or null
-        const char* box;    // "mode:uint64:uint32", or null
-        const char* need;   // "kind:amount", or null
-        bool detail;
-        std::vector<std::string> requests;
-    } cases[] = {
-        {"a passed level without tries, 20 gold",
-         {{1201, 2, 0}},
-         12,
-         20,
-         40,
-         5,
-         -1,
-         0,
-         nullptr,
-         "2:1201:5",
-         nullptr,
-         false,
-         {}},
-        {"a passed level without tries, 19 gold",
-         {{1201, 2, 0}},
-         12,
-         19,
-         40,
-         5,
-         -1,
-         0,
-         nullptr,
-         nullptr,
-         "3:20",
-         false,
-         {}},
-        {"no tries, never passed",
-         {{1201, 0, 0}},
-         12,
-         500,
-         40,
-         5,
-         -1,
-         0,
-         "R143",
-         nullptr,
-         nullptr,
-         false,
-         {}},
-        {"the kind-6 level without tries",
-         {{1201, 1, 5}, {1202, 1, 5}, {1203, 0, 0}},
-         12,
-         500,
-         40,
-         5,
-         -1,
-         2,
-         nullptr,
-         nullptr,
-         nullptr,
-         true,
-         {}},
-        {"too little strength", {}, 12, 500, 5, 5, -1, 0, nullptr, nullptr, "1:0", false, {}},
-        {"another level in focus",
-         {},
-         12,
-         500,
-         40,
-         5,
-         1202,
-         0,
-         nullptr,
-         "14:1201:0",
-         nullptr,
-         false,
-         {}},
-        {"a three-star level of a sweeper",
-         {{1201, 3, 5}},
-         20,
-         500,
-         40,
-         5,
-         -1,
-         0,
-         nullptr,
-         nullptr,
-         nullptr,
-         false,
-         {expect(10209)}},
-        {"a three-star level below the sweep level",
-         {{1201, 3, 5}},
-         19,
-         500,
-         40,
-         5,
-         -1,
-         0,
-         nullptr,
-         nullptr,
-         nullptr,
-         false,
-         {expect(10088, {u32(1201), u8(0), u32(0)})}},
-        {"a small line-up",
-         {{1201, 1, 5}, {1202, 1, 5}, {1203, 1, 1}},
-         12,
-         500,
-         40,
-         4,
-         -1,
-         3,
-         nullptr,
-         "1:1204:0",
-         nullptr,
-         false,
-         {}},
-        {"a line-up the level allows",
-         {},
-         12,
-         500,
-         40,
-         3,
-         -1,
-         0,
-         nullptr,
-         nullptr,
-         nullptr,
-         false,
-         {expect(10088, {u32(1201), u8(0), u32(0)})}},
+    const std::vector<LevelState> threePassed = {{1201, 1, 5}, {1202, 1, 5}, {1203, 1, 1}};
+    const std::vector<std::pair<Touch, Lines>> cases = {
+        {Touch("a passed level without tries, 50 gold", 1201).state({{1201, 2, 0}}).gold(50),
+         {"box 2 1201 5"}},
+        {Touch("the same with 49 gold", 1201).state({{1201, 2, 0}}).gold(49), {"need 3 50"}},
+        {Touch("the same with the configured price, 20 gold", 1201).state({{1201, 2, 0}}).gold(20),
+         {"need 3 50"}},
+        {Touch("no tries, never passed", 1201).state({{1201, 0, 0}}), {"toast R143"}},
+        {Touch("the kind-6 level without tries", 1203)
+             .state({{1201, 1, 5}, {1202, 1, 5}, {1203, 0, 0}}),
+         {"show ui_fuben_reward_detail 1203 at 0"}},
+        {Touch("too little strength", 1201).strength(5), {"need 1 0"}},
+        {Touch("another level in focus", 1201).focusOn(1202), {"box 14 1201 0"}},
+        {Touch("the focus level itself", 1201).focusOn(1201), {enterRequest(1201)}},
+        {Touch("a three-star level of a sweeper", 1201).state({{1201, 3, 5}}).playerLevel(20),
+         {"show ui_fuben_info 1201 at 0"}},
+        {Touch("a three-star level below the sweep level", 1201)
+             .state({{1201, 3, 5}})
+             .playerLevel(19),
+         {enterRequest(1201)}},
+        {Touch("a small line-up", 1204).state(threePassed).heroes(4), {"box 1 1204 0"}},
+        {Touch("a line-up the level allows", 1201).heroes(3), {enterRequest(1201)}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        setLevels({{1201, 0, 5}, {1202, 0, 5}, {1203, 0, 1}, {1204, 0, 3}, {1205, 0, 1}});
-        setLevels(c.levels);
-        setPlayer(c.playerLevel, c.gold, c.strength);
-        setLineUp(c.lineUp);
-        FubenManager::getInstance()->saoDangLevelId = 0;
-        showMap(960, c.focus);
-        takeRequests();
-        takeToasts();
-        enter(c.node);
-        EXPECT_EQ(takeToasts(),
-                  c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
-        UIComponentPara* box = shownBlock("ui_choisebox");
-        EXPECT_EQ(box != nullptr, c.box != nullptr);
-        if (box && c.box) {
-            EXPECT_EQ(std::to_string(box->getIntParam()) + ":" +
-                          std::to_string(box->getUInt64Param()) + ":" +
-                          std::to_string(box->getUInt32Param()),
-                      c.box);
-        }
-        UIComponentPara* need = shownBlock("ui_needalter");
-        EXPECT_EQ(need != nullptr, c.need != nullptr);
-        if (need && c.need) {
-            EXPECT_EQ(
-                std::to_string(need->getIntParam()) + ":" + std::to_string(need->getUInt32Param()),
-                c.need);
-        }
-        UIComponentPara* detail = shownBlock(kDetail);
-        EXPECT_EQ(detail != nullptr, c.detail);
-        if (detail) {
-            EXPECT_EQ(detail->getUInt32Param(), 1203u);
-        }
-        EXPECT_EQ(takeRequests(), c.requests);
-        if (std::string(c.what) == "a three-star level of a sweeper") {
-            EXPECT_EQ(FubenManager::getInstance()->saoDangLevelId, 1201);
-        }
-        for (const char* name : {"ui_choisebox", "ui_needalter", kDetail})
-            UIManager::sharedDirector()->remove(name);
-        runFrames(3);
+    for (const auto& [touch, want] : cases) {
+        SCOPED_TRACE(touch.what);
+        EXPECT_EQ(run(touch, true), want);
+        // The map never names the sweep level to the dungeon manager.
+        EXPECT_EQ(FubenManager::getInstance()->saoDangLevelId, kOtherSweepLevel);
+        // Only the line-up box has a level waiting for its OK.
+        EXPECT_EQ(map()->getPendingId(), want[0] == "box 1 1204 0" ? 1204u : 0u);
+        clearScreens();
     }
 }
 
-// The boxes' OK buttons run the level list's handlers: mode 2 buys the tries (10092), mode 14
-// enters the touched level, mode 1 only leaves for the hero screen; mode 1's cancel enters.
-TEST_F(FubenMapTest, TheConfirmBoxesRunTheLevelListsHandlers) {
+// The same touch on the level list and on the map, where the two differ, with what the box's
+// button then does: the price of more tries (the configured 20 gold on the list, 50 on the map),
+// OK on the buy-tries and the other-focus boxes (buys and enters on the list, only closes on the
+// map), the sweep of a three-star level (the sweep data 10209 for the manager's sweep level on
+// the list, the sweep panel with the level at once on the map), OK on the line-up box (the hero
+// screen on the list, the hero screen and then the entry on the map), the reminder of a level
+// without tries (52, 143), a kind-6 level without tries (the reminder, its reward detail) and
+// the open treasure dig (the list waits, the map enters). Section 120 on both screens.
+TEST_F(FubenMapTest, TheMapsEntryStepsBesideTheLists) {
+    const std::vector<LevelState> passed = {{1201, 2, 0}};
+    const std::vector<LevelState> threePassed = {{1201, 1, 5}, {1202, 1, 5}, {1203, 1, 1}};
     struct Case {
-        const char* what;
-        std::vector<LevelState> levels;
-        int lineUp, focus;
-        size_t node;
-        const char* button;
-        std::vector<std::string> requests;
-    } cases[] = {
-        {"buying tries", {{1201, 2, 0}}, 5, -1, 0, "mc_ok", {expect(10092, {u32(1201)})}},
-        {"another level in focus",
-         {},
-         5,
-         1202,
-         0,
-         "mc_ok",
-         {expect(10088, {u32(1201), u8(0), u32(0)})}},
-        {"a small line-up, OK", {{1201, 1, 5}, {1202, 1, 5}, {1203, 1, 1}}, 4, -1, 3, "mc_ok", {}},
-        {"a small line-up, cancel",
-         {{1201, 1, 5}, {1202, 1, 5}, {1203, 1, 1}},
-         4,
-         -1,
-         3,
-         "mc_cancel",
-         {expect(10088, {u32(1204), u8(0), u32(0)})}},
+        Touch touch;
+        Lines list, map;
     };
+    const std::vector<Case> cases = {
+        {Touch("more tries, 20 gold", 1201).state(passed).gold(20),
+         {"box 2 1201 5"},
+         {"need 3 50"}},
+        {Touch("more tries, 19 gold", 1201).state(passed).gold(19), {"need 3 20"}, {"need 3 50"}},
+        {Touch("more tries, 49 gold", 1201).state(passed).gold(49),
+         {"box 2 1201 5"},
+         {"need 3 50"}},
+        {Touch("more tries, 50 gold, OK", 1201).state(passed).gold(50).press("mc_ok"),
+         {"box 2 1201 5", "mc_ok:", expect(10092, {u32(1201)})},
+         {"box 2 1201 5", "mc_ok:"}},
+        {Touch("another level in focus, OK", 1201).focusOn(1202).press("mc_ok"),
+         {"box 14 1201 0", "mc_ok:", enterRequest(1201)},
+         {"box 14 1201 0", "mc_ok:"}},
+        {Touch("another level in focus, cancel", 1201).focusOn(1202).press("mc_cancel"),
+         {"box 14 1201 0", "mc_cancel:"},
+         {"box 14 1201 0", "mc_cancel:"}},
+        {Touch("three stars, may sweep", 1201).state({{1201, 3, 5}}).playerLevel(20),
+         {expect(10209), "sweep level 1201"},
+         {"show ui_fuben_info 1201 at 0"}},
+        {Touch("a small line-up, OK", 1204).state(threePassed).heroes(4).press("mc_ok"),
+         {"box 1 1204 0", "mc_ok:", "show ui_hero"},
+         {"box 1 1204 0", "mc_ok:", "show ui_hero", enterRequest(1204)}},
+        {Touch("a small line-up, cancel", 1204).state(threePassed).heroes(4).press("mc_cancel"),
+         {"box 1 1204 0", "mc_cancel:", enterRequest(1204)},
+         {"box 1 1204 0", "mc_cancel:", enterRequest(1204)}},
+        {Touch("no tries, never passed", 1201).state({{1201, 0, 0}}),
+         {"toast R52"},
+         {"toast R143"}},
+        {Touch("the kind-6 level without tries", 1203)
+             .state({{1201, 1, 5}, {1202, 1, 5}, {1203, 0, 0}}),
+         {"toast R52"},
+         {"show ui_fuben_reward_detail 1203 at 0"}},
+        {Touch("the treasure dig open", 1201).digOpen(), {}, {enterRequest(1201)}},
+    };
+    rows.journalRow("ui_randomfuben", "dig");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        setLevels({{1201, 0, 5}, {1202, 0, 5}, {1203, 0, 1}, {1204, 0, 3}, {1205, 0, 1}});
-        setLevels(c.levels);
-        setLineUp(c.lineUp);
-        showMap(960, c.focus);
-        enter(c.node);
-        takeRequests();
-        ASSERT_TRUE(tap(std::string("ui_choisebox/") + c.button));
-        runFrames(5);
-        // Mode 1's OK returns to the main scene, whose showing asks for its own data: only
-        // the dungeon's requests are compared.
-        std::vector<std::string> sent;
-        for (const std::string& request : takeRequests())
-            if (request.rfind("10001:", 0) != 0) sent.push_back(request);
-        EXPECT_EQ(sent, c.requests);
-        UIManager::sharedDirector()->remove("ui_choisebox");
-        runFrames(3);
+        for (const bool onMap : {false, true}) {
+            SCOPED_TRACE(std::string(c.touch.what) + (onMap ? " (map)" : " (list)"));
+            EXPECT_EQ(run(c.touch, onMap), onMap ? c.map : c.list);
+            clearScreens();
+        }
     }
 }
 
