@@ -72,14 +72,6 @@ case ${1:-} in
     fi
     ;;
 esac
-host="$build_dir/host/kesra"
-# The wireframe layouts, in which a viewer reads what the screens put in them; KESRA_DEMO_SAMPLES
-# names another folder of layout files (the grid samples of the host flows' tests).
-samples=${KESRA_DEMO_SAMPLES:-$build_dir/layouts/wireframes/uis}
-if [ ! -x "$host" ] || [ ! -d "$samples" ]; then
-  echo "demo: $host or $samples is missing: run tools/setup.sh first" >&2
-  exit 1
-fi
 if [ "$play" = 1 ]; then
   run=${KESRA_DEMO_DIR:-$build_dir/play}
   read -r -a host_options <<<"--window ${KESRA_DEMO_HOST_OPTIONS:-}"
@@ -98,6 +90,14 @@ for option in "${host_options[@]}"; do
     exit 2
   fi
 done
+host="$build_dir/host/kesra"
+# The wireframe layouts, in which a viewer reads what the screens put in them; KESRA_DEMO_SAMPLES
+# names another folder of layout files (the grid samples of the host flows' tests).
+samples=${KESRA_DEMO_SAMPLES:-$build_dir/layouts/wireframes/uis}
+if [ ! -x "$host" ] || [ ! -d "$samples" ]; then
+  echo "demo: $host or $samples is missing: run tools/setup.sh first" >&2
+  exit 1
+fi
 # A run folder this user cannot write (a build made by another user, a read-only copy) is said
 # so before anything is changed. The world's cache lies beside it in the build folder.
 for folder in "$run" "$build_dir/world-cache"; do
