@@ -157,11 +157,15 @@ put_shots_back() {
   if [ "$status" -eq 0 ]; then
     rm -rf "$kept" "$failed_shots"
   elif [ -d "$kept" ]; then
-    rm -rf "$failed_shots"
-    if [ -d "$shots" ]; then mv "$shots" "$failed_shots"; fi
+    if [ -n "$(ls -A "$shots" 2>/dev/null)" ]; then
+      rm -rf "$failed_shots"
+      mv "$shots" "$failed_shots"
+      this_run_shots=$failed_shots
+      echo "demo: the last run's pictures stay in $shots; this run's are in $failed_shots"
+    else
+      rm -rf "$shots"
+    fi
     mv "$kept" "$shots"
-    this_run_shots=$failed_shots
-    echo "demo: the last run's pictures stay in $shots; this run's are in $failed_shots"
   fi
 }
 on_exit() {
