@@ -112,6 +112,8 @@ int contactSheet(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A line at a time, so that a log file the output goes to follows the run (tail -f).
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // Every upward interface, before anything can call one (the screens' table among them).
     installUpwardInterfaces();
     Options options;
@@ -250,7 +252,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    watch.ended();
+    watch.ended(runner.failure());
     director->deliverApplicationNotice(engine::ApplicationNotice::WillTerminate);
     shutdownApplication();
     director->end();

@@ -102,9 +102,7 @@ void ScriptRunner::beforeFrame(AppDelegate& app, const StartWatch& watch) {
                     untilEnd_ =
                         now + std::chrono::milliseconds(static_cast<long>(step.seconds * 1000));
                 } else if (now > untilEnd_) {
-                    std::fprintf(stderr, "kesra: script line %d: not reached in %g s\n", step.line,
-                                 step.seconds);
-                    failed_ = quit_ = true;
+                    fail("script line %d: not reached in %g s", step.line, step.seconds);
                 }
                 return;
             }
@@ -124,18 +122,14 @@ void ScriptRunner::beforeFrame(AppDelegate& app, const StartWatch& watch) {
                 break;
             case host::ScriptStep::Kind::TapWidget:
                 if (!tapScriptWidget(step.text)) {
-                    std::fprintf(stderr, "kesra: script line %d: no visible widget at %s\n",
-                                 step.line, step.text.c_str());
-                    failed_ = quit_ = true;
+                    fail("script line %d: no visible widget at %s", step.line, step.text.c_str());
                     return;
                 }
                 break;
             case host::ScriptStep::Kind::TapCell: {
                 engine::Point point;
                 if (!battleCellPoint(step.text, point)) {
-                    std::fprintf(stderr, "kesra: script line %d: no battle cell %s\n", step.line,
-                                 step.text.c_str());
-                    failed_ = quit_ = true;
+                    fail("script line %d: no battle cell %s", step.line, step.text.c_str());
                     return;
                 }
                 touches->injectTouch(1, 0, point.x, point.y);
@@ -146,9 +140,7 @@ void ScriptRunner::beforeFrame(AppDelegate& app, const StartWatch& watch) {
                 float x = 0;
                 float y = 0;
                 if (!uiprobe::centreOf(findScriptWidget(step.text), x, y)) {
-                    std::fprintf(stderr, "kesra: script line %d: no visible widget at %s\n",
-                                 step.line, step.text.c_str());
-                    failed_ = quit_ = true;
+                    fail("script line %d: no visible widget at %s", step.line, step.text.c_str());
                     return;
                 }
                 touches->injectTouch(1, 0, x, y);
@@ -159,9 +151,7 @@ void ScriptRunner::beforeFrame(AppDelegate& app, const StartWatch& watch) {
             case host::ScriptStep::Kind::Scroll: {
                 engine::ScrollView* view = scrollViewAt(findScriptWidget(step.text));
                 if (view == nullptr) {
-                    std::fprintf(stderr, "kesra: script line %d: no scroll view at %s\n", step.line,
-                                 step.text.c_str());
-                    failed_ = quit_ = true;
+                    fail("script line %d: no scroll view at %s", step.line, step.text.c_str());
                     return;
                 }
                 const engine::Point offset = view->getContentOffset();
@@ -196,9 +186,8 @@ void ScriptRunner::beforeFrame(AppDelegate& app, const StartWatch& watch) {
                 return;
             case host::ScriptStep::Kind::Dump:
                 if (!writeDump(out_ + "/" + step.text)) {
-                    std::fprintf(stderr, "kesra: script line %d: cannot write %s\n", step.line,
-                                 (out_ + "/" + step.text).c_str());
-                    failed_ = quit_ = true;
+                    fail("script line %d: cannot write %s", step.line,
+                         (out_ + "/" + step.text).c_str());
                     return;
                 }
                 break;

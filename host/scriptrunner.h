@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     bool finished() const { return next_ >= steps_.size() && waiting_ == 0; }
     bool quit() const { return quit_; }
     bool failed() const { return failed_; }
+    // Why the script failed ("script line 5: not reached in 60 s"); empty while it has not.
+    const std::string& failure() const { return failure_; }
 
     // Before a frame: the input steps up to the next wait.
     void beforeFrame(AppDelegate& app, const StartWatch& watch);
@@ -46,12 +49,23 @@ public:
     void afterFrame(engine::GLView& view);
 
 private:
+    // Ends the run as failed: the reason on stderr after "kesra: ", kept for failure().
+    template <typename... Args>
+    void fail(const char* format, Args... args) {
+        char text[1024];
+        std::snprintf(text, sizeof text, format, args...);
+        failure_ = text;
+        std::fprintf(stderr, "kesra: %s\n", text);
+        failed_ = quit_ = true;
+    }
+
     std::vector<host::ScriptStep> steps_;
     std::string out_;
     size_t next_ = 0;
     int waiting_ = 0;
     bool quit_ = false;
     bool failed_ = false;
+    std::string failure_;
     bool untilStarted_ = false;
     std::chrono::steady_clock::time_point untilEnd_;
     std::vector<std::string> pendingShots_;

@@ -127,8 +127,12 @@ void StartWatch::afterFrame(engine::GLView& view) {
     }
 }
 
-void StartWatch::ended() const {
-    say("the run ended after %ld frames", gFramesRun.load());
+void StartWatch::ended(const std::string& failure) const {
+    if (failure.empty()) {
+        say("the run ended after %ld frames", gFramesRun.load());
+    } else {
+        say("the run ended after %ld frames, failed: %s", gFramesRun.load(), failure.c_str());
+    }
 }
 
 bool StartWatch::reached(const ScriptStep& step) const {

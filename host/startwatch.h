@@ -72,8 +72,9 @@ public:
 
     void afterFrame(engine::GLView& view);
 
-    // The line of the loop's end, before the shutdown.
-    void ended() const;
+    // The line of the loop's end, before the shutdown, with the reason of a failed run
+    // (`failure`, empty when it did not fail).
+    void ended(const std::string& failure) const;
 
     // The start-up preloader has finished and gone.
     bool startFinished() const { return preloaderGone_; }

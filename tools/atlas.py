@@ -24,7 +24,15 @@ One process per row and size: a crash ends that row alone. OUT then holds
                                    hero, ... : the folder of screens/ of the row's controller)
     readable.txt                   per row "readable: N of M texts" and the faults a viewer
                                    sees (tools/atlas_checks.py)
+    results.json                   what each row and size gave (state, reasons, figures),
+                                   from which the summaries above are written
     differences.txt                with --compare OTHER: the pictures and dumps that differ
+
+With --only the rows named run alone: their files and entries replace theirs in OUT, every
+other row's stay as the earlier run left them, and the summaries and sheets are written again
+from all of OUT's entries. A name that names no row (screen, its file name or its fixture's)
+is refused with status 2 and the closest names before anything is changed, and so is --only
+over an atlas written before results.json was.
 
 A row fails when its controller is not built, the host crashes or ends with another status,
 its log has a line the atlas refuses (below), the picture is one colour, the show effect has
@@ -35,6 +43,7 @@ standard library only.
 """
 import argparse
 import concurrent.futures
+import difflib
 import json
 import os
 import re
@@ -517,6 +526,80 @@ def compare(out, other, sizes):
     return lines
 
 
+# What each row and size gave, kept in OUT/results.json so that a run of some rows (--only)
+# writes the summaries and sheets of every row there: its own rows' entries replace theirs,
+# the others stay as they were.
+RESULTS = "results.json"
+SUMMARIES = ("failures.txt", "rows.txt", "timings.txt", "differences.txt", "readable.txt",
+             RESULTS)
+
+
+def entry_of(row, size, state, reasons, has_fixture, result):
+    """The results.json entry of one row and size."""
+    number, name, controller, _ = row
+    result = result or {}
+    return {"row": number, "name": name, "controller": controller, "size": size,
+            "state": state, "reasons": list(reasons), "fixture": has_fixture,
+            "open": list(result["open"]) if result.get("open") else None,
+            "resident": result.get("resident"), "more": result.get("more"),
+            "heap": [[kind, after_row, kb] for (kind, after_row), kb in
+                     sorted(result.get("heap", {}).items())],
+            "readable": list(result["readable"]) if result.get("readable") else None,
+            "sight": list(result.get("sight", []))}
+
+
+def result_of(entry):
+    """The figures of an entry as run_row gives them (for write_timings, write_readable)."""
+    return {"open": tuple(entry["open"]) if entry["open"] else None,
+            "resident": entry["resident"], "more": entry["more"],
+            "heap": {(kind, after_row): kb for kind, after_row, kb in entry["heap"]},
+            "readable": tuple(entry["readable"]) if entry["readable"] else None,
+            "sight": entry["sight"]}
+
+
+def read_entries(out):
+    """The entries of an earlier run in OUT by (row, size); a SystemExit with status 2 when
+    OUT holds an atlas whose entries cannot be read (nothing is changed then)."""
+    path = os.path.join(out, RESULTS)
+    if not os.path.exists(path):
+        if os.path.exists(os.path.join(out, "rows.txt")):
+            print("atlas: %s holds an atlas without %s (written before --only kept the other "
+                  "rows): run the whole atlas into it once; nothing was changed"
+                  % (out, RESULTS), file=sys.stderr)
+            raise SystemExit(2)
+        return {}
+    try:
+        with open(path, encoding="utf-8") as f:
+            entries = json.load(f)["entries"]
+        return {(e["row"], e["size"]): e for e in entries}
+    except (OSError, ValueError, KeyError, TypeError) as e:
+        print("atlas: %s cannot be read (%s): run the whole atlas into %s once; nothing was "
+              "changed" % (path, e, out), file=sys.stderr)
+        raise SystemExit(2)
+
+
+def chosen_rows(rows, fixtures, only):
+    """The rows that --only names (screen names, their file names or fixture file names); a
+    SystemExit with status 2 and the closest names when a name names no row."""
+    names = [n for n in only.split(",")]
+    known = {}
+    for row in rows:
+        known[row[1]] = row
+        known[screen_file_name(row[1])] = row
+        if row[1] in fixtures:
+            known[os.path.basename(fixtures[row[1]][0])[:-len(".json")]] = row
+    unknown = [n for n in names if n not in known]
+    if unknown:
+        for name in unknown:
+            close = difflib.get_close_matches(name, sorted(known), n=4, cutoff=0.6)
+            print("atlas: --only %r names no row of the factory%s" % (
+                name, "; the closest: " + ", ".join(close) if close else ""), file=sys.stderr)
+        print("atlas: nothing was run, nothing was changed", file=sys.stderr)
+        raise SystemExit(2)
+    chosen = {known[n][0] for n in names}
+    return [r for r in rows if r[0] in chosen]
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("fixtures")
@@ -524,7 +607,8 @@ def main(argv):
     parser.add_argument("--sizes", default="640x960,640x1136")
     parser.add_argument("--login", help="default: the fixture world's account and first zone")
     parser.add_argument("--only", help="only the rows of these screen or fixture file names "
-                        "(separated by commas)")
+                        "(separated by commas); the other rows' files and summary lines in OUT "
+                        "stay as they were")
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("KESRA_JOBS") or os.cpu_count()),
                         help="host runs at a time (default: KESRA_JOBS, else every core)")
     parser.add_argument("--compare", help="an earlier atlas to compare byte for byte")
@@ -533,17 +617,16 @@ def main(argv):
                         help="whether the checks of what a viewer reads fail a row (fail, the "
                         "default) or are only written to readable.txt (report)")
     args = parser.parse_args(argv)
+    sizes = args.sizes.split(",")
+    for size in sizes:
+        if not re.fullmatch(r"[1-9][0-9]*x[1-9][0-9]*", size):
+            parser.error("--sizes needs WxH,... (e.g. 640x960,640x1136), not %r" % args.sizes)
     host, resources, server_config = environment()
     login = args.login or world_login()
-    sizes = args.sizes.split(",")
     out = os.path.abspath(args.out)
-    for size in sizes:
-        shutil.rmtree(os.path.join(out, size), ignore_errors=True)
-        os.makedirs(os.path.join(out, size))
-    for name in ("failures.txt", "rows.txt", "timings.txt", "differences.txt", "readable.txt"):
-        if os.path.exists(os.path.join(out, name)):
-            os.remove(os.path.join(out, name))
 
+    # Everything is checked before anything of OUT is removed: the rows, the names of --only
+    # and, for --only, the earlier run's entries.
     rows = factory_rows(host)
     fixtures, problems = read_fixtures(args.fixtures)
     failures = ["- %s" % p for p in problems]
@@ -552,16 +635,29 @@ def main(argv):
         if screen not in names:
             failures.append("-\t%s\t-\t-\tthe fixture %s names no row of the factory"
                             % (screen, os.path.basename(path)))
+    entries = {}
     if args.only:
-        only = args.only.split(",")
-        rows = [r for r in rows if r[1] in only or screen_file_name(r[1]) in only or
-                (r[1] in fixtures and
-                 os.path.basename(fixtures[r[1]][0])[:-5] in only)]
+        rows = chosen_rows(rows, fixtures, args.only)
+        entries = read_entries(out)
+    os.makedirs(out, exist_ok=True)
+    if args.only:
+        # Only these rows' files go (run_row replaces each row's own), and their entries.
+        for row in rows:
+            for size in sizes:
+                entries.pop((row[0], size), None)
+    else:
+        for size in sizes:
+            shutil.rmtree(os.path.join(out, size), ignore_errors=True)
+        for name in SUMMARIES:
+            if os.path.exists(os.path.join(out, name)):
+                os.remove(os.path.join(out, name))
+    for size in sizes:
+        os.makedirs(os.path.join(out, size), exist_ok=True)
+
     runs = [(row, size) for row in rows if row[3] for size in sizes]
     seed = seed_downloads(out, host, resources, server_config) if runs else None
     exceptions = (atlas_checks.read_exceptions(),
                   atlas_checks.read_exceptions(atlas_checks.COVER_EXCEPTIONS))
-    results, states = {}, {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = {}
         for row, size in runs:
@@ -570,20 +666,16 @@ def main(argv):
                                                   host, resources, server_config, seed,
                                                   exceptions)
         passed = failed = 0
-        listing = []
         for row in rows:
             number, name, controller, built = row
             for size in sizes:
-                marks = "" if name in fixtures else " (no fixture)"
+                has_fixture = name in fixtures
+                marks = "" if has_fixture else " (no fixture)"
                 if not built:
-                    states[(number, size)] = ("not built", "not built")
-                    failures.append("%03d\t%s\t%s\t%s\tnot built" % (number, name, controller,
-                                                                     size))
-                    listing.append("%03d\t%s\t%s\t%s\tnot built%s" % (number, name, controller,
-                                                                      size, marks))
+                    entries[(number, size)] = entry_of(row, size, "not built", ["not built"],
+                                                       has_fixture, None)
                     continue
                 result = futures[(number, size)].result()
-                results[(number, size)] = result
                 if args.sight == "fail":
                     result["reasons"].extend(result["sight"])
                 if size == sizes[-1] and len(sizes) > 1:
@@ -592,39 +684,71 @@ def main(argv):
                         result["reasons"].append(same)
                 if result["reasons"]:
                     failed += 1
-                    states[(number, size)] = ("failed", result["reasons"][0])
                     print("FAIL %03d %s at %s:" % (number, name, size))
                     for reason in result["reasons"]:
                         print("  " + reason)
-                        failures.append("%03d\t%s\t%s\t%s\t%s" % (number, name, controller,
-                                                                  size, reason))
-                    listing.append("%03d\t%s\t%s\t%s\tfailed%s" % (number, name, controller,
-                                                                   size, marks))
+                    state = "failed"
                 else:
                     passed += 1
-                    states[(number, size)] = ("ok", "")
                     print("ok   %03d %s at %s%s" % (number, name, size, marks))
-                    listing.append("%03d\t%s\t%s\t%s\tok%s" % (number, name, controller, size,
-                                                               marks))
+                    state = "ok"
+                entries[(number, size)] = entry_of(row, size, state, result["reasons"],
+                                                   has_fixture, result)
                 sys.stdout.flush()
     shutil.rmtree(os.path.join(out, "work"), ignore_errors=True)
+
+    # The summaries and the sheets, of every row in OUT: this run's and, with --only, the
+    # earlier run's others. Rows in the factory's order, each row's sizes in this run's order
+    # and then the others'.
+    every_size = list(sizes)
+    for _, size in sorted(entries):
+        if size not in every_size:
+            every_size.append(size)
+    order = {size: i for i, size in enumerate(every_size)}
+    kept = sorted(entries.values(), key=lambda e: (e["row"], order[e["size"]]))
+    summary_rows = []
+    for e in kept:
+        row = (e["row"], e["name"], e["controller"], e["state"] != "not built")
+        if not summary_rows or summary_rows[-1][0] != row[0]:
+            summary_rows.append(row)
+    states = {(e["row"], e["size"]): (e["state"], e["reasons"][0] if e["reasons"] else "")
+              for e in kept}
+    results = {(e["row"], e["size"]): result_of(e) for e in kept if e["state"] != "not built"}
+    listing = []
+    for e in kept:
+        marks = "" if e["fixture"] else " (no fixture)"
+        listing.append("%03d\t%s\t%s\t%s\t%s%s" % (e["row"], e["name"], e["controller"],
+                                                    e["size"], e["state"], marks))
+        if e["state"] != "ok":
+            failures.extend("%03d\t%s\t%s\t%s\t%s" % (e["row"], e["name"], e["controller"],
+                                                     e["size"], reason)
+                            for reason in e["reasons"])
     if not args.no_sheets:
-        for size in sizes:
-            problem = write_sheet(host, out, size, rows, states)
+        for size in every_size:
+            members = [r for r in summary_rows if (r[0], size) in states]
+            problem = write_sheet(host, out, size, members, states)
             if problem:
                 failures.append("-\t-\t-\t%s\t%s" % (size, problem))
-        if not args.only:
-            for size, problem in write_group_sheets(host, out, sizes, rows, states):
+        for size in every_size:
+            members = [r for r in summary_rows if (r[0], size) in states]
+            for _, problem in write_group_sheets(host, out, [size], members, states):
                 failures.append("-\t-\t-\t%s\t%s" % (size, problem))
     with open(os.path.join(out, "failures.txt"), "w", encoding="utf-8") as f:
         f.write("".join(line + "\n" for line in failures))
     with open(os.path.join(out, "rows.txt"), "w", encoding="utf-8") as f:
         f.write("".join(line + "\n" for line in listing))
-    write_timings(out, rows, sizes, results)
-    write_readable(out, rows, sizes, results, args.sight)
+    write_timings(out, summary_rows, every_size, results)
+    write_readable(out, summary_rows, every_size, results, args.sight)
+    with open(os.path.join(out, RESULTS), "w", encoding="utf-8") as f:
+        f.write('{"about": "what each row and size gave (tools/atlas.py), from which its '
+                'summaries are written",\n "entries": [\n')
+        f.write(",\n".join(json.dumps(e, ensure_ascii=False, sort_keys=True) for e in kept))
+        f.write("\n]}\n")
     not_built = sum(1 for r in rows if not r[3])
-    print("atlas: %d passed, %d failed, %d rows not built; %s" % (
-        passed, failed, not_built, os.path.join(out, "failures.txt")))
+    print("atlas: %d passed, %d failed, %d rows not built%s; %s" % (
+        passed, failed, not_built,
+        " (the rows of --only; the other rows' files and lines are kept)" if args.only else "",
+        os.path.join(out, "failures.txt")))
     status = 1 if failed or problems or any(l.startswith("-\t") for l in failures) else 0
     if args.compare:
         differences = compare(out, os.path.abspath(args.compare), sizes)

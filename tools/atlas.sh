@@ -4,10 +4,14 @@
 # The screen atlas: every row of the screen factory opened by name through the host on the
 # loopback servers with the fixture world, at 640x960 and 640x1136, one host process per row
 # and size (tools/atlas.py, through tools/demo.sh --run): the pictures, text dumps and logs,
-# failures.txt, rows.txt, timings.txt, readable.txt (what a viewer reads), the two contact
-# sheets and one sheet per group of screens go to OUT (default: atlas/).
+# failures.txt, rows.txt, timings.txt, readable.txt (what a viewer reads), results.json (what
+# each row gave, from which the summaries are written), the two contact sheets and one sheet
+# per group of screens go to OUT (default: atlas/).
 # The options, with or without OUT before them:
-#   --only NAME,...   only the rows of these screens (or fixture file names)
+#   --only NAME,...   only the rows of these screens (or fixture file names): their files
+#                     and summary lines replace theirs in OUT, the other rows' stay, and the
+#                     sheets are drawn again from what OUT then holds; a name that names no row
+#                     is refused (status 2, the closest names, nothing changed)
 #   --sizes WxH,...   the window sizes (default 640x960,640x1136)
 #   --jobs N          host runs at a time (default: KESRA_JOBS, else every core)
 #   --compare OTHER   compare with an earlier atlas byte for byte (differences.txt)
@@ -41,8 +45,8 @@ for ((i = 1; i <= $#; i++)); do
   esac
 done
 kesra_jobs atlas
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
+# Made by tools/atlas.py once the rows and the names of --only are checked.
+out=$(realpath -m -- "$out")
 cd "$tools/.."
 build_dir=${KESRA_BUILD_DIR:-build}
 export KESRA_DEMO_DIR=${KESRA_DEMO_DIR:-$build_dir/atlas-run}

@@ -92,6 +92,10 @@ def main():
     parser.add_argument("--cpu", action="store_true",
                         help="the CPU time of each compile, from unit-cpu.log")
     args = parser.parse_args()
+    needed = os.path.join(args.build, "unit-cpu.log" if args.cpu else ".ninja_log")
+    if not os.path.isfile(needed):
+        parser.error("there is no %s (%s)" % (needed, "a build with tools/unit-cpu.sh as its "
+                     "compiler launcher writes it" if args.cpu else "a build folder's log"))
     if args.cpu:
         print_cpu(args.build, args.top)
         return

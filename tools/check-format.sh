@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
+# Usage: tools/check-format.sh [--help]
+#
 # Checks that every C++ source under version control is formatted as .clang-format asks
 # (Debian's clang-format 14). Lists the files that differ and fails when there are any; run
 # `clang-format -i FILE...` on them to fix.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib.sh
+kesra_no_arguments check-format "$@"
 
 formatter=""
 for candidate in clang-format-14 clang-format; do

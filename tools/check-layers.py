@@ -19,6 +19,8 @@ import os
 import re
 import sys
 
+from source_dir import source_dir
+
 # The folders that are layers of the library or programs on top of it. tests/, bench/ and
 # fuzz/ may use every layer and are not checked.
 SKIPPED = {"tests", "bench", "fuzz", "tools", "build", "cmake", "docs", "assets"}
@@ -125,8 +127,7 @@ def owner(path, folders):
 
 
 def main(argv):
-    root = os.path.abspath(argv[1] if len(argv) > 1 else
-                           os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    root = source_dir(__file__, __doc__, argv[1:])
     folder_of, deps, layers = read_targets(root)
     below = allowed_folders(folder_of, deps)
     folders = sorted(set(folder_of.values()))

@@ -14,6 +14,8 @@ import os
 import re
 import sys
 
+from source_dir import source_dir
+
 SKIPPED = {"build", ".git", "node_modules"}
 LINK = re.compile(r"!?\[(?:[^\]\[]|\[[^\]]*\])*\]\(\s*<?([^)\s>]+)>?(?:\s+\"[^\"]*\")?\s*\)")
 HEADING = re.compile(r"^\s{0,3}#{1,6}\s+(.*?)\s*#*\s*$")
@@ -96,8 +98,7 @@ def check_page(root, page):
 
 
 def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                           os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    root = source_dir(__file__, __doc__, sys.argv[1:])
     faults = []
     for page in pages(root):
         faults += check_page(root, page)

@@ -15,6 +15,8 @@ import os
 import re
 import sys
 
+from source_dir import source_dir
+
 DOC = "docs/upward-interfaces.md"
 STARTUP_TEST = "tests/screens/upwardinterfaces_test.cpp"
 STARTUP_TEST_NAME = "UpwardInterfaces.InstalledAtStartUp"
@@ -51,8 +53,7 @@ def doc_rows(root):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(
-        os.path.dirname(os.path.abspath(__file__)))
+    root = source_dir(__file__, __doc__, sys.argv[1:])
     faults = []
     slots = {}  # class -> (file, line)
     for path in sources(root):

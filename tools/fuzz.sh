@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# tools/fuzz.sh NAME SECONDS [FLAG...]   runs the libFuzzer target fuzz/NAME.cpp for SECONDS seconds
-# tools/fuzz.sh all SECONDS [FLAG...]    runs every target in turn, then names every one that
-#                                        failed; the exit status is non-zero when any did
-# tools/fuzz.sh build                    builds every target and runs none (CI builds them
-#                                        while other steps run)
+# Usage: tools/fuzz.sh NAME [SECONDS [FLAG...]]   runs the libFuzzer target fuzz/NAME.cpp for
+#                                               SECONDS seconds (default 20)
+#        tools/fuzz.sh all [SECONDS [FLAG...]]    runs every target in turn, then names every
+#                                               one that failed; the exit status is non-zero
+#                                               when any did
+#        tools/fuzz.sh build                      builds every target and runs none (CI builds
+#                                               them while other steps run)
+#        tools/fuzz.sh --help
+#
 # KESRA_FUZZ_JOBS=N runs N targets of `all` at a time (default 1), each printing its output
 # whole when it ends.
 # FLAGs go to every target's libFuzzer as given (e.g. -max_len=100000 -jobs=2), after the
-# target's own flags, so they take precedence.
+# target's own flags, so they take precedence; each is libFuzzer's -name=value. A NAME that is
+# no target, a SECONDS that is no whole number or a FLAG of another form is refused (status 2)
+# before anything is built.
 # Builds with clang-14 in build-fuzz/, KESRA_JOBS jobs at a time (default: every core). The corpus
 # of each target lives in build-fuzz/corpus/NAME and starts from fuzz/seeds/NAME when that folder
 # exists, and from build-fuzz/generated/NAME for the seeds too large to keep (made by the scripts in
@@ -16,10 +22,36 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib.sh
+case ${1:-} in
+  --help | -h) kesra_usage tools/fuzz.sh; exit 0 ;;
+  "")
+    echo "fuzz: name a target, all or build (see tools/fuzz.sh --help); nothing was changed" >&2
+    exit 2
+    ;;
+  all) ;;
+  build) [ $# -le 1 ] || kesra_refuse fuzz "$2" ;;
+  -*) kesra_refuse fuzz "$1" ;;
+  *)
+    if [ ! -f "fuzz/$1.cpp" ]; then
+      echo "fuzz: there is no target '$1' (fuzz/$1.cpp); the targets:" \
+        "$(ls fuzz/*.cpp 2>/dev/null | xargs -r -n1 basename | sed 's/\.cpp$//' | paste -sd ' ')" \
+        "(see tools/fuzz.sh --help); nothing was changed" >&2
+      exit 2
+    fi
+    ;;
+esac
 kesra_jobs fuzz
-name=${1:?usage: tools/fuzz.sh NAME|all SECONDS [FLAG...]}
+name=$1
 seconds=${2:-20}
+if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
+  echo "fuzz: SECONDS must be a whole number of seconds from 1, not '$seconds'" \
+    "(see tools/fuzz.sh --help); nothing was changed" >&2
+  exit 2
+fi
 shift $(($# < 2 ? $# : 2))
+for flag in "$@"; do
+  [[ $flag =~ ^-[A-Za-z_]+=.*$ ]] || kesra_refuse fuzz "$flag"
+done
 user_flags=("$@")
 build_dir=build-fuzz
 generated=$build_dir/generated

@@ -149,6 +149,13 @@ def main():
     args = parser.parse_args()
     if (args.before is None) != (args.after is None):
         sys.exit("replay-build: give both --before and --after, or neither")
+    needed = [os.path.join(args.build, "build.ninja"), os.path.join(args.idle, ".ninja_log")]
+    for folder in (args.before, args.after):
+        if folder is not None:
+            needed += [os.path.join(folder, ".ninja_log"), os.path.join(folder, "unit-cpu.log")]
+    for path in needed:
+        if not os.path.isfile(path):
+            parser.error("there is no %s" % path)
     idle = read_ninja_log(args.idle)
     scaled = args.before is not None
     if scaled:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Usage: tools/sanitize.sh [asan|tsan|build|--help]
+#
 # The sanitizer runs of CI, each in a build folder of its own (their flags differ from the
 # plain build's, so they build cold once, then only what changed):
 #   build-asan/  the whole suite, the host and the demo included, under AddressSanitizer and
@@ -11,10 +13,19 @@
 #   tools/sanitize.sh [asan|tsan]     (default: both, ASan first)
 #   tools/sanitize.sh build           configures and builds both, runs nothing (CI builds them
 #                                     while the plain build's tests run)
+#
+# A cold build-asan/ takes about 17 minutes at 6 jobs on a loaded machine and 5.3 GB of disk;
+# build-tsan/ builds only the programs it runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib.sh
+[ $# -le 1 ] || kesra_refuse sanitize "$2"
 which=${1:-all}
+case $which in
+  --help | -h) kesra_usage tools/sanitize.sh; exit 0 ;;
+  all | asan | tsan | build) ;;
+  *) kesra_refuse sanitize "$which" ;;
+esac
 args=${KESRA_CMAKE_ARGS:-}
 kesra_jobs sanitize
 # The test programs of the lower layers' threaded code: the framework's threads, sockets and

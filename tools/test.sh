@@ -2,10 +2,10 @@
 # Usage: tools/test.sh [--help]
 #
 # Builds what changed and runs the whole test suite with CTest. KESRA_CTEST_ARGS gives ctest
-# more arguments (KESRA_CTEST_ARGS="-R ^host_help$" runs that test alone), KESRA_BUILD_DIR
-# names the build folder (default: build), KESRA_CMAKE_ARGS adds arguments to its configuration
-# (a new folder only), KESRA_JOBS the build's jobs and the tests run at a time (default: every
-# core).
+# more arguments (KESRA_CTEST_ARGS="-R ^host_help$" runs that test alone; a selection that
+# names no test fails), KESRA_BUILD_DIR names the build folder (default: build),
+# KESRA_CMAKE_ARGS adds arguments to its configuration (a new folder only), KESRA_JOBS the
+# build's jobs and the tests run at a time (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib.sh
@@ -17,4 +17,5 @@ if [ ! -f "$build_dir/build.ninja" ]; then
 fi
 cmake --build "$build_dir" --parallel "$jobs"
 cd "$build_dir"
-ctest --output-on-failure -j "$jobs" ${KESRA_CTEST_ARGS:-}
+# A selection that runs no test fails (a misspelt -R passes nothing).
+ctest --output-on-failure --no-tests=error -j "$jobs" ${KESRA_CTEST_ARGS:-}

@@ -9,7 +9,9 @@ file named by KESRA_ATLAS_FACTORY (data/atlas/factory.txt):
                           --out/<screen>_WxH.png (two colours), its dump, whose text for
                           "ui_percent" keeps an unformatted "%d", and its text boxes (each
                           text readable, but that of "ui_percent", which passes the
-                          window's right edge), with the host's atlas lines;
+                          window's right edge), with the host's atlas lines; a screen
+                          named in KESRA_STAND_IN_MENDED (names separated by commas) is
+                          mended: "ui_percent" then shows "R12 7" inside the window;
   --script FILE           (the runner's seed start) ends at once, having downloaded nothing;
   --contact-sheet LIST    hands the call on to the real host (KESRA_ATLAS_REAL_HOST), which
                           draws the sheet.
@@ -62,12 +64,14 @@ def main(args):
     base = os.path.join(option(args, "--out"), "%s_%s" % (screen, size))
     with open(base + ".png", "wb") as f:
         f.write(png(width, height, (30, 90, 200, 255), (250, 250, 250, 255)))
-    texts = {"ui_good": "ui_good/txt_title\tR7\n", "ui_percent": "ui_percent/txt_count\tR12 %d\n"}
+    mended = screen in os.environ.get("KESRA_STAND_IN_MENDED", "").split(",")
+    texts = {"ui_good": "ui_good/txt_title\tR7\n",
+             "ui_percent": "ui_percent/txt_count\tR12 %s\n" % ("7" if mended else "%d")}
     with open(base + ".txt", "w", encoding="utf-8") as f:
         f.write(texts.get(screen, ""))
     # Where the texts are drawn: a line high, near the window's top; "ui_percent"'s from 500
     # to 700 points across, past the window's right edge.
-    left = 500 if screen == "ui_percent" else 10
+    left = 500 if screen == "ui_percent" and not mended else 10
     with open(base + ".boxes", "w", encoding="utf-8") as f:
         f.write("window\t%d\t%d\n" % (width, height))
         for line in texts.get(screen, "").splitlines():

@@ -47,7 +47,9 @@ export DISPLAY=":$display"
 unset WAYLAND_DISPLAY
 echo "host_window_xvfb: Xvfb on $DISPLAY"
 
+# The golden login picture is drawn on the grid samples, as the host flows draw.
 KESRA_BUILD_DIR="$build_dir" KESRA_DEMO_DIR="$run" KESRA_DEMO_HOST_OPTIONS=--window \
+  KESRA_DEMO_SAMPLES="$build_dir/layouts/samples/uis" \
   "$source_dir/tools/demo.sh" "$here/data/window.txt" >"$out/window-demo.out" 2>&1 &
 demo=$!
 # The host saves its own capture when the start-up screen is complete; the screen then holds
