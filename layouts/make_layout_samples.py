@@ -13,8 +13,8 @@ a 16-point font (the image labels' bitmap font as high: in the grid style small 
 and "_" of 3 x 5 squares; in the wireframes the glyphs of pixel_font.txt, 5 x 9 squares, and
 the other characters of the code's texts drawn from the system's font by glyph_bitmaps, with
 --glyphs). In the wireframes (with --code-names, code_names.py's list) a text whose element
-the game's code never names (no getter of it and no literal of its name, also none with a
-number: "txt_item%d") is a caption that only the real layout file gives: it shows "‹name›" in
+the game's code never names (no getter of it in a source that names the layout's classes, and
+no literal of its name, also none with a number: "txt_item%d") is a caption that only the real layout file gives: it shows "‹name›" in
 grey (CAPTION_INK; an image label in the grey font "sample_caption.fnt"), and a text the code
 names shows its bare name until the code sets it.
 
@@ -364,12 +364,15 @@ class CodeNames:
     never names shows what only the real layout file gives, a caption."""
 
     def __init__(self, path):
-        self.getters, self.literals, self.chars, patterns = set(), set(), set(), []
+        self.getters, self.literals, self.chars, patterns = {}, set(), set(), []
+        # The classes of the layout being written (layout_file).
+        self.classes = set()
         with open(path, encoding="utf-8") as source:
             for line in source:
                 kind, _, value = line.rstrip("\n").partition(" ")
                 if kind == "getter":
-                    self.getters.add(value)
+                    getter, *classes = value.split()
+                    self.getters[getter] = set(classes)
                 elif kind == "name":
                     self.literals.add(value)
                 elif kind == "pattern":
@@ -379,8 +382,15 @@ class CodeNames:
         self.pattern = re.compile("|".join(f"(?:{p})" for p in patterns) or "(?!)")
 
     def names(self, element):
-        return (element.getter_name() in self.getters or element.name in self.literals or
-                bool(self.pattern.fullmatch(element.name)))
+        """Whether the code names `element` of the layout being written: its getter in a file
+        that names one of the layout's classes (or none), or its name as a literal."""
+        classes = self.getters.get(element.getter_name(), set())
+        return ("*" in classes or bool(classes & self.classes) or
+                element.name in self.literals or bool(self.pattern.fullmatch(element.name)))
+
+    def enter(self, layout):
+        """The layout whose texts are written next: its class and its containers'."""
+        self.classes = {layout.name} | {e.cls for e in walk(layout.elements) if e.cls}
 
 
 # The wireframes' names the code uses (--code-names), None in the grid style: every text
@@ -1043,7 +1053,15 @@ def single_size(layout):
     return WIDTH, max(SINGLE_LEAST, min(SINGLE_MOST, round(content_need(layout.elements, WIDTH))))
 
 
+def walk(elements):
+    for element in elements:
+        yield element
+        yield from walk(element.children)
+
+
 def layout_file(layout, height, sheet_name, pieces):
+    if CODE_NAMES is not None:
+        CODE_NAMES.enter(layout)
     sheet = Sheet()
     width = WIDTH
     lines = []

@@ -299,12 +299,14 @@ class CellCheck(unittest.TestCase):
                         self.assertIn("lies outside the cell's 600 x 40", line)
 
 
-# The code's names as code_names.py lists them, written by hand: txt_title by its getter,
-# txt_level by a literal, txt_0 ... by a name built with a number, "折" and "→" in a text.
+# The code's names as code_names.py lists them, written by hand: txt_title by its getter in a
+# file that names UI_demo, txt_detail's getter only in one that names another layout, txt_level
+# by a literal, txt_0 ... by a name built with a number, "折" and "→" in a text.
 NAMES = textwrap.dedent("""\
     char U+2192
     char U+6298
-    getter getTxt_title
+    getter getTxt_detail UI_other
+    getter getTxt_title UI_demo
     name txt_level
     pattern txt_[0-9]+
     """)
@@ -359,14 +361,22 @@ class CodeNamesList(unittest.TestCase):
                 log("not a name: %s", "two words");
             }
             """)
-        want = ["char U+6298", "getter getChildContainerByName",
-                "getter getChildLabelByName", "getter getTxt_name",
+        # b.cpp's getter counts for the classes its header names; c.cpp names none.
+        others = {"b.h": "class B { UI_b* layout_; UI_b_mc_top* top_; };\n",
+                  "b.cpp": "void B::f() { layout_->getTxt_name(); }\n",
+                  "c.cpp": "void g(T* t) { t->getTxt_any(); }\n"}
+        want = ["char U+6298", "getter getChildContainerByName UI_x",
+                "getter getChildLabelByName UI_x", "getter getTxt_any *",
+                "getter getTxt_name UI_b UI_b_mc_top UI_x",
                 "name mc_star_", "name txt_num", "pattern mc_item[0-9]+",
                 "pattern mc_star_[0-9]+"]
         with tempfile.TemporaryDirectory() as folder:
             os.makedirs(os.path.join(folder, "src"))
             with open(os.path.join(folder, "src", "a.cpp"), "w", encoding="utf-8") as f:
                 f.write(source)
+            for name, text in others.items():
+                with open(os.path.join(folder, "src", name), "w", encoding="utf-8") as f:
+                    f.write(text)
             out = os.path.join(folder, "names.txt")
             subprocess.run([sys.executable, "-B", os.path.join(ROOT, "layouts", "code_names.py"),
                             out, os.path.join(folder, "src")], check=True)
