@@ -9,8 +9,14 @@ number of the data file. Images and buttons show a flat colour picture with the 
 drawn on it (a button keeps the picture's shape; in the wireframes the colour is darker and the
 name a lighter tint of it, so that a text the code puts on a picture stays readable), labels
 and text inputs their name as text, in
-a 16-point font (the image labels' bitmap font as high: small letters, digits and "_", in the
-wireframes capitals and marks such as "/", ":" and "%" too).
+a 16-point font (the image labels' bitmap font as high: in the grid style small letters, digits
+and "_" of 3 x 5 squares; in the wireframes the glyphs of pixel_font.txt, 5 x 9 squares, and
+the other characters of the code's texts drawn from the system's font by glyph_bitmaps, with
+--glyphs). In the wireframes (with --code-names, code_names.py's list) a text whose element
+the game's code never names (no getter of it in a source that names the layout's classes, and
+no literal of its name, also none with a number: "txt_item%d") is a caption that only the real layout file gives: it shows "‹name›" in
+grey (CAPTION_INK; an image label in the grey font "sample_caption.fnt"), and a text the code
+names shows its bare name until the code sets it.
 
 Without --grid the files are wireframes in which a person can read what the screens' code puts
 in them (layout_cells): in each container the elements lie in rows one below the other from
@@ -40,16 +46,21 @@ With --grid (the tests', the benchmarks' and the host flows' files, whose touche
 rest on that geometry) each element is placed in a simple grid inside its container; a text is
 one line high at the top of its cell and as wide as its cell and the cells after it in its row
 that hold no text; a popup's box covers the window but a margin, the other elements keep their
-cells of the window's grid; single-file layouts are strips of 640 x 240.
+cells of the window's grid; single-file layouts are strips of 640 x 240, or the size their data
+gives (size=).
 
-In both, the common layout's pieces are drawn over a whole window (their pictures flat and
+In both, a single-file layout of size= is a cell that the screen's table or grid lays out at
+that size and hands taps on: a button or touch area of it outside that size stops the tool
+with the file, line and layout (check_cell). In both, the common layout's pieces are drawn over a whole window (their pictures flat and
 dark, their colour blocks a dim) and each copy is scaled to its place. Besides the layout files
 it writes, per layout file, its picture sheet "<file>.png", and once "sample_font.fnt" with
 "sample_font.png". Nothing is read but the data files; the output is the same on every run. A
 new data file needs no change here.
 """
 import os
+import re
 import struct
+import subprocess
 import sys
 import zlib
 
@@ -75,24 +86,13 @@ GLYPHS = {
     "_": "............###",
 }
 
-# The wireframes' bitmap font also draws these, and the capitals as the small letters, so that
-# an image label shows its whole text ("40/60", "Forest"); the grid style's font keeps GLYPHS.
-MARKS = {
-    "/": "..#..#.#.#..#..", ":": "....#.....#....", "+": "....#.###.#....",
-    "-": "......###......", ".": ".............#.", ",": "..........#.#..",
-    "%": "#.#..#.#.#..#.#", "(": ".#.#..#..#...#.", ")": ".#...#..#..#.#.",
-    "!": ".#..#..#.....#.", "?": "##...#.#.....#.", "=": "...###...###...",
-    "*": "#.#.#.#.#......",
-}
-
-
 # The wireframes' "e" (GLYPHS's, kept in the grid style's pictures and font, reads as an "s").
 WIRE_GLYPHS = {"e": "####..####..###"}
 
 
 def glyph(char):
     bits = ((None if GRID else WIRE_GLYPHS.get(char.lower())) or GLYPHS.get(char.lower()) or
-            MARKS.get(char, "###############"))
+            "###############")
     bits = (bits + "." * 15)[:15]
     return [bits[row * 3:row * 3 + 3] for row in range(5)]
 
@@ -209,22 +209,14 @@ FONT_PIXEL = 3
 
 
 def font_files():
-    """The bitmap font of the image labels: the glyphs above, 3 x 5 squares of FONT_PIXEL
-    points, advance 4 squares, lines 6 squares high."""
+    """The grid style's bitmap font of the image labels: the glyphs above, 3 x 5 squares of
+    FONT_PIXEL points, advance 4 squares, lines 6 squares high."""
     chars = sorted(GLYPHS)
-    if not GRID:
-        chars += sorted(c.upper() for c in GLYPHS if c.isalpha()) + sorted(MARKS)
     px = FONT_PIXEL
     advance, line = 4 * px, 6 * px
     width, height = advance * len(chars), line
     pixels = bytearray(width * height * 4)
-    lines = [f'info face="sample" size={line} bold=0 italic=0 charset="" unicode=1 '
-             'stretchH=100 smooth=0 aa=1 padding=0,0,0,0 spacing=1,1 outline=0',
-             f"common lineHeight={line} base={5 * px} scaleW={width} scaleH={height} pages=1 "
-             "packed=0",
-             'page id=0 file="sample_font.png"', f"chars count={len(chars) + 1}",
-             f"char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance={advance} "
-             "page=0 chnl=15"]
+    lines = font_header(line, 5 * px, width, height, len(chars), advance)
     for index, char in enumerate(chars):
         for row, bits in enumerate(glyph(char)):
             for col, bit in enumerate(bits):
@@ -234,15 +226,179 @@ def font_files():
                     for dx in range(px):
                         at = ((row * px + dy) * width + advance * index + col * px + dx) * 4
                         pixels[at:at + 4] = bytes((255, 255, 255, 255))
-        # A wireframe's glyph spans its whole advance (blank on the right), so that a right or
-        # centred alignment by the glyphs' extent places the text as its box measures it.
-        glyph_width = 3 * px if GRID else advance
-        lines.append(f"char id={ord(char)} x={advance * index} y=0 width={glyph_width} "
+        lines.append(f"char id={ord(char)} x={advance * index} y=0 width={3 * px} "
                      f"height={5 * px} xoffset=0 yoffset=0 xadvance={advance} page=0 chnl=15")
     return "\n".join(lines) + "\n", png_bytes(width, height, pixels)
 
 
+def font_header(line, base, width, height, count, space):
+    """A bitmap font file's first lines, through the space's glyph (`count` others follow)."""
+    return [f'info face="sample" size={line} bold=0 italic=0 charset="" unicode=1 '
+            'stretchH=100 smooth=0 aa=1 padding=0,0,0,0 spacing=1,1 outline=0',
+            f"common lineHeight={line} base={base} scaleW={width} scaleH={height} pages=1 "
+            "packed=0",
+            'page id=0 file="sample_font.png"', f"chars count={count + 1}",
+            f"char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance={space} "
+            "page=0 chnl=15"]
+
+
+def bitmap_font(glyphs, line, base, space, ink):
+    """A font file and its picture from `glyphs` ((code point, width, height, xoffset,
+    yoffset, advance, {(x, y): coverage})), packed in shelves of FONT_SHEET pixels, drawn in
+    `ink` with the coverage as opacity."""
+    places, x, y = [], 0, 0
+    for code, width, height, *_ in glyphs:
+        if x + width > FONT_SHEET:
+            x, y = 0, y + line
+        places.append((x, y))
+        x += width + 1
+    sheet_w, sheet_h = FONT_SHEET, y + line
+    pixels = bytearray(sheet_w * sheet_h * 4)
+    lines = font_header(line, base, sheet_w, sheet_h, len(glyphs), space)
+    for (code, width, height, xoffset, yoffset, advance, lit), (gx, gy) in zip(glyphs, places):
+        for (px, py), alpha in lit.items():
+            at = ((gy + py) * sheet_w + gx + px) * 4
+            pixels[at:at + 4] = bytes(ink + (alpha,))
+        lines.append(f"char id={code} x={gx} y={gy} width={width} height={height} "
+                     f"xoffset={xoffset} yoffset={yoffset} xadvance={advance} page=0 chnl=15")
+    return "\n".join(lines) + "\n", png_bytes(sheet_w, sheet_h, pixels)
+
+
+# The wireframes' pixel font (pixel_font.txt): 5 x 9 squares of WIRE_PIXEL points a glyph,
+# 7 of them above the baseline, advance 6 squares, lines 10 squares high (the same advance
+# and a line as high as a label's text); a character the data does not draw (a Chinese one of
+# the screens' texts) from the system's font (--glyphs) at WIRE_CJK_SIZE pixels.
+WIRE_PIXEL = 2
+WIRE_CJK_SIZE = 16
+FONT_SHEET = 1024
+PIXEL_FONT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pixel_font.txt")
+# The glyph tool and the font file it draws from (--glyphs TOOL FONT), or None.
+GLYPH_SOURCE = None
+
+
+def pixel_font_data(path=PIXEL_FONT):
+    """{character: [row of 5 "." or "#"] * 9} of the pixel font's data file, its aliases
+    resolved."""
+    drawn, aliases = {}, []
+    with open(path, encoding="utf-8") as source:
+        for number, raw in enumerate(source, 1):
+            words = raw.split()
+            if not words or raw.startswith("# "):
+                continue
+            if words[0] == "alias" and len(words) == 3:
+                aliases.append((words[1], words[2]))
+                continue
+            char = (" " if words[0] == "space" else chr(int(words[0][2:], 16))
+                    if words[0].startswith("U+") else words[0])
+            rows = words[1:]
+            if len(char) != 1 or not 1 <= len(rows) <= 9 or any(
+                    len(r) != 5 or set(r) - set(".#") for r in rows):
+                sys.exit(f"{path}:{number}: a glyph is a character and up to nine rows of "
+                         "five \".\" or \"#\"")
+            if char in drawn:
+                sys.exit(f"{path}:{number}: {char!r} is drawn twice")
+            drawn[char] = rows + ["....."] * (9 - len(rows))
+    for char, like in aliases:
+        drawn[char] = drawn[like]
+    return drawn
+
+
+def system_glyphs(chars):
+    """{character: (width, height, left, top, advance, {(x, y): coverage})} of `chars` in the
+    system's font (GLYPH_SOURCE), the ones it lacks left out."""
+    if GLYPH_SOURCE is None or not chars:
+        return {}
+    tool, font = GLYPH_SOURCE
+    out = subprocess.run([tool, font, str(WIRE_CJK_SIZE)] + [f"{ord(c):X}" for c in chars],
+                         check=True, capture_output=True, text=True).stdout.split("\n")
+    glyphs, at = {}, 0
+    while at < len(out) and out[at]:
+        words = out[at].split()
+        at += 1
+        if words[1] == "missing":
+            continue
+        advance, left, top, width, height = map(int, words[1:])
+        lit = {}
+        for row in range(height):
+            data = bytes.fromhex(out[at + row])
+            lit.update({(col, row): v for col, v in enumerate(data) if v})
+        at += height
+        glyphs[chr(int(words[0][2:], 16))] = (width, height, left, top, advance, lit)
+    return glyphs
+
+
+def wire_font_files():
+    """The wireframes' two fonts: "sample_font" in white for the texts and "sample_caption"
+    in CAPTION_INK for the captions, each with the pixel font's glyphs and the code's other
+    characters from the system's font."""
+    px = WIRE_PIXEL
+    advance, line, base = 6 * px, 10 * px, 7 * px
+    drawn = pixel_font_data()
+    glyphs = []
+    for char in sorted(drawn):
+        if char == " ":
+            continue
+        lit = {(col * px + dx, row * px + dy): 255 for row, bits in enumerate(drawn[char])
+               for col, bit in enumerate(bits) if bit == "#" for dy in range(px)
+               for dx in range(px)}
+        # A glyph spans its whole advance (blank on the right), so that a right or centred
+        # alignment by the glyphs' extent places the text as its box measures it.
+        glyphs.append((ord(char), advance, 9 * px, 0, 0, advance, lit))
+    wanted = sorted(c for c in (CODE_NAMES.chars if CODE_NAMES else ()) if c not in drawn)
+    for char, (width, height, left, top, step, lit) in sorted(system_glyphs(wanted).items()):
+        glyphs.append((ord(char), max(width, 1), max(height, 1), max(left, 0), base - top,
+                       step, lit))
+    files = {}
+    for name, ink in (("sample_font", (255, 255, 255)),
+                      ("sample_caption", tuple(CAPTION_INK.to_bytes(3, "big")))):
+        fnt, png = bitmap_font(glyphs, line, base, advance, ink)
+        files[name] = (fnt.replace('file="sample_font.png"', f'file="{name}.png"'), png)
+    return files
+
+
 TEXTS = ("label", "image_label", "text_input")
+
+
+class CodeNames:
+    """The element names the game's code uses (code_names.py's list): a text whose element it
+    never names shows what only the real layout file gives, a caption."""
+
+    def __init__(self, path):
+        self.getters, self.literals, self.chars, patterns = {}, set(), set(), []
+        # The classes of the layout being written (layout_file).
+        self.classes = set()
+        with open(path, encoding="utf-8") as source:
+            for line in source:
+                kind, _, value = line.rstrip("\n").partition(" ")
+                if kind == "getter":
+                    getter, *classes = value.split()
+                    self.getters[getter] = set(classes)
+                elif kind == "name":
+                    self.literals.add(value)
+                elif kind == "pattern":
+                    patterns.append(value)
+                elif kind == "char":
+                    self.chars.add(chr(int(value[2:], 16)))
+        self.pattern = re.compile("|".join(f"(?:{p})" for p in patterns) or "(?!)")
+
+    def names(self, element):
+        """Whether the code names `element` of the layout being written: its getter in a file
+        that names one of the layout's classes (or none), or its name as a literal."""
+        classes = self.getters.get(element.getter_name(), set())
+        return ("*" in classes or bool(classes & self.classes) or
+                element.name in self.literals or bool(self.pattern.fullmatch(element.name)))
+
+    def enter(self, layout):
+        """The layout whose texts are written next: its class and its containers'."""
+        self.classes = {layout.name} | {e.cls for e in walk(layout.elements) if e.cls}
+
+
+# The wireframes' names the code uses (--code-names), None in the grid style: every text
+# then shows its bare name.
+CODE_NAMES = None
+# A caption's colour (0xRRGGBB): a grey no screen's text is drawn in, over the white of the
+# texts that show their bare name until the code sets them.
+CAPTION_INK = 0x9C9C9C
 # Whether the files are written in the grid style (--grid) instead of the wireframes.
 GRID = False
 # A text holds one line of FONT_SIZE points: a label's box is its height and 4 more.
@@ -394,7 +550,7 @@ def text_width(element):
     the screen's code sets it) in `element`: the image labels' bitmap font advances
     4 * FONT_PIXEL a character, the labels' font about half its size."""
     if element.kind == "image_label":
-        return 4 * FONT_PIXEL * len(element.name) + 2
+        return 4 * FONT_PIXEL * len(element.name) + 2  # the wireframes' advance is as wide
     if element.kind in TEXTS:
         return FONT_SIZE // 2 * len(element.name) + 2
     return max([text_width(c) for c in element.children] or [0])
@@ -731,9 +887,11 @@ def top_bars(layouts):
     return max([top_height(l.elements, WIDTH) for l in layouts if l.kind == "top"] or [0])
 
 
-def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0), roles=None):
+def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0), roles=None,
+            base=(0, 0)):
     """The lines of `elements` laid out in a box of width x height at `origin`; `roles`
-    places some of them instead ({id: (x, y, w, h, role)}), and the others share the box."""
+    places some of them instead ({id: (x, y, w, h, role)}), and the others share the box.
+    `base` is where the box lies in the layout (for the cells' check, PLACED)."""
     roles = roles or {}
     if GRID:
         # Every element takes its cell of the grid; `roles` moves some of them.
@@ -752,10 +910,10 @@ def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0),
             x, y = x + origin[0], y + origin[1]
             role = "backdrop" if id(element) in backdrops else None
         entry(element, (round(x, 1), round(y, 1), round(w, 1), round(h, 1)), role, sheet,
-              lines, common_height)
+              lines, common_height, base)
 
 
-def entry(element, cell, role, sheet, lines, common_height):
+def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
     x, y, w, h = cell
     key = f'attributeName="uiConfig_{element.key}" name="{element.name}"'
     place = f'x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}"'
@@ -772,7 +930,8 @@ def entry(element, cell, role, sheet, lines, common_height):
             inner = {id(c): (0, 0, w, h, role) for c in element.children if only_pictures(c)}
         else:
             inner = None
-        entries(element.children, w, h, sheet, lines, common_height, roles=inner)
+        entries(element.children, w, h, sheet, lines, common_height, roles=inner,
+                base=(base[0] + x, base[1] + y))
     if kind == "shared":
         # The common layout draws each piece over a whole window; a copy is scaled to its
         # place.
@@ -813,17 +972,23 @@ def entry(element, cell, role, sheet, lines, common_height):
         bw, bh = fw * factor, Sheet.FRAME_H * factor
         bx, by = x + (w - bw) / 2, y + (h - bh) / 2
         place = f'x="{bx:.4g}" y="{by:.4g}" width="{bw:.4g}" height="{bh:.4g}"'
+        PLACED.append((element, (base[0] + bx, base[1] + by, bw, bh)))
         lines.append(f'<Button {key} {place} scaleX="1" scaleY="1" alpla="1" '
                      f'upStateAssetsID="{frame}" downStateAssetsID="{frame}"/>')
-    elif kind == "label":
-        lines.append(f'<Label {key} {place} color="16777215" text="{element.name}" '
-                     f'fontSize="{FONT_SIZE}" textAlign="left"/>')
-    elif kind == "image_label":
-        lines.append(f'<ImageLabel {key} {place} fontName="uis/sample_font.fnt" '
-                     f'text="{element.name}" textAlign="left" charGap="0"/>')
-    elif kind == "text_input":
-        lines.append(f'<TextInput {key} {place} text="{element.name}" fontSize="{FONT_SIZE}" '
-                     f'color="16777215" textAlign="left"/>')
+    elif kind in TEXTS:
+        caption = CODE_NAMES is not None and not CODE_NAMES.names(element)
+        text = f"‹{element.name}›" if caption else element.name
+        ink = CAPTION_INK if caption else 16777215
+        if kind == "label":
+            lines.append(f'<Label {key} {place} color="{ink}" text="{text}" '
+                         f'fontSize="{FONT_SIZE}" textAlign="left"/>')
+        elif kind == "image_label":
+            font = "sample_caption.fnt" if caption else "sample_font.fnt"
+            lines.append(f'<ImageLabel {key} {place} fontName="uis/{font}" '
+                         f'text="{text}" textAlign="left" charGap="0"/>')
+        else:
+            lines.append(f'<TextInput {key} {place} text="{text}" fontSize="{FONT_SIZE}" '
+                         f'color="{ink}" textAlign="left"/>')
     elif kind == "loader":
         lines.append(f'<UILoader {key} {place} alpla="1"/>')
     elif kind == "colour_block":
@@ -844,9 +1009,32 @@ def entry(element, cell, role, sheet, lines, common_height):
         argb = (0xFF << 24) | (r << 16) | (g << 8) | b
         lines.append(f'<ColorImage {key} {place} color="{argb}" alpla="{alpha}"/>')
     elif kind == "control_button":
+        PLACED.append((element, (base[0] + x, base[1] + y, w, h)))
         lines.append(f'<ControlButton {key} {place}/>')
     else:
         raise ValueError(kind)
+
+
+# The buttons and touch areas of the single-file layout being written, with their boxes in
+# the layout: (element, (x, y, w, h)).
+PLACED = []
+
+
+class CellError(Exception):
+    pass
+
+
+def check_cell(layout):
+    """A layout of size= is a cell the screen's table or grid lays out at that size and hands
+    taps on: a button or touch area outside it is one no tap reaches."""
+    width, height = layout.size
+    faults = [f"{gen_layouts.rel(layout.path)}:{element.line}: {layout.name}: "
+              f"{element.name} at x {x:.1f}-{x + w:.1f}, y {y:.1f}-{y + h:.1f} lies outside "
+              f"the cell's {width} x {height}" + (" (grid style)" if GRID else "")
+              for element, (x, y, w, h) in PLACED
+              if x < -0.05 or y < -0.05 or x + w > width + 0.05 or y + h > height + 0.05]
+    if faults:
+        raise CellError("\n".join(faults))
 
 
 def common_height(height):
@@ -856,15 +1044,24 @@ def common_height(height):
 
 def single_size(layout):
     """A single-file layout's size: the one its data gives (size=), else the window's width and
-    the height its elements need, within SINGLE_LEAST and SINGLE_MOST."""
-    if GRID:
-        return WIDTH, GRID_SINGLE_HEIGHT
+    (in the grid style) GRID_SINGLE_HEIGHT or the height its elements need, within
+    SINGLE_LEAST and SINGLE_MOST."""
     if layout.size:
         return layout.size
+    if GRID:
+        return WIDTH, GRID_SINGLE_HEIGHT
     return WIDTH, max(SINGLE_LEAST, min(SINGLE_MOST, round(content_need(layout.elements, WIDTH))))
 
 
+def walk(elements):
+    for element in elements:
+        yield element
+        yield from walk(element.children)
+
+
 def layout_file(layout, height, sheet_name, pieces):
+    if CODE_NAMES is not None:
+        CODE_NAMES.enter(layout)
     sheet = Sheet()
     width = WIDTH
     lines = []
@@ -878,7 +1075,10 @@ def layout_file(layout, height, sheet_name, pieces):
                 roles=roles)
     else:
         width = single_size(layout)[0]
+        PLACED.clear()
         entries(layout.elements, width, height, sheet, lines, common_height(height))
+        if layout.size:
+            check_cell(layout)
     if not sheet.frames:
         sheet.add("none.png", "none")
     out = ['<?xml version="1.0" encoding="utf-8"?>',
@@ -907,11 +1107,19 @@ def write(path, data):
 
 
 def main(argv):
-    global GRID, TOP_BARS
+    global GRID, TOP_BARS, CODE_NAMES, GLYPH_SOURCE
     argv = list(argv)
     GRID = "--grid" in argv
     if GRID:
         argv.remove("--grid")
+    if "--code-names" in argv:
+        at = argv.index("--code-names")
+        CODE_NAMES = CodeNames(argv[at + 1])
+        del argv[at:at + 2]
+    if "--glyphs" in argv:
+        at = argv.index("--glyphs")
+        GLYPH_SOURCE = (argv[at + 1], argv[at + 2])
+        del argv[at:at + 3]
     if len(argv) < 3:
         sys.exit(__doc__)
     folder, paths = argv[1], sorted(argv[2:])
@@ -922,6 +1130,7 @@ def main(argv):
     os.makedirs(folder, exist_ok=True)
     pieces = Pieces(layouts)
     TOP_BARS = 0 if GRID else top_bars(layouts)
+    faults = []
     for layout in layouts:
         for ending, height in HEIGHTS[layout.files]:
             if layout.name in gen_layouts.COMMON_CLASSES:
@@ -929,12 +1138,19 @@ def main(argv):
             elif layout.files == "single":
                 height = single_size(layout)[1]
             name = layout.name + ending
-            text, picture = layout_file(layout, height, name[:-4] + ".png", pieces)
+            try:
+                text, picture = layout_file(layout, height, name[:-4] + ".png", pieces)
+            except CellError as error:
+                faults.append(str(error))
+                continue
             write(os.path.join(folder, name), text)
             write(os.path.join(folder, name[:-4] + ".png"), picture)
-    fnt, picture = font_files()
-    write(os.path.join(folder, "sample_font.fnt"), fnt)
-    write(os.path.join(folder, "sample_font.png"), picture)
+    if faults:
+        sys.exit("\n".join(faults))
+    fonts = {"sample_font": font_files()} if GRID else wire_font_files()
+    for name, (fnt, picture) in fonts.items():
+        write(os.path.join(folder, name + ".fnt"), fnt)
+        write(os.path.join(folder, name + ".png"), picture)
 
 
 if __name__ == "__main__":

@@ -4,9 +4,10 @@ screen's texts one row each across the window, its list area the height the othe
 cell of the size its data gives or of the height it needs, a mark of at=middle at its
 container's middle, a popup's back picture of size= that size at the window's left, a map of
 size= its elements spread over the map's width within the window's height, a layout's kind=
-deciding what it covers, a picture of shade=light drawn light) and the grid style (--grid:
-cells are strips of 640 x 240); and the layout generator's checks of the size= and kind=
-options."""
+deciding what it covers, a picture of shade=light drawn light), the grid style (--grid: cells
+of their data's size or strips of 640 x 240), the check of a cell's buttons against its size,
+the captions (--code-names) and the wireframes' pixel font; and the layout generator's checks
+of the size= and kind= options."""
 
 import os
 import subprocess
@@ -236,12 +237,15 @@ class Wireframes(unittest.TestCase):
 
 
 class GridStyle(unittest.TestCase):
-    def test_cells_are_strips_of_the_window_width_whatever_their_data_says(self):
+    def test_cells_are_their_datas_size_or_strips_of_the_window_width(self):
         with tempfile.TemporaryDirectory() as folder:
             uis = write_samples(folder, DATA, "--grid")
-            for name in ("UI_demo_cell.xml", "UI_demo_row.xml"):
-                size, _ = read_layout(os.path.join(uis, name))
-                self.assertEqual(size, (640, 240), name)
+            for name, want in (("UI_demo_cell.xml", (145, 150)), ("UI_demo_row.xml", (640, 240))):
+                size, places = read_layout(os.path.join(uis, name))
+                self.assertEqual(size, want, name)
+                for element, (x, y, w, h) in places.items():
+                    self.assertTrue(0 <= x and x + w <= want[0] and 0 <= y and
+                                    y + h <= want[1] + 4, (name, element, (x, y, w, h)))
             # Every element keeps its cell of the window's grid: the list area is one of
             # three columns.
             _, places = read_layout(os.path.join(uis, "UI_demo_640x960.xml"))
@@ -250,6 +254,155 @@ class GridStyle(unittest.TestCase):
             with open(os.path.join(uis, "sample_font.fnt"), encoding="utf-8") as f:
                 ids = {int(line.split()[1][3:]) for line in f if line.startswith("char id=")}
             self.assertEqual(ids, {ord(c) for c in "abcdefghijklmnopqrstuvwxyz0123456789_ "})
+
+
+# A cell of 600 x 40 whose elements need more height than it has, in the wireframes: its
+# eight text rows go on below its foot, and its button with them.
+CRAMPED = textwrap.dedent("""\
+    layout UI_demo_cramped single size=600x40
+    """) + "".join("txt_%d label %d\n" % (n, n + 1) for n in range(8)) + textwrap.dedent("""\
+    mc_go control_button 9
+    btn_buy button 10
+    """)
+
+
+class CellCheck(unittest.TestCase):
+    def test_a_button_outside_its_cells_size_stops_the_tool(self):
+        cases = [
+            # (data, options, the fault's words or None)
+            (DATA, (), None),
+            (DATA, ("--grid",), None),
+            (CRAMPED, (), "UI_demo_cramped: btn_buy at x"),
+            # The grid style lays every element inside its cell.
+            (CRAMPED, ("--grid",), None),
+        ]
+        for data, options, fault in cases:
+            with self.subTest(options=options, fault=fault), \
+                    tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "demo.layout")
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(data)
+                run = subprocess.run([sys.executable, "-B", TOOL, *options,
+                                      os.path.join(folder, "uis"), path],
+                                     capture_output=True, text=True)
+                if fault is None:
+                    self.assertEqual(run.returncode, 0, run.stderr)
+                else:
+                    self.assertNotEqual(run.returncode, 0)
+                    # One line for each: the touch area (line 10) and the button (line 11).
+                    lines = run.stderr.splitlines()
+                    self.assertEqual(len(lines), 2, run.stderr)
+                    self.assertIn("demo.layout:10: UI_demo_cramped: mc_go at x", lines[0])
+                    self.assertIn(fault, lines[1])
+                    self.assertIn("demo.layout:11:", lines[1])
+                    for line in lines:
+                        self.assertIn("lies outside the cell's 600 x 40", line)
+
+
+# The code's names as code_names.py lists them, written by hand: txt_title by its getter in a
+# file that names UI_demo, txt_detail's getter only in one that names another layout, txt_level
+# by a literal, txt_0 ... by a name built with a number, "折" and "→" in a text.
+NAMES = textwrap.dedent("""\
+    char U+2192
+    char U+6298
+    getter getTxt_detail UI_other
+    getter getTxt_title UI_demo
+    name txt_level
+    pattern txt_[0-9]+
+    """)
+
+
+class Captions(unittest.TestCase):
+    def test_a_text_the_code_never_names_is_a_grey_caption(self):
+        with tempfile.TemporaryDirectory() as folder:
+            names = os.path.join(folder, "names.txt")
+            with open(names, "w", encoding="utf-8") as f:
+                f.write(NAMES)
+            uis = write_samples(folder, DATA, "--code-names", names)
+            cases = [
+                # (file, element, its text, its colour or font)
+                ("UI_demo_640x960.xml", "txt_title", "txt_title", "16777215"),
+                ("UI_demo_640x960.xml", "txt_detail", "\u2039txt_detail\u203a", str(0x9C9C9C)),
+                ("UI_demo_cell.xml", "txt_name", "\u2039txt_name\u203a", str(0x9C9C9C)),
+                ("UI_demo_cell.xml", "txt_level", "txt_level", "uis/sample_font.fnt"),
+                ("UI_demo_top_640x960.xml", "txt_3", "txt_3", "16777215"),
+                ("UI_demo_row.xml", "txt_a", "\u2039txt_a\u203a", str(0x9C9C9C)),
+            ]
+            for file, name, text, ink in cases:
+                with self.subTest(name=name):
+                    root = ElementTree.parse(os.path.join(uis, file)).getroot()
+                    element = next(e for e in root.find("attributes") if e.get("name") == name)
+                    self.assertEqual(element.get("text"), text)
+                    self.assertEqual(element.get("color") or element.get("fontName"), ink)
+            # An image label's caption is drawn in the grey font, which has the same glyphs.
+            os.makedirs(os.path.join(folder, "grid"))
+            grid = write_samples(os.path.join(folder, "grid"), DATA, "--grid")
+            with open(os.path.join(uis, "sample_font.fnt"), encoding="utf-8") as f:
+                white = [l for l in f if l.startswith("char id=")]
+            with open(os.path.join(uis, "sample_caption.fnt"), encoding="utf-8") as f:
+                grey = [l for l in f if l.startswith("char id=")]
+            self.assertEqual(white, grey)
+            # The grid style keeps every bare name.
+            root = ElementTree.parse(os.path.join(grid, "UI_demo_640x960.xml")).getroot()
+            detail = next(e for e in root.find("attributes") if e.get("name") == "txt_detail")
+            self.assertEqual(detail.get("text"), "txt_detail")
+
+
+class CodeNamesList(unittest.TestCase):
+    def test_the_list_holds_the_codes_getters_names_patterns_and_characters(self):
+        source = textwrap.dedent("""\
+            // getTxt_comment and "txt_comment" in a comment name nothing
+            /* getTxt_block "txt_block" */
+            void fill(UI_x* row) {
+                row->getTxt_name()->setString("6\u6298");
+                row->getChildLabelByName("txt_num");
+                row->getChildContainerByName(ReminderFormat::format("mc_item%d", {k}));
+                row->getChildContainerByName("mc_star_" + std::to_string(k));
+                log("not a name: %s", "two words");
+            }
+            """)
+        # b.cpp's getter counts for the classes its header names; c.cpp names none.
+        others = {"b.h": "class B { UI_b* layout_; UI_b_mc_top* top_; };\n",
+                  "b.cpp": "void B::f() { layout_->getTxt_name(); }\n",
+                  "c.cpp": "void g(T* t) { t->getTxt_any(); }\n"}
+        want = ["char U+6298", "getter getChildContainerByName UI_x",
+                "getter getChildLabelByName UI_x", "getter getTxt_any *",
+                "getter getTxt_name UI_b UI_b_mc_top UI_x",
+                "name mc_star_", "name txt_num", "pattern mc_item[0-9]+",
+                "pattern mc_star_[0-9]+"]
+        with tempfile.TemporaryDirectory() as folder:
+            os.makedirs(os.path.join(folder, "src"))
+            with open(os.path.join(folder, "src", "a.cpp"), "w", encoding="utf-8") as f:
+                f.write(source)
+            for name, text in others.items():
+                with open(os.path.join(folder, "src", name), "w", encoding="utf-8") as f:
+                    f.write(text)
+            out = os.path.join(folder, "names.txt")
+            subprocess.run([sys.executable, "-B", os.path.join(ROOT, "layouts", "code_names.py"),
+                            out, os.path.join(folder, "src")], check=True)
+            with open(out, encoding="utf-8") as f:
+                self.assertEqual(f.read().splitlines(), want)
+
+
+class PixelFont(unittest.TestCase):
+    def test_every_printable_ascii_character_and_the_marks_have_a_glyph(self):
+        with tempfile.TemporaryDirectory() as folder:
+            uis = write_samples(folder, DATA)
+            with open(os.path.join(uis, "sample_font.fnt"), encoding="utf-8") as f:
+                ids = {int(line.split()[1][3:]) for line in f if line.startswith("char id=")}
+        wanted = [chr(c) for c in range(32, 127)] + list("\u2192\u00d7\u2039\u203a\uff08\uff09")
+        self.assertEqual([c for c in wanted if ord(c) not in ids], [])
+
+    def test_the_glyphs_tell_like_shapes_apart(self):
+        # Pairs that a 3 x 5 font drew alike, or nearly: each pair's bits differ in at least
+        # three squares.
+        sys.path.insert(0, os.path.join(ROOT, "layouts"))
+        import make_layout_samples  # noqa: E402
+        drawn = make_layout_samples.pixel_font_data()
+        for a, b in ("6&", "68", "6b", "Vv", "Ll", "Ss", "0O", "1l", "5S", "2Z", "8B", "Oo"):
+            with self.subTest(pair=a + b):
+                differ = sum(x != y for ra, rb in zip(drawn[a], drawn[b]) for x, y in zip(ra, rb))
+                self.assertGreaterEqual(differ, 3)
 
 
 class LayoutOptions(unittest.TestCase):

@@ -329,8 +329,9 @@ TEST_F(AthleticsTest, TheVisitControlShowsOnTheFirstTenRowsOfOrdinaryPlayers) {
     ASSERT_NE(first, nullptr);
     // A finger on the first row's control, through the touch dispatcher. The sample layout
     // lays the second gravity point over the control's right part (where the probe's tap at
-    // the centre lands), so the finger goes down on its left part, inside the list's view.
-    tapAt(450, 740);
+    // the centre lands; the control spans x 445-571 and y 677-710 of the window, the point
+    // begins at x 512), so the finger goes down on its left part, inside the list's view.
+    tapAt(470, 694);
     runFrames(2);
     UI_jjc_cell* sixth = rankRow(5);
     if (sixth)
