@@ -15,6 +15,7 @@
 #include <sstream>
 #include <utility>
 
+#include "battle/flow/battlescene.h"
 #include "engine/io/userdefault.h"
 #include "engine/render/glrenderer.h"
 #include "engine/render/glview.h"
@@ -175,6 +176,18 @@ UIComponentPara* cardsBlock(const host::ScreenFixture::Block& values) {
     params.intParam = values.intValue;
     for (const auto& [type, id] : values.cards) params.cards.push_back({type, id});
     return ScreenParamsPara::create(params);
+}
+
+// The result screen's block as the battle's end builds it.
+UIComponentPara* battleResultBlock(const host::ScreenFixture::Block& values) {
+    auto* block = new BattleResultComponentParam();
+    block->questId = values.resultQuest;
+    block->battleType = values.resultType;
+    block->win = values.resultWin ? 1 : 0;
+    block->levelResult = values.resultWin ? 1 : 0;
+    block->starLevel = values.resultStars;
+    block->skipped = values.resultSkipped ? 1 : 0;
+    return block;
 }
 
 }  // namespace
@@ -454,6 +467,8 @@ void FixtureRunner::showScreen() {
             block = cardsBlock(values);
         else if (values.hasAnnounce)
             block = announceBlock(values);
+        else if (values.hasResult)
+            block = battleResultBlock(values);
         else
             block = new UIComponentPara();
         block->setIntParam(values.intValue);

@@ -132,11 +132,25 @@ void readCards(const Json& cards, ScreenFixture::Block& into) {
     }
 }
 
+void readBattleResult(const Json& result, ScreenFixture::Block& into) {
+    const std::string what = "block \"battle_result\"";
+    if (!result.is_object()) throw Refusal{what + " needs an object"};
+    onlyKeys(result, what, {"quest", "type", "win", "stars", "skipped"});
+    into.hasResult = true;
+    const int high = std::numeric_limits<int>::max();
+    into.resultQuest = wholeNumber<int>(member(result, "quest"), what + " \"quest\"", 0, high);
+    if (const Json* type = member(result, "type"))
+        into.resultType = wholeNumber<int>(type, what + " \"type\"", 0, high);
+    into.resultWin = flag(member(result, "win"), what + " \"win\"");
+    into.resultStars = wholeNumber<int>(member(result, "stars"), what + " \"stars\"", 0, high);
+    into.resultSkipped = flag(member(result, "skipped"), what + " \"skipped\"");
+}
+
 void readBlock(const Json& block, ScreenFixture::Block& into) {
     if (!block.is_object()) throw Refusal{"\"block\" needs an object"};
     onlyKeys(block, "\"block\"",
              {"int", "uint", "uint64", "string", "flag", "list", "reward", "card_select",
-              "super_stone", "cards", "announce"});
+              "super_stone", "cards", "announce", "battle_result"});
     into.intValue =
         wholeNumber<int>(member(block, "int"), "block \"int\"", std::numeric_limits<int>::min(),
                          std::numeric_limits<int>::max());
@@ -176,6 +190,14 @@ void readBlock(const Json& block, ScreenFixture::Block& into) {
                 "announcements"};
         into.hasAnnounce = true;
         into.announce = text(records, "block \"announce\"");
+    }
+    if (const Json* result = member(block, "battle_result")) {
+        if (into.hasReward || into.hasCardSelect || into.hasSuperStone || into.hasCards ||
+            into.hasAnnounce)
+            throw Refusal{
+                "a block carries one of a reward, a card selection, offers, cards, "
+                "announcements or a battle's result"};
+        readBattleResult(*result, into);
     }
 }
 

@@ -22,7 +22,10 @@
 // "tips": 0, "list": [[type, base id], ...]}: the screen then gets the connection's block with
 // them as the random-card reply builds it (the block's int is its int), or the announcement
 // board's records, "announce": "<msg.announcement_data in protobuf text format>": the screen
-// then gets an AnnounceParam holding them (the host refuses a text that does not parse). "world"
+// then gets an AnnounceParam holding them (the host refuses a text that does not parse), or a
+// battle's result, "battle_result": {"quest": 1011, "type": 4, "win": true, "stars": 3,
+// "skipped": false} (the type 4 when left out): the screen then gets the block the battle's end
+// builds for its result screen (the win marker set with a win). "world"
 // says whether the run logs in to the gateway before showing the screen and which stored
 // settings (texts, whole numbers, flags) are written before the start, and "section" a quest
 // section made the dungeon manager's current one before the screen shows, as the world map's
@@ -86,6 +89,14 @@ struct ScreenFixture {
         // The announcement board's records, in protobuf's text format.
         bool hasAnnounce = false;
         std::string announce;
+        // The battle's result as the battle's end builds it: the level, the battle type, won or
+        // not, the stars won and whether the win came through the skip button.
+        bool hasResult = false;
+        int resultQuest = 0;
+        int resultType = 4;
+        bool resultWin = false;
+        int resultStars = 0;
+        bool resultSkipped = false;
     };
     // A request to the gateway: a message carried in command 10001 (its full type name and
     // its fields in protobuf's text format), or a fixed-layout command (its id and the bytes

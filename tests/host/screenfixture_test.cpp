@@ -121,6 +121,27 @@ TEST(ScreenFixture, ABlockMayCarryTheAnnouncementBoardsRecords) {
     EXPECT_EQ(fixture.block.announce, "announce_list { title: \"Notice\" detail: \"one\" }");
 }
 
+TEST(ScreenFixture, ABlockMayCarryABattlesResult) {
+    const char* source = R"({"screen": "ui_battleResult", "block": {"battle_result":
+      {"quest": 1011, "win": true, "stars": 3}}})";
+    ScreenFixture fixture;
+    std::string error;
+    ASSERT_TRUE(host::parseScreenFixture(source, "f.json", fixture, error)) << error;
+    EXPECT_TRUE(fixture.block.hasResult);
+    EXPECT_EQ(fixture.block.resultQuest, 1011);
+    EXPECT_EQ(fixture.block.resultType, 4);
+    EXPECT_TRUE(fixture.block.resultWin);
+    EXPECT_EQ(fixture.block.resultStars, 3);
+    EXPECT_FALSE(fixture.block.resultSkipped);
+    ASSERT_TRUE(host::parseScreenFixture(
+        R"({"screen": "a", "block": {"battle_result": {"type": 2, "skipped": true}}})", "f.json",
+        fixture, error));
+    EXPECT_EQ(fixture.block.resultQuest, 0);
+    EXPECT_EQ(fixture.block.resultType, 2);
+    EXPECT_FALSE(fixture.block.resultWin);
+    EXPECT_TRUE(fixture.block.resultSkipped);
+}
+
 TEST(ScreenFixture, DefaultsToTheComponentLayerWithoutBlockOrLogin) {
     ScreenFixture fixture;
     std::string error;
@@ -334,6 +355,15 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
         {"{\"screen\": \"ui_a\", \"block\": {\"cards\": {}, \"announce\": \"\"}}",
          "f.json: a block carries one of a reward, a card selection, offers, cards or "
          "announcements"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"battle_result\": {\"gold\": 3}}}",
+         "f.json: block \"battle_result\" has an unknown key \"gold\""},
+        {"{\"screen\": \"ui_a\", \"block\": {\"battle_result\": {\"win\": 1}}}",
+         "f.json: block \"battle_result\" \"win\" needs true or false"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"battle_result\": {\"stars\": -1}}}",
+         "f.json: block \"battle_result\" \"stars\" needs a whole number from 0 to 2147483647"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"announce\": \"\", \"battle_result\": {}}}",
+         "f.json: a block carries one of a reward, a card selection, offers, cards, "
+         "announcements or a battle's result"},
         {"{\"screen\": \"ui_a\", \"about\": 3}",
          "f.json: \"about\" needs a text or a list of texts"},
         {"{\"screen\": \"ui_a\", \"seconds\": 0}",
