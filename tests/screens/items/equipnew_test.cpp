@@ -1,9 +1,10 @@
 // The equipment compose screen "ui_equip_new" on the fixture world's compose rows
-// (tests/world/world.d/items/compose.json): the Charm 2206 (the sixth piece of the world's set
-// 2201..2206) made of a Charm Core 12001, two Star Dust 12003 and a Plain Stone 12005; the Core
-// made of a Charm Shard 12002 and two Star Dust; the Shard of three Moon Dust 12004; the Crest
-// 12006 of four materials, the Aegis 12007 of five, the Circlet 12008 of an entry without its
-// count, one without its item row and one Star Dust. Star Dust is got in five ways (the
+// (tests/world/world.d/items/compose.json, and equipnew_world.json beside this file for the
+// Circlet): the Charm 2206 (the sixth piece of the world's set 2201..2206) made of a Charm Core
+// 12001, two Star Dust 12003 and a Plain Stone 12005; the Core made of a Charm Shard 12002 and
+// two Star Dust; the Shard of three Moon Dust 12004; the Crest 12006 of four materials, the
+// Aegis 12007 of five, the Circlet 12008 of an entry without its count, one without its item
+// row and one Star Dust. Star Dust is got in five ways (the
 // forest's edge, VIP levels 1 and 4, the deep cave "Deep Cave（Hard）" that section 101 does
 // not list, a shop's entry that names no section, the forest's heart), Moon Dust in six, Sun
 // Dust 12010 at VIP levels 1 and 2 or the forest's edge; the Plain Stone neither composes nor
@@ -64,6 +65,10 @@ using screenstest::le;
 
 class EquipNew : public composetest::ComposeRig<EquipNewComponent> {
 protected:
+    // The Circlet's recipe, with its broken entries, is this test's own.
+    std::vector<std::string> worldParts() const override {
+        return {"tests/screens/items/equipnew_world.json"};
+    }
     // Shown as the hero screen's slot shows it (hero, worn flag, slot text) or, with hero 0,
     // as the bag does.
     void open(uint32_t item, uint64_t hero = 0, bool worn = false, const std::string& slot = "") {
