@@ -128,10 +128,10 @@ class ConfigurationTest(Written):
         root = ElementTree.fromstring(self.read("pack/dataconfig/remindstring.xml"))
         return {int(e.get("id")): e.get("detail") for e in root.find("map").findall("string")}
 
-    def test_plain_reminders_are_r_and_their_number(self):
+    def test_plain_reminders_are_r_their_number_and_a_colon(self):
         texts = self.reminders()
         for number in (470, 471, 78, 174, 175, 205, 206, 521, 334, 339, 340, 401, 605, 617):
-            self.assertEqual(texts[number], "R%d" % number)
+            self.assertEqual(texts[number], "R%d:" % number)
 
     def test_format_reminders_take_the_values_their_callers_pass(self):
         texts = self.reminders()
@@ -154,7 +154,7 @@ class ConfigurationTest(Written):
         self.assertEqual(texts[347], "R347 %s %d %s %s %n")
         self.assertEqual(texts[342], "R342 %s %s %n")
         self.assertEqual(texts[398], "R398 %d %s %n")
-        self.assertEqual(texts[470], "R470")
+        self.assertEqual(texts[470], "R470:")
 
     def test_every_reminder_of_the_box_from_334_to_403(self):
         self.assertTrue(set(range(334, 404)) <= set(self.reminders()))
@@ -448,7 +448,7 @@ class WorldParts(unittest.TestCase):
         self.assertEqual(ids[-2:], [9001, 9002])
         texts = make_world.reminder_texts(world)
         self.assertEqual((texts[52], texts[123], texts[124], texts[9314]),
-                         ("R52", "R123", "R124", "R9314 %d"))
+                         ("R52:", "R123:", "R124:", "R9314 %d"))
         self.assertEqual(world["replies"][-1], {"on": 10097, "echo": True})
         self.assertEqual(world["assets"]["sounds"].count("sound/b.mp3"), 1)
 

@@ -33,15 +33,17 @@ triggered it back as its confirmation (the peers' echo action).
 one run needs and no other (a flow's bag, through its "append"). Every row that names another
 table's key must find it (REFERENCES below): a broken one stops the script with the file, the
 table, the row, the column and the key; only a --part file whose "unchecked" says why (a
-test's reward naming an item without a row) may hold rows that name what is missing. --set changes one value of
-the scenario after it is built (`--set login.silent=true`,
-`--set gateway.user_data.gold=7`); the value is JSON. Reminder N reads "R" + N, then each
-conversion its callers pass after a space ("R347 %d %s %d"); --hostile-reminders gives every
-formatted reminder conversions that do not match: each of the other kind (a text for a
-number, a number for a text), then "%s %n" ("R347 %s %d %s %s %n"). Game replies are encoded here,
-never by the peer: fixed layouts by the table LAYOUTS below, protobuf messages by
-`protoc --encode` over the repository's proto/ files. Python's standard library only (and
-protoc for worlds with message replies); the output is the same on every run.
+test's reward naming an item without a row) may hold rows that name what is missing. --set
+changes one value of the scenario after it is built (`--set login.silent=true`,
+`--set gateway.user_data.gold=7`); the value is JSON. A plain reminder N reads "R" + N + ":"
+("R298:", so that a value after it never runs into the number: "R298:76:30:00"), a formatted
+one "R" + N, then each conversion its callers pass after a space ("R347 %d %s %d");
+--hostile-reminders gives every formatted reminder conversions that do not match: each of the
+other kind (a text for a number, a number for a text), then "%s %n" ("R347 %s %d %s %s %n").
+Game replies are encoded here, never by the peer: fixed layouts by the table LAYOUTS below,
+protobuf messages by `protoc --encode` over the repository's proto/ files. Python's standard
+library only (and protoc for worlds with message replies); the output is the same on every
+run.
 
 --server-config-only writes only the server configuration (pack/config/qar.xml) into a world
 written before without one: the peers start on the world's scenario, and only then is their
@@ -757,7 +759,8 @@ def hostile(conversion):
 
 
 def reminder_texts(world, hostile_formats=False):
-    """{number: marker text}: "R" + number, then " " + each conversion of its format. With
+    """{number: marker text}: "R" + number + ":" for a plain reminder (the colon ends the marker
+    where a value follows it), "R" + number, then " " + each conversion of its format. With
     `hostile_formats` the formats do not match their callers: each conversion of the other
     kind, then a conversion with no value left and one that writes ("%s %n")."""
     reminders = world["reminders"]
@@ -767,7 +770,7 @@ def reminder_texts(world, hostile_formats=False):
         for number in _numbers(entry):
             if number in texts:
                 raise WorldError("reminders: %d stands twice" % number)
-            texts[number] = "R%d" % number
+            texts[number] = "R%d:" % number
     for key, conversions in reminders["formats"].items():
         if not key.isdigit() or int(key) in texts:
             raise WorldError("reminders.formats: %s is not a new number" % key)

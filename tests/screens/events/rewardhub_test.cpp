@@ -101,14 +101,14 @@ TEST_F(RewardHubTest, TheTitleAndEachGiftsLook) {
     ASSERT_NE(hub(), nullptr);
     const std::string left = textAt(std::string(kHub) + "/txt_lefttime");
     // 100000 s from a start 100 s ago: 27 hours and some minutes left.
-    EXPECT_EQ(left.substr(0, 8), "R226 27:") << left;
+    EXPECT_EQ(left.substr(0, 9), "R226: 27:") << left;
     EXPECT_EQ(textAt(std::string(kHub) + "/txt_leftmoney"), "R548 120");
     EXPECT_EQ(hub()->getLayout()->getLoader_img_active()->getCurrentPath(),
               "itemicon/img_commonactive.webp");
     EXPECT_EQ(hub()->getTableView()->getChildrenCount() > 0, true);
-    expectLook(0, {"R229", false, false, true, false, false});
-    expectLook(1, {"R173", false, true, false, true, true});
-    expectLook(2, {"R228", true, false, false, false, false});
+    expectLook(0, {"R229:", false, false, true, false, false});
+    expectLook(1, {"R173:", false, true, false, true, true});
+    expectLook(2, {"R228:", true, false, false, false, false});
     // Type 2: the condition (547), or 548 while it can be claimed.
     EXPECT_EQ(row(0)->getTxt_number()->getString(), "R547 10");
     EXPECT_TRUE(row(0)->getTxt_number()->isVisible());
@@ -163,7 +163,7 @@ TEST_F(RewardHubTest, AClaimIsPendingUntilTheGatewayAnswers) {
     hub()->onClickCell(1);
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0], claimOf(2, 20));
-    expectLook(1, {"R173", false, true, false, false, false});
+    expectLook(1, {"R173:", false, true, false, false, false});
     // Pending: a second touch sends nothing.
     hub()->onClickCell(1);
     EXPECT_EQ(sender.sent.size(), 1u);
@@ -171,13 +171,13 @@ TEST_F(RewardHubTest, AClaimIsPendingUntilTheGatewayAnswers) {
     // Refused (award byte 0): claimable again.
     std::vector<uint8_t> answer = claimOf(2, 20);
     deliver(answer);
-    expectLook(1, {"R173", false, true, false, true, true});
+    expectLook(1, {"R173:", false, true, false, true, true});
     hub()->onClickCell(1);
     ASSERT_EQ(sender.sent.size(), 2u);
     // Granted: claimed.
     answer[12] = 1;
     deliver(answer);
-    expectLook(1, {"R229", false, false, true, false, false});
+    expectLook(1, {"R229:", false, false, true, false, false});
     EXPECT_TRUE(RewardManager::getInstance()->getGiftList().itemlist(1).isget());
 }
 

@@ -125,12 +125,12 @@ TEST_F(ArmyHomeTest, TheHeaderAndThePlacesFromTheGuildAndItsMembers) {
         EXPECT_NE(house(2)->getChildByTag(ArmyHomeComponent::kMineTag), nullptr);
         EXPECT_TRUE(markerShown(2));
         EXPECT_EQ(markerText(2), "R234 2");
-        EXPECT_EQ(owner(3), "R233");
+        EXPECT_EQ(owner(3), "R233:");
         EXPECT_EQ(house(3)->getUIUInt64Data(), 0u);
         EXPECT_EQ(owner(4), "Cinder");
         EXPECT_EQ(house(4)->getUIIntData(), 4);
         for (int p = 5; p < 25; ++p) {
-            EXPECT_EQ(owner(p), "R233") << p;
+            EXPECT_EQ(owner(p), "R233:") << p;
             EXPECT_EQ(house(p)->getUIIntData(), p);
         }
         screenshot("guild_home_640x" + std::to_string(height) + ".png");
@@ -160,7 +160,7 @@ TEST_F(ArmyHomeTest, TheHeaderAndThePlacesFromTheGuildAndItsMembers) {
                 seconds == "R236 " + std::to_string(after))
         << seconds;
     // The members shrank: the places of the members gone are free places again.
-    EXPECT_EQ(owner(4), "R233");
+    EXPECT_EQ(owner(4), "R233:");
     EXPECT_EQ(house(4)->getUIUInt64Data(), 0u);
 }
 
@@ -191,11 +191,11 @@ TEST_F(ArmyHomeTest, APlayerWithoutAHouseChoosesAFreePlaceThroughTheBox) {
         "list { charid: 19102 playername: \"Brisk\" }");
     showHome();
     EXPECT_TRUE(home()->getLayout()->getMc_alert()->isVisible());
-    EXPECT_EQ(textAt("ui_gang_home/mc_alert/message"), "R231");
+    EXPECT_EQ(textAt("ui_gang_home/mc_alert/message"), "R231:");
     takeRequests();
     toasts();
     touchHouse(0);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R7"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R7:"});
     EXPECT_FALSE(UIManager::sharedDirector()->isShow("ui_choisebox"));
     touchHouse(5);
     runSeconds(1);
@@ -246,7 +246,7 @@ TEST_F(ArmyHomeTest, TheOwnHouseGivesItsTributeOrItsDetailAndOtherHousesTheirDet
     toasts();
     touchHouse(2);
     EXPECT_TRUE(takeRequests().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R6"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R6:"});
 }
 
 TEST_F(ArmyHomeTest, ADragThatEndsOnAHouseDoesNothing) {
@@ -307,7 +307,7 @@ TEST_F(ArmyHomeTest, TheWorldsGatewayAnswersTheMembersAndATribute) {
     for (int frame = 0; frame < 600 && owner(6) != "Ember"; ++frame) runFrames(1);
     EXPECT_EQ(owner(0), "Ardent");
     EXPECT_EQ(owner(2), "Kestrel");
-    EXPECT_EQ(owner(3), "R233");
+    EXPECT_EQ(owner(3), "R233:");
     EXPECT_EQ(owner(6), "Ember");
     EXPECT_EQ(house(2)->getUIUInt32Data(), 1u);
     toasts();

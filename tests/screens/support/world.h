@@ -3,7 +3,7 @@
 // playing its scenario, and the pack loaded into the client as the game loads it: the
 // installation's channel and version, the server configuration (the login server is the
 // world's), the zone list, the base-data tables and the configuration records, so that
-// reminder N reads as the world's marker ("R470"). A login goes through the game's own
+// reminder N reads as the world's marker ("R470:"). A login goes through the game's own
 // connection, pumped once per frame, and lands the world's user data in a MainCharacter of the
 // world's own. What the world loaded or made goes with it.
 //
