@@ -32,7 +32,7 @@ std::string field(testsupport::LoopbackPeers& peers, const std::string& prefix, 
 TEST_F(WorldTest, PackGivesTheMarkersTablesSettingsAndZones) {
     takeWorld();
     ScrollMessageManager* reminders = ScrollMessageManager::sharedDirector();
-    EXPECT_EQ(reminders->getReminderStringByIndex(470), "R470");
+    EXPECT_EQ(reminders->getReminderStringByIndex(470), "R470:");
     EXPECT_EQ(reminders->getReminderStringByIndex(347, {799, "Sword", 1}), "R347 799 Sword 1");
     EXPECT_EQ(reminders->getReminderStringByIndex(342, {5u}), "R342 5");
 
@@ -66,7 +66,7 @@ TEST_F(WorldTest, HostileRemindersShowTheirValuesAndTheRestAsWritten) {
     EXPECT_EQ(reminders->getReminderStringByIndex(347, {799, "Sword", 1}),
               "R347 799 Sword 1 %s %n");
     EXPECT_EQ(reminders->getReminderStringByIndex(398, {"Rival"}), "R398 Rival %s %n");
-    EXPECT_EQ(reminders->getReminderStringByIndex(470), "R470");
+    EXPECT_EQ(reminders->getReminderStringByIndex(470), "R470:");
 }
 
 TEST_F(WorldTest, LoginReachesTheWorldsUserData) {

@@ -128,10 +128,10 @@ class ConfigurationTest(Written):
         root = ElementTree.fromstring(self.read("pack/dataconfig/remindstring.xml"))
         return {int(e.get("id")): e.get("detail") for e in root.find("map").findall("string")}
 
-    def test_plain_reminders_are_r_and_their_number(self):
+    def test_plain_reminders_are_r_their_number_and_a_colon(self):
         texts = self.reminders()
         for number in (470, 471, 78, 174, 175, 205, 206, 521, 334, 339, 340, 401, 605, 617):
-            self.assertEqual(texts[number], "R%d" % number)
+            self.assertEqual(texts[number], "R%d:" % number)
 
     def test_format_reminders_take_the_values_their_callers_pass(self):
         texts = self.reminders()
@@ -154,7 +154,7 @@ class ConfigurationTest(Written):
         self.assertEqual(texts[347], "R347 %s %d %s %s %n")
         self.assertEqual(texts[342], "R342 %s %s %n")
         self.assertEqual(texts[398], "R398 %d %s %n")
-        self.assertEqual(texts[470], "R470")
+        self.assertEqual(texts[470], "R470:")
 
     def test_every_reminder_of_the_box_from_334_to_403(self):
         self.assertTrue(set(range(334, 404)) <= set(self.reminders()))
@@ -418,7 +418,9 @@ class WorldParts(unittest.TestCase):
     added, a reminder two parts need stands once, and a thing described twice is refused."""
 
     def write(self, folder, parts):
-        base = make_world._read_json(make_world.DEFAULT_WORLD)
+        # The committed world with its own parts joined, one description that agrees with
+        # itself (its rows name rows of its parts), so that `parts` are the only ones here.
+        base = make_world.load_world()
         path = os.path.join(folder, "world.json")
         with open(path, "w") as f:
             json.dump(base, f)
@@ -434,7 +436,7 @@ class WorldParts(unittest.TestCase):
         parts = {
             "b.json": {"tables": {"questMapConfig": [{"questId": 9002, "name": "B"}]},
                        "reminders": {"plain": [52, "123-124"]},
-                       "replies": [{"on": 10098, "echo": True}],
+                       "replies": [{"on": 10097, "echo": True}],
                        "assets": {"sounds": ["sound/b.mp3"]}},
             "a.json": {"tables": {"questMapConfig": [{"questId": 9001, "name": "A"}]},
                        "reminders": {"plain": [52], "formats": {"9314": ["%d"]}},
@@ -446,8 +448,8 @@ class WorldParts(unittest.TestCase):
         self.assertEqual(ids[-2:], [9001, 9002])
         texts = make_world.reminder_texts(world)
         self.assertEqual((texts[52], texts[123], texts[124], texts[9314]),
-                         ("R52", "R123", "R124", "R9314 %d"))
-        self.assertEqual(world["replies"][-1], {"on": 10098, "echo": True})
+                         ("R52:", "R123:", "R124:", "R9314 %d"))
+        self.assertEqual(world["replies"][-1], {"on": 10097, "echo": True})
         self.assertEqual(world["assets"]["sounds"].count("sound/b.mp3"), 1)
 
     def test_parts_in_folders_join_in_file_name_order(self):
@@ -545,6 +547,90 @@ class WorldParts(unittest.TestCase):
             with self.subTest(part=part), tempfile.TemporaryDirectory() as folder:
                 with self.assertRaises(make_world.WorldError):
                     make_world.load_world(self.write(folder, {"x.json": part}))
+
+
+class TableReferences(unittest.TestCase):
+    """A row that names another table's key must find it: the script stops with the file, the
+    table, the row, the column and the key missing; entries of a shape their readers skip name
+    nothing; a part given for one run may say why its rows stand unchecked."""
+
+    write = WorldParts.write
+
+    def test_a_key_without_its_row_stops_the_script_with_the_row(self):
+        # (table, row, the message's end), each row naming a key no table of the world holds.
+        cases = [
+            ("shopsell", {"id": 9001, "goodsKind": 1, "itemId": 2001},
+             "column itemId: no row 2001 in heroInfo"),
+            ("shopsell", {"id": 9002, "goodsKind": 2, "itemId": 1101},
+             "column itemId: no row 1101 in item"),
+            ("stargift", {"id": 9003, "rewards": "2_2001_1:1_9804_2"},
+             "column rewards: no row 9804 in heroInfo"),
+            ("logingift", {"id": 9004, "reward": "2_9805_1"},
+             "column reward: no row 9805 in item"),
+            ("levelupgift", {"id": 9005, "reward2Kind": 1, "reward2Id": 9806},
+             "column reward2Id: no row 9806 in heroInfo"),
+            ("questSectionConfig", {"sectionId": 9006, "questIds": "1011:9807"},
+             "column questIds: no row 9807 in questMapConfig"),
+            ("taskInfo", {"id": 9007, "kind": 2, "questId": 9808},
+             "column questId: no row 9808 in questMapConfig"),
+            ("tollgateWaveInfo", {"waveId": 9008, "groupIds": "37001_9809"},
+             "column groupIds: no row 9809 in bornMonsterWaveInfo"),
+            ("questMapConfig", {"questId": 9009, "kind": 1, "waves": "1_9810"},
+             "column waves: no row 9810 in tollgateWaveInfo"),
+            # A level of kind 2 is fought against the computer's heroes.
+            ("questMapConfig", {"questId": 9010, "kind": 2, "waves": "42001_9811"},
+             "column waves: no row 9811 in pkmonsterInfo"),
+            ("charge", {"id": 9011, "kind": 100, "diamonds": 9812},
+             "column diamonds: no row 9812 in giftexchange"),
+            ("heroupgrate", {"heroId": 9999, "nextHeroId": 9813},
+             "column nextHeroId: no row 9813 in heroInfo"),
+            ("equipmix", {"id": 9014, "resultItemId": 2206, "materials": "3_2201_1:2_9815_1"},
+             "column materials: no row 9815 in item"),
+            ("herolist", {"quality": 9, "heroIds": "4011_9816"},
+             "column heroIds: no row 9816 in heroInfo"),
+        ]
+        for table, row, end in cases:
+            with self.subTest(table=table, row=row), tempfile.TemporaryDirectory() as folder:
+                part = {"tables": {table: [row]}}
+                key = make_world.table_columns()[table][0][0]
+                with self.assertRaises(make_world.WorldError) as raised:
+                    make_world.load_world(self.write(folder, {"group/x.json": part}))
+                self.assertIn("group/x.json: tables.%s row %s, %s" % (table, row[key], end),
+                              str(raised.exception))
+
+    def test_entries_of_another_shape_and_zero_keys_name_nothing(self):
+        part = {"tables": {
+            "logingift": [{"id": 9101, "reward": "2_9901"}, {"id": 9102, "reward": "2_9902_1_4"}],
+            "levelupgift": [{"id": 9103, "reward1Kind": 0, "reward1Id": 9903, "reward1Count": 1}],
+            "herolist": [{"quality": 9, "heroIds": "0_4011_"}],
+            "questMapConfig": [{"questId": 9104, "preQuestId": 0, "waves": "0_1"},
+                               # A discovery level's preview is its information text.
+                               {"questId": 9105, "kind": 4, "rewardPreview": "3:9905"}],
+        }}
+        with tempfile.TemporaryDirectory() as folder:
+            make_world.load_world(self.write(folder, {"x.json": part}))
+
+    def test_only_a_run_part_that_says_why_may_name_missing_keys(self):
+        row = {"tables": {"levelupgift": [{"id": 9201, "reward1Kind": 2, "reward1Id": 9991}]}}
+        said = dict(row, unchecked="a gift of an item without a row, for the screen's answer")
+        with tempfile.TemporaryDirectory() as folder:
+            path = self.write(folder, {})
+            extra = os.path.join(folder, "run.json")
+            for part, fails in ((row, True), (said, False)):
+                with open(extra, "w") as f:
+                    json.dump(part, f)
+                if fails:
+                    with self.assertRaisesRegex(make_world.WorldError, "no row 9991 in item"):
+                        make_world.load_world(path, [extra])
+                else:
+                    make_world.load_world(path, [extra])
+            # The script's option alike.
+            self.assertEqual(run(os.path.join(folder, "out"), "--world", path, "--part", extra)[0],
+                             0)
+        # The world the atlas shows agrees whole: a part of world.d/ may not say so.
+        with tempfile.TemporaryDirectory() as folder:
+            with self.assertRaisesRegex(make_world.WorldError, "only a part given with --part"):
+                make_world.load_world(self.write(folder, {"x.json": said}))
 
 
 if __name__ == "__main__":

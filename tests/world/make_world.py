@@ -30,15 +30,20 @@ A reply of the world sends commands ("send") or, with "echo": true, sends the re
 triggered it back as its confirmation (the peers' echo action).
 
 --part FILE joins one more part after those of tests/world/world.d/, by the same rules: what
-one run needs and no other (a flow's bag, through its "append"). --set changes one value of
-the scenario after it is built (`--set login.silent=true`,
-`--set gateway.user_data.gold=7`); the value is JSON. Reminder N reads "R" + N, then each
-conversion its callers pass after a space ("R347 %d %s %d"); --hostile-reminders gives every
-formatted reminder conversions that do not match: each of the other kind (a text for a
-number, a number for a text), then "%s %n" ("R347 %s %d %s %s %n"). Game replies are encoded here,
-never by the peer: fixed layouts by the table LAYOUTS below, protobuf messages by
-`protoc --encode` over the repository's proto/ files. Python's standard library only (and
-protoc for worlds with message replies); the output is the same on every run.
+one run needs and no other (a flow's bag, through its "append"). Every row that names another
+table's key must find it (REFERENCES below): a broken one stops the script with the file, the
+table, the row, the column and the key; only a --part file whose "unchecked" says why (a
+test's reward naming an item without a row) may hold rows that name what is missing. --set
+changes one value of the scenario after it is built (`--set login.silent=true`,
+`--set gateway.user_data.gold=7`); the value is JSON. A plain reminder N reads "R" + N + ":"
+("R298:", so that a value after it never runs into the number: "R298:76:30:00"), a formatted
+one "R" + N, then each conversion its callers pass after a space ("R347 %d %s %d");
+--hostile-reminders gives every formatted reminder conversions that do not match: each of the
+other kind (a text for a number, a number for a text), then "%s %n" ("R347 %s %d %s %s %n").
+Game replies are encoded here, never by the peer: fixed layouts by the table LAYOUTS below,
+protobuf messages by `protoc --encode` over the repository's proto/ files. Python's standard
+library only (and protoc for worlds with message replies); the output is the same on every
+run.
 
 --server-config-only writes only the server configuration (pack/config/qar.xml) into a world
 written before without one: the peers start on the world's scenario, and only then is their
@@ -341,7 +346,13 @@ def _read_json(path):
 
 # What a part of the world (a file of the folder beside the description) may add.
 PART_KEYS = ("user_data", "tables", "globalset", "reminders", "replies", "pushes", "assets",
-             "append")
+             "append", "unchecked")
+
+
+# The file each table row came from (by the row's identity), for the messages of a broken
+# reference, and the rows of the parts that say why their references stand unchecked.
+_ORIGINS = {}
+_UNCHECKED = set()
 
 
 def _merge_part(world, part, where, columns):
@@ -360,6 +371,9 @@ def _merge_part(world, part, where, columns):
                                  % (where, name, row.get(key)))
             have.add(row.get(key))
             table.append(row)
+            _ORIGINS[id(row)] = where
+            if part.get("unchecked"):
+                _UNCHECKED.add(id(row))
     for name in ("user_data", "globalset"):
         target = world.setdefault(name, {})
         for key, value in part.get(name, {}).items():
@@ -436,11 +450,18 @@ def load_world(path=DEFAULT_WORLD, extra_parts=()):
     order of the file names, adds what its feature needs; then each of `extra_parts` (files),
     in the order given."""
     world = _read_json(path)
+    for rows in world.get("tables", {}).values():
+        _ORIGINS.update((id(row), os.path.basename(path)) for row in rows)
     parts = os.path.splitext(path)[0] + ".d"
     columns = table_columns()
     if os.path.isdir(parts):
         for part in _part_files(parts):
-            _merge_part(world, _read_json(part), os.path.relpath(part, parts), columns)
+            where = os.path.relpath(part, parts)
+            content = _read_json(part)
+            if "unchecked" in content:
+                # The world the atlas and the demo show agrees with itself whole.
+                raise WorldError("%s: unchecked: only a part given with --part" % where)
+            _merge_part(world, content, where, columns)
     for extra in extra_parts:
         _merge_part(world, _read_json(extra), extra, columns)
     check_world(world)
@@ -488,6 +509,7 @@ def check_world(world):
     for path in _asset_paths(assets):
         if os.path.isabs(path) or ".." in path.split("/"):
             raise WorldError("assets: %s is not a path inside the pack" % path)
+    check_references(world, _ORIGINS)
     reminder_texts(world)  # raises on a bad number or conversion
     scenario(world, encode=False)  # raises on a bad reply
 
@@ -560,6 +582,164 @@ def read_pack(data):
     return entries
 
 
+# ---- references between the tables ----------------------------------------------------------
+
+# Where a row names a row of another table, typed from what each column's readers look up: per
+# table, (column, how, ...) with `how`
+#   "key" TABLE            an int column naming TABLE's key (0: none)
+#   "ids" SEP TABLE        a text of TABLE's keys separated by SEP (empty pieces and 0: none)
+#   "goods" KIND           an int column naming a hero (heroInfo) when the int column KIND is
+#                          1, an item (item) for another kind (kind 0 or id 0: none)
+#   "reward"               a text "kind_id_count": kind 1 a hero, another kind an item
+#   "rewards"              entries of "kind_id_count" separated by ":"
+#   "materials" ONE        as "rewards", the kind ONE a hero and the others items
+#   "previews"             entries of "kind:id" separated by "_": kind 1 a hero, others items
+# An entry that has not the parts its readers expect is skipped, as they skip it (the world
+# keeps a few such entries on purpose); an entry of the right shape must find its row.
+REFERENCES = {
+    "armybanklvup": [("materials", "materials", 1)],
+    "ganghouse": [("materials", "materials", 1)],
+    "gangExchange": [("rewardId", "goods", "rewardType")],
+    "vip": [("rewards", "rewards")],
+    "shopsell": [("itemId", "goods", "goodsKind")],
+    # The sunshine shop takes value2 1 for a hero.
+    "sunshine": [("itemId", "goods", "value2")],
+    "giftexchange": [("contents", "rewards")],
+    "foxactive": [("goodsId", "goods", "goodsKind")],
+    "logingift": [("reward", "reward")],
+    "levelupgift": [("reward1Id", "goods", "reward1Kind"), ("reward2Id", "goods", "reward2Kind"),
+                    ("reward3Id", "goods", "reward3Kind")],
+    "stargift": [("rewards", "rewards"), ("specialReward", "reward")],
+    "taskInfo": [("reward", "reward"), ("questId", "key", "questMapConfig")],
+    "jjcgift": [("rewards", "rewards")],
+    "jjcexchange": [("goodsId", "goods", "goodsKind")],
+    "pvpExchange": [("itemId", "key", "item")],
+    "towerNewExchange": [("goodsId", "goods", "goodsKind")],
+    "heroInfo": [("unionSkillIds", "ids", ":", "unionskill"),
+                 ("upgradeSkillIds", "ids", ":", "upgrateskill"),
+                 ("normalSkillId", "key", "skillData"), ("skill1Id", "key", "skillData"),
+                 ("skill2Id", "key", "skillData"), ("skill3Id", "key", "skillData"),
+                 ("auraSkillId", "key", "skillData"), ("deathSkillId", "key", "skillData")],
+    "herolist": [("heroIds", "ids", "_", "heroInfo")],
+    "heroupgrate": [("heroId", "key", "heroInfo"), ("nextHeroId", "key", "heroInfo"),
+                    ("materials", "materials", 1)],
+    "reborn": [("heroId", "key", "heroInfo"), ("material", "reward")],
+    "upgrateskill": [("heroId", "key", "heroInfo")],
+    "roleExp": [("pkQuestId", "key", "questMapConfig")],
+    # An item's sources (column 18) name sections and levels, and a stone's offers instead.
+    "item": [("activateHeroIds", "ids", ":", "heroInfo")],
+    "equipmix": [("resultItemId", "key", "item"), ("materials", "materials", None)],
+    "questMapConfig": [("preQuestId", "key", "questMapConfig"),
+                       ("beginDialogId", "key", "dialog"), ("endDialogId", "key", "dialog"),
+                       ("rewardPreview", "previews")],
+    "questSectionConfig": [("preSectionId", "key", "questSectionConfig"),
+                           ("bossQuestId", "key", "questMapConfig"),
+                           ("questIds", "ids", ":", "questMapConfig")],
+    "tollgateWaveInfo": [("groupIds", "ids", "_", "bornMonsterWaveInfo"),
+                         ("dialogId", "key", "dialog")],
+    "bornMonsterWaveInfo": [("monsterIds", "ids", "_", "monsterInfo")],
+    "pkmonsterInfo": [("heroId", "key", "heroInfo")],
+}
+
+
+def _number(text):
+    text = text.strip()
+    return int(text) if re.fullmatch(r"-?\d+", text) else None
+
+
+def _named(how, row, column):
+    """[(table, key)] that the cell `column` of `row` names, by the rule `how`."""
+    value = row.get(column, "")
+    kind, args = how[0], how[1:]
+    if kind == "key":
+        return [(args[0], value)] if value else []
+    if kind == "goods":
+        goods_kind = row.get(args[0], 0)
+        if not goods_kind or not value:
+            return []
+        return [("heroInfo" if goods_kind == 1 else "item", value)]
+    if not isinstance(value, str) or not value:
+        return []
+    if kind == "ids":
+        return [(args[1], n) for n in map(_number, value.split(args[0])) if n]
+    if kind in ("reward", "rewards", "materials"):
+        hero_kind = args[0] if kind == "materials" else 1
+        named = []
+        for entry in value.split(":") if kind != "reward" else [value]:
+            parts = [_number(p) for p in entry.split("_")]
+            if len(parts) != 3 or None in parts or not parts[0] or not parts[1]:
+                continue
+            named.append(("heroInfo" if parts[0] == hero_kind else "item", parts[1]))
+        return named
+    if kind == "previews":
+        named = []
+        for entry in value.split("_"):
+            parts = [_number(p) for p in entry.split(":")]
+            if len(parts) != 2 or None in parts or not parts[0] or not parts[1]:
+                continue
+            named.append(("heroInfo" if parts[0] == 1 else "item", parts[1]))
+        return named
+    raise WorldError("references: unknown rule %s" % kind)
+
+
+def check_references(world, origins=None):
+    """Every key a row names stands in the table it names; else WorldError with one line per
+    broken reference: the file, the table, the row, the column and the missing key. The rows
+    of a part that says why it is "unchecked" (a test's own part, given with --part: a reward
+    naming an item without a row, for the screen's answer to it) name what they like."""
+    tables = world["tables"]
+    broken = []
+    columns = table_columns()
+    keys = {name: {row.get(columns[name][0][0]) for row in rows}
+            for name, rows in tables.items() if name in columns}
+    origins = origins or {}
+
+    def where(name, row):
+        key = row.get(columns[name][0][0])
+        return "%s: tables.%s row %s" % (origins.get(id(row), "the world"), name, key)
+
+    for name, rules in sorted(REFERENCES.items()):
+        for row in tables.get(name, []):
+            if id(row) in _UNCHECKED:
+                continue
+            pk_level = name == "questMapConfig" and _fought_as_pk(world, row)
+            for rule in rules:
+                if rule[0] == "rewardPreview" and row.get("kind") == 4:
+                    continue  # a discovery level's information text
+                for table, key in _named(rule[1:], row, rule[0]):
+                    if key not in keys.get(table, ()):
+                        broken.append("%s, column %s: no row %s in %s"
+                                      % (where(name, row), rule[0], key, table))
+            if name == "questMapConfig":
+                # The waves name tollgateWaveInfo rows, on a level fought against
+                # computer-controlled heroes pkmonsterInfo rows.
+                table = "pkmonsterInfo" if pk_level else "tollgateWaveInfo"
+                for _, key in _named(("ids", "_", table), row, "waves"):
+                    if key not in keys.get(table, ()):
+                        broken.append("%s, column waves: no row %s in %s"
+                                      % (where(name, row), key, table))
+    for row in tables.get("charge", []):
+        if id(row) in _UNCHECKED:
+            continue
+        # A hot-buy pack (kind above 99) shows the contents of a gift package.
+        if row.get("kind", 0) > 99 and row.get("diamonds") not in keys.get("giftexchange", ()):
+            broken.append("%s, column diamonds: no row %s in giftexchange"
+                          % (where("charge", row), row.get("diamonds")))
+    if broken:
+        raise WorldError("a row names a key its table does not hold:\n  " + "\n  ".join(broken))
+
+
+def _fought_as_pk(world, level):
+    """A level of kind 2, or of a section of kind 12: its waves are computer-controlled heroes."""
+    if level.get("kind") == 2:
+        return True
+    for section in world["tables"].get("questSectionConfig", []):
+        if section.get("kind") == 12 and str(level.get("questId")) in \
+                str(section.get("questIds", "")).split(":"):
+            return True
+    return False
+
+
 # ---- configuration files ---------------------------------------------------------------------
 
 def _numbers(entry):
@@ -579,7 +759,8 @@ def hostile(conversion):
 
 
 def reminder_texts(world, hostile_formats=False):
-    """{number: marker text}: "R" + number, then " " + each conversion of its format. With
+    """{number: marker text}: "R" + number + ":" for a plain reminder (the colon ends the marker
+    where a value follows it), "R" + number, then " " + each conversion of its format. With
     `hostile_formats` the formats do not match their callers: each conversion of the other
     kind, then a conversion with no value left and one that writes ("%s %n")."""
     reminders = world["reminders"]
@@ -589,7 +770,7 @@ def reminder_texts(world, hostile_formats=False):
         for number in _numbers(entry):
             if number in texts:
                 raise WorldError("reminders: %d stands twice" % number)
-            texts[number] = "R%d" % number
+            texts[number] = "R%d:" % number
     for key, conversions in reminders["formats"].items():
         if not key.isdigit() or int(key) in texts:
             raise WorldError("reminders.formats: %s is not a new number" % key)

@@ -1,6 +1,6 @@
 // The one-touch banners on the fixture world (its part world.d/dungeon/sweep.json: the two
-// animation files of class SoulLevelUp, reminders 405 and 628 plain, so they read "R405" and
-// "R628"): "ui_guide_newfunction" with its title and animation, and "ui_discovery_open" with the
+// animation files of class SoulLevelUp, reminders 405 and 628 plain, so they read "R405:" and
+// "R628:"): "ui_guide_newfunction" with its title and animation, and "ui_discovery_open" with the
 // discovery's time left, its touch taken only once the animation is in place, and the queue
 // of the screens after a level advanced when it hides.
 #include <gtest/gtest.h>
@@ -96,10 +96,10 @@ TEST_F(BannersTest, TheDiscoveryTimeInHoursOrMinutes) {
         int64_t ahead;
         std::string text;
     } cases[] = {
-        {7201, "2R405"},                    // over an hour: the whole hours
-        {3601, "1R405"}, {3600, "60R628"},  // exactly an hour: minutes
-        {61, "1R628"},   {60, ""},          // a minute or less: nothing
-        {0, ""},         {-500, ""},        // an end in the past: nothing, never a wrapped count
+        {7201, "2R405:"},                     // over an hour: the whole hours
+        {3601, "1R405:"}, {3600, "60R628:"},  // exactly an hour: minutes
+        {61, "1R628:"},   {60, ""},           // a minute or less: nothing
+        {0, ""},          {-500, ""},         // an end in the past: nothing, never a wrapped count
     };
     const uint64_t now = 1800000000;
     for (const Case& c : cases) {
@@ -113,7 +113,7 @@ TEST_F(BannersTest, TheDiscoveryTimeInHoursOrMinutes) {
     showScreen(kDiscovery, 0, endBlock(start + 7201));
     ASSERT_NE(discovery(), nullptr);
     EXPECT_EQ(discovery()->getEndTime(), start + 7201);
-    EXPECT_EQ(textAt("ui_discovery_open/mc_info/txt_detail"), "2R405");
+    EXPECT_EQ(textAt("ui_discovery_open/mc_info/txt_detail"), "2R405:");
     screenshot("battleflow_discovery_640x960.png");
     useHeight(1136);
     showScreen(kDiscovery, 0, endBlock(start + 7201));

@@ -78,7 +78,7 @@ TEST_F(BattleResultScreen, FiveStarsShowAsThreeAndTheNewTowerCountsThreeTimesSev
     EXPECT_FALSE(shown("mc_stargroup_2"));
     runSeconds(2);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(shown("mc_stargroup_" + std::to_string(i))) << i;
-    EXPECT_EQ(textAt(path("mc_rewardbar/txt_reward")), "R311" + std::to_string(3 * 7));
+    EXPECT_EQ(textAt(path("mc_rewardbar/txt_reward")), "R311:" + std::to_string(3 * 7));
 }
 
 TEST_F(BattleResultScreen, FiveRewardEntriesShowFourSlotsPlacedForFive) {
@@ -173,7 +173,7 @@ TEST_F(BattleResultScreen, TheArenaTellsTheRankRiseAndOffersSharingIt) {
     runSeconds(1);
     arena->counters[1] = 40;
     showResult(result(9, true, 1, 10000), 3);
-    EXPECT_EQ(textAt(path("mc_rewardbar/txt_reward")), "R312");
+    EXPECT_EQ(textAt(path("mc_rewardbar/txt_reward")), "R312:");
     EXPECT_FALSE(shown("btn_show"));
 }
 
@@ -198,8 +198,8 @@ TEST_F(BattleResultScreen, ADefeatShowsTheAdviceThenTheExitAndTakesTouches) {
     EXPECT_FALSE(shown("mc_fail"));
     runSeconds(0.2f);
     EXPECT_TRUE(shown("mc_fail"));
-    EXPECT_EQ(textAt(path("mc_fail/txt_fail")), "R306");
-    EXPECT_EQ(textAt(path("mc_fail/txt_fail2")), "R307");
+    EXPECT_EQ(textAt(path("mc_fail/txt_fail")), "R306:");
+    EXPECT_EQ(textAt(path("mc_fail/txt_fail2")), "R307:");
     EXPECT_FALSE(screen()->isTouchEnabled());
     runSeconds(0.6f);
     EXPECT_TRUE(shown("mc_exit"));

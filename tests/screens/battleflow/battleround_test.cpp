@@ -1,5 +1,5 @@
 // The round banner "ui_battle_round" on the fixture world's reminders (reminder 314 takes the
-// round number, "R314 %d"; 315 is the last round's, "R315"): the text of the last round and
+// round number, "R314 %d"; 315 is the last round's, "R315:"): the text of the last round and
 // of the others, the slide-in of the banner image from the left and of the text from the
 // right, the layout hidden 2.0 s after each showing, a showing replayed from the start, and
 // the banner as the battle scene shows it.
@@ -57,12 +57,12 @@ TEST_F(BattleRoundTest, TheLastRoundHasItsOwnTextTheOthersTheirNumber) {
         uint64_t rounds;
         const char* text;
     } cases[] = {
-        {3, 3, "R315"},
+        {3, 3, "R315:"},
         {2, 3, "R314 2"},
         {1, 3, "R314 1"},
-        {1, 1, "R315"},
+        {1, 1, "R315:"},
         // Only the low word of the 64-bit value counts: 2^32 + 3 is 3 rounds.
-        {3, (uint64_t(1) << 32) + 3, "R315"},
+        {3, (uint64_t(1) << 32) + 3, "R315:"},
         // A rune dungeon's rounds have no end: round 4 of none is not the last.
         {4, 0, "R314 4"},
     };
@@ -151,7 +151,7 @@ TEST_F(BattleRoundTest, EachShowingReplaysTheSlideFromTheStart) {
     showRound(3, 3);
     runFrames(1);
     EXPECT_TRUE(layout()->isVisible());
-    EXPECT_EQ(textAt(std::string(kBanner) + "/txt_round"), "R315");
+    EXPECT_EQ(textAt(std::string(kBanner) + "/txt_round"), "R315:");
 }
 
 TEST_F(BattleRoundTest, TheBattleScenesRoundReachesTheBanner) {
@@ -163,7 +163,7 @@ TEST_F(BattleRoundTest, TheBattleScenesRoundReachesTheBanner) {
     EXPECT_EQ(textAt(std::string(kBanner) + "/txt_round"), "R314 2");
     scene->showBattleRound(3, 3);
     runFrames(1);
-    EXPECT_EQ(textAt(std::string(kBanner) + "/txt_round"), "R315");
+    EXPECT_EQ(textAt(std::string(kBanner) + "/txt_round"), "R315:");
     // Not the current screen: the banner is shown over the battle without being recorded.
     EXPECT_NE(UIManager::sharedDirector()->getCurrentComponentName(), kBanner);
     scene->release();

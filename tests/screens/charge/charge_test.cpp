@@ -59,8 +59,8 @@ TEST_F(ChargeScreenTest, TheVipBlockShowsTheWayToTheNextLevel) {
         {10, "R323 900 3", "VIP2", "VIP3", "100/1000", 0.1f},
         {499, "R323 10 5", "VIP4", "VIP5", "4990/5000", 0.998f},
         {149999, "R323 10 15", "VIP14", "VIP15", "1499990/1500000", 1499990.0f / 1500000},
-        {150000, "R324", "VIP15", "", "", 1},
-        {1000000, "R324", "VIP15", "", "", 1},
+        {150000, "R324:", "VIP15", "", "", 1},
+        {1000000, "R324:", "VIP15", "", "", 1},
     };
     for (int height : {960, 1136}) {
         for (const Case& c : cases) {
@@ -87,14 +87,14 @@ TEST_F(ChargeScreenTest, TheWorldsPacksAreCardsAndTheTimedOffersAreNot) {
         const char* detail;
         const char* price;
     };
-    const std::vector<Card> fresh = {{"60R328", "R329 60", "6R209"},
-                                     {"R325", "R326 300 100R646", "25R209"},
-                                     {"300R328", "R329 300", "30R209"},
-                                     {"980R328", "R329 980", "98R209"}};
-    const std::vector<Card> bought = {{"60R328", "R329 60", "6R209"},
-                                      {"R325", "R327", "25R209"},
-                                      {"300R328", "R330 30", "30R209"},
-                                      {"980R328", "R329 980", "98R209"}};
+    const std::vector<Card> fresh = {{"60R328:", "R329 60", "6R209:"},
+                                     {"R325:", "R326 300 100R646:", "25R209:"},
+                                     {"300R328:", "R329 300", "30R209:"},
+                                     {"980R328:", "R329 980", "98R209:"}};
+    const std::vector<Card> bought = {{"60R328:", "R329 60", "6R209:"},
+                                      {"R325:", "R327:", "25R209:"},
+                                      {"300R328:", "R330 30", "30R209:"},
+                                      {"980R328:", "R329 980", "98R209:"}};
     const std::vector<int> ids = {17001, 17002, 17003, 17004};
     for (int height : {960, 1136}) {
         for (const bool before : {false, true}) {
@@ -224,7 +224,7 @@ TEST_F(ChargeScreenTest, AMonthlyCardInUseIsNotBoughtAgain) {
     showScreen(kCharge, 0);
     ASSERT_TRUE(tapCard(1));
     EXPECT_TRUE(takePayViews().empty());
-    EXPECT_EQ(screenstest::takeShownToasts(), (std::vector<std::string>{"R24"}));
+    EXPECT_EQ(screenstest::takeShownToasts(), (std::vector<std::string>{"R24:"}));
     // A diamond pack still goes.
     ASSERT_TRUE(tapCard(0));
     EXPECT_EQ(takePayViews().size(), 1u);

@@ -40,7 +40,7 @@ TEST_F(ChargeOtherMoneyTest, TheBoxShowsThePromptAndATouchEmptiesIt) {
         useHeight(height);
         showScreen(kOther, 0);
         ASSERT_NE(other(), nullptr);
-        EXPECT_EQ(box()->getText(), "R574");
+        EXPECT_EQ(box()->getText(), "R574:");
         EXPECT_EQ(box()->getDelegate(), other());
         screenshot("charge_othermoney_640x" + std::to_string(height) + ".png");
         ASSERT_TRUE(tap("ui_charge_othermoney/txt_input"));
@@ -90,7 +90,7 @@ TEST_F(ChargeOtherMoneyTest, ConfirmPaysAnAmountOfOneToOneThousand) {
         const auto views = takePayViews();
         if (c.pay.empty()) {
             EXPECT_TRUE(views.empty());
-            EXPECT_EQ(screenstest::takeShownToasts(), (std::vector<std::string>{"R25"}));
+            EXPECT_EQ(screenstest::takeShownToasts(), (std::vector<std::string>{"R25:"}));
             EXPECT_TRUE(UIManager::sharedDirector()->isShow(kOther));
         } else {
             ASSERT_EQ(views.size(), 1u);

@@ -105,15 +105,15 @@ TEST_F(RebateClaimTest, TheThreeKindsOfDayShowTheirPrizeAndTheirItems) {
     };
     const std::vector<Case> cases = {
         // A gift card of 20, claimable: Rebate Chest 2, Credit Coin 1.
-        {0, 0, true, "20R209", false, true, {"Rebate Chest", "Credit Coin", "txt_name"}},
+        {0, 0, true, "20R209:", false, true, {"Rebate Chest", "Credit Coin", "txt_name"}},
         // A phone credit of 10, claimable: Credit Coin, Lucky Clover, the hero Archer.
-        {0, 1, false, "10R209", true, true, {"Credit Coin", "Lucky Clover", "Archer"}},
+        {0, 1, false, "10R209:", true, true, {"Credit Coin", "Lucky Clover", "Archer"}},
         // A phone credit of 5, claimed.
-        {0, 2, false, "5R209", true, false, {"Rebate Chest", "Credit Coin", "txt_name"}},
+        {0, 2, false, "5R209:", true, false, {"Rebate Chest", "Credit Coin", "txt_name"}},
         // Only items, claimable: the phone panel with its caption as it was, the card title.
         {0, 3, false, "txt_prize", false, true, {"Lucky Clover", "txt_name", "txt_name"}},
         // A phone credit of 30 not yet due.
-        {0, 4, false, "30R209", true, false, {"Credit Coin", "txt_name", "txt_name"}},
+        {0, 4, false, "30R209:", true, false, {"Credit Coin", "txt_name", "txt_name"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
@@ -184,8 +184,8 @@ TEST_F(RebateClaimTest, ThePrizeButtonsByTheDaysKindAndState) {
         bool cardButton;
         const char* toast;
     };
-    for (const Case& c : {Case{2, false, "R49"}, Case{2, true, "R49"}, Case{4, false, "R145"},
-                          Case{4, true, "R145"}}) {
+    for (const Case& c : {Case{2, false, "R49:"}, Case{2, true, "R49:"}, Case{4, false, "R145:"},
+                          Case{4, true, "R145:"}}) {
         openDay(0, c.day);
         UI_huafei_second* layout = dayScreen()->getLayout();
         press(dayScreen(), c.cardButton ? static_cast<nak2000::NAK_UISprite*>(
@@ -213,7 +213,7 @@ TEST_F(RebateClaimTest, AGiftCardIsClaimedOnlyOnceTheConfirmBoxSaysYes) {
         press(dayScreen(), dayScreen()->getLayout()->getMc_jingdong()->getBtn_jingdong());
         runSeconds(1);
         ASSERT_TRUE(shown("ui_choisebox"));
-        EXPECT_EQ(text("ui_choisebox/txt_title"), "R386");
+        EXPECT_EQ(text("ui_choisebox/txt_title"), "R386:");
         EXPECT_EQ(text("ui_choisebox/txt_detail"), c.amount);
         EXPECT_TRUE(takeRequests().empty());
         ASSERT_TRUE(tap("ui_choisebox/mc_ok"));
@@ -291,7 +291,7 @@ TEST_F(RebateClaimTest, ThePhoneFormRefusesAClaimedDayWith97AndIgnoresOneNotDue)
     select(0, 2);
     phone()->update();
     press(phone(), phone()->getLayout()->getMc_ok()->getBtn_ok());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R97"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R97:"});
     select(0, 4);
     phone()->update();
     press(phone(), phone()->getLayout()->getMc_ok()->getBtn_ok());
@@ -311,9 +311,9 @@ TEST_F(RebateClaimTest, TheCardScreenShowsTheCardAndForgetsItWhenItHides) {
     setCard("JD0001112223", "PW-9999");
     showScreen(kCardScreen, 0, nullptr, UIManager::kComponentLayer, true);
     ASSERT_NE(card(), nullptr);
-    EXPECT_EQ(text("ui_huafei_jingdong/txt_title"), "20R210");
-    EXPECT_EQ(text("ui_huafei_jingdong/txt_detail"), "R211JD0001112223");
-    EXPECT_EQ(text("ui_huafei_jingdong/txt_detail2"), "R212PW-9999");
+    EXPECT_EQ(text("ui_huafei_jingdong/txt_title"), "20R210:");
+    EXPECT_EQ(text("ui_huafei_jingdong/txt_detail"), "R211:JD0001112223");
+    EXPECT_EQ(text("ui_huafei_jingdong/txt_detail2"), "R212:PW-9999");
     screenshot("charge_rebate_card_640x960.png");
     ASSERT_TRUE(tap("ui_huafei_jingdong/mc_ok/btn_ok"));
     runFrames(10);
@@ -328,7 +328,7 @@ TEST_F(RebateClaimTest, TheCardScreenShowsTheCardAndForgetsItWhenItHides) {
     // The close button forgets a card too.
     setCard("JD0001112224", "PW-8888");
     card()->update();
-    EXPECT_EQ(text("ui_huafei_jingdong/txt_detail2"), "R212PW-8888");
+    EXPECT_EQ(text("ui_huafei_jingdong/txt_detail2"), "R212:PW-8888");
     ASSERT_TRUE(tap("ui_huafei_jingdong/btn_close"));
     runFrames(10);
     EXPECT_EQ(OthersManager::getInstance()->jdCardPassword, "");
@@ -381,7 +381,7 @@ TEST_F(RebateWorldTest, TheGatewaysCardOpensTheCardScreenAndItsNewDataMarksTheDa
     MsgSender::sendMessage(ask);
     showScreen(kEventScreen, 0, nullptr, UIManager::kComponentLayer, true);
     ASSERT_TRUE(waitFor([] { return data().infolist.size() == 4; }));
-    EXPECT_EQ(textAt("ui_active_huafei/mc_reward_648/txt_button"), "648R209");
+    EXPECT_EQ(textAt("ui_active_huafei/mc_reward_648/txt_button"), "648R209:");
 
     // The first day: its card, confirmed.
     select(0, 0);
@@ -394,9 +394,9 @@ TEST_F(RebateWorldTest, TheGatewaysCardOpensTheCardScreenAndItsNewDataMarksTheDa
     ASSERT_TRUE(tap("ui_choisebox/mc_ok"));
     ASSERT_TRUE(waitFor([] { return UIManager::sharedDirector()->isShow(kCardScreen); }));
     runSeconds(1);
-    EXPECT_EQ(textAt("ui_huafei_jingdong/txt_title"), "20R210");
-    EXPECT_EQ(textAt("ui_huafei_jingdong/txt_detail"), "R211JD8800112233");
-    EXPECT_EQ(textAt("ui_huafei_jingdong/txt_detail2"), "R212PW-4455-6677");
+    EXPECT_EQ(textAt("ui_huafei_jingdong/txt_title"), "20R210:");
+    EXPECT_EQ(textAt("ui_huafei_jingdong/txt_detail"), "R211:JD8800112233");
+    EXPECT_EQ(textAt("ui_huafei_jingdong/txt_detail2"), "R212:PW-4455-6677");
     ASSERT_TRUE(tap("ui_huafei_jingdong/btn_close"));
     runFrames(10);
     EXPECT_EQ(OthersManager::getInstance()->jdCardNumber, "");
@@ -426,7 +426,7 @@ TEST_F(RebateWorldTest, TheGatewaysCardOpensTheCardScreenAndItsNewDataMarksTheDa
     // Claimed now: the form answers with reminder 97 and sends nothing more.
     toasts();
     ASSERT_TRUE(tap("ui_huafei_phone/mc_ok/btn_ok"));
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R97"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R97:"});
 }
 
 }  // namespace

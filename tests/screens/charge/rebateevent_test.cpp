@@ -181,30 +181,30 @@ TEST_F(RebateEventTest, TheDatesOfOneDayOfSeveralDaysAndAfterTheEnd) {
              Case{late, 2, now, "R207 3 5~R207 3 6"},
              Case{start, 0, now, "R207 3 5"},
              // At and after the end.
-             Case{4000, 1200, now, "R208"},
-             Case{start, 600, start + 600, "R208"},
+             Case{4000, 1200, now, "R208:"},
+             Case{start, 600, start + 600, "R208:"},
              Case{start, 600, start + 599, "R207 3 5"},
          }) {
         EXPECT_EQ(ChargeReturnPhoneFareComponent::dateText(c.start, c.length, c.now), c.text)
             << c.start << " " << c.length << " " << c.now;
     }
     // An end beyond 32 bits has not come at the clock's last second.
-    EXPECT_NE(ChargeReturnPhoneFareComponent::dateText(0xFFFFFF00u, 0x200u, 0xFFFFFFFFu), "R208");
+    EXPECT_NE(ChargeReturnPhoneFareComponent::dateText(0xFFFFFF00u, 0x200u, 0xFFFFFFFFu), "R208:");
 
     // Through the screen, on the device's clock (now, long before 2030 and long after 1970).
     setEvent("starttime: " + std::to_string(start) + " timelast: 50401 " + tierOfDays(30, 2) + " " +
              tierOfDays(128, 1));
     open();
     EXPECT_EQ(text("txt_time"), "R207 3 5~R207 3 6");
-    EXPECT_EQ(text("mc_reward_30/txt_button"), "30R209");
-    EXPECT_EQ(text("mc_reward_128/txt_button"), "128R209");
+    EXPECT_EQ(text("mc_reward_30/txt_button"), "30R209:");
+    EXPECT_EQ(text("mc_reward_128/txt_button"), "128R209:");
     // The tabs without a tier keep their captions.
     EXPECT_EQ(text("mc_reward_328/txt_button"), "txt_button");
     EXPECT_EQ(text("mc_reward_648/txt_button"), "txt_button");
     EXPECT_FALSE(page()->getLayout()->getMc_title_huafei()->isVisible());
     setEvent("starttime: 4000 timelast: 1200 " + tierOfDays(30, 2));
     page()->update();
-    EXPECT_EQ(text("txt_time"), "R208");
+    EXPECT_EQ(text("txt_time"), "R208:");
 }
 
 TEST_F(RebateEventTest, TheTabsSelectTheirTierAndOnlyTheirButton) {
@@ -284,12 +284,12 @@ TEST_F(RebateEventTest, ADayTouchRemembersTheTierAndTheDayAndOpensTheDayScreen) 
 TEST_F(RebateEventTest, AnUpdateWithoutATierLeavesThePageAsItWas) {
     setEvent("starttime: 4000 timelast: 1200 " + tierOfDays(30, 5));
     open();
-    EXPECT_EQ(text("txt_time"), "R208");
+    EXPECT_EQ(text("txt_time"), "R208:");
     setEvent("starttime: 4000 timelast: 0");
     page()->getLayout()->getTxt_time()->setString("kept");
     page()->update();
     EXPECT_EQ(text("txt_time"), "kept");
-    EXPECT_EQ(text("mc_reward_30/txt_button"), "30R209");
+    EXPECT_EQ(text("mc_reward_30/txt_button"), "30R209:");
     EXPECT_TRUE(rowCells(1)[0]->isVisible());
 }
 

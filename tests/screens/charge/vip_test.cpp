@@ -121,7 +121,7 @@ TEST_F(VipTest, TheScreenOpensOnTheLowestUnclaimedLevel) {
         showFresh(c.block ? intBlock(c.block) : nullptr);
         EXPECT_EQ(vip()->getPage(), c.page);
         EXPECT_EQ(vip()->getListedLevel(), c.page);
-        EXPECT_EQ(textAt("ui_vip/txt_title_vip"), "R495" + std::to_string(c.page) + "R496");
+        EXPECT_EQ(textAt("ui_vip/txt_title_vip"), "R495:" + std::to_string(c.page) + "R496:");
     }
 }
 
@@ -139,9 +139,9 @@ TEST_F(VipTest, PagingStaysWithinTheFirstAndTheTopLevel) {
     ASSERT_TRUE(tap("ui_vip/btn_left"));
     EXPECT_EQ(vip()->getPage(), 14);
     EXPECT_EQ(textAt("ui_vip/txt_title_vip"),
-              "R495"
+              "R495:"
               "14"
-              "R496");
+              "R496:");
 }
 
 TEST_F(VipTest, TheClaimButtonShowsOnlyOnUnclaimedLevelsThePlayerHas) {
@@ -221,7 +221,7 @@ TEST_F(VipTest, TheProgressBlockShowsTheWayToTheNextLevel) {
         {0, "R498 10 1", "VIP0", "VIP1", "0/10", 0},
         {10, "R498 900 3", "VIP2", "VIP3", "100/1000", 0.1f},
         {149999, "R498 10 15", "VIP14", "VIP15", "1499990/1500000", 1499990.0f / 1500000},
-        {150000, "R497", "VIP15", "VIP15", "", 1},  // "txt_after" keeps the last text
+        {150000, "R497:", "VIP15", "VIP15", "", 1},  // "txt_after" keeps the last text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yuan);

@@ -72,7 +72,7 @@ TEST_F(ChoiceBoxEdges, ModeEightPriceFollowsTheRefreshKind) {
              {1, "R356 20"}, {2, "R356 200"}, {0, "R356 0"}, {3, "R356 0"}, {200, "R356 0"}}) {
         SCOPED_TRACE(kind);
         ask(block(8, kind));
-        EXPECT_EQ(title(), "R357");
+        EXPECT_EQ(title(), "R357:");
         EXPECT_EQ(detail(), shown);
     }
 }
@@ -89,7 +89,7 @@ TEST_F(ChoiceBoxEdges, ModeThreePriceTakesTheRunningDiscount) {
     discount(3902, 80);
     others->discountOpen = true;
     ask(block(3, 0, 3901));
-    EXPECT_EQ(title(), "R346");
+    EXPECT_EQ(title(), "R346:");
     EXPECT_EQ(detail(), "R347 799 Sword 1");
     // Not running: the whole price.
     others->discountOpen = false;
@@ -108,7 +108,7 @@ TEST_F(ChoiceBoxEdges, ModeThreePriceTakesTheRunningDiscount) {
         SCOPED_TRACE(row);
         presetLabels("T0", "D0");
         ask(block(3, 0, row));
-        EXPECT_EQ(title(), "R346");
+        EXPECT_EQ(title(), "R346:");
         EXPECT_EQ(detail(), "D0");
     }
 }
@@ -189,7 +189,7 @@ TEST_F(ChoiceBoxEdges, HostileRemindersShowTheirRawText) {
     setReminder(398, "R398 %d%d");        // %s expected
     setReminder(402, "R402 %%%n");        // a percent sign, then %n
     setReminder(403, "R403 %99999s");     // a width beyond any buffer
-    setReminder(343, "R343 %s%n");        // not a format: shown as it is
+    setReminder(343, "R343: %s%n");       // not a format: shown as it is
     struct Case {
         int mode;
         uint32_t u32;
@@ -199,18 +199,18 @@ TEST_F(ChoiceBoxEdges, HostileRemindersShowTheirRawText) {
         std::string detail;
     };
     const std::vector<Case> cases = {
-        {2, 5, 0, "", "R343 %s%n", "R342 5%s%n"},
-        {3, 0, 3901, "", "R346", "R347 999Sword1%s%n"},
-        {8, 2, 0, "", "R357", "R356 200%n%p"},
-        {13, 0, 0, "", "R365", "R366 %.5000d"},
-        {19, 0, 12, "", "R374", "R375 %*d"},
-        {33, 40, 0, "", "R390", "R391 %1$s"},
-        {36, 6, 0, "", "R386", "R392 6"},
-        {37, 7, 0, "", "R393", "R394 7 %s %s"},
-        {38, 0, 0, "", "R395", "R396 %k"},
-        {39, 0, 0, "Bob", "R397", "R398 Bob%d"},
-        {41, 8, 0, "", "R401", "R402 %%n"},
-        {42, 9, 0, "", "R393", "R403 %99999s"},
+        {2, 5, 0, "", "R343: %s%n", "R342 5%s%n"},
+        {3, 0, 3901, "", "R346:", "R347 999Sword1%s%n"},
+        {8, 2, 0, "", "R357:", "R356 200%n%p"},
+        {13, 0, 0, "", "R365:", "R366 %.5000d"},
+        {19, 0, 12, "", "R374:", "R375 %*d"},
+        {33, 40, 0, "", "R390:", "R391 %1$s"},
+        {36, 6, 0, "", "R386:", "R392 6"},
+        {37, 7, 0, "", "R393:", "R394 7 %s %s"},
+        {38, 0, 0, "", "R395:", "R396 %k"},
+        {39, 0, 0, "Bob", "R397:", "R398 Bob%d"},
+        {41, 8, 0, "", "R401:", "R402 %%n"},
+        {42, 9, 0, "", "R393:", "R403 %99999s"},
         // The block's own texts are never formats.
         {44, 0, 0, "%s%n%x", "提示", "%s%n%x"},
         {30, 0, 0, "%n_%s%d", "%n", "%s%d"},
@@ -251,7 +251,7 @@ TEST_F(ChoiceBoxEdges, DrawnAtBothHeights) {
     for (int height : {960, 1136}) {
         useHeight(height);
         ask(block(3, 0, 3901));
-        EXPECT_EQ(title(), "R346");
+        EXPECT_EQ(title(), "R346:");
         EXPECT_EQ(detail(), "R347 999 Sword 1");
         screenshot("ui_choisebox_640x" + std::to_string(height) + ".png");
         UIManager::sharedDirector()->remove(kBox);

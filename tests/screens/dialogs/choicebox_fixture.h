@@ -35,12 +35,13 @@ namespace choiceboxtest {
 
 using Journal = std::vector<std::string>;
 
-// Reminder N reads "R" + N, then the conversions its callers pass, each after a space.
+// A plain reminder N reads "R" + N + ":", a formatted one "R" + N, then the conversions its
+// callers pass, each after a space (the world's markers).
 inline void useMarkerReminders() {
     auto& strings = config::remindstring().string;
     strings.clear();
     for (int n = 334; n <= 403; ++n)
-        strings[Qar::VarType(n)].detail = Qar::VarType("R" + std::to_string(n));
+        strings[Qar::VarType(n)].detail = Qar::VarType("R" + std::to_string(n) + ":");
     const std::vector<std::pair<int, const char*>> formats = {
         {342, " %u"}, {347, " %d %s %d"}, {356, " %d"}, {366, " %d"}, {375, " %d"}, {391, " %u"},
         {392, " %u"}, {394, " %u"},       {396, " %d"}, {398, " %s"}, {402, " %u"}, {403, " %u"}};

@@ -34,7 +34,7 @@ struct ModeCase {
     std::string bareDetail = "";  // the detail without a block where it differs
 };
 
-// Builds a row of the table: `mode(2).u32(5).title("R343").detail("R342 5")`.
+// Builds a row of the table: `mode(2).u32(5).title("R343:").detail("R342 5")`.
 class ModeRow {
 public:
     explicit ModeRow(int mode) { c_.mode = mode; }
@@ -89,77 +89,77 @@ const std::vector<ModeCase> kModes = {
     // showing still runs after that.
     mode(1)
         .u64(1203)
-        .title("R340")
-        .detail("R341")
+        .title("R340:")
+        .detail("R341:")
         .ok({"hide ui_dailysignin", "hide ui_superstone", "hide ui_pvpAllianceBattle",
              "show ui_playerInfo", "show ui_mainUI", "show ui_hero", "callback"})
         .bare(Bare::Fills),
-    mode(2).u32(5).title("R343").detail("R342 5"),
-    mode(3).u64(3901).title("R346").detail("R347 999 Sword 1").bare(Bare::TitleOnly),
+    mode(2).u32(5).title("R343:").detail("R342 5"),
+    mode(3).u64(3901).title("R346:").detail("R347 999 Sword 1").bare(Bare::TitleOnly),
     mode(4)
         .u64(77)
-        .title("R348")
-        .detail("R349")
+        .title("R348:")
+        .detail("R349:")
         .ok({"post onComfirmSelectCard 77", "callback"})
         .bare(Bare::Fills),
-    mode(5).title("R350").detail("R351").bare(Bare::Fills),
-    mode(8).u32(2).title("R357").detail("R356 200").bare(Bare::Fills).bareDetail("R356 0"),
-    mode(9).title("R358").detail("R359").ok({"show ui_vip", "callback"}).bare(Bare::Fills),
+    mode(5).title("R350:").detail("R351:").bare(Bare::Fills),
+    mode(8).u32(2).title("R357:").detail("R356 200").bare(Bare::Fills).bareDetail("R356 0"),
+    mode(9).title("R358:").detail("R359:").ok({"show ui_vip", "callback"}).bare(Bare::Fills),
     mode(10)
         .u64(1)
         .text("for the north")
-        .title("R360")
+        .title("R360:")
         .detail("for the north")
         .bare(Bare::TitleOnly),
     mode(11)
         .u64(3902)
-        .title("R361")
-        .detail("R362Sword")
+        .title("R361:")
+        .detail("R362:Sword")
         .ok({"hide ui_superstone", "callback"})
         .bare(Bare::TitleOnly),
     mode(12)
-        .title("R363")
-        .detail("R364")
+        .title("R363:")
+        .detail("R364:")
         .ok({"hide ui_pvpAllianceBattle", "callback"})
         .bare(Bare::Fills),
-    mode(13).title("R365").detail("R366 30").bare(Bare::Fills),
-    mode(14).title("R367").detail("R368").bare(Bare::Fills),
-    mode(15).text("swap 15").title("R369").detail("swap 15"),
-    mode(16).title("R370").detail("R371").ok({"callback", "exitGame"}).bare(Bare::Fills),
-    mode(17).title("R372").detail("R373").bare(Bare::Fills),
+    mode(13).title("R365:").detail("R366 30").bare(Bare::Fills),
+    mode(14).title("R367:").detail("R368:").bare(Bare::Fills),
+    mode(15).text("swap 15").title("R369:").detail("swap 15"),
+    mode(16).title("R370:").detail("R371:").ok({"callback", "exitGame"}).bare(Bare::Fills),
+    mode(17).title("R372:").detail("R373:").bare(Bare::Fills),
     mode(18)
         .u64(78)
-        .title("R352")
-        .detail("R353")
+        .title("R352:")
+        .detail("R353:")
         .ok({"post onComfirmSelectFuWen 78", "callback"})
         .bare(Bare::Fills),
     mode(19)
         .u64(0x1FFFFFFFFull)
-        .title("R374")
+        .title("R374:")
         .detail("R375 -1")
         .ok({"hide ui_dailysignin", "show ui_charge", "callback"})
         .bare(Bare::TitleOnly),
-    mode(20).title("R376").detail("R377").bare(Bare::Fills),
-    mode(21).text("swap 21").title("R369").detail("swap 21"),
-    mode(22).text("swap 22").title("R369").detail("swap 22"),
-    mode(23).text("swap 23").title("R369").detail("swap 23"),
-    mode(24).title("R378").detail("R379").ok({"callback", "exitGame"}).bare(Bare::Fills),
-    mode(25).text("fox 25").title("R380").detail("fox 25"),
-    mode(26).text("cards 26").title("R381").detail("cards 26"),
+    mode(20).title("R376:").detail("R377:").bare(Bare::Fills),
+    mode(21).text("swap 21").title("R369:").detail("swap 21"),
+    mode(22).text("swap 22").title("R369:").detail("swap 22"),
+    mode(23).text("swap 23").title("R369:").detail("swap 23"),
+    mode(24).title("R378:").detail("R379:").ok({"callback", "exitGame"}).bare(Bare::Fills),
+    mode(25).text("fox 25").title("R380:").detail("fox 25"),
+    mode(26).text("cards 26").title("R381:").detail("cards 26"),
     mode(27)
         .u32(3)
         .u64(9001)
-        .title("R382")
-        .detail("R383")
+        .title("R382:")
+        .detail("R383:")
         .ok({"callback", "corps.ReqChooseHouse 1: 9001 2: 3"})
         .bare(Bare::Fills),
     mode(28)
         .u32(20)
         .text("angel 28")
-        .title("R384")
+        .title("R384:")
         .detail("angel 28")
         .ok({"handler", "callback", "gold 480"}),
-    mode(29).text("box 29").title("R385").detail("box 29"),
+    mode(29).text("box 29").title("R385:").detail("box 29"),
     mode(30)
         .text("Title30_Detail30")
         .title("Title30")
@@ -168,24 +168,24 @@ const std::vector<ModeCase> kModes = {
     mode(31)
         .u64(0x50000001Full)
         .text("goods 31")
-        .title("R386")
+        .title("R386:")
         .detail("goods 31")
         .ok({"callback", "corps.ReqGetCorpsGood 1: 31"}),
-    mode(32).text("leave 32").title("R389").detail("leave 32"),
-    mode(33).u32(40).title("R390").detail("R391 40").ok({"callback", "boss.ReqSpeedUpOrBuy 1: 1"}),
-    mode(34).u32(1).text("speed 34").title("R388").detail("speed 34"),
+    mode(32).text("leave 32").title("R389:").detail("leave 32"),
+    mode(33).u32(40).title("R390:").detail("R391 40").ok({"callback", "boss.ReqSpeedUpOrBuy 1: 1"}),
+    mode(34).u32(1).text("speed 34").title("R388:").detail("speed 34"),
     mode(35)
-        .title("R344")
-        .detail("R345")
+        .title("R344:")
+        .detail("R345:")
         .ok({"post onStartRollTurnplate", "callback"})
         .bare(Bare::Fills),
-    mode(36).u32(6).title("R386").detail("R392 6").ok({"handler", "callback"}),
-    mode(37).u32(7).title("R393").detail("R394 7"),
-    mode(38).title("R395").detail("R396 200"),
-    mode(39).text("Bob").title("R397").detail("R398 Bob"),
-    mode(40).title("R399").detail("R400").ok({"show ui_vip", "callback"}).bare(Bare::Fills),
-    mode(41).u32(8).title("R401").detail("R402 8"),
-    mode(42).u32(9).title("R393").detail("R403 9"),
+    mode(36).u32(6).title("R386:").detail("R392 6").ok({"handler", "callback"}),
+    mode(37).u32(7).title("R393:").detail("R394 7"),
+    mode(38).title("R395:").detail("R396 200"),
+    mode(39).text("Bob").title("R397:").detail("R398 Bob"),
+    mode(40).title("R399:").detail("R400:").ok({"show ui_vip", "callback"}).bare(Bare::Fills),
+    mode(41).u32(8).title("R401:").detail("R402 8"),
+    mode(42).u32(9).title("R393:").detail("R403 9"),
     mode(43)
         .u32(3)
         .u64(0x100000032ull)
@@ -212,8 +212,8 @@ TEST_F(ChoiceBoxModes, EveryModeShowsItsTextsAndDoesItsOwnOkAction) {
         EXPECT_EQ(box()->getMode(), c.mode);
         EXPECT_EQ(title(), c.title);
         EXPECT_EQ(detail(), c.detail);
-        EXPECT_EQ(okCaption(), c.mode == 1 ? "R338" : "R336");
-        EXPECT_EQ(cancelCaption(), c.mode == 1 ? "R339" : "R337");
+        EXPECT_EQ(okCaption(), c.mode == 1 ? "R338:" : "R336:");
+        EXPECT_EQ(cancelCaption(), c.mode == 1 ? "R339:" : "R337:");
         // Nothing happens before a button is pressed.
         EXPECT_TRUE(journal.empty());
         EXPECT_TRUE(sender.sent.empty());
@@ -233,8 +233,8 @@ TEST_F(ChoiceBoxModes, TheHeroLevelUpQuestionsTakeACardSelectionBlock) {
         para->cardIds = {601, 602};
         para->setMessageBoxOnOkHandler(opener, static_cast<engine::SelCallFunc>(&Opener::onOk));
         ask(para);
-        EXPECT_EQ(title(), "R352");
-        EXPECT_EQ(detail(), mode == 6 ? "R354" : "R355");
+        EXPECT_EQ(title(), "R352:");
+        EXPECT_EQ(detail(), mode == 6 ? "R354:" : "R355:");
         const std::string sent = mode == 6 ? "10070 506 601 602" : "10102 507 601 602";
         EXPECT_EQ(press("mc_ok"), (Journal{"callback", sent}));
 
@@ -265,7 +265,7 @@ TEST_F(ChoiceBoxModes, WithoutABlockTheModeStaysAndTheLabelsAreLeftAsTheTableSay
                 EXPECT_EQ(detail(), c.bareDetail.empty() ? c.detail : c.bareDetail);
                 break;
         }
-        EXPECT_EQ(okCaption(), c.mode == 1 ? "R338" : "R336");
+        EXPECT_EQ(okCaption(), c.mode == 1 ? "R338:" : "R336:");
         UIManager::sharedDirector()->hide(kBox);
         runSeconds(1);
     }
@@ -292,8 +292,8 @@ TEST_F(ChoiceBoxModes, AModeOutsideTheTableOnlySetsTheCaptions) {
         ask(block(mode, 1, 1, "x_y"));
         EXPECT_EQ(title(), "T0");
         EXPECT_EQ(detail(), "D0");
-        EXPECT_EQ(okCaption(), "R336");
-        EXPECT_EQ(cancelCaption(), "R337");
+        EXPECT_EQ(okCaption(), "R336:");
+        EXPECT_EQ(cancelCaption(), "R337:");
         EXPECT_EQ(press("mc_ok"), kCallback);
     }
 }

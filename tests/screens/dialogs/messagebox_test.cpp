@@ -194,7 +194,7 @@ TEST_F(MessageBoxTest, TheProbeWritesPicturesAndTextsInDrawingOrder) {
     back->setCascadeOpacityEnabled(true);
     box->addChild(back, 50);
     nak2000::NAK_Label* label = nak2000::NAK_Label::create(
-        "R479", "fonts/FZDaHei-B02S.TTF", 16, engine::Size(180, 20), engine::TextAlignment::Left);
+        "R479:", "fonts/FZDaHei-B02S.TTF", 16, engine::Size(180, 20), engine::TextAlignment::Left);
     ASSERT_NE(label, nullptr);
     label->setUIName("txt_on");
     label->setAnchorPoint(engine::Point(0, 0));
@@ -295,7 +295,7 @@ protected:
         MessageBoxTest::SetUp();
         UICompomentCreater::registerController("FubenNormalComponent",
                                                [] { return new SectionScreen; });
-        config::remindstring().string[Qar::VarType(521)].detail = Qar::VarType("R521");
+        config::remindstring().string[Qar::VarType(521)].detail = Qar::VarType("R521:");
         // Tables and dungeons of the test's own, with one section (id 3).
         delete Table_Manager::getInstance();
         tables_.reset(new Table_Manager);
@@ -336,7 +336,7 @@ TEST_F(MessageBox2Test, ModeZeroShowsTheLayoutsTextAndOkOnlyHides) {
 
 TEST_F(MessageBox2Test, ModeOneGoesToTheSection) {
     showScreen("ui_messagebox2", 1000, modeBlock(1, 3));
-    EXPECT_EQ(textAt("ui_messagebox2/txt_info"), "R521");
+    EXPECT_EQ(textAt("ui_messagebox2/txt_info"), "R521:");
     ASSERT_TRUE(tap("ui_messagebox2/mc_ok"));
     EXPECT_FALSE(shown("ui_messagebox2"));
     EXPECT_TRUE(shown("ui_fuben_normal"));

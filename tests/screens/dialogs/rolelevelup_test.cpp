@@ -87,14 +87,14 @@ TEST_F(RoleLevelupTest, TheLevelPageShowsTheBarsOfTheNewLevel) {
         std::vector<std::pair<std::string, std::string>> bars;  // the shown bars 0 to 4
     } cases[] = {
         {12,
-         {{"R549", "Lv11→Lv12"},
-          {"R550", "8"},
-          {"R551", "8"},
-          {"R552", "Arena"},
-          {"R552", "Tower"}}},
-        {13, {{"R549", "Lv12→Lv13"}, {"R550", "8"}, {"R551", "8"}, {"R552", "Guild"}}},
+         {{"R549:", "Lv11→Lv12"},
+          {"R550:", "8"},
+          {"R551:", "8"},
+          {"R552:", "Arena"},
+          {"R552:", "Tower"}}},
+        {13, {{"R549:", "Lv12→Lv13"}, {"R550:", "8"}, {"R551:", "8"}, {"R552:", "Guild"}}},
         // No role experience row: bars 3 and 4 stay hidden.
-        {14, {{"R549", "Lv13→Lv14"}, {"R550", "8"}, {"R551", "8"}}},
+        {14, {{"R549:", "Lv13→Lv14"}, {"R550:", "8"}, {"R551:", "8"}}},
     };
     for (int height : {960, 1136}) {
         for (const Case& c : cases) {

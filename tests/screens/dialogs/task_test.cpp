@@ -122,15 +122,15 @@ protected:
 TEST_F(TaskTest, TheListHoldsTheQuestsUpToThePlayersLevelWithTheirStatusLines) {
     setTasks(worldTasks());
     showTasks();
-    EXPECT_EQ(textAt("ui_task/txt_name"), "R482");
+    EXPECT_EQ(textAt("ui_task/txt_name"), "R482:");
     // 16005 asks for level 30: not listed.
     EXPECT_EQ(shownIds(), (std::vector<uint32_t>{16001, 16002, 16003, 16004}));
     const char* names[] = {"Collect Herbs", "Hunt Wolves", "Glade Patrol", "Summit Climb"};
     const char* lines[] = {
-        "R432",         // finished: collect
-        "R4832R44110",  // reminder 483, 2, reminder 441, 10
-        "R485 2",       // run once today long ago: 3 - 1 runs left
-        "R485 2",       // never run today: no count-down, 2 runs
+        "R432:",          // finished: collect
+        "R483:2R441:10",  // reminder 483, 2, reminder 441, 10
+        "R485 2",         // run once today long ago: 3 - 1 runs left
+        "R485 2",         // never run today: no count-down, 2 runs
     };
     // The table makes the rows in view (the sample list area holds two or three): the
     // dungeon quests are drawn again first in a list of their own.
@@ -161,7 +161,7 @@ TEST_F(TaskTest, TheListHoldsTheQuestsUpToThePlayersLevelWithTheirStatusLines) {
     EXPECT_NE(row(0)->getChildByTag(TaskComponent::kFocusTag), nullptr);
     screenshot("dialogs_task_640x960.png");
     showTasks(1136);
-    EXPECT_EQ(statusOf(1), "R4832R44110");
+    EXPECT_EQ(statusOf(1), "R483:2R441:10");
     screenshot("dialogs_task_640x1136.png");
 
     std::vector<msg::user_task_info> dungeons = worldTasks();
@@ -186,7 +186,7 @@ TEST_F(TaskTest, ARunAtTCountsDownToTPlus1800ThenShowsTheRunsLeft) {
     takeRequests();
     takeToasts();
     touchGo(0);
-    EXPECT_EQ(takeToasts(), (std::vector<std::string>{"R129"}));
+    EXPECT_EQ(takeToasts(), (std::vector<std::string>{"R129:"}));
     EXPECT_TRUE(takeRequests().empty());
     EXPECT_TRUE(UIManager::sharedDirector()->isShow(kTasks));
 
@@ -286,7 +286,7 @@ TEST_F(TaskTest, ATaskReplyWhileTheListShowsRebuildsItAndCloseHidesIt) {
     setTasks({task(16002, 1, 0, 0, 0, 5)});
     ReplyScreenHooks::get().updateTaskInfo();
     EXPECT_EQ(shownIds(), (std::vector<uint32_t>{16002}));
-    EXPECT_EQ(statusOf(0), "R4832R44110");
+    EXPECT_EQ(statusOf(0), "R483:2R441:10");
     EXPECT_EQ(row(1), nullptr);
     ASSERT_TRUE(tap("ui_task/btn_close"));
     runSeconds(1);
@@ -304,12 +304,12 @@ TEST_F(TaskTest, TheWorldsGatewayListsTheQuestsAndAnswersTheRewardClaim) {
     ASSERT_EQ(TaskManager::getInstance()->getTaskSize(), 5);
     showTasks();
     ASSERT_EQ(shownIds(), (std::vector<uint32_t>{16001, 16002, 16003, 16004}));
-    EXPECT_EQ(statusOf(0), "R432");
+    EXPECT_EQ(statusOf(0), "R432:");
     touchGo(0);
     for (int i = 0; i < 600 && TaskManager::getInstance()->getTaskSize() != 4; ++i) runFrames(1);
     runFrames(2);
     EXPECT_EQ(shownIds(), (std::vector<uint32_t>{16002, 16003, 16004}));
-    EXPECT_EQ(statusOf(0), "R4832R44110");
+    EXPECT_EQ(statusOf(0), "R483:2R441:10");
 }
 
 }  // namespace

@@ -385,7 +385,7 @@ TEST_F(FubenMapTest, TheEntryChecksRunInTheirOrder) {
         {Touch("the same with 49 gold", 1201).state({{1201, 2, 0}}).gold(49), {"need 3 50"}},
         {Touch("the same with the configured price, 20 gold", 1201).state({{1201, 2, 0}}).gold(20),
          {"need 3 50"}},
-        {Touch("no tries, never passed", 1201).state({{1201, 0, 0}}), {"toast R143"}},
+        {Touch("no tries, never passed", 1201).state({{1201, 0, 0}}), {"toast R143:"}},
         {Touch("the kind-6 level without tries", 1203)
              .state({{1201, 1, 5}, {1202, 1, 5}, {1203, 0, 0}}),
          {"show ui_fuben_reward_detail 1203 at 0"}},
@@ -454,11 +454,11 @@ TEST_F(FubenMapTest, TheMapsEntryStepsBesideTheLists) {
          {"box 1 1204 0", "mc_cancel:", enterRequest(1204)},
          {"box 1 1204 0", "mc_cancel:", enterRequest(1204)}},
         {Touch("no tries, never passed", 1201).state({{1201, 0, 0}}),
-         {"toast R52"},
-         {"toast R143"}},
+         {"toast R52:"},
+         {"toast R143:"}},
         {Touch("the kind-6 level without tries", 1203)
              .state({{1201, 1, 5}, {1202, 1, 5}, {1203, 0, 0}}),
-         {"toast R52"},
+         {"toast R52:"},
          {"show ui_fuben_reward_detail 1203 at 0"}},
         {Touch("the treasure dig open", 1201).digOpen(), {}, {enterRequest(1201)}},
     };

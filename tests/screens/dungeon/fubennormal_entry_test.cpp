@@ -187,7 +187,7 @@ TEST_F(FubenEntryTest, TheEntryChecksRunInTheirOrder) {
         {EntryCase("a passed gold level with 0 tries: reminder 52, no offer", 1014)
              .levelState(1, 0)
              .levelKind(3),
-         toast("R52")},
+         toast("R52:")},
         // 2. A discovery: collected once over, else nothing.
         {EntryCase("a finished discovery is collected", 1023).discovery(now - 700),
          sent(expect(10096, {u32(102), u32(1023)}))},
@@ -195,7 +195,7 @@ TEST_F(FubenEntryTest, TheEntryChecksRunInTheirOrder) {
         {EntryCase("no discovery running: nothing", 1023).discovery(0), nothing},
         // 3. No tries left.
         {EntryCase("a never-passed level with 0 tries: reminder 52", 1011).levelState(0, 0),
-         toast("R52")},
+         toast("R52:")},
         // 4. Strength.
         {EntryCase("strength equal to the cost goes on", 1013).player(500, 10), sent(enter(1013))},
         {EntryCase("strength one below the cost: the strength prompt", 1013).player(500, 9),

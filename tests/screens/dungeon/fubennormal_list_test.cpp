@@ -289,7 +289,7 @@ TEST_F(FubenListTest, ACellShowsTriesStrengthBadgeStarsAndTitleByKind) {
          1,
          0,
          -1,
-         "R439",
+         "R439:",
          {"get"},
          -1,
          "itemicon/img_fuben_gold.webp"},
@@ -309,7 +309,7 @@ TEST_F(FubenListTest, ACellShowsTriesStrengthBadgeStarsAndTitleByKind) {
          0,
          2,
          -1,
-         "R436R438 8",
+         "R436:R438 8",
          {"canget"},
          -1,
          "itemicon/img_fuben_gold.webp"},
@@ -319,7 +319,7 @@ TEST_F(FubenListTest, ACellShowsTriesStrengthBadgeStarsAndTitleByKind) {
          1,
          0,
          0,
-         "R436",
+         "R436:",
          {"get"},
          -1,
          "itemicon/img_fuben_gold.webp"},
@@ -424,10 +424,10 @@ TEST_F(FubenListTest, TheDiscoveryCellShowsItsTimerOnlyWhileADiscoveryRuns) {
         std::string info;
         bool doubleOffer;
     } cases[] = {
-        {"no discovery running", 0, 0, false, "", "R434", true},
+        {"no discovery running", 0, 0, false, "", "R434:", true},
         // 600 s of the row, over: reminder 432.
-        {"a discovery over", now - 700, 0, true, "R432", "R434", true},
-        {"a discovery doubled", now - 700, 1, true, "R432", "R435", false},
+        {"a discovery over", now - 700, 0, true, "R432:", "R434:", true},
+        {"a discovery doubled", now - 700, 1, true, "R432:", "R435:", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

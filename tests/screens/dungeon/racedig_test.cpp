@@ -196,9 +196,9 @@ TEST_F(RaceDigTest, TheDialogStatesTheTimeForALevel25PlayerAndThePrize) {
     EXPECT_EQ(race()->getLevelId(), 1041);
     EXPECT_EQ(race()->getPrize().itemid(), 2002u);
     EXPECT_EQ(FubenManager::getInstance()->raceTimeLeft, 450);
-    EXPECT_EQ(race()->getScript(), yellow("Race on!") + white("R429") + yellow("450") +
-                                       white("R430") + yellow("Potion×2") + white(", R431"));
-    EXPECT_EQ(shownText(), "Race on!R429450R430Potion×2, R431");
+    EXPECT_EQ(race()->getScript(), yellow("Race on!") + white("R429:") + yellow("450") +
+                                       white("R430:") + yellow("Potion×2") + white(", R431:"));
+    EXPECT_EQ(shownText(), "Race on!R429:450R430:Potion×2, R431:");
 
     // The rich text replaces txt_itemtips, in its place and size, in the font of reminder 428.
     CCMediaText* text = race()->getTextNode();
@@ -208,7 +208,7 @@ TEST_F(RaceDigTest, TheDialogStatesTheTimeForALevel25PlayerAndThePrize) {
     EXPECT_EQ(text->getPosition().x, tips->getPosition().x);
     EXPECT_EQ(text->getPosition().y, tips->getPosition().y);
     EXPECT_EQ(text->getContentSize().width, tips->getContentSize().width);
-    EXPECT_EQ(text->getDefaultFontName(), "R428");
+    EXPECT_EQ(text->getDefaultFontName(), "R428:");
     EXPECT_EQ(text->getDefaultFontSize(), 24);
     EXPECT_EQ(text->getDefaultColor(), 0xFFFFFFFFu);
     screenshot("dungeon_race_640x960.png");
@@ -226,7 +226,7 @@ TEST_F(RaceDigTest, AtTheThresholdLevelTheTimeIsTheBaseAndNoNumberIsDrawn) {
     EXPECT_EQ(FubenManager::getInstance()->raceTimeLeft, 240);
     EXPECT_EQ(lrand48() % 10, 4);
     // A hero prize is named by its hero row.
-    EXPECT_EQ(shownText(), "SprintR429240R430Archer×1, R431");
+    EXPECT_EQ(shownText(), "SprintR429:240R430:Archer×1, R431:");
 }
 
 TEST_F(RaceDigTest, AReplyWithoutASingleCommonItemKeepsThePreviousPrize) {
@@ -236,7 +236,7 @@ TEST_F(RaceDigTest, AReplyWithoutASingleCommonItemKeepsThePreviousPrize) {
     EXPECT_EQ(race()->getRaceText(), "Second");
     EXPECT_EQ(race()->getPrize().itemid(), 2002u);
     EXPECT_EQ(race()->getPrize().itemnum(), 2u);
-    EXPECT_EQ(shownText(), "SecondR429240R430Potion×2, R431");
+    EXPECT_EQ(shownText(), "SecondR429:240R430:Potion×2, R431:");
     // None: the same.
     showRace(raceBlock(1043, "Third", {}), 0);
     EXPECT_EQ(race()->getPrize().itemid(), 2002u);
@@ -260,7 +260,7 @@ TEST_F(RaceDigTest, ALevelWithoutFiveRaceNumbersDrawsNothing) {
 
 TEST_F(RaceDigTest, TheTextsPiecesAreShownAsTheyAreNeverAsMarkup) {
     showRace(raceBlock(1043, "<b>Fast & far</b>", {{3, 2002, 2}}));
-    EXPECT_EQ(shownText(), "<b>Fast & far</b>R429240R430Potion×2, R431");
+    EXPECT_EQ(shownText(), "<b>Fast & far</b>R429:240R430:Potion×2, R431:");
 }
 
 TEST_F(RaceDigTest, OkStartsTheLevelsBattle) {
@@ -302,7 +302,7 @@ TEST_F(RaceDigTest, AnAcceptedRaceEntryFromTheListShowsTheDialogAndOkFightsIt) {
     runSeconds(1);
     ASSERT_NE(race(), nullptr);
     ASSERT_TRUE(UIManager::sharedDirector()->isShow(kRace));
-    EXPECT_EQ(shownText(), "Beat the clockR429240R430Potion×3, R431");
+    EXPECT_EQ(shownText(), "Beat the clockR429:240R430:Potion×3, R431:");
     EXPECT_TRUE(battle.started.empty());
     ASSERT_TRUE(tap("ui_minutes/mc_ok/btn_ok"));
     runSeconds(1);

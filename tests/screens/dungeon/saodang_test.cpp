@@ -220,7 +220,7 @@ TEST_F(SaoDangTest, ManySweepsNeedLevelFortyOrVipTwo) {
             EXPECT_TRUE(takeToasts().empty());
         } else {
             EXPECT_TRUE(takeRequests().empty());
-            EXPECT_EQ(takeToasts(), (std::vector<std::string>{"R147"}));
+            EXPECT_EQ(takeToasts(), (std::vector<std::string>{"R147:"}));
             EXPECT_TRUE(UIManager::sharedDirector()->isShow(kPanel));
         }
     }

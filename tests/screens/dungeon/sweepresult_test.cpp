@@ -261,7 +261,7 @@ TEST_F(SweepCardTest, TheCardIgnoresTouchesWhileItSlidesIn) {
     showCard();
     EXPECT_TRUE(shown(card()->iconCell(0)));
     // Reminder 440, the experience, reminder 441, the gold, without separators.
-    EXPECT_EQ(textAt("ui_saodang_result/mc_info/txt_detail"), "R44060R441120");
+    EXPECT_EQ(textAt("ui_saodang_result/mc_info/txt_detail"), "R440:60R441:120");
     // During the 0.2 s slide-in from x -373 a touch does nothing.
     EXPECT_FALSE(card()->isTouchEnabled());
     EXPECT_LT(card()->getLayout()->getMc_hero()->getPositionX(), -24.0f);
@@ -290,7 +290,7 @@ TEST_F(SweepCardTest, AListedEntryWithoutItsRowTakesNoCellAnExtraItemDoes) {
     EXPECT_EQ(iconPath(2), "");
     EXPECT_NE(iconPath(3), "");
     for (int k = 0; k < 4; ++k) EXPECT_TRUE(shown(card()->iconCell(k))) << k;
-    EXPECT_EQ(textAt("ui_saodang_result/mc_info/txt_detail"), "R44020R44150");
+    EXPECT_EQ(textAt("ui_saodang_result/mc_info/txt_detail"), "R440:20R441:50");
     for (int height : {960, 1136}) {
         showCard(height);
         runSeconds(1);

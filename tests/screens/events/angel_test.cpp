@@ -90,7 +90,7 @@ TEST_F(AngelTest, TheDaysTheSummonsThePriceAndTwoLuckyPlayers) {
     EXPECT_FALSE(visible(layout->getTxt_get_3()));
     runSeconds(1.1f);
     // 200000 - 100 seconds left.
-    EXPECT_EQ(text("txt_timer"), "R29855:31:40");
+    EXPECT_EQ(text("txt_timer"), "R298:55:31:40");
     for (int height : {960, 1136}) {
         useHeight(height);
         UIManager::sharedDirector()->remove(kAngel);
@@ -107,7 +107,7 @@ TEST_F(AngelTest, NoLuckyPlayerShowsReminder296Alone) {
     EXPECT_FALSE(visible(layout->getTxt_get_1()));
     EXPECT_TRUE(visible(layout->getTxt_get_2()));
     EXPECT_FALSE(visible(layout->getTxt_get_3()));
-    EXPECT_EQ(layout->getTxt_get_2()->getString(), "R296");
+    EXPECT_EQ(layout->getTxt_get_2()->getString(), "R296:");
 }
 
 TEST_F(AngelTest, ADurationOfZeroLeavesTheLayout) {
@@ -122,14 +122,14 @@ TEST_F(AngelTest, ADurationOfZeroLeavesTheLayout) {
 TEST_F(AngelTest, NoSummonsLeftAndTooLittleGoldRefuseBeforeTheQuestion) {
     setRecord(now() - 100, 3600, 100, 0, 210, {});
     open();
-    EXPECT_EQ(text("txt_money"), "R297");
+    EXPECT_EQ(text("txt_money"), "R297:");
     toasts();
     ASSERT_TRUE(tap("ui_active_angel/mc_get/btn_whole"));
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"R2"}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"R2:"}));
     setRecord(now() - 100, 3600, 600, 3, 210, {});
     angel()->update();
     ASSERT_TRUE(tap("ui_active_angel/mc_get/btn_whole"));
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"R1"}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"R1:"}));
     EXPECT_FALSE(shown("ui_choisebox"));
 }
 
@@ -140,7 +140,7 @@ TEST_F(AngelTest, ASummonAsksLowersTheGoldAndSendsThePriceASecondLater) {
     ASSERT_TRUE(tap("ui_active_angel/mc_get/btn_whole"));
     runFrames(30);
     ASSERT_TRUE(shown("ui_choisebox"));
-    EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R384");
+    EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R384:");
     EXPECT_NE(dump("ui_choisebox").find("R295 100"), std::string::npos) << dump("ui_choisebox");
     ASSERT_TRUE(tap("ui_choisebox/mc_ok"));
     runFrames(5);

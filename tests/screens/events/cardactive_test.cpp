@@ -171,7 +171,7 @@ TEST_F(CardActiveTest, TheFreeDrawAtOneSecond) {
     EXPECT_FALSE(OthersManager::getInstance()->cardDrawFree);
     passSeconds(1);
     tick();
-    EXPECT_EQ(freeCaption(), "R319");
+    EXPECT_EQ(freeCaption(), "R319:");
     EXPECT_TRUE(freeButtonOn());
     EXPECT_TRUE(OthersManager::getInstance()->cardDrawFree);
 }
@@ -202,8 +202,8 @@ TEST_F(CardActiveTest, ThePaidDrawByLevelVipAndGold) {
         bool asks;
     };
     const Case cases[] = {
-        {4, 500, {"R23"}, false},
-        {5, 299, {"R1"}, false},
+        {4, 500, {"R23:"}, false},
+        {5, 299, {"R1:"}, false},
         {5, 300, {}, true},
     };
     for (const Case& c : cases) {
@@ -216,8 +216,8 @@ TEST_F(CardActiveTest, ThePaidDrawByLevelVipAndGold) {
         EXPECT_EQ(toasts(), c.toasts);
         EXPECT_EQ(shown("ui_choisebox"), c.asks);
     }
-    EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R381");
-    EXPECT_NE(dump("ui_choisebox").find("R237"), std::string::npos) << dump("ui_choisebox");
+    EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R381:");
+    EXPECT_NE(dump("ui_choisebox").find("R237:"), std::string::npos) << dump("ui_choisebox");
     takeSent();
     ASSERT_TRUE(tap("ui_choisebox/mc_ok"));
     runFrames(5);
@@ -281,7 +281,7 @@ TEST_F(CardActiveTest, TheEventEndsAtItsEndAlsoAfterTheBackground) {
     EXPECT_EQ(label(card()->getLayout()->getTxt_timeleft()), "00:00:01");
     passSeconds(1);
     tick();
-    EXPECT_EQ(label(card()->getLayout()->getTxt_timeleft()), "R208");
+    EXPECT_EQ(label(card()->getLayout()->getTxt_timeleft()), "R208:");
     EXPECT_FALSE(OthersManager::getInstance()->cardDrawRunning);
     // Away for two hours: the first tick after shows the end.
     ActivityScreenHooks::get().setActivityData(event(now() - 100, 3600, now() + 30));
@@ -289,7 +289,7 @@ TEST_F(CardActiveTest, TheEventEndsAtItsEndAlsoAfterTheBackground) {
     EXPECT_TRUE(OthersManager::getInstance()->cardDrawRunning);
     passSeconds(7200);
     tick();
-    EXPECT_EQ(label(card()->getLayout()->getTxt_timeleft()), "R208");
+    EXPECT_EQ(label(card()->getLayout()->getTxt_timeleft()), "R208:");
     EXPECT_FALSE(OthersManager::getInstance()->cardDrawRunning);
     EXPECT_EQ(freeCaption(), "00:00:00");
     // An event over when its reply comes counts nothing.

@@ -319,7 +319,7 @@ TEST_F(CorporateBossTest, TheFightsRefusals) {
     open();
     screenstest::takeShownToasts();
     touch(layout()->getBtn_fight());
-    EXPECT_EQ(screenstest::takeShownToasts(), std::vector<std::string>{"R138"});
+    EXPECT_EQ(screenstest::takeShownToasts(), std::vector<std::string>{"R138:"});
     // A killed boss.
     setBoss(now - 60, now + 600, "bosstotalhp: 500 bosscurhp: 0 mapid: 1201");
     open();
@@ -340,7 +340,7 @@ TEST_F(CorporateBossTest, TheEnergyPurchaseByItsRules) {
         {0, 40, 33, 40, false, nullptr},   {6, 500, 33, 280, false, nullptr},
         {7, 500, 33, 300, false, nullptr}, {9, 300, 33, 300, false, nullptr},
         {0, 39, 0, 40, true, nullptr},     {7, 299, 0, 300, true, nullptr},
-        {10, 500, 0, 0, false, "R139"},    {11, 500, 0, 0, false, "R139"},
+        {10, 500, 0, 0, false, "R139:"},   {11, 500, 0, 0, false, "R139:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.bought) + " bought, " + std::to_string(c.gold) + " gold");
@@ -355,7 +355,7 @@ TEST_F(CorporateBossTest, TheEnergyPurchaseByItsRules) {
         if (box) {
             EXPECT_EQ(box->getIntParam(), c.mode);
             EXPECT_EQ(box->getUInt32Param(), c.price);
-            EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R390");
+            EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R390:");
         }
         UIComponentPara* need = shownBlock("ui_needalter");
         EXPECT_EQ(need != nullptr, c.needGold);

@@ -133,7 +133,7 @@ TEST_F(DailyTaskTest, ACountedTaskCollectsOnceFinished) {
     EXPECT_EQ(bar->getTxt_name()->getString(), "Arena wins (3/3)");
     EXPECT_TRUE(bar->getMc_show()->isVisible());
     EXPECT_EQ(textAt(std::string(kList) + "/mc_touch/mc_others_cell[0]/mc_bar/mc_show/txt_button"),
-              "R173");
+              "R173:");
     EXPECT_TRUE(bar->getMc_bar2()->isVisible());
     EXPECT_FALSE(bar->getMc_fubennormal()->isVisible());
     EXPECT_TRUE(cell->getMc_others_cell()->getMc_fuben_info()->isVisible());
@@ -187,7 +187,7 @@ TEST_F(DailyTaskTest, BelowTheLevelAGatedKindOpensAndSendsNothing) {
     list()->showDailyTaskUI(29007);  // kind 14
     EXPECT_TRUE(sender.sent.empty());
     EXPECT_TRUE(shownJournal().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R37"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R37:"});
     EXPECT_TRUE(UIManager::sharedDirector()->isShow(kList));
     // Kind 7 waits for no level.
     list()->showDailyTaskUI(29004);

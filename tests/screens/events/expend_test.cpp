@@ -107,7 +107,7 @@ TEST_F(ExpendTest, ACollectShowsTheCollectedLookAtOnceUntilTheNextRecord) {
     screen()->clickBtnGet(row(0), 0);
     EXPECT_EQ(requests(), std::vector<std::string>{"massive.ReqGetConsumeReward 1: 500"});
     // The collected look: the disabled bar alone, the button off, the texts as they were.
-    const Look collected{"R173", "R227 500", false, false, true, false, false};
+    const Look collected{"R173:", "R227 500", false, false, true, false, false};
     expectLook(0, collected);
     screen()->clickBtnGet(row(0), 0);
     EXPECT_EQ(sender.sent.size(), 1u);

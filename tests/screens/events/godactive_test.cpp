@@ -65,8 +65,8 @@ TEST_F(GodActiveTest, ThreeDaysOfFiveAndTenFillTheBarToThreeTenths) {
     open();
     UI_active_god* layout = god()->getLayout();
     EXPECT_FLOAT_EQ(layout->getMc_moneybar1()->getMc_bar1()->getMc_scorebar1()->getScaleY(), 0.3f);
-    EXPECT_EQ(text("txt_day_1"), "5R214");
-    EXPECT_EQ(text("txt_day_2"), "10R214");
+    EXPECT_EQ(text("txt_day_1"), "5R214:");
+    EXPECT_EQ(text("txt_day_2"), "10R214:");
     EXPECT_EQ(text("mc_moneybar1/txt_day"), "R213 3");
     EXPECT_EQ(text("txt_name"), "Great Idol");
     EXPECT_TRUE(layout->getMc_get()->getBtn_whole()->isEnabled());
@@ -112,7 +112,7 @@ TEST_F(GodActiveTest, AWorshipSendsMobaiOneAndShowsReminder54) {
     EXPECT_EQ(wirebytes::decodeRaw(bytes.substr(43)), "1: 1\n");
     EXPECT_EQ(wirebytes::decodeAs(bytes.substr(43), "massive.ReqMobaiNiubility", "massive.proto"),
               "mobai: 1\n");
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"R54"}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"R54:"}));
 }
 
 TEST_F(GodActiveTest, AnEmptyStepListLeavesTheLayoutButTheDates) {

@@ -48,7 +48,7 @@ TEST_F(GodWeaponTest, TheBronzeBoxShowsItsPrizesPriceRollsAndDates) {
     EXPECT_EQ(screen->getBox(), 0);
     // Reminder 222 then the price; 223 with the rolls left; 215 with the start's month, day,
     // hour and minute (2026-12-25 08:30 UTC) and the end's (ten days later).
-    EXPECT_EQ(text("txt_money"), "R22220");
+    EXPECT_EQ(text("txt_money"), "R222:20");
     EXPECT_EQ(text("txt_today"), "R223 5");
     EXPECT_EQ(text("txt_timer"), "R215 12 25 8 30~R215 1 4 8 30");
     EXPECT_EQ(screen->getTarget(), 3);
@@ -80,10 +80,10 @@ TEST_F(GodWeaponTest, TheBoxesTargetsAndButtonsByRollsLeft) {
     EXPECT_EQ(screen->getTarget(), 7);
     EXPECT_TRUE(layout->getMc_silver()->getBtn_equip()->isSelected());
     EXPECT_FALSE(layout->getMc_bronze()->getBtn_hero()->isSelected());
-    EXPECT_EQ(text("txt_money"), "R222100");
+    EXPECT_EQ(text("txt_money"), "R222:100");
     ASSERT_TRUE(tap("ui_god_weapon_active/mc_gold/btn_item"));
     EXPECT_EQ(screen->getTarget(), 5);
-    EXPECT_EQ(text("txt_money"), "R222300");
+    EXPECT_EQ(text("txt_money"), "R222:300");
     EXPECT_TRUE(visible(layout->getButton_exchange()));
 
     // No rolls left: the gold box (type 2) shows the recharge button and reminder 645 with the
@@ -104,8 +104,8 @@ TEST_F(GodWeaponTest, TheBoxesTargetsAndButtonsByRollsLeft) {
         "boxlist { id: 3 type: 7 neednum: 300 itemstr: \"2-31001-1\" leftnum: 1 }";
     const Case cases[] = {
         {2, none.c_str(), false, "R645 3000"}, {1, none.c_str(), false, "R645 70"},
-        {0, none.c_str(), true, "R22220"},     {2, some.c_str(), true, ""},
-        {1, some.c_str(), true, "R222100"},
+        {0, none.c_str(), true, "R222:20"},    {2, some.c_str(), true, ""},
+        {1, some.c_str(), true, "R222:100"},
     };
     for (const Case& c : cases) {
         setArtifact(std::string(eventstest::kArtifactTimes) + c.boxes);
@@ -171,7 +171,7 @@ TEST_F(GodWeaponTest, AGoldTryRollsOntoTheChosenPrizeFrameByFrameAndThenClaims) 
             // the recharge ignored.
             ASSERT_TRUE(tap("ui_god_weapon_active/mc_return/btn_return"));
             ++tick;
-            EXPECT_EQ(toasts(), std::vector<std::string>{"R624"});
+            EXPECT_EQ(toasts(), std::vector<std::string>{"R624:"});
             EXPECT_TRUE(shown(kScreen));
             ASSERT_TRUE(tap("ui_god_weapon_active/mc_bronze/btn_hero"));
             ++tick;
@@ -231,14 +231,14 @@ TEST_F(GodWeaponTest, ShortagesTipsAndTheReturn) {
     // Silver costs 100 gold: reminder 1, nothing asked.
     ASSERT_TRUE(tap("ui_god_weapon_active/mc_silver/btn_equip"));
     ASSERT_TRUE(tap("ui_god_weapon_active/button_exchange/btn_buy"));
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R1"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R1:"});
     EXPECT_FALSE(shown("ui_choisebox"));
     // No rolls left on a box of type 1: reminder 80.
     setArtifact(std::string(eventstest::kArtifactTimes) +
                 "boxlist { id: 1 type: 1 neednum: 20 itemstr: \"2-31001-1\" leftnum: 0 }");
     ASSERT_TRUE(tap("ui_god_weapon_active/mc_bronze/btn_hero"));
     ASSERT_TRUE(tap("ui_god_weapon_active/button_exchange/btn_buy"));
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R80"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R80:"});
     EXPECT_TRUE(takeCarried().empty());
 
     // The tips of a prize: its kind and row key.
@@ -289,7 +289,7 @@ TEST_F(GodWeaponTest, TheWorldsGatewayAnswersTheInfoAndTheGoldClaim) {
     ASSERT_TRUE(waitFor(
         [] { return OthersManager::getInstance()->get_newMagicBoxData().boxlist.size() == 3; }));
     runSeconds(1);
-    EXPECT_EQ(text("txt_money"), "R22220");
+    EXPECT_EQ(text("txt_money"), "R222:20");
     player().gold = 1000;
     eventstest::seedSecond() = eventstest::kExtra0Of3;
     ASSERT_TRUE(tap("ui_god_weapon_active/mc_gold/btn_item"));

@@ -96,7 +96,7 @@ TEST_F(HolidayTest, HeroAndItemRewardsWithTheirPricesAndButtons) {
         EXPECT_EQ(cell->getUIUInt32Data(), c.can ? 1u : 2u);
         EXPECT_FLOAT_EQ(cell->getPositionX(), 32);
     }
-    EXPECT_EQ(title(), "R19200:58:20");
+    EXPECT_EQ(title(), "R192:00:58:20");
     for (int height : {960, 1136}) {
         useHeight(height);
         UIManager::sharedDirector()->remove(kHoliday);
@@ -137,13 +137,13 @@ TEST_F(HolidayTest, AnEmptyOfferListChangesNothing) {
     EXPECT_EQ(title(), "marker");
     passSeconds(1);
     runSeconds(1.1f);
-    EXPECT_EQ(title(), "R19200:58:19");
+    EXPECT_EQ(title(), "R192:00:58:19");
 }
 
 TEST_F(HolidayTest, OneSecondLeftStillShowsAndZeroHidesTheScreen) {
     setRecord(now() - 9, 10, threeOffers());
     open();
-    EXPECT_EQ(title(), "R19200:00:01");
+    EXPECT_EQ(title(), "R192:00:00:01");
     EXPECT_TRUE(shown(kHoliday));
     passSeconds(1);
     runSeconds(1.1f);
@@ -159,7 +159,7 @@ TEST_F(HolidayTest, AFestivalThatEndedInTheBackgroundHidesAtTheNextTick) {
     EXPECT_FALSE(shown(kHoliday));
     nak2000::NAK_ImageLabel* left = holiday()->getLayout()->getTxt_lefttime();
     ASSERT_NE(left->getLabel(), nullptr);
-    EXPECT_EQ(left->getLabel()->getString(), "R19200:00:00");
+    EXPECT_EQ(left->getLabel()->getString(), "R192:00:00:00");
 }
 
 TEST_F(HolidayTest, TheBackButtonHidesTheScreen) {

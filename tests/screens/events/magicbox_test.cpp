@@ -53,7 +53,7 @@ TEST_F(MagicBoxTest, PricesTriesAndDatesByBox) {
     EXPECT_EQ(screen->getBox(), 0);
     // Money: reminder 221 and the price; tries with 223; the start 2026-12-26 16:00 UTC and
     // three days later, with reminder 215.
-    EXPECT_EQ(text("txt_money"), "R2211000");
+    EXPECT_EQ(text("txt_money"), "R221:1000");
     EXPECT_EQ(text("txt_today"), "R223 4");
     EXPECT_EQ(text("txt_timer"), "R215 12 26 16 0~R215 12 29 16 0");
     EXPECT_EQ(screen->getWinningCell(), 3);
@@ -61,12 +61,12 @@ TEST_F(MagicBoxTest, PricesTriesAndDatesByBox) {
     screenshot("events_magicbox_640x960.png");
     // Gold: reminder 222; free: reminder 220 alone.
     ASSERT_TRUE(tap("ui_active_magicbox/mc_silver/btn_equip"));
-    EXPECT_EQ(text("txt_money"), "R22250");
+    EXPECT_EQ(text("txt_money"), "R222:50");
     EXPECT_EQ(screen->getWinningCell(), 0);
     EXPECT_TRUE(screen->getLayout()->getMc_silver()->getBtn_equip()->isSelected());
     EXPECT_FALSE(screen->getLayout()->getMc_bronze()->getBtn_hero()->isSelected());
     ASSERT_TRUE(tap("ui_active_magicbox/mc_gold/btn_item"));
-    EXPECT_EQ(text("txt_money"), "R220");
+    EXPECT_EQ(text("txt_money"), "R220:");
     EXPECT_EQ(text("txt_today"), "R223 1");
     EXPECT_EQ(screen->getWinningCell(), 8);
 }
@@ -104,7 +104,7 @@ TEST_F(MagicBoxTest, AFreeTryRollsAtOnceAndReportsNoPrice) {
     ASSERT_TRUE(tap("ui_active_magicbox/mc_bronze/btn_hero"));
     EXPECT_EQ(screen->getBox(), 2);
     ASSERT_TRUE(tap("ui_active_magicbox/mc_return/btn_return"));
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R624"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R624:"});
     // A second touch on the try starts nothing new.
     ASSERT_TRUE(tap("ui_active_magicbox/button_exchange/btn_buy"));
     EXPECT_TRUE(takeCarried().empty());
@@ -125,7 +125,7 @@ TEST_F(MagicBoxTest, AMoneyTryAsksAndRollsOntoTheThirdPrizeIn25Moves) {
     ASSERT_TRUE(tap("ui_active_magicbox/button_exchange/btn_buy"));
     runSeconds(1);
     ASSERT_TRUE(shown("ui_choisebox"));
-    EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R385");
+    EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R385:");
     EXPECT_EQ(textAt("ui_choisebox/txt_detail"), "R224 1000");
     EXPECT_EQ(screen->getChargedPrice(), 0u);
     ASSERT_TRUE(tap("ui_choisebox/mc_ok"));
@@ -179,15 +179,19 @@ TEST_F(MagicBoxTest, ShortagesAndNoTriesLeftSendNothing) {
         {"boxlist { type: 1 neednum: 1000 itemstr: \"2-31001-1\" leftnum: 1 }",
          999,
          0,
-         {"R26"},
+         {"R26:"},
          false},
         {"boxlist { type: 1 neednum: 1000 itemstr: \"2-31001-1\" leftnum: 1 }", 1000, 0, {}, true},
-        {"boxlist { type: 2 neednum: 50 itemstr: \"2-31001-1\" leftnum: 1 }", 0, 49, {"R1"}, false},
+        {"boxlist { type: 2 neednum: 50 itemstr: \"2-31001-1\" leftnum: 1 }",
+         0,
+         49,
+         {"R1:"},
+         false},
         {"boxlist { type: 2 neednum: 50 itemstr: \"2-31001-1\" leftnum: 1 }", 0, 50, {}, true},
         {"boxlist { type: 2 neednum: 50 itemstr: \"2-31001-1\" leftnum: 0 }",
          0,
          50,
-         {"R80"},
+         {"R80:"},
          false},
         {"boxlist { type: 2 neednum: 50 itemstr: \"2-31001-1\" leftnum: 0 freeflag: 1 }",
          0,
@@ -268,7 +272,7 @@ TEST_F(MagicBoxTest, TheWorldsGatewayAnswersTheFreeTry) {
     ASSERT_TRUE(waitFor(
         [] { return OthersManager::getInstance()->getMagicBoxData().boxlist[2].freeflag() == 0; }));
     runSeconds(1);
-    EXPECT_EQ(text("txt_money"), "R222200");
+    EXPECT_EQ(text("txt_money"), "R222:200");
     EXPECT_EQ(text("txt_today"), "R223 0");
 }
 

@@ -135,7 +135,7 @@ TEST_F(RecoverTest, APaidRefreshAsksItsPriceAndAFreeOneIsSentAtOnce) {
     ASSERT_TRUE(tap("ui_active_fox/mc_refresh/btn_refresh"));
     runSeconds(0.3f);
     EXPECT_EQ(box(), nullptr);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R1"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R1:"});
     // A free refresh left: 10199 at once, the count shown.
     setOffers(2, 5);
     buns()->update();
@@ -167,11 +167,11 @@ TEST_F(RecoverTest, TheHighestExchangeableRowIsSelectedByItself) {
     EXPECT_FLOAT_EQ(first->getPositionX(), 32);
     EXPECT_EQ(first->getTxt_name()->getString(), "Lesson");
     EXPECT_EQ(first->getTxt_count()->getString(), "2");
-    EXPECT_EQ(first->getTxt_all()->getString(), "R3021");
-    EXPECT_EQ(first->getTxt_money()->getString(), "100R177");
-    EXPECT_EQ(first->getTxt_vic()->getLabel()->getString(), "200R177");
+    EXPECT_EQ(first->getTxt_all()->getString(), "R302:1");
+    EXPECT_EQ(first->getTxt_money()->getString(), "100R177:");
+    EXPECT_EQ(first->getTxt_vic()->getLabel()->getString(), "200R177:");
     EXPECT_FALSE(first->getMc_item1()->getTxt_num()->isVisible());
-    EXPECT_EQ(shown(1)->getTxt_money()->getString(), "50R178");
+    EXPECT_EQ(shown(1)->getTxt_money()->getString(), "50R178:");
     // The player picks row 1: the automatic choice stops.
     touch(shown(1)->getMc_bar());
     EXPECT_EQ(buns()->getSelectedRow(), 1);
@@ -191,7 +191,7 @@ TEST_F(RecoverTest, TheHighestExchangeableRowIsSelectedByItself) {
     EXPECT_FALSE(buns()->canOpen());
     toasts();
     touch(layout()->getBtn_packetclose1());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R109"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R109:"});
 }
 
 TEST_F(RecoverTest, LineUpCardsAndWornItemsDoNotCount) {
@@ -360,7 +360,7 @@ TEST_F(RecoverTest, TheTabsFollowTheVipLevel) {
         touch(layout()->getMc_exchange());
         EXPECT_EQ(buns()->getTab(), c.thirdTab ? 2 : 0) << c.vip;
         EXPECT_EQ(toasts(),
-                  c.thirdTab ? std::vector<std::string>{} : std::vector<std::string>{"R107"});
+                  c.thirdTab ? std::vector<std::string>{} : std::vector<std::string>{"R107:"});
         EXPECT_EQ(layout()->getMc_exchange()->getBtn_item()->isSelected(), c.thirdTab);
         UIManager::sharedDirector()->remove(kScreen);
         runSeconds(1);
@@ -383,7 +383,7 @@ TEST_F(RecoverTest, TheScreenRemovesItselfOutsideTheEvent) {
         if (buns()) {
             const int64_t left = c.length - c.startAgo;
             EXPECT_EQ(textAt("ui_active_fox/txt_active_time"),
-                      "R192  " + std::string(left == 100 ? "00:01:40" : "00:00:01"));
+                      "R192:  " + std::string(left == 100 ? "00:01:40" : "00:00:01"));
             EXPECT_EQ(textAt("ui_active_fox/txt_time"), "01:01:01");
         }
         UIManager::sharedDirector()->remove(kScreen);

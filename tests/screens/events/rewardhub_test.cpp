@@ -166,7 +166,7 @@ TEST_F(RewardHubTest, AClaimShowsTheGiftTakenAtOnce) {
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0], claimOf(2, 20));
     // Taken in the screen's copy: the claimed look, and type 2's condition text (547).
-    expectLook(1, {"R229", false, false, true, false, false});
+    expectLook(1, {"R229:", false, false, true, false, false});
     EXPECT_EQ(row(1)->getTxt_number()->getString(), "R547 20");
     EXPECT_TRUE(hub()->getGifts().itemlist(1).isget());
     EXPECT_FALSE(hub()->getGifts().itemlist(1).canget());
@@ -184,14 +184,14 @@ TEST_F(RewardHubTest, AClaimShowsTheGiftTakenAtOnce) {
         answer[12] = award;
         deliver(answer);
         EXPECT_EQ(RewardManager::getInstance()->gainResult, award);
-        expectLook(1, {"R229", false, false, true, false, false});
-        expectLook(0, {"R229", false, false, true, false, false});
+        expectLook(1, {"R229:", false, false, true, false, false});
+        expectLook(0, {"R229:", false, false, true, false, false});
     }
 
     // The next activity-button reply brings the gateway's list: a gift it still offers is
     // claimable again.
     hub()->update();
-    expectLook(1, {"R173", false, true, false, true, true});
+    expectLook(1, {"R173:", false, true, false, true, true});
 }
 
 // The world's gateway answers a claim as the gateway does: the award byte at 12 and nothing the

@@ -112,14 +112,14 @@ TEST_F(SunshineTest, ThreeOffersFillACellEach153PointsApartFromTheTop) {
     }
     EXPECT_EQ(list[0]->getUIUInt32Data(), 32001u);
     EXPECT_EQ(list[0]->getTxt_name()->getString(), "Archer * 1");
-    EXPECT_EQ(list[0]->getTxt_cost()->getString(), "R489:30");
+    EXPECT_EQ(list[0]->getTxt_cost()->getString(), "R489::30");
     EXPECT_EQ(list[0]->getMc_item()->getTxt_level()->getLabel()->getString(), "1");
     EXPECT_EQ(list[0]->getMc_item()->getUIIntData(), 1);
     EXPECT_EQ(list[0]->getMc_item()->getUIUInt64Data(), 1101u);
     EXPECT_EQ(list[1]->getTxt_name()->getString(), "Sun Blade * 2");
-    EXPECT_EQ(list[1]->getTxt_cost()->getString(), "R177:5000");
+    EXPECT_EQ(list[1]->getTxt_cost()->getString(), "R177::5000");
     EXPECT_EQ(list[2]->getTxt_name()->getString(), "Dawn Shield * 1");
-    EXPECT_EQ(list[2]->getTxt_cost()->getString(), "R178:50");
+    EXPECT_EQ(list[2]->getTxt_cost()->getString(), "R178::50");
     // The price marks: tokens, money ("mc_gold"), gold ("mc_stone").
     const bool sunshine[] = {true, false, false}, gold[] = {false, true, false},
                stone[] = {false, false, true};
@@ -131,10 +131,10 @@ TEST_F(SunshineTest, ThreeOffersFillACellEach153PointsApartFromTheTop) {
     // The bought offer's button is disabled.
     EXPECT_TRUE(list[0]->getMc_get()->getBtn_get()->isEnabled());
     EXPECT_FALSE(list[1]->getMc_get()->getBtn_get()->isEnabled());
-    EXPECT_EQ(text("txt_sunshinenum"), "R4890");
-    EXPECT_EQ(text("txt_time"), "R49001:01:01");
-    EXPECT_EQ(text("txt_price"), "R491");
-    EXPECT_EQ(text("txt_refresh_stone"), "R4920R204");
+    EXPECT_EQ(text("txt_sunshinenum"), "R489:0");
+    EXPECT_EQ(text("txt_time"), "R490:01:01:01");
+    EXPECT_EQ(text("txt_price"), "R491:");
+    EXPECT_EQ(text("txt_refresh_stone"), "R492:0R204:");
     EXPECT_TRUE(shop()->getLayout()->getMc_hero()->getBtn_hero()->isSelected());
     EXPECT_FALSE(shop()->getLayout()->getMc_equip()->getBtn_equip()->isSelected());
     screenshot("events_sunshine_640x960.png");
@@ -143,9 +143,9 @@ TEST_F(SunshineTest, ThreeOffersFillACellEach153PointsApartFromTheTop) {
 TEST_F(SunshineTest, APassedRefreshTimeCountsZeroNeverAWrappedCount) {
     open();
     setOffers(worldOffers(), now() - 5);
-    EXPECT_EQ(text("txt_time"), "R49000:00:00");
+    EXPECT_EQ(text("txt_time"), "R490:00:00:00");
     runSeconds(1.1f);
-    EXPECT_EQ(text("txt_time"), "R49000:00:00");
+    EXPECT_EQ(text("txt_time"), "R490:00:00:00");
 }
 
 TEST_F(SunshineTest, ARedrawOfTheSameLengthKeepsTheOffsetAnotherGoesToTheTop) {
@@ -179,7 +179,7 @@ TEST_F(SunshineTest, TwoStonesRefreshAtOnceAndGoToTheTopNoneAsksTheGoldPrice) {
     const msg::pack_sunshine_item six = offers(
         {{32001, 0, 1}, {32002, 0, 1}, {32003, 0, 1}, {32001, 0, 1}, {32002, 0, 1}, {32003, 0, 1}});
     setOffers(six);
-    EXPECT_EQ(text("txt_refresh_stone"), "R4922R204");
+    EXPECT_EQ(text("txt_refresh_stone"), "R492:2R204:");
     takeRequests();
     view()->setContentOffset(engine::Point(0, top() + 200), false);
     ASSERT_TRUE(tap("ui_sunshine/mc_refresh"));
@@ -204,7 +204,7 @@ TEST_F(SunshineTest, TwoStonesRefreshAtOnceAndGoToTheTopNoneAsksTheGoldPrice) {
     // Less gold than the price: reminder 1 and nothing sent.
     setPlayer(12, 40, 15000, 19);
     shop()->onConfirmRefresh();
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R1"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R1:"});
     EXPECT_TRUE(takeRequests().empty());
 }
 
@@ -225,11 +225,12 @@ TEST_F(SunshineTest, TheHighShopOpensToLevel40AndVip9OrDuringTheHighPeriod) {
         toasts();
         ASSERT_TRUE(tap("ui_sunshine/mc_equip/btn_equip"));
         EXPECT_EQ(shop()->getMode(), c.opens ? 2 : 1) << c.level << " " << c.vip;
-        EXPECT_EQ(toasts(), c.opens ? std::vector<std::string>{} : std::vector<std::string>{"R125"})
+        EXPECT_EQ(toasts(),
+                  c.opens ? std::vector<std::string>{} : std::vector<std::string>{"R125:"})
             << c.level << " " << c.vip;
         if (c.opens) {
             EXPECT_EQ(shop()->getOffers().size(), 2u);
-            EXPECT_EQ(text("txt_price"), "R493");
+            EXPECT_EQ(text("txt_price"), "R493:");
             EXPECT_TRUE(shop()->getLayout()->getMc_equip()->getBtn_equip()->isSelected());
             EXPECT_FALSE(shop()->getLayout()->getMc_hero()->getBtn_hero()->isSelected());
         }
@@ -247,13 +248,13 @@ TEST_F(SunshineTest, TheHighShopShowsThePeriodsCountDownEverySecond) {
     OthersManager::getInstance()->sunshineEndTime = now() + 100;
     open(2);
     setOffers(worldOffers());
-    EXPECT_EQ(text("txt_price"), "R493");
-    EXPECT_EQ(text("txt_refresh_stone"), "R494");
+    EXPECT_EQ(text("txt_price"), "R493:");
+    EXPECT_EQ(text("txt_refresh_stone"), "R494:");
     runSeconds(1.1f);
     EXPECT_EQ(text("txt_refresh_stone"), "R499 00:01:40");
     EXPECT_EQ(shop()->getMode(), 2);
     // Without the privilege the redraw writes reminder 495 with the count-down; the fixture
-    // world gives 495 as a plain text (the charge screens' part), so it reads "R495".
+    // world gives 495 as a plain text (the charge screens' part), so it reads "R495:".
     setVip(0);
     setPlayer(12, 40, 15000, 500);
     setOffers(worldOffers());
@@ -290,7 +291,7 @@ TEST_F(SunshineTest, APurchaseAsksWithThePriceAndTheNameAndSendsTheOffer) {
     takeRequests();
     // Bought already: reminder 126.
     touch(cells()[1]->getMc_get());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R126"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R126:"});
     EXPECT_EQ(box(), nullptr);
     // 30 tokens for 30: reminder 486 with the price and the name, mode 23.
     touch(cells()[0]->getMc_get());
@@ -309,7 +310,7 @@ TEST_F(SunshineTest, APurchaseAsksWithThePriceAndTheNameAndSendsTheOffer) {
     // Gold 50 with 49: reminder 1; with 500 reminder 488.
     setPlayer(12, 40, 15000, 49);
     touch(cells()[2]->getMc_get());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R1"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R1:"});
     setPlayer(12, 40, 15000, 500);
     touch(cells()[2]->getMc_get());
     ASSERT_NE(box(), nullptr);
@@ -320,11 +321,11 @@ TEST_F(SunshineTest, APurchaseAsksWithThePriceAndTheNameAndSendsTheOffer) {
     // Tokens short (29 for 30): reminder 127; money short: reminder 26.
     screenstest::setProps({{SunShineComponent::kTokenItem, SunShineComponent::kTokenItem, 29}});
     touch(cells()[0]->getMc_get());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R127"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R127:"});
     setOffers(offers({{32002, 0, 1}}));
     setPlayer(12, 40, 4999, 500);
     touch(cells()[0]->getMc_get());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R26"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R26:"});
     setPlayer(12, 40, 5000, 500);
     touch(cells()[0]->getMc_get());
     ASSERT_NE(box(), nullptr);
@@ -427,7 +428,7 @@ TEST_F(SunshineTest, TheBannerPlaysItsEffectAndLeadsIntoTheHighShop) {
     showScreen(kBanner, 0, nullptr, UIManager::kComponentLayer, true);
     auto* banner = screenOf<HighSunShineComponent>(kBanner);
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(textAt("ui_sunshine_begin/mc_info/txt_detail"), "R170");
+    EXPECT_EQ(textAt("ui_sunshine_begin/mc_info/txt_detail"), "R170:");
     SoulLevelUp* effect = banner->getEffect();
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->getParent(), banner->getLayout());

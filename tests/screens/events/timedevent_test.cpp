@@ -228,7 +228,7 @@ TEST_F(TimedEventClaimRowTest, EachStateHasItsLook) {
     const Case cases[] = {
         Case(ClaimState::Locked).showsNormal().reads("R228"),
         Case(ClaimState::Claimable).showsAvailable().showsDone().buttonEnabled().reads("R173"),
-        Case(ClaimState::Collected).showsDisabled().reads("R173"),
+        Case(ClaimState::Collected).showsDisabled().reads("R173:"),
         Case(ClaimState::Claimed).showsDisabled().reads("R229"),
     };
     for (const Case& c : cases) {

@@ -113,8 +113,8 @@ protected:
         ASSERT_TRUE(tap("ui_trun_plate/button_exchange/btn_buy"));
         runSeconds(1);
         ASSERT_TRUE(shown("ui_choisebox"));
-        EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R344");
-        EXPECT_EQ(textAt("ui_choisebox/txt_detail"), "R345");
+        EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R344:");
+        EXPECT_EQ(textAt("ui_choisebox/txt_detail"), "R345:");
         ASSERT_TRUE(tap("ui_choisebox/mc_ok"));
     }
     // Frames until the roll ends; the cells the highlight stood on after each.
@@ -185,17 +185,17 @@ TEST_F(TrunplateTest, TheStepsExchangeButtonsTextsAndMarkers) {
     ASSERT_TRUE(tap("ui_trun_plate/mc_bronze/btn_hero"));
     EXPECT_FALSE(exchangeOn(screen));
     EXPECT_EQ(highlightCell(screen), 3);
-    EXPECT_EQ(text("txt_money"), "R583");
+    EXPECT_EQ(text("txt_money"), "R583:");
     screenshot("events_trunplate_drawn_640x960.png");
     ASSERT_TRUE(tap("ui_trun_plate/mc_silver/btn_equip"));
     EXPECT_EQ(highlightCell(screen), -1);
-    EXPECT_EQ(text("txt_money"), "R583");
+    EXPECT_EQ(text("txt_money"), "R583:");
 
     // A step without an entry keeps the cells, the button and the text; the markers follow.
     setDial(dial(60, 0, step(1, 30, 4, 0)));
     ASSERT_TRUE(tap("ui_trun_plate/mc_gold/btn_item"));
     EXPECT_EQ(screen->getCurrentStep(), 3);
-    EXPECT_EQ(text("txt_money"), "R583");
+    EXPECT_EQ(text("txt_money"), "R583:");
     EXPECT_EQ(markers(screen), (std::vector<bool>{false, false, true}));
     // A roll for that step shows the highlight and does not roll.
     engine::NotificationCenter::getInstance()->postNotification("onStartRollTurnplate");
@@ -357,7 +357,7 @@ TEST_F(TrunplateTest, TheWorldsGatewayRedrawsTheDialAndAnswersTheRollsEnd) {
         return dial.rewards_size() > 0 && dial.rewards(0).getflag() == 1;
     }));
     runFrames(2);
-    EXPECT_EQ(text("txt_money"), "R583");
+    EXPECT_EQ(text("txt_money"), "R583:");
     EXPECT_FALSE(exchangeOn(screen));
     EXPECT_EQ(highlightCell(screen), 3);
     ASSERT_TRUE(waitFor([] { return UIManager::sharedDirector()->isShow("ui_rewardbox"); }));

@@ -55,9 +55,11 @@ Message fromText(const std::string& text) {
 
 class DailyRig : public screenstest::WorldRig {
 protected:
+    // The parts of the world that this test's rows need beyond the base world (World).
+    virtual std::vector<std::string> worldParts() const { return {}; }
     void SetUp() override {
         WorldRig::SetUp();
-        takeWorld();
+        takeWorld({}, screenstest::World::Reminders::Markers, worldParts());
         GatewaySender::install(&sender);
     }
     void TearDown() override {

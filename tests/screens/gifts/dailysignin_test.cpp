@@ -243,7 +243,7 @@ TEST_F(DailySigninTest, TheFirstDayWaitsForSectionFiveOnceSigned) {
     toasts();
     touchMark(1);
     EXPECT_TRUE(takeRequests().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R36"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R36:"});
     FubenManager::getInstance()->setSectionStatus(5, 1);
     touchMark(1);
     EXPECT_EQ(takeRequests().size(), 1u);

@@ -97,7 +97,7 @@ TEST_F(GiftExchangeTest, TheWorldsGatewayAcceptsACodeWithReminder95) {
     type("GIFT-2800-0001");
     ASSERT_TRUE(screen()->redeem());
     ASSERT_TRUE(waitUntil([] { return toastCount() > 0; })) << world->peers().recordText();
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R95"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R95:"});
     EXPECT_TRUE(UIManager::sharedDirector()->isShow(kScreen));
 }
 

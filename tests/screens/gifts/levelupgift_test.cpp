@@ -1,7 +1,8 @@
 // The level-up gift list "ui_levelupgift" on the world's three rows: level 12 (hero 1101 x1,
 // item 2002 with count 0, item 2101 x5), level 15 (item 2003 x1, two rewards of kind 0) and
-// level 20 (item 28999, which has no row, x4, a reward of kind 0, hero 1101 x2), for a player
-// of level 12. Texts follow the marker rule ("R469 %d"); places are worked out from the row
+// level 20 (item 2002 x4, a reward of kind 0, hero 1101 x2), and the row of this test's part
+// (levelupgift_world.json): level 25 (item 28999, which has no row, x4), for a player of
+// level 12. Texts follow the marker rule ("R469 %d"); places are worked out from the row
 // layout's height and the 20-point gaps.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,9 @@ constexpr const char* kScreen = "ui_levelupgift";
 
 class LevelupGiftTest : public dailytest::DailyRig {
 protected:
+    std::vector<std::string> worldParts() const override {
+        return {"tests/screens/gifts/levelupgift_world.json"};
+    }
     void SetUp() override {
         DailyRig::SetUp();
         MainCharacter::getInstance()->getBaseInfo().level = 12;
@@ -51,14 +55,14 @@ TEST_F(LevelupGiftTest, RowsTheirPlacesAndTheReachedMark) {
     showScreen(kScreen, 0);
     ASSERT_NE(screen(), nullptr);
     const std::vector<UI_levelupgift_cell*> rows = cells();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     UI_levelupgift_cell* sample = UI_levelupgift_cell::create();
     const float h = sample->getContentSize().height;
-    const float H = 20 + (h + 20) * 3;
+    const float H = 20 + (h + 20) * 4;
     EXPECT_FLOAT_EQ(screen()->getListHeight(), H);
-    const char* names[] = {"R469 12", "R469 15", "R469 20"};
+    const char* names[] = {"R469 12", "R469 15", "R469 20", "R469 25"};
     // A player of exactly level 12 has reached the first row only.
-    const bool done[] = {true, false, false};
+    const bool done[] = {true, false, false, false};
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i]->getTxt_name()->getString(), names[i]);
@@ -80,7 +84,7 @@ TEST_F(LevelupGiftTest, RowsTheirPlacesAndTheReachedMark) {
 TEST_F(LevelupGiftTest, RewardsOfKindOrCountZeroHideAndAMissingRowShowsZeroes) {
     showScreen(kScreen, 0);
     const std::vector<UI_levelupgift_cell*> rows = cells();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     struct Case {
         size_t row;
         int k;
@@ -95,10 +99,12 @@ TEST_F(LevelupGiftTest, RewardsOfKindOrCountZeroHideAndAMissingRowShowsZeroes) {
         {1, 0, true, "itemicon/0", "itemicon/img_item_3", "1"},
         {1, 1, false, "", "", ""},  // kind 0
         {1, 2, false, "", "", ""},
-        // Item 28999 has no row: icon and quality 0, the count still shown.
-        {2, 0, true, "itemicon/0", "itemicon/img_item_0", "4"},
+        // Item 2002: quality 1.
+        {2, 0, true, "itemicon/0", "itemicon/img_item_1", "4"},
         {2, 1, false, "", "", ""},
         {2, 2, true, "itemicon/0", "itemicon/img_item_3", "2"},
+        // Item 28999 has no row: icon and quality 0, the count still shown.
+        {3, 0, true, "itemicon/0", "itemicon/img_item_0", "4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " reward " << c.k);
@@ -115,14 +121,14 @@ TEST_F(LevelupGiftTest, RewardsOfKindOrCountZeroHideAndAMissingRowShowsZeroes) {
 TEST_F(LevelupGiftTest, TipsOfAHeroAnItemAndNoneWithoutARow) {
     showScreen(kScreen, 0);
     const std::vector<UI_levelupgift_cell*> rows = cells();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     struct Case {
         size_t row;
         int k;
         bool tips;
         int kind;
         uint64_t id;
-    } cases[] = {{0, 0, true, 1, 1101}, {0, 2, true, 2, 2101}, {2, 0, false, 0, 0}};
+    } cases[] = {{0, 0, true, 1, 1101}, {0, 2, true, 2, 2101}, {3, 0, false, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " reward " << c.k);
         UIManager::sharedDirector()->remove("ui_itemtips");

@@ -77,8 +77,8 @@ TEST_F(LoginGiftTest, NotClaimedOnADayWithItsGiftShowsAllThree) {
     // Shown with state 0: now 2.
     EXPECT_EQ(MainCharacter::getInstance()->loginGiftMark(), 2);
     EXPECT_EQ(screen()->getLayout()->getTxt_title()->getString(), "R474 3");
-    EXPECT_EQ(info(), "R478");
-    EXPECT_EQ(button(), "R173");
+    EXPECT_EQ(info(), "R478:");
+    EXPECT_EQ(button(), "R173:");
     EXPECT_TRUE(special()->isVisible());
     EXPECT_TRUE(normal(0)->isVisible());
     EXPECT_TRUE(normal(1)->isVisible());
@@ -120,7 +120,7 @@ TEST_F(LoginGiftTest, ClaimedShowsTheNextGiftAndHowFarAwayItIs) {
         bool filled;       // the large holder drawn
     } cases[] = {
         {3, "R476 2", true},  // day 5 is two days away
-        {4, "R475", true},    // day 5 is tomorrow
+        {4, "R475:", true},   // day 5 is tomorrow
         {8, "", false},       // no later gift
     };
     for (const Case& c : cases) {
@@ -136,7 +136,7 @@ TEST_F(LoginGiftTest, ClaimedShowsTheNextGiftAndHowFarAwayItIs) {
         if (!c.info.empty()) {
             EXPECT_EQ(info(), c.info);
         }
-        EXPECT_EQ(button(), "R477");
+        EXPECT_EQ(button(), "R477:");
         // Item 2003: quality 3.
         EXPECT_EQ(icon(special(), "loader_iconbottom"), c.filled ? "itemicon/img_miditem_3" : "");
     }
@@ -171,7 +171,7 @@ TEST_F(LoginGiftTest, TheFirstDaysClaimWaitsForSectionFive) {
         ASSERT_TRUE(tap("ui_logingift/mc_ok/btn_ok"));
         EXPECT_EQ(takeRequests(),
                   c.sent ? std::vector<std::string>{claim} : std::vector<std::string>{});
-        EXPECT_EQ(toasts(), c.sent ? std::vector<std::string>{} : std::vector<std::string>{"R36"});
+        EXPECT_EQ(toasts(), c.sent ? std::vector<std::string>{} : std::vector<std::string>{"R36:"});
         // The screen stays open for the reply.
         EXPECT_TRUE(UIManager::sharedDirector()->isShow(kScreen));
     }
@@ -225,7 +225,7 @@ TEST_F(LoginGiftTest, TheGatewaysAnswerToTheClaimIsReminder97) {
     toasts();
     ASSERT_TRUE(tap("ui_logingift/mc_ok/btn_ok"));
     ASSERT_TRUE(waitUntil([] { return toastCount() > 0; })) << world->peers().recordText();
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R97"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R97:"});
     EXPECT_EQ(world->peers().recordsStartingWith("RECV gateway 10014 ").size(), 1u);
 }
 

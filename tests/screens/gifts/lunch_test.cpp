@@ -85,7 +85,7 @@ TEST_F(LunchTest, TheSecondRefreshMovesBetweenTheStates) {
     setServerClock(today(14, 0, 0));
     runSeconds(1.1f);
     EXPECT_FALSE(foodShown());
-    EXPECT_EQ(time(), "R479");
+    EXPECT_EQ(time(), "R479:");
     EXPECT_EQ(foodAnimations(), 0);
     // The evening window opens.
     setServerClock(today(18, 0, 0));
@@ -97,7 +97,7 @@ TEST_F(LunchTest, TheSecondRefreshMovesBetweenTheStates) {
     OthersManager::getInstance()->eatenThisMeal = true;
     runSeconds(1.1f);
     EXPECT_FALSE(foodShown());
-    EXPECT_EQ(time(), "R480");
+    EXPECT_EQ(time(), "R480:");
     EXPECT_EQ(foodAnimations(), 0);
 }
 
@@ -135,13 +135,13 @@ TEST_F(LunchTest, NoMealOutsideTheWindowsOrOnceEaten) {
     setPlayer(20, 10, 1000, 100);
     setServerClock(today(14, 0, 0));
     open();
-    EXPECT_EQ(time(), "R479");
+    EXPECT_EQ(time(), "R479:");
     ASSERT_TRUE(tap("ui_lunch/mc_accept"));
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R79"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R79:"});
     setServerClock(today(12, 10, 0));
     OthersManager::getInstance()->eatenThisMeal = true;
     ASSERT_TRUE(tap("ui_lunch/mc_accept"));
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R79"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R79:"});
     EXPECT_TRUE(takeRequests().empty());
     ASSERT_TRUE(tap("ui_lunch/mc_close"));
     runSeconds(0.5f);
@@ -166,9 +166,9 @@ TEST_F(LunchTest, TheWorldsAnswerToTheMealPlaysTheEatingEffect) {
     EXPECT_FLOAT_EQ(effect->getAnchorPoint().x, 0.5f);
     EXPECT_FLOAT_EQ(effect->getAnchorPoint().y, 0.5f);
     EXPECT_TRUE(OthersManager::getInstance()->eatenThisMeal);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R30"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R30:"});
     runSeconds(1.1f);
-    EXPECT_EQ(time(), "R480");
+    EXPECT_EQ(time(), "R480:");
     EXPECT_FALSE(foodShown());
     screenshot("gifts_lunch_640x1136.png");
 }

@@ -166,11 +166,11 @@ TEST_F(NewUserRewardTest, TheSecondsToTheEndOfTheLocalDay) {
 TEST_F(NewUserRewardTest, AllClaimedShowsReminder623WithoutATimerAndClearsTheMarker) {
     open(day(1, 2) + day(2, 2));
     EXPECT_EQ(screen()->getTimerId(), 0u);
-    EXPECT_EQ(rewardsText(), "R623");
+    EXPECT_EQ(rewardsText(), "R623:");
     EXPECT_FALSE(marker());
     // An empty list is all claimed too.
     open("");
-    EXPECT_EQ(rewardsText(), "R623");
+    EXPECT_EQ(rewardsText(), "R623:");
     EXPECT_FALSE(screen()->isHaveReward());
 }
 
@@ -208,7 +208,7 @@ TEST_F(NewUserRewardTest, AFailedClaimKeepsTheScreenWithReminder621) {
     toasts();
     screen()->NotifyGainResult(0, 2);
     runFrames(2);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R621"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R621:"});
     EXPECT_TRUE(UIManager::sharedDirector()->isShow(kScreen));
     EXPECT_TRUE(marker());
 }

@@ -168,8 +168,8 @@ TEST_F(StarGiftTest, TheSpecialRewardIsTheNextOneAfterTheClaimedGift) {
         {2, 5, "R155 4", true},
         {3, 12, "R155 0", true},
         // Gift 5 has none, and nothing follows it.
-        {4, 12, "R156", false},
-        {5, 12, "R156", false},
+        {4, 12, "R156:", false},
+        {5, 12, "R156:", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "claimed " << c.claimed << ", stars " << c.stars);
@@ -206,10 +206,10 @@ TEST_F(StarGiftTest, GiftsAreClaimedStrictlyInIndexOrder) {
     } cases[] = {
         {"the next gift with its stars", 5, 0, 0, {}, {1}},
         {"its stars exactly", 4, 1, 0, {}, {2}},
-        {"a later gift before an earlier one", 5, 0, 1, {"R124"}, {}},
-        {"two ahead", 12, 0, 2, {"R124"}, {}},
-        {"without enough stars", 1, 0, 0, {"R123"}, {}},
-        {"ahead and without its stars: the stars first", 1, 0, 1, {"R123"}, {}},
+        {"a later gift before an earlier one", 5, 0, 1, {"R124:"}, {}},
+        {"two ahead", 12, 0, 2, {"R124:"}, {}},
+        {"without enough stars", 1, 0, 0, {"R123:"}, {}},
+        {"ahead and without its stars: the stars first", 1, 0, 1, {"R123:"}, {}},
         {"the last gift", 12, 4, 0, {}, {5}},
     };
     for (const Case& c : cases) {

@@ -54,8 +54,8 @@ TEST_F(StarInfoTest, TheGoldIsMeasuredAgainstThreeHundred) {
         {0, "0 / 300", "300", "txt_button", 0},
         {150, "150 / 300", "150", "txt_button", 0.5f},
         {299, "299 / 300", "1", "txt_button", 299.0f / 300},
-        {300, "300 / 300", "0", "R562", 1},
-        {500, "500 / 300", "0", "R562", 1},
+        {300, "300 / 300", "0", "R562:", 1},
+        {500, "500 / 300", "0", "R562:", 1},
     };
     for (int height : {960, 1136}) {
         for (const Case& c : cases) {

@@ -237,7 +237,7 @@ TEST_F(ArmyBankTest, TheDepositAndTheTaskTouches) {
     // The day task: materials short, then owned.
     touch(all()->getMc_upgrade_1()->getMc_up());
     EXPECT_TRUE(takeRequests().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R72"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R72:"});
     giveTaskMaterials();
     bank()->update();
     EXPECT_TRUE(bank()->materialsEnough());

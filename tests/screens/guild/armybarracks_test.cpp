@@ -423,7 +423,7 @@ TEST_F(ArmyBarracksTest, TheChooseListLeavesOutTheLineUpAndTheExperienceHeroes) 
         EXPECT_FALSE(keeper->getHero_info_0()->getMc_lock()->isVisible());
         // Two own candidates drawn, of the limit 1.
         EXPECT_EQ(chooser()->getOwnCandidates(), (std::vector<uint64_t>{5012, 5013}));
-        EXPECT_EQ(text(chooser()->getLayout()->getMc_infobar()), "R4512/1");
+        EXPECT_EQ(text(chooser()->getLayout()->getMc_infobar()), "R451:2/1");
         screenshot("guild_barracks_choose_640x" + std::to_string(height) + ".png");
     }
 }

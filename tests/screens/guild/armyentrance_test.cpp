@@ -46,10 +46,10 @@ TEST_F(ArmyEntranceTest, AGuildMemberSeesTheOwnGuildAndEachShowingAsksForIt) {
         // The layout's own texts stay while the player is in no guild.
         {"", 7001, "txt_info_post", "txt_info_armyname", "txt_info_lv", "txt_info_ranking",
          "txt_info_condtion"},
-        {kFalcons, 7001, "副军团长", "Falcons", "Lv: 3", "我的军团排名: 4", "R43"},
+        {kFalcons, 7001, "副军团长", "Falcons", "Lv: 3", "我的军团排名: 4", "R43:"},
         {"id: 19001 name: \"Falcons\" level: 12 master_charid: 7001 rank: 1", 7001, "军团长",
-         "Falcons", "Lv: 12", "我的军团排名: 1", "R43"},
-        {kFalcons, 7005, "军团成员", "Falcons", "Lv: 3", "我的军团排名: 4", "R43"},
+         "Falcons", "Lv: 12", "我的军团排名: 1", "R43:"},
+        {kFalcons, 7005, "军团成员", "Falcons", "Lv: 3", "我的军团排名: 4", "R43:"},
     };
     for (int height : {960, 1136}) {
         for (const Case& c : cases) {
@@ -83,7 +83,7 @@ TEST_F(ArmyEntranceTest, TheCardsOpenTheHomeMapAndTheRankingListAndTheWarsCardOn
 
     showScreen(kEntrance, 0);
     ASSERT_TRUE(tap(std::string(kEntrance) + "/mc_accept_wars"));
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R43"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R43:"});
     EXPECT_TRUE(screens->isShow(kEntrance));
 
     ASSERT_TRUE(tap(std::string(kEntrance) + "/mc_army_my"));

@@ -211,20 +211,20 @@ TEST_F(ArmyExchangeTest, ABuyIsRefusedByEachGateAndAskedWhenTheTributeIsEnough) 
     };
     add("guild level", [](Case& c) {
         c.row = 3;
-        c.outcome = "R140";
+        c.outcome = "R140:";
     });
     add("VIP level", [](Case& c) {
         c.row = 3;
         c.guild = 4;
-        c.outcome = "R399";
+        c.outcome = "R399:";
     });
     add("sold out", [](Case& c) {
         c.row = 1;
-        c.outcome = "R4";
+        c.outcome = "R4:";
     });
     add("tribute below the price", [](Case& c) {
         c.goods = "list { id: 1 remain_count: 5 } remain_tribute: 299";
-        c.outcome = "R3";
+        c.outcome = "R3:";
     });
     add("tribute equal to the price", [](Case& c) {
         c.goods = "list { id: 1 remain_count: 5 } remain_tribute: 300";
@@ -269,7 +269,7 @@ TEST_F(ArmyExchangeTest, ABuyIsRefusedByEachGateAndAskedWhenTheTributeIsEnough) 
     showExchange();
     toasts();
     buy(4);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R141"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R141:"});
 }
 
 TEST_F(ArmyExchangeTest, ARefreshKeepsTheOffsetAndCloseRemovesTheScreen) {

@@ -220,7 +220,7 @@ TEST_F(ArmyHallTest, TheApplicationsTabIsForOfficersAndItsAnswersAreAskedFirst) 
     // An ordinary member (the player made one) is told and stays on the members' tab.
     setMembers("corpsid: 19001 user_list { charid: 7001 playername: \"Kestrel\" position: 0 }");
     hall()->onTouchEndCompoment(hall()->getLayout()->getMc_equip(), nullptr, nullptr);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R5"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R5:"});
     EXPECT_TRUE(takeRequests().empty());
     EXPECT_EQ(hall()->getTab(), 1);
     // Not in the list: nothing.
@@ -313,7 +313,7 @@ TEST_F(ArmyHallTest, EveryOperationActsOnTheMemberTakenWhenTheDialogOpened) {
         const char* question;
         const char* request;
     } cases[] = {
-        {"mc_exit", 2, 1, "R216", "corps.ReqOpMember 1: 19001 2: 7001 3: 1"},
+        {"mc_exit", 2, 1, "R216:", "corps.ReqOpMember 1: 19001 2: 7001 3: 1"},
         {"mc_appoint", 1, 3, "R217 Cinder", "corps.ReqOpMember 1: 19001 2: 19103 3: 2"},
         {"mc_remove", 1, 2, "R218 Brisk", "corps.ReqOpMember 1: 19001 2: 19102 3: 3"},
         {"mc_fire", 2, 3, "R219 Cinder", "corps.ReqOpMember 1: 19001 2: 19103 3: 4"},

@@ -78,7 +78,7 @@ protected:
                 fresh->getChildContainerByName("mc_home" + std::to_string(p + 1)));
             ASSERT_NE(own, nullptr);
             EXPECT_EQ(owner(p), own->getTxt_owner()->getString());
-            EXPECT_NE(owner(p), "R233");
+            EXPECT_NE(owner(p), "R233:");
             EXPECT_EQ(house(p)->getUIUInt64Data(), own->getUIUInt64Data());
             EXPECT_EQ(house(p)->getUIIntData(), p);
         }
@@ -177,7 +177,7 @@ TEST_F(ArmyHomeTest, TheHeaderAndThePlacesFromTheGuildAndItsMembers) {
                 seconds == "R236 " + std::to_string(after))
         << seconds;
     // The members shrank to three: the places of the members gone keep what they showed.
-    EXPECT_EQ(owner(3), "R233");
+    EXPECT_EQ(owner(3), "R233:");
     EXPECT_EQ(house(3)->getUIUInt64Data(), 0u);
     EXPECT_EQ(owner(4), "Cinder");
     EXPECT_EQ(house(4)->getUIUInt64Data(), 19103u);
@@ -200,7 +200,7 @@ TEST_F(ArmyHomeTest, PlacesWithoutAMemberKeepWhatTheyShowed) {
         int position;
     };
     const Place four[] = {
-        {"Ardent", 19101, 0}, {"R233", 0, 1}, {"Brisk", 19102, 2}, {"Cinder", 19103, 3}};
+        {"Ardent", 19101, 0}, {"R233:", 0, 1}, {"Brisk", 19102, 2}, {"Cinder", 19103, 3}};
     auto expectPlaces = [&](const char* step, std::initializer_list<Place> expected) {
         int p = 0;
         for (const Place& place : expected) {

@@ -150,17 +150,21 @@ TEST_F(ArmyHouseDetailTest, TheEventLinesByAgeAndOwner) {
         bool ownHouse;
         const char* line;
     } cases[] = {
-        {t - 3601, "Brisk helped", true, "[1R283]Brisk helped"},
-        {t - 7200, "Brisk helped", true, "[2R283]Brisk helped"},
-        {t - 3600, "Brisk helped", true, "[60R284]Brisk helped"},
-        {t - 61, "Brisk helped", true, "[1R284]Brisk helped"},
-        {t - 60, "Brisk helped", true, "[60R285]Brisk helped"},
-        {t - 1, "Brisk helped", true, "[1R285]Brisk helped"},
-        {t, "Brisk helped", true, "[R286]Brisk helped"},
-        {t + 500, "Brisk helped", true, "[R286]Brisk helped"},
-        {t - 90, "Brisk:helped", true, "[1R284]BriskR287helped"},
-        {t - 90, "Kestrel:harried", false, "[1R284]KestrelBriskharried"},
-        {t - 90, "a:b:c", true, "[1R284]a:b:c"},
+        // The line "[" age "]" text splits at its colons: the age's marker ends with one
+        // ("1R283:"), so a text without a colon makes two halves, joined by the own house's
+        // separator (R287:) or the owner's name; a text with a colon makes three, left alone.
+        {t - 3601, "Brisk helped", true, "[1R283R287:]Brisk helped"},
+        {t - 7200, "Brisk helped", true, "[2R283R287:]Brisk helped"},
+        {t - 3600, "Brisk helped", true, "[60R284R287:]Brisk helped"},
+        {t - 61, "Brisk helped", true, "[1R284R287:]Brisk helped"},
+        {t - 60, "Brisk helped", true, "[60R285R287:]Brisk helped"},
+        {t - 1, "Brisk helped", true, "[1R285R287:]Brisk helped"},
+        {t, "Brisk helped", true, "[R286R287:]Brisk helped"},
+        {t + 500, "Brisk helped", true, "[R286R287:]Brisk helped"},
+        {t - 90, "Kestrel harried", false, "[1R284Brisk]Kestrel harried"},
+        {t - 90, "Brisk:helped", true, "[1R284:]Brisk:helped"},
+        {t - 90, "Kestrel:harried", false, "[1R284:]Kestrel:harried"},
+        {t - 90, "a:b:c", true, "[1R284:]a:b:c"},
     };
     for (const Case& c : cases) {
         const std::string message = std::to_string(c.stamp) + "_" + c.text;
@@ -193,7 +197,7 @@ TEST_F(ArmyHouseDetailTest, TheOwnHouseOffersItsUpgradeWithMaterialsAndPrice) {
         useHeight(height);
         showDetail();
         EXPECT_TRUE(detail()->isOwnHouse());
-        EXPECT_EQ(textAt("ui_gang_information/txt_title"), "R279");
+        EXPECT_EQ(textAt("ui_gang_information/txt_title"), "R279:");
         EXPECT_EQ(text("txt_name"), "Lv: 2");
         EXPECT_EQ(text("txt_timer"), "R280 8");
         EXPECT_EQ(text("mc_upgrade_1/txt_contribution_1"), "Tribute 8 an hour");
@@ -226,8 +230,8 @@ TEST_F(ArmyHouseDetailTest, TheUpgradeChecksMaterialsThenMoneyThenSends) {
         uint32_t money;
         const char* outcome;  // "sent", a toast, or "need"
     } cases[] = {
-        {1, 50000, "R12"},  // one prop short
-        {1, 10, "R12"},     // the materials are told before the money
+        {1, 50000, "R12:"},  // one prop short
+        {1, 10, "R12:"},     // the materials are told before the money
         {2, 11999, "need"},
         {2, 12000, "sent"},
     };
@@ -273,7 +277,7 @@ TEST_F(ArmyHouseDetailTest, ARunningUpgradeShowsItsProgressAndTheSpeedUps) {
         EXPECT_TRUE(shown(all()->getMc_upgrade_2()));
         EXPECT_FALSE(shown(all()->getMc_upgrade_3()));
         EXPECT_EQ(text("mc_upgrade_2/txt_contribution_2"), "Tribute 8 an hour");
-        EXPECT_EQ(text("mc_upgrade_2/mc_moneybar1/txt_ing2"), "R282");
+        EXPECT_EQ(text("mc_upgrade_2/mc_moneybar1/txt_ing2"), "R282:");
         const int64_t left = finish - now();
         const std::string bar = text("mc_upgrade_2/mc_moneybar1/txt_bar1");
         EXPECT_TRUE(bar == "R281 " + clockText(left) || bar == "R281 " + clockText(left + 1))
@@ -308,11 +312,11 @@ TEST_F(ArmyHouseDetailTest, TheSpeedUpsCheckTheirCountsAndPricesAndAskTheBox) {
         uint32_t money, gold;
         const char* outcome;  // a toast, "need K A" (kind, amount) or the box's text
     } cases[] = {
-        {1, 0, 500000, 500, "R10"},      {1, 3, 99999, 500, "need 2 100000"},
-        {1, 3, 100000, 500, "R275"},     {2, 0, 500000, 500, "R10"},
-        {2, 3, 500000, 49, "need 3 50"}, {2, 3, 0, 50, "R276"},
-        {3, 0, 500000, 500, "R10"},      {3, 3, 500000, 119, "need 3 120"},
-        {3, 3, 0, 120, "R277"},
+        {1, 0, 500000, 500, "R10:"},     {1, 3, 99999, 500, "need 2 100000"},
+        {1, 3, 100000, 500, "R275:"},    {2, 0, 500000, 500, "R10:"},
+        {2, 3, 500000, 49, "need 3 50"}, {2, 3, 0, 50, "R276:"},
+        {3, 0, 500000, 500, "R10:"},     {3, 3, 500000, 119, "need 3 120"},
+        {3, 3, 0, 120, "R277:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + ", money " + std::to_string(c.money) +
@@ -335,7 +339,7 @@ TEST_F(ArmyHouseDetailTest, TheSpeedUpsCheckTheirCountsAndPricesAndAskTheBox) {
                           std::to_string(needAlter()->getUInt32Param()),
                       outcome);
             EXPECT_EQ(box(), nullptr);
-        } else if (outcome.rfind("R27", 0) == 0) {
+        } else if (outcome == "R275:" || outcome == "R276:" || outcome == "R277:") {
             ASSERT_NE(box(), nullptr);
             EXPECT_EQ(box()->getIntParam(), 34);
             EXPECT_EQ(box()->getUInt32Param(), c.type);
@@ -359,7 +363,7 @@ TEST_F(ArmyHouseDetailTest, TheSpeedUpsCheckTheirCountsAndPricesAndAskTheBox) {
     ASSERT_TRUE(tap(std::string(kAll) + "mc_upgrade_2/mc_speedup_1"));
     runFrames(5);
     ASSERT_NE(box(), nullptr);
-    EXPECT_EQ(box()->getStringParam(), "R275");
+    EXPECT_EQ(box()->getStringParam(), "R275:");
 }
 
 TEST_F(ArmyHouseDetailTest, AnotherHouseOffersHarryAndHelpForTheHouseAskedAbout) {
@@ -396,7 +400,7 @@ TEST_F(ArmyHouseDetailTest, AnotherHouseOffersHarryAndHelpForTheHouseAskedAbout)
     ASSERT_TRUE(tap(std::string(kAll) + "mc_upgrade_3/mc_go2"));
     runFrames(5);
     ASSERT_NE(box(), nullptr);
-    EXPECT_EQ(box()->getStringParam(), "R278");
+    EXPECT_EQ(box()->getStringParam(), "R278:");
     EXPECT_EQ(box()->getUInt32Param(), 0u);
     EXPECT_EQ(box()->getUInt64Param(), 19102u);
     ArmyManager::getInstance()->getOherHouseInfo().set_charid(19103);
@@ -413,9 +417,9 @@ TEST_F(ArmyHouseDetailTest, HarryAndHelpAreRefusedWithoutCountsAndGreyedWhenNotD
         bool help;
         const char* toast;
     } cases[] = {
-        {"remian_gain_count: 0", "", false, "R8"},
-        {"", "remian_be_gain_count: 0", false, "R9"},
-        {"remian_help_speedpup_count: 0", "", true, "R11"},
+        {"remian_gain_count: 0", "", false, "R8:"},
+        {"", "remian_be_gain_count: 0", false, "R9:"},
+        {"remian_help_speedpup_count: 0", "", true, "R11:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toast);
@@ -492,8 +496,8 @@ TEST_F(ArmyHouseDetailTest, TheEventAreaHoldsTheLastEventsThatFit) {
         lines.push_back(row->getTxt_detail()->getString());
         ys.push_back(row->getPositionY());
     }
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"[2R283]event 5", "[2R283]event 4", "[2R283]event 3"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"[2R283R287:]event 5", "[2R283R287:]event 4",
+                                               "[2R283R287:]event 3"}));
     EXPECT_EQ(ys, (std::vector<float>{0, 30, 60}));
 }
 

@@ -94,13 +94,13 @@ TEST_F(ArmyMaterial, TheNeededCountDecidesTheOkButton) {
         bool red;
     };
     const Case cases[] = {
-        {kCore, 3, 2, EquipComposeBase::kOkCompose, "R590", "R163 2", false},
-        {kIngot, 3, 2, EquipComposeBase::kOkGet, "R161", "R163 2", false},
-        {kCore, 3, 3, EquipComposeBase::kOkClose, "R158", "R163 3", false},
+        {kCore, 3, 2, EquipComposeBase::kOkCompose, "R590:", "R163 2", false},
+        {kIngot, 3, 2, EquipComposeBase::kOkGet, "R161:", "R163 2", false},
+        {kCore, 3, 3, EquipComposeBase::kOkClose, "R158:", "R163 3", false},
         // A needed count of 0 asks for one.
-        {kIngot, 0, 1, EquipComposeBase::kOkClose, "R158", "R163 1", false},
-        {kCore, 0, 0, EquipComposeBase::kOkCompose, "R590", "R163 0", true},
-        {kIngot, 0, 0, EquipComposeBase::kOkGet, "R161", "R163 0", true},
+        {kIngot, 0, 1, EquipComposeBase::kOkClose, "R158:", "R163 1", false},
+        {kCore, 0, 0, EquipComposeBase::kOkCompose, "R590:", "R163 0", true},
+        {kIngot, 0, 0, EquipComposeBase::kOkGet, "R161:", "R163 0", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.item) + " " + std::to_string(c.needed) + " " +
@@ -140,7 +140,7 @@ TEST_F(ArmyMaterial, ShortMaterialsAtDoneAreReminder137) {
     ASSERT_EQ(screen()->getDetailMode(), EquipComposeBase::kDetailCompose);
     screenstest::takeShownToasts();
     touch(detail()->getMc_done()->getBtn_done());
-    EXPECT_EQ(screenstest::takeShownToasts(), (std::vector<std::string>{"R137"}));
+    EXPECT_EQ(screenstest::takeShownToasts(), (std::vector<std::string>{"R137:"}));
     EXPECT_TRUE(sender.sent.empty());
     giveProp(kStarDust, 2);
     touch(detail()->getMc_done()->getBtn_done());
@@ -170,7 +170,7 @@ TEST_F(ArmyMaterial, SourcesShowTheirTopAndTheGuildsVipText) {
     touchOk();
     std::vector<UI_equipnew_getcell*> cells = sourceCells();
     ASSERT_EQ(cells.size(), 1u);
-    EXPECT_EQ(cells[0]->getTxt_position()->getString(), "Forest：Forest Edge (R170)");
+    EXPECT_EQ(cells[0]->getTxt_position()->getString(), "Forest：Forest Edge (R170:)");
     // The one cell stands inside the content, whose top is shown: its place lies in the view.
     nak2000::NAK_ScrollView* view = screen()->getScrollView();
     const float height = screen()->getScrollContent()->getContentSize().height;
@@ -185,7 +185,7 @@ TEST_F(ArmyMaterial, SourcesShowTheirTopAndTheGuildsVipText) {
     touchOk();
     cells = sourceCells();
     ASSERT_EQ(cells.size(), 4u);
-    EXPECT_EQ(cells[1]->getTxt_position()->getString(), "R591 1R166");
+    EXPECT_EQ(cells[1]->getTxt_position()->getString(), "R591 1R166:");
 }
 
 TEST_F(ArmyMaterial, AfterADungeonEnteredFromItTheGuildScreensComeBack) {
@@ -248,7 +248,7 @@ TEST_F(ArmyMaterial, AfterADungeonEnteredFromItTheGuildScreensComeBack) {
     EXPECT_EQ(screen()->getNeededCount(), 0u);
     EXPECT_EQ(screens->getCurrentComponentName(), kScreen);
     // One Ingot owned now, none asked for: OK closes.
-    EXPECT_EQ(okLabel(), "R158");
+    EXPECT_EQ(okLabel(), "R158:");
 }
 
 TEST_F(ArmyMaterial, TheScreenAtBothHeights) {
@@ -259,7 +259,7 @@ TEST_F(ArmyMaterial, TheScreenAtBothHeights) {
         runFrames(10);
         useHeight(height);
         open(kCore, 3);
-        EXPECT_EQ(okLabel(), "R590");
+        EXPECT_EQ(okLabel(), "R590:");
         screenshot("guild_equipnew_gang_main_640x" + std::to_string(height) + ".png");
         touchOk();
         ASSERT_NE(screen()->getMixCell(), nullptr);

@@ -56,15 +56,15 @@ TEST_F(CreateArmyTest, TheNameIsCountedInGbkBytesAndTheMoneyChecked) {
         const char* outcome;  // "sent", a toast's text, or "need" for the lack-of-money prompt
     } cases[] = {
         {"6 Chinese characters, 12 GBK bytes", "猎鹰军团之家", 1000000, "sent"},
-        {"7 Chinese characters, 14 GBK bytes", "猎鹰军团之家园", 1000000, "R33"},
+        {"7 Chinese characters, 14 GBK bytes", "猎鹰军团之家园", 1000000, "R33:"},
         {"12 ASCII letters", "Falconsnests", 1000000, "sent"},
-        {"13 ASCII letters", "Falconsnestss", 1000000, "R33"},
+        {"13 ASCII letters", "Falconsnestss", 1000000, "R33:"},
         {"letters and Chinese, 4 + 8 bytes", "Hawk猎鹰军团", 1000000, "sent"},
-        {"a character GBK lacks", "Falcons\xF0\x9F\xA6\x85", 1000000, "R34"},
-        {"an empty name", "", 1000000, "R34"},
+        {"a character GBK lacks", "Falcons\xF0\x9F\xA6\x85", 1000000, "R34:"},
+        {"an empty name", "", 1000000, "R34:"},
         {"money 999999", "Falcons", 999999, "need"},
         {"money 1000000", "Falcons", 1000000, "sent"},
-        {"too long is told before the money", "Falconsnestss", 10, "R33"},
+        {"too long is told before the money", "Falconsnestss", 10, "R33:"},
     };
     UIManager* screens = UIManager::sharedDirector();
     for (const Case& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(CreateArmyTest, TheBoxStartsWithItsHintWhichTheFirstTouchClearsAndCloseHi
         useHeight(height);
         showScreen(kCreate, 0, nullptr, UIManager::kComponentLayer, true);
         ASSERT_NE(dialog(), nullptr);
-        EXPECT_EQ(dialog()->getLayout()->getTxt_input()->getText(), "R288");
+        EXPECT_EQ(dialog()->getLayout()->getTxt_input()->getText(), "R288:");
         screenshot("guild_create_640x" + std::to_string(height) + ".png");
         ASSERT_TRUE(tap(std::string(kCreate) + "/txt_input"));
         EXPECT_EQ(dialog()->getLayout()->getTxt_input()->getText(), "");
@@ -154,7 +154,7 @@ TEST_F(CreateArmyTest, ATakenNameIsToldByTheGatewaysAnswer) {
         runFrames(1);
         shown = toasts();
     }
-    EXPECT_EQ(shown, std::vector<std::string>{"R112"}) << world->peers().recordText();
+    EXPECT_EQ(shown, std::vector<std::string>{"R112:"}) << world->peers().recordText();
     EXPECT_EQ(ArmyManager::getInstance()->get_armyID(), 0u);
 }
 

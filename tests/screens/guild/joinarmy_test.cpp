@@ -108,10 +108,10 @@ TEST_F(JoinArmyTest, TheRowsShowEachGuildInBothModes) {
         const char* rank;
         uint64_t id;
     } rows[] = {
-        {"Wolves", "31/35", "R291", true, 2, "Lv:4", "25000", "1", 19002},
-        {"Bears", "12/25", "R292", false, 1, "Lv:2", "10001", "2", 19003},
-        {"Owls", "3/20", "R292", false, 1, "Lv:1", "0", "3", 19004},
-        {"Falcons", "6/30", "R292", false, 1, "Lv:3", "2500000", "4", 19001},
+        {"Wolves", "31/35", "R291:", true, 2, "Lv:4", "25000", "1", 19002},
+        {"Bears", "12/25", "R292:", false, 1, "Lv:2", "10001", "2", 19003},
+        {"Owls", "3/20", "R292:", false, 1, "Lv:1", "0", "3", 19004},
+        {"Falcons", "6/30", "R292:", false, 1, "Lv:3", "2500000", "4", 19001},
     };
     ArmyManager::getInstance()->setArmyInfo(fromText<corps::CorpsInfo>(kFalcons));
     store(kPage);
@@ -193,7 +193,7 @@ TEST_F(JoinArmyTest, AtMostThreeApplicationsAndAWithdrawalIsAskedFirst) {
     EXPECT_EQ(list()->getAppliedCount(), 3);
     ASSERT_TRUE(tapJoin(2));
     EXPECT_TRUE(takeRequests().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R75"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R75:"});
 
     // A pending application is withdrawn only after the confirm box's OK.
     ASSERT_TRUE(tapJoin(0));
@@ -297,9 +297,9 @@ TEST_F(JoinArmyTest, TheWorldsGatewayAnswersTheListAnApplicationAndAnEmptyPage) 
     list()->update();
     runFrames(1);
     ASSERT_TRUE(tapJoin(1));
-    for (int frame = 0; frame < 600 && labelText(showRow(1)->getTxt_get()) != "R291"; ++frame)
+    for (int frame = 0; frame < 600 && labelText(showRow(1)->getTxt_get()) != "R291:"; ++frame)
         runFrames(1);
-    EXPECT_EQ(labelText(rowAt(1)->getTxt_get()), "R291") << world->peers().recordText();
+    EXPECT_EQ(labelText(rowAt(1)->getTxt_get()), "R291:") << world->peers().recordText();
     EXPECT_EQ(rowAt(1)->getUIIntData(), 2);
 
     // The next page holds no guild: the reply steps the index back and keeps the buttons.

@@ -1,7 +1,7 @@
 // The hero screen's frame on the fixture world: the strip, the portrait pager and its
 // swipes, the selection at each showing, the info panel (name by quality, stars and suns,
 // union skills in orange when active, reminder 253 for empty slots) and the cells' touches.
-// Expected texts follow the world's rows and the reminder markers ("R253", "R157").
+// Expected texts follow the world's rows and the reminder markers ("R253:", "R157:").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,13 +83,13 @@ TEST_F(HeroScreen, AnEmptyLineUpShowsItsOpenPositionsEmpty) {
         EXPECT_FALSE(shown(cell(p, "txt_lock_level"))) << p;
     }
     EXPECT_TRUE(shown(cell(5, "mc_lock")));
-    EXPECT_EQ(textAt(cell(5, "txt_lock_level")), "30R157");
+    EXPECT_EQ(textAt(cell(5, "txt_lock_level")), "30R157:");
     EXPECT_EQ(loaded(cell(5, "loader_icon")), "");
     EXPECT_EQ(hero()->getSelectedPosition(), 0);
     EXPECT_TRUE(shown(cell(0, "mc_select")));
     EXPECT_FALSE(shown(std::string(kHero) + "/mc_heroinfo"));
-    EXPECT_EQ(unionSkills(),
-              (std::vector<std::string>{"R253 white", "R253 white", "R253 white", "R253 white"}));
+    EXPECT_EQ(unionSkills(), (std::vector<std::string>{"R253: white", "R253: white", "R253: white",
+                                                       "R253: white"}));
     EXPECT_EQ(stars(), (std::vector<std::string>(5, "-")));
     EXPECT_EQ(MainCharacter::getInstance()->get_select_hero_thisid(), 0u);
     screenshot("hero_empty_960.png");
@@ -162,7 +162,7 @@ TEST_F(HeroScreen, TheInfoPanelShowsStarsSunsAndUnionSkills) {
     EXPECT_EQ(names(), (std::vector<std::string>{"", "", "", "Brine", "", ""}));
     EXPECT_EQ(stars(), (std::vector<std::string>(5, "-")));
     EXPECT_EQ(unionSkills(), (std::vector<std::string>{"Frost Pact orange", "Tide Call white",
-                                                       "R253 white", "R253 white"}));
+                                                       "R253: white", "R253: white"}));
     EXPECT_EQ(loaded(std::string(kHero) + "/loader_herosoul"), "");
     // Ember: ten stars are five suns; quality 6 shows the reborn mark.
     ASSERT_TRUE(tapCell(1));
@@ -209,7 +209,7 @@ TEST_F(HeroScreen, DrawsAt1136) {
     useHeight(1136);
     showHero();
     EXPECT_EQ(names(), (std::vector<std::string>{"", "", "Talon", "", "", ""}));
-    EXPECT_EQ(textAt(cell(5, "txt_lock_level")), "30R157");
+    EXPECT_EQ(textAt(cell(5, "txt_lock_level")), "30R157:");
     screenshot("hero_talon_1136.png");
     setLineUp({});
     hero()->update();

@@ -223,7 +223,7 @@ TEST_F(HeroDetailTest, SpecialExperienceHerosGrowthButtonsShowReminder635) {
     for (const char* button : {"btn_levelup", "btn_upgrate", "btn_soulup"}) {
         SCOPED_TRACE(button);
         if (!UIManager::sharedDirector()->isShow(kDetail)) showDetail(999801);
-        EXPECT_EQ(press(button), std::vector<std::string>{"R635"});
+        EXPECT_EQ(press(button), std::vector<std::string>{"R635:"});
         EXPECT_TRUE(UIManager::sharedDirector()->isShow(kDetail));
         EXPECT_TRUE(journal.empty());
     }
@@ -237,7 +237,8 @@ TEST_F(HeroDetailTest, SoulupNeedsPlayerLevel20) {
         std::vector<std::string> toasts;
         bool opens;
     };
-    for (const Case& c : {Case{12, {"R55"}, false}, Case{19, {"R55"}, false}, Case{20, {}, true}}) {
+    for (const Case& c :
+         {Case{12, {"R55:"}, false}, Case{19, {"R55:"}, false}, Case{20, {}, true}}) {
         SCOPED_TRACE(c.level);
         MainCharacter::getInstance()->getPlayerBaseInfo().level = c.level;
         showDetail(kWarden);
@@ -273,7 +274,7 @@ TEST_F(HeroDetailTest, LevelUpOpensTheCardOptionScreenWithTheHeroAsTarget) {
     runSeconds(0.5f);
     MainCharacter::getInstance()->getPlayerBaseInfo().level = 7;
     showDetail(kWarden);
-    EXPECT_EQ(press("btn_levelup"), std::vector<std::string>{"R41"});
+    EXPECT_EQ(press("btn_levelup"), std::vector<std::string>{"R41:"});
     EXPECT_TRUE(UIManager::sharedDirector()->isShow(kDetail));
     EXPECT_FALSE(UIManager::sharedDirector()->isShow("ui_equip_option"));
 }

@@ -188,7 +188,8 @@ TEST_F(HeroListTest, BackShowsTheHeroScreenAndHidesTheList) {
 }
 
 // The record request goes to the gateway; its reply fills the got list and refreshes the
-// shown list: hero 4011 (union id 41) is got, 4012 (no row) and 4015 (union id 45) are not.
+// shown list: hero 4011 (union id 41) is got, 4012 (union id 42) and 4015 (union id 45) are
+// not.
 TEST_F(HeroListTest, RecordReplyMarksTheHeroesGot) {
     logInToWorld();
     // The login's unanswered requests would keep the connecting overlay over the list.
@@ -211,12 +212,12 @@ TEST_F(HeroListTest, RecordReplyMarksTheHeroesGot) {
     EXPECT_FALSE(gotMark(3, 0));
 }
 
-// Ids without a row count as union id 0: got only when the list holds 0.
+// Ids without a row (4099) count as union id 0: got only when the list holds 0.
 TEST_F(HeroListTest, AHeroWithoutARowIsGotOnlyWhenTheListHoldsZero) {
     showList();
-    EXPECT_FALSE(list()->isGotHero(4012));
+    EXPECT_FALSE(list()->isGotHero(4099));
     OthersManager::sharedDirector()->getHeroGotVec().add_dwvec(0);
-    EXPECT_TRUE(list()->isGotHero(4012));
+    EXPECT_TRUE(list()->isGotHero(4099));
     EXPECT_FALSE(list()->isGotHero(4011));
 }
 

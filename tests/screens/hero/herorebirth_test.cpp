@@ -117,7 +117,7 @@ TEST_F(RebirthTest, TooLittleGoldOrMaterialAnswersReminder72) {
     player->getBaseInfo().gold = 299;
     open();
     EXPECT_EQ(rgb(gold()), (std::vector<int>{255, 0, 0}));
-    EXPECT_EQ(press("mc_ui_develop/mc_goldok"), (std::vector<std::string>{"R72"}));
+    EXPECT_EQ(press("mc_ui_develop/mc_goldok"), (std::vector<std::string>{"R72:"}));
     player->getBaseInfo().gold = 300;
     player->prop_bag()[6190].info.set_num(2);
     screen()->update();
@@ -125,7 +125,7 @@ TEST_F(RebirthTest, TooLittleGoldOrMaterialAnswersReminder72) {
     UI_rebirth_mc_eathero_0* slot = material()->getMc_eathero_0();
     EXPECT_EQ(text(slot->getTxt_num_red()), "2/3");
     EXPECT_EQ(text(slot->getTxt_num()), "");
-    EXPECT_EQ(press("mc_ui_develop/mc_goldok"), (std::vector<std::string>{"R72"}));
+    EXPECT_EQ(press("mc_ui_develop/mc_goldok"), (std::vector<std::string>{"R72:"}));
     runSeconds(0.5f);
     EXPECT_TRUE(received(10215).empty());
 }
@@ -136,7 +136,7 @@ TEST_F(RebirthTest, WithoutAnOwnedHeroTheScreenKeepsWhatItShowed) {
     area()->getMc_mainhero()->getTxt_name()->setString("kept");
     screen()->update();
     EXPECT_EQ(text(area()->getMc_mainhero()->getTxt_name()), "kept");
-    EXPECT_TRUE(press("mc_ui_develop/mc_goldok") == std::vector<std::string>{"R72"});
+    EXPECT_TRUE(press("mc_ui_develop/mc_goldok") == std::vector<std::string>{"R72:"});
 }
 
 TEST_F(RebirthTest, BackReturnsToTheHeroScreen) {

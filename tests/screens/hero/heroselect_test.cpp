@@ -233,7 +233,7 @@ TEST_F(HeroSelectTest, TheLineUpLeadsInReverseOrderMarkedWithTheCounter) {
         EXPECT_EQ(shownRows(), (Rows{{15, 11, 13, 12}, {17, 14, 18, 16}, {0, 0, 0, 0}}));
         EXPECT_EQ(marked(), (std::vector<uint64_t>{15, 11, 13}));
         EXPECT_EQ(chooser()->getSelection(), (std::vector<uint64_t>{13, 11, 15}));
-        EXPECT_EQ(counter(), "R4513/5");
+        EXPECT_EQ(counter(), "R451:3/5");
         // The locked Frost only carries the lock; no cell shows a status or a red point.
         EXPECT_EQ(locked(), (std::vector<uint64_t>{16}));
         for (uint64_t id : {15, 11, 13, 12, 17, 14, 18, 16}) {
@@ -261,13 +261,13 @@ TEST_F(HeroSelectTest, TheLineUpRulesRefuseWithTheirReminders) {
         std::vector<uint64_t> selection;
         std::string counter;
     } steps[] = {
-        {"a second form of a line-up hero", 12, {"R66"}, {13, 11, 15}, "R4513/5"},
-        {"the locked hero", 16, {"R67"}, {13, 11, 15}, "R4513/5"},
-        {"a new hero", 14, {}, {13, 11, 15, 14}, "R4514/5"},
-        {"the same base id as a chosen one", 18, {"R66"}, {13, 11, 15, 14}, "R4514/5"},
-        {"the fifth", 19, {}, {13, 11, 15, 14, 19}, "R4515/5"},
-        {"the line-up is full", 17, {"R68"}, {13, 11, 15, 14, 19}, "R4515/5"},
-        {"a chosen one taken out", 11, {}, {13, 15, 14, 19}, "R4514/5"},
+        {"a second form of a line-up hero", 12, {"R66:"}, {13, 11, 15}, "R451:3/5"},
+        {"the locked hero", 16, {"R67:"}, {13, 11, 15}, "R451:3/5"},
+        {"a new hero", 14, {}, {13, 11, 15, 14}, "R451:4/5"},
+        {"the same base id as a chosen one", 18, {"R66:"}, {13, 11, 15, 14}, "R451:4/5"},
+        {"the fifth", 19, {}, {13, 11, 15, 14, 19}, "R451:5/5"},
+        {"the line-up is full", 17, {"R68:"}, {13, 11, 15, 14, 19}, "R451:5/5"},
+        {"a chosen one taken out", 11, {}, {13, 15, 14, 19}, "R451:4/5"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -301,7 +301,7 @@ TEST_F(HeroSelectTest, TheLastChosenHeroStays) {
     fillBag(kLineUpBag);
     MainCharacter::getInstance()->set_battlecards({13});
     open(HeroSelectComponent::kModeLineUp);
-    EXPECT_EQ(touch(13), (std::vector<std::string>{"R65"}));
+    EXPECT_EQ(touch(13), (std::vector<std::string>{"R65:"}));
     EXPECT_EQ(chooser()->getSelection(), (std::vector<uint64_t>{13}));
     EXPECT_TRUE(shows(cellOf(13)->getHero_info_0()->getMc_select()));
 }
@@ -324,22 +324,22 @@ TEST_F(HeroSelectTest, TheUpgradeTargetIsOneMarkMovedOnEveryRow) {
     // 13 chosen; then the upgradable Archer 21, then 11 (quality 4), 22, 16.
     EXPECT_EQ(shownRows(), (Rows{{13, 21, 11, 22}, {16, 0, 0, 0}}));
     EXPECT_EQ(marked(), (std::vector<uint64_t>{13}));
-    EXPECT_EQ(counter(), "R4511/1");
+    EXPECT_EQ(counter(), "R451:1/1");
     // Only the upgradable hero carries the green status.
     for (uint64_t id : {13, 11, 22, 16})
         EXPECT_FALSE(shows(cellOf(id)->getHero_info_0()->getMc_equipstate())) << id;
     UI_select_cell_mc_equipstate* state = cellOf(21)->getHero_info_0()->getMc_equipstate();
     ASSERT_TRUE(shows(state));
-    EXPECT_EQ(state->getTxt_equipstate()->getString(), "R452");
+    EXPECT_EQ(state->getTxt_equipstate()->getString(), "R452:");
     EXPECT_EQ(state->getTxt_equipstate()->getColor(), engine::Color3B(0, 255, 0));
 
     EXPECT_TRUE(touch(11).empty());
     EXPECT_EQ(marked(), (std::vector<uint64_t>{11}));
     EXPECT_EQ(chooser()->getSelection(), (std::vector<uint64_t>{11}));
-    EXPECT_EQ(counter(), "R4511/1");
+    EXPECT_EQ(counter(), "R451:1/1");
     EXPECT_TRUE(touch(11).empty());
     EXPECT_EQ(marked(), (std::vector<uint64_t>{11}));
-    EXPECT_EQ(touch(16), (std::vector<std::string>{"R64"}));
+    EXPECT_EQ(touch(16), (std::vector<std::string>{"R64:"}));
     EXPECT_EQ(marked(), (std::vector<uint64_t>{11}));
 
     journalRow("ui_upgrade", "upgrade");
@@ -357,7 +357,7 @@ TEST_F(HeroSelectTest, TheUpgradeTargetIsOneMarkMovedOnEveryRow) {
 TEST_F(HeroSelectTest, TheUpgradeOpenedWithoutAHeroHandsBackZero) {
     fillBag(kUpgradeBag, 3);
     open(HeroSelectComponent::kModeUpgrade, 0);
-    EXPECT_EQ(counter(), "R4511/1");
+    EXPECT_EQ(counter(), "R451:1/1");
     EXPECT_TRUE(marked().empty());
     EXPECT_EQ(shownRows(), (Rows{{21, 11, 13, 22}, {16, 0, 0, 0}}));
     journalRow("ui_upgrade", "upgrade");

@@ -60,7 +60,7 @@ TEST_F(HeroSlots, ALevel45PlayerInRuneMode) {
     for (int k = 0; k < 4; ++k) EXPECT_FALSE(shown(rune(k, "mc_redpoint_equip"))) << k;
     screenshot("hero_runes_960.png");
 
-    EXPECT_EQ(tapToasts(rune(2)), (std::vector<std::string>{"R61"}));
+    EXPECT_EQ(tapToasts(rune(2)), (std::vector<std::string>{"R61:"}));
     EXPECT_FALSE(UIManager::sharedDirector()->isShow("ui_fuwenEquipSelect"));
     ASSERT_TRUE(tap(rune(1)));
     runSeconds(0.5f);
@@ -135,7 +135,7 @@ TEST_F(HeroSlots, AnEntryWhoseLevelNamesAnotherSlotDoesNotFillIt) {
 TEST_F(HeroSlots, TheModeIsKeptUnlessTheMainMenuResetsIt) {
     showHero();
     // Below the rune level (24) the switch only tells why.
-    EXPECT_EQ(tapToasts(std::string(kHero) + "/btn_fuwen"), (std::vector<std::string>{"R57"}));
+    EXPECT_EQ(tapToasts(std::string(kHero) + "/btn_fuwen"), (std::vector<std::string>{"R57:"}));
     EXPECT_FALSE(hero()->isRuneMode());
     setLevel(45);
     ASSERT_TRUE(tap(std::string(kHero) + "/btn_fuwen"));

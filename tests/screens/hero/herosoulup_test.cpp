@@ -85,14 +85,14 @@ TEST_F(SoulupTest, TheTopSoulLevelShowsPlaceholdersAndRefusesWithReminder70) {
     EXPECT_TRUE(soul()->isVisible());
     EXPECT_FALSE(develop()->isVisible());
     UI_soulup_mc_info* info = soul()->getMc_info();
-    EXPECT_EQ(text(info->getTxt_level()), "R459");
-    EXPECT_EQ(text(info->getTxt_attack()), "R418 ＋???");
-    EXPECT_EQ(text(info->getTxt_defence()), "R419 ＋???");
-    EXPECT_EQ(text(info->getTxt_maxsoul()), "R458 ＋???");
-    EXPECT_EQ(text(info->getTxt_levellimit()), "R457 ???");
+    EXPECT_EQ(text(info->getTxt_level()), "R459:");
+    EXPECT_EQ(text(info->getTxt_attack()), "R418: ＋???");
+    EXPECT_EQ(text(info->getTxt_defence()), "R419: ＋???");
+    EXPECT_EQ(text(info->getTxt_maxsoul()), "R458: ＋???");
+    EXPECT_EQ(text(info->getTxt_levellimit()), "R457: ???");
     EXPECT_TRUE(screen()->getLayout()->getMc_soulup()->getBtn_item()->isSelected());
     EXPECT_FALSE(screen()->getLayout()->getMc_develop()->getBtn_equip()->isSelected());
-    EXPECT_EQ(press("mc_ui_soulup/mc_ok"), (std::vector<std::string>{"R70"}));
+    EXPECT_EQ(press("mc_ui_soulup/mc_ok"), (std::vector<std::string>{"R70:"}));
     EXPECT_TRUE(received(10149).empty());
 }
 
@@ -103,7 +103,7 @@ TEST_F(SoulupTest, WithoutAFamilyCardTheCountIsRedAndOkAnswersReminder72) {
     EXPECT_TRUE(soulSlot()->getTxt_num_red()->isVisible());
     EXPECT_FALSE(soulSlot()->getTxt_num()->isVisible());
     EXPECT_EQ(text(soulSlot()->getTxt_heroname()), "Dusk");
-    EXPECT_EQ(press("mc_ui_soulup/mc_ok"), (std::vector<std::string>{"R72"}));
+    EXPECT_EQ(press("mc_ui_soulup/mc_ok"), (std::vector<std::string>{"R72:"}));
     EXPECT_TRUE(received(10149).empty());
 }
 
@@ -112,10 +112,10 @@ TEST_F(SoulupTest, TheGatesComeInTheirOrder) {
     // The material shows the family's name before its "+"; level 1 is below the row's 10.
     open(kSableForm, HeroSoulupComponent::kSoulTab);
     EXPECT_EQ(text(soulSlot()->getTxt_heroname()), "Sable");
-    EXPECT_EQ(press("mc_ui_soulup/mc_ok"), (std::vector<std::string>{"R71"}));
+    EXPECT_EQ(press("mc_ui_soulup/mc_ok"), (std::vector<std::string>{"R71:"}));
     // Below the growth level: reminder 69 before anything else.
     player->getBaseInfo().level = 12;
-    EXPECT_EQ(press("mc_ui_soulup/mc_ok"), (std::vector<std::string>{"R69"}));
+    EXPECT_EQ(press("mc_ui_soulup/mc_ok"), (std::vector<std::string>{"R69:"}));
     player->getBaseInfo().level = growthtest::kPlayerLevel;
     // Too little money: the lack-of-money prompt, no toast.
     player->getBaseInfo().money = 2999;
@@ -136,11 +136,11 @@ TEST_F(SoulupTest, SoulUpPreviewsTheNextLevelAndSendsOneRequestPerReply) {
     ASSERT_FALSE(expected.empty()) << "growth_costs.py did not run";
     open(kSable, HeroSoulupComponent::kSoulTab);
     UI_soulup_mc_info* info = soul()->getMc_info();
-    EXPECT_EQ(text(info->getTxt_level()), "R456R460");
-    EXPECT_EQ(text(info->getTxt_levellimit()), "R45710");
-    EXPECT_EQ(text(info->getTxt_attack()), "R418 ＋50");
-    EXPECT_EQ(text(info->getTxt_defence()), "R419 ＋30");
-    EXPECT_EQ(text(info->getTxt_maxsoul()), "R458 ＋20");
+    EXPECT_EQ(text(info->getTxt_level()), "R456:R460:");
+    EXPECT_EQ(text(info->getTxt_levellimit()), "R457:10");
+    EXPECT_EQ(text(info->getTxt_attack()), "R418: ＋50");
+    EXPECT_EQ(text(info->getTxt_defence()), "R419: ＋30");
+    EXPECT_EQ(text(info->getTxt_maxsoul()), "R458: ＋20");
     nak2000::NAK_Label* gold = soul()->getMc_material()->getMc_money()->getTxt_gold();
     EXPECT_EQ(text(gold), "3000");
     EXPECT_EQ(rgb(gold), kWhite);
@@ -184,9 +184,9 @@ TEST_F(SoulupTest, DevelopCostsFollowTheDevelopLevel) {
                   expected.at("money " + level));
         // The cap of soul level 4 is 120.
         EXPECT_EQ(text(develop()->getMc_info()->getTxt_maxsoul()),
-                  "R455" + std::to_string(120 - dl));
+                  "R455:" + std::to_string(120 - dl));
         EXPECT_EQ(text(develop()->getMc_info()->getTxt_attack()),
-                  "R454" + std::to_string(dl * 5) + ", R442" + std::to_string(dl * 5));
+                  "R454:" + std::to_string(dl * 5) + ", R442:" + std::to_string(dl * 5));
     }
     for (uint32_t dl : {0u, 10u, 79u, 119u, 120u}) {
         const std::string level = std::to_string(dl);
@@ -204,19 +204,19 @@ TEST_F(SoulupTest, DevelopAtTheCapAnswersReminder73) {
     EXPECT_TRUE(screen()->getLayout()->getMc_develop()->getBtn_equip()->isSelected());
     // Develop level 40 at soul level 0, whose cap is 40: two stones of the five owned.
     EXPECT_EQ(text(developSlot()->getTxt_num()), "2/5");
-    EXPECT_EQ(text(develop()->getMc_info()->getTxt_maxsoul()), "R4550");
-    EXPECT_EQ(text(develop()->getMc_info()->getTxt_soulstone()), "R4535, R4425");
-    EXPECT_EQ(press("mc_ui_develop/mc_goldok"), (std::vector<std::string>{"R73"}));
+    EXPECT_EQ(text(develop()->getMc_info()->getTxt_maxsoul()), "R455:0");
+    EXPECT_EQ(text(develop()->getMc_info()->getTxt_soulstone()), "R453:5, R442:5");
+    EXPECT_EQ(press("mc_ui_develop/mc_goldok"), (std::vector<std::string>{"R73:"}));
     // Stones short: needed before owned, in red; reminder 72.
     MainCharacter::getInstance()->get_card(kSable).set_developlevel(39);
     MainCharacter::getInstance()->prop_bag()[853].info.set_num(0);
     open(kSable, HeroSoulupComponent::kDevelopTab);
     EXPECT_EQ(text(developSlot()->getTxt_num_red()), "1/0");
     EXPECT_EQ(text(developSlot()->getTxt_num()), "");
-    EXPECT_EQ(press("mc_ui_develop/mc_goldok"), (std::vector<std::string>{"R72"}));
+    EXPECT_EQ(press("mc_ui_develop/mc_goldok"), (std::vector<std::string>{"R72:"}));
     // Below the growth level: reminder 55.
     MainCharacter::getInstance()->getBaseInfo().level = 12;
-    EXPECT_EQ(press("mc_ui_develop/mc_goldok"), (std::vector<std::string>{"R55"}));
+    EXPECT_EQ(press("mc_ui_develop/mc_goldok"), (std::vector<std::string>{"R55:"}));
     EXPECT_TRUE(received(10150).empty());
 }
 
@@ -244,13 +244,13 @@ TEST_F(SoulupTest, DevelopSendsOneRequestAndPlaysItsEffect) {
 
 TEST_F(SoulupTest, ACriticalReplyPlaysItsEffectAfterTheRedraw) {
     open(kSable, HeroSoulupComponent::kDevelopTab);
-    EXPECT_EQ(text(develop()->getMc_info()->getTxt_attack()), "R454200, R442200");
+    EXPECT_EQ(text(develop()->getMc_info()->getTxt_attack()), "R454:200, R442:200");
     // The server's card command has raised the develop level; then the critical result.
     MainCharacter::getInstance()->get_card(kSable).set_developlevel(41);
     MainCharacter::getInstance()->get_card(kSable).set_soullevel(1);
     deliver({0xa7, 0x27, 0, 0, 0, 0, 3});
-    EXPECT_EQ(text(develop()->getMc_info()->getTxt_attack()), "R454205, R442205");
-    EXPECT_EQ(text(develop()->getMc_info()->getTxt_maxsoul()), "R45519");
+    EXPECT_EQ(text(develop()->getMc_info()->getTxt_attack()), "R454:205, R442:205");
+    EXPECT_EQ(text(develop()->getMc_info()->getTxt_maxsoul()), "R455:19");
     EXPECT_EQ(effects(develop()->getMc_material()), (std::vector<std::string>{"baoji"}));
     // An unknown result plays nothing.
     deliver({0xa7, 0x27, 0, 0, 0, 0, 9});

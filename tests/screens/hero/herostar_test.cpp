@@ -233,7 +233,7 @@ TEST_F(HeroStarTest, AShortMaterialAnswersReminder74AndSendsNothing) {
     clearToasts();
     ASSERT_TRUE(tap(std::string(kStar) + "/mc_ok"));
     pump(30);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R74"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R74:"});
     EXPECT_TRUE(starRequests().empty());
 }
 
@@ -261,7 +261,7 @@ TEST_F(HeroStarTest, TheTextsOfTheNextStarAndTheTopStar) {
     // Star 10: the top.
     fillBag(10, {{101, kSquire}});
     open();
-    EXPECT_EQ(textAt(std::string(kStar) + "/txt_star"), "R464");
+    EXPECT_EQ(textAt(std::string(kStar) + "/txt_star"), "R464:");
     EXPECT_EQ(textAt(std::string(kStar) + "/txt_info"), "");
     EXPECT_EQ(textAt(std::string(kStar) + "/txt_gold2"), "");
     EXPECT_EQ(star()->getMaterialsNeeded(), 0);
@@ -305,7 +305,7 @@ TEST_F(HeroStarTest, AValuableMaterialIsAskedAbout) {
             UICompoment* box = screens->getUICompomentPtrByName("ui_choisebox");
             ASSERT_TRUE(box && box->getComponentParam());
             EXPECT_EQ(box->getComponentParam()->getIntParam(), 30);
-            EXPECT_EQ(box->getComponentParam()->getStringParam(), "R468");
+            EXPECT_EQ(box->getComponentParam()->getStringParam(), "R468:");
             pump(30);
             EXPECT_EQ(starRequests().size(), sent) << "sent before the answer";
             ASSERT_TRUE(tap("ui_choisebox/mc_ok"));

@@ -124,9 +124,9 @@ TEST_F(HeroTips, TheEntryLocksAndTheGrowthEntries) {
     EXPECT_TRUE(shown(at("mc_lock_0")));
     EXPECT_FALSE(shown(at("mc_lock_1")));
     EXPECT_TRUE(shown(at("mc_lock_2")));
-    EXPECT_EQ(tapToasts(at("mc_lock_0")), (std::vector<std::string>{"R58"}));
-    EXPECT_EQ(tapToasts(at("mc_lock_2")), (std::vector<std::string>{"R57"}));
-    EXPECT_EQ(tapToasts(at("btn_bag")), (std::vector<std::string>{"R55"}));
+    EXPECT_EQ(tapToasts(at("mc_lock_0")), (std::vector<std::string>{"R58:"}));
+    EXPECT_EQ(tapToasts(at("mc_lock_2")), (std::vector<std::string>{"R57:"}));
+    EXPECT_EQ(tapToasts(at("btn_bag")), (std::vector<std::string>{"R55:"}));
     // Rebirth is open: its entry shows with its glow.
     EXPECT_TRUE(shown(at("mc_rebirth")));
     EXPECT_EQ(
@@ -163,8 +163,8 @@ TEST_F(HeroTips, AnEmptyPositionHasNoGrowthEntry) {
     setLineUp({5001});
     showHero();
     ASSERT_EQ(hero()->getSelectedPosition(), 1);
-    EXPECT_EQ(tapToasts(at("btn_levelup")), (std::vector<std::string>{"R40"}));
-    EXPECT_EQ(tapToasts(at("btn_upgrate")), (std::vector<std::string>{"R40"}));
+    EXPECT_EQ(tapToasts(at("btn_levelup")), (std::vector<std::string>{"R40:"}));
+    EXPECT_EQ(tapToasts(at("btn_upgrate")), (std::vector<std::string>{"R40:"}));
     EXPECT_TRUE(UIManager::sharedDirector()->isShow(kHero));
 }
 

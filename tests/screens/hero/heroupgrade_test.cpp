@@ -145,7 +145,7 @@ TEST_F(HeroUpgradeTest, TheLowestLevelCardPaysAndAShortStoneAnswers72) {
     EXPECT_EQ(upgrade()->getUsedCards(), (std::vector<uint64_t>{kHero, 202, 0}));
     EXPECT_EQ(textAt(std::string(kUpgrade) + "/txt_gold"), "700");
     EXPECT_EQ(textAt(std::string(kUpgrade) + "/txt_upgrateskill"), "Sees the next blow coming");
-    EXPECT_EQ(tapOk(), std::vector<std::string>{"R72"});
+    EXPECT_EQ(tapOk(), std::vector<std::string>{"R72:"});
     pump(30);
     EXPECT_EQ(upgradeRequests(), 0u);
     screenshot("hero_upgrade_640x960.png");
@@ -169,7 +169,7 @@ TEST_F(HeroUpgradeTest, NoMaterialsShowTheSixPiecesAndFivePiecesAnswer72) {
     open();
     EXPECT_EQ(count(0), "white:1/1");
     EXPECT_EQ(count(1), "white:5/5");
-    EXPECT_EQ(tapOk(), std::vector<std::string>{"R72"});
+    EXPECT_EQ(tapOk(), std::vector<std::string>{"R72:"});
 }
 
 TEST_F(HeroUpgradeTest, AMoneyGainAfterThePromptTurnsTheCostWhite) {
@@ -195,7 +195,7 @@ TEST_F(HeroUpgradeTest, ARecipeBeyondTheRequestsFourMaterialsIsNeverSent) {
     open();
     EXPECT_EQ(upgrade()->getUsedCards().size(), 6u);
     EXPECT_TRUE(upgrade()->canUpgradeHero());
-    EXPECT_EQ(tapOk(), std::vector<std::string>{"R72"});
+    EXPECT_EQ(tapOk(), std::vector<std::string>{"R72:"});
     pump(30);
     EXPECT_EQ(upgradeRequests(), 0u);
 }

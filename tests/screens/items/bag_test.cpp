@@ -170,7 +170,7 @@ TEST_F(BagTest, FourRecordsMakeTwoRowsTheFirstTwentyPointsTaller) {
     EXPECT_TRUE(marked(11101));
     EXPECT_FALSE(marked(11102));
     EXPECT_EQ(textAt("ui_bag/txt_detail"), "Ten make a wolf");
-    EXPECT_EQ(textAt("ui_bag/mc_option/txt_option"), "R252");
+    EXPECT_EQ(textAt("ui_bag/mc_option/txt_option"), "R252:");
     EXPECT_EQ(textAt("ui_bag/mc_touch/hero_info_0[0]/txt_level"), "3");
     EXPECT_EQ(textAt("ui_bag/mc_touch/hero_info_0[2]/txt_level"), "7");
     EXPECT_TRUE(layout()->getMc_item()->getBtn_item()->isSelected());
@@ -188,7 +188,7 @@ TEST_F(BagTest, WornEquipmentIsNeverOnTheEquipmentTab) {
     // Quality first (Helm 3 before Blade 2), only the unworn pieces.
     EXPECT_EQ(listed(), (std::vector<uint64_t>{6602, 6603}));
     EXPECT_EQ(shownRows(), (Rows{{6602, 6603, 0, 0}}));
-    EXPECT_EQ(textAt("ui_bag/mc_option/txt_option"), "R251");
+    EXPECT_EQ(textAt("ui_bag/mc_option/txt_option"), "R251:");
     EXPECT_TRUE(layout()->getMc_equip()->getBtn_equip()->isSelected());
     EXPECT_FALSE(layout()->getMc_item()->getBtn_item()->isSelected());
     screenshot("items_bag_equipment_640x960.png");
@@ -280,7 +280,7 @@ TEST_F(BagTest, BatchButtonOnlyForUseKindThreeOpeningWithTheWholeCount) {
     EXPECT_FALSE(batchShown()) << "the Wolf Piece is used one by one";
     touchCard(11105);
     EXPECT_TRUE(batchShown());
-    EXPECT_EQ(textAt("ui_bag/mc_whole/txt_button"), "R634");
+    EXPECT_EQ(textAt("ui_bag/mc_whole/txt_button"), "R634:");
     EXPECT_TRUE(marked(11105));
     EXPECT_FALSE(marked(11101));
     screenshot("items_bag_batch_640x960.png");
@@ -352,7 +352,7 @@ TEST_F(BagTest, UsingAPropFollowsItsRow) {
     };
     add("bread while the strength is full", {11201, 800}, [](Case& c) {
         c.strengthFull = true;
-        c.toasts = {"R17"};
+        c.toasts = {"R17:"};
     });
     add("bread with room", {11201, 800}, [](Case& c) {
         c.energyFull = true;
@@ -360,7 +360,7 @@ TEST_F(BagTest, UsingAPropFollowsItsRow) {
     });
     add("a tonic while the energy is full", {11202, 805}, [](Case& c) {
         c.energyFull = true;
-        c.toasts = {"R18"};
+        c.toasts = {"R18:"};
     });
     add("a tonic with room", {11202, 805}, [](Case& c) {
         c.strengthFull = true;

@@ -53,9 +53,11 @@ inline std::string labelText(nak2000::NAK_UIContainer* cell, const char* name) {
 template <class Screen>
 class ComposeRig : public screenstest::WorldRig {
 protected:
+    // The parts of the world that this test's rows need beyond the base world (World).
+    virtual std::vector<std::string> worldParts() const { return {}; }
     void SetUp() override {
         WorldRig::SetUp();
-        takeWorld();
+        takeWorld({}, screenstest::World::Reminders::Markers, worldParts());
         GatewaySender::install(&sender);
         FubenManager* dungeons = FubenManager::getInstance();
         dungeons->clearMemData();

@@ -80,7 +80,7 @@ def resolve_totals(picks):
             add = math.floor(9 * n - 4 + 2.0 ** (s + 1))
             if add >= 0:
                 second += add
-    text = "R425" + str(first)
+    text = "R425:" + str(first)
     if second != 0:
         text += ", R426 %d" % second
     if third != 0:
@@ -111,7 +111,7 @@ def levelup(target, picks):
     own = QUALITY.get(HEROES[base].get("quality"))
     if own:
         cost *= own["levelupCostFactor"]
-    text = "%sR422%dR423%dR424%d" % (HEROES[base]["name"], exp, reached, cost)
+    text = "%sR422:%dR423:%dR424:%d" % (HEROES[base]["name"], exp, reached, cost)
     return exp, reached, cost, text
 
 

@@ -1,9 +1,10 @@
 // The equipment compose screen "ui_equip_new" on the fixture world's compose rows
-// (tests/world/world.d/items/compose.json): the Charm 2206 (the sixth piece of the world's set
-// 2201..2206) made of a Charm Core 12001, two Star Dust 12003 and a Plain Stone 12005; the Core
-// made of a Charm Shard 12002 and two Star Dust; the Shard of three Moon Dust 12004; the Crest
-// 12006 of four materials, the Aegis 12007 of five, the Circlet 12008 of an entry without its
-// count, one without its item row and one Star Dust. Star Dust is got in five ways (the
+// (tests/world/world.d/items/compose.json, and equipnew_world.json beside this file for the
+// Circlet): the Charm 2206 (the sixth piece of the world's set 2201..2206) made of a Charm Core
+// 12001, two Star Dust 12003 and a Plain Stone 12005; the Core made of a Charm Shard 12002 and
+// two Star Dust; the Shard of three Moon Dust 12004; the Crest 12006 of four materials, the
+// Aegis 12007 of five, the Circlet 12008 of an entry without its count, one without its item
+// row and one Star Dust. Star Dust is got in five ways (the
 // forest's edge, VIP levels 1 and 4, the deep cave "Deep Cave（Hard）" that section 101 does
 // not list, a shop's entry that names no section, the forest's heart), Moon Dust in six, Sun
 // Dust 12010 at VIP levels 1 and 2 or the forest's edge; the Plain Stone neither composes nor
@@ -64,6 +65,10 @@ using screenstest::le;
 
 class EquipNew : public composetest::ComposeRig<EquipNewComponent> {
 protected:
+    // The Circlet's recipe, with its broken entries, is this test's own.
+    std::vector<std::string> worldParts() const override {
+        return {"tests/screens/items/equipnew_world.json"};
+    }
     // Shown as the hero screen's slot shows it (hero, worn flag, slot text) or, with hero 0,
     // as the bag does.
     void open(uint32_t item, uint64_t hero = 0, bool worn = false, const std::string& slot = "") {
@@ -95,11 +100,11 @@ TEST_F(EquipNew, TheOkButtonFollowsWhatThePlayerHas) {
         bool red;
     };
     const Case cases[] = {
-        {"worn in the slot", kCharm, true, 1, EquipComposeBase::kOkClose, "R158", "R162", false},
-        {"one owned", kCharm, false, 1, EquipComposeBase::kOkWear, "R159", "R163 1", false},
-        {"two owned", kCharm, false, 2, EquipComposeBase::kOkWear, "R159", "R163 2", false},
-        {"composable", kCharm, false, 0, EquipComposeBase::kOkCompose, "R160", "R163 0", true},
-        {"only got", kStarDust, false, 0, EquipComposeBase::kOkGet, "R161", "R163 0", true},
+        {"worn in the slot", kCharm, true, 1, EquipComposeBase::kOkClose, "R158:", "R162:", false},
+        {"one owned", kCharm, false, 1, EquipComposeBase::kOkWear, "R159:", "R163 1", false},
+        {"two owned", kCharm, false, 2, EquipComposeBase::kOkWear, "R159:", "R163 2", false},
+        {"composable", kCharm, false, 0, EquipComposeBase::kOkCompose, "R160:", "R163 0", true},
+        {"only got", kStarDust, false, 0, EquipComposeBase::kOkGet, "R161:", "R163 0", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +131,7 @@ TEST_F(EquipNew, TheOkButtonFollowsWhatThePlayerHas) {
 TEST_F(EquipNew, ShownFromTheBagOkCloses) {
     giveItem(12100, kCharm);
     open(kCharm, 0, true);
-    EXPECT_EQ(okLabel(), "R158");
+    EXPECT_EQ(okLabel(), "R158:");
     EXPECT_EQ(panel()->getTxt_num()->getString(), "");
     const engine::Color3B colour = panel()->getTxt_num()->getColor();
     EXPECT_EQ(colour.r, 255);
@@ -194,7 +199,7 @@ TEST_F(EquipNew, TheComposeLevelIsPlacedByItsMaterialCount) {
                   mix->getContentSize().width);
         EXPECT_EQ(screen()->getScrollView()->getDirection(),
                   engine::ScrollView::Direction::Horizontal);
-        EXPECT_EQ(labelText(detail()->getMc_done(), "txt_ok"), "R164");
+        EXPECT_EQ(labelText(detail()->getMc_done(), "txt_ok"), "R164:");
         EXPECT_EQ(screen()->getShownTargetId(), c.item);
         EXPECT_FALSE(shown(panel()->getMc_ok()));
         UIManager::sharedDirector()->hide(kScreen);
@@ -233,9 +238,10 @@ TEST_F(EquipNew, SourcesOfFiveAndSixEntries) {
     EXPECT_EQ(screen()->getScrollView()->getDirection(), engine::ScrollView::Direction::Vertical);
     EXPECT_FALSE(shown(detail()->getMc_done()));
     EXPECT_FALSE(shown(detail()->getMc_img_arrow()));
-    EXPECT_EQ(sourceTexts(), (std::vector<std::string>{"Forest：Forest Edge (R170)", "VIP1R165R406",
-                                                       "Forest：Deep Cave (R171)",
-                                                       "Forest：Forest Heart (R170)"}));
+    EXPECT_EQ(sourceTexts(),
+              (std::vector<std::string>{"Forest：Forest Edge (R170:)",
+                                        "VIP1R165:R406:", "Forest：Deep Cave (R171:)",
+                                        "Forest：Forest Heart (R170:)"}));
     const std::vector<UI_equipnew_getcell*> cells = sourceCells();
     ASSERT_EQ(cells.size(), 4u);
     const float ys[] = {335 - 85 - 47, 335 - 85 - 94, 335 - 85 - 141, 335 - 85 - 188};
@@ -260,10 +266,10 @@ TEST_F(EquipNew, SourcesOfFiveAndSixEntries) {
     open(kMoonDust);
     touchOk();
     EXPECT_FLOAT_EQ(screen()->getScrollContent()->getContentSize().height, 402);
-    EXPECT_EQ(sourceTexts(),
-              (std::vector<std::string>{"Forest：Forest Edge (R170)", "Forest：Forest Heart (R170)",
-                                        "VIP1R165R407", "Forest：Forest Gate (R171)",
-                                        "Forest：Deep Cave (R171)", "Cave：Cave Mouth (R170)"}));
+    EXPECT_EQ(sourceTexts(), (std::vector<std::string>{
+                                 "Forest：Forest Edge (R170:)", "Forest：Forest Heart (R170:)",
+                                 "VIP1R165:R407:", "Forest：Forest Gate (R171:)",
+                                 "Forest：Deep Cave (R171:)", "Cave：Cave Mouth (R170:)"}));
     EXPECT_FLOAT_EQ(sourceCells()[0]->getPositionY(), 402 - 85 - 47);
 }
 
@@ -274,10 +280,10 @@ TEST_F(EquipNew, AVipSourceAtOrBelowThePlayersLevelMakesNoCell) {
     };
     // Sun Dust (quality 5): VIP levels 1 and 2, then the forest's edge.
     const Case cases[] = {
-        {0, {"VIP1R165R409", "Forest：Forest Edge (R170)"}},
-        {1, {"VIP2R165R409", "Forest：Forest Edge (R170)"}},
-        {10, {"Forest：Forest Edge (R170)"}},
-        {100, {"Forest：Forest Edge (R170)"}},
+        {0, {"VIP1R165:R409:", "Forest：Forest Edge (R170:)"}},
+        {1, {"VIP2R165:R409:", "Forest：Forest Edge (R170:)"}},
+        {10, {"Forest：Forest Edge (R170:)"}},
+        {100, {"Forest：Forest Edge (R170:)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.charge);
@@ -326,7 +332,7 @@ TEST_F(EquipNew, TheComposeStackThroughThreeLevelsAndBack) {
     EXPECT_EQ(screen()->getViewState(), EquipComposeBase::kMainView);
     EXPECT_FALSE(shown(detail()));
     EXPECT_TRUE(shown(panel()->getMc_ok()));
-    EXPECT_EQ(okLabel(), "R160");
+    EXPECT_EQ(okLabel(), "R160:");
     // OK and close empty the stack.
     touchOk();
     touch(material(0));
@@ -377,7 +383,7 @@ TEST_F(EquipNew, ComposingChecksEveryMaterial) {
     openCompose(kCore);
     screenstest::takeShownToasts();
     touchDone();
-    EXPECT_EQ(screenstest::takeShownToasts(), (std::vector<std::string>{"R38"}));
+    EXPECT_EQ(screenstest::takeShownToasts(), (std::vector<std::string>{"R38:"}));
     EXPECT_TRUE(sender.sent.empty());
     giveProp(kStarDust, 2);
     touchDone();
@@ -410,7 +416,7 @@ TEST_F(EquipNew, TheNewCardStepsBackOneLevel) {
     ReplyScreenHooks::get().retEquipCompose();
     runFrames(1);
     EXPECT_EQ(screen()->getViewState(), EquipComposeBase::kMainView);
-    EXPECT_EQ(okLabel(), "R159");
+    EXPECT_EQ(okLabel(), "R159:");
     EXPECT_TRUE(shown(panel()->getMc_ok()));
 }
 
@@ -441,7 +447,7 @@ TEST_F(EquipNew, TheWorldsGatewayComposesAndPutsTheCharmOn) {
     runFrames(2);
     // The new card stepped back to the main view: OK now wears the Charm.
     EXPECT_EQ(screen()->getViewState(), EquipComposeBase::kMainView);
-    EXPECT_EQ(okLabel(), "R159");
+    EXPECT_EQ(okLabel(), "R159:");
     touchOk();
     auto wearer = [player] {
         auto found = player->item_bag().find(12111);

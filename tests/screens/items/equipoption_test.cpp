@@ -270,8 +270,8 @@ TEST_F(EquipOptionTest, TheGridHasFourCardsARowAndOneRowMoreThanTheFullRows) {
         EXPECT_EQ(table->getDataSource()->tableCellSizeForIndex(table, 0), engine::Size(145, 165));
         EXPECT_EQ(table->getDataSource()->tableCellSizeForIndex(table, 1), engine::Size(145, 145));
         EXPECT_EQ(table->getViewSize(), screen->getLayout()->getMc_touch()->getContentSize());
-        EXPECT_EQ(textAt(std::string(kOption) + "/txt_title"), "R416");
-        EXPECT_EQ(tips(), "R619");
+        EXPECT_EQ(textAt(std::string(kOption) + "/txt_title"), "R416:");
+        EXPECT_EQ(tips(), "R619:");
         EXPECT_FALSE(shows(screen->getLayout()->getButton_choose()));
         UIManager::sharedDirector()->hide(kOption);
         runSeconds(1);
@@ -292,16 +292,16 @@ TEST_F(EquipOptionTest, TheListsOfTheModes) {
     } cases[] = {
         // The experience heroes first (the Lessons 67 and 68, ties in bag order), then
         // quality, base id and level ascending; neither the target nor the line-up.
-        {EquipOptionComponent::kModeHeroLevelUp, 50, 0, {67, 68, 61, 62, 63, 69, 64, 66}, "R415"},
+        {EquipOptionComponent::kModeHeroLevelUp, 50, 0, {67, 68, 61, 62, 63, 69, 64, 66}, "R415:"},
         // Quality 3 and more, ascending, the line-up left out.
-        {EquipOptionComponent::kModeResolve, 0, 0, {64, 50, 66}, "R416"},
+        {EquipOptionComponent::kModeResolve, 0, 0, {64, 50, 66}, "R416:"},
         // The weapons, descending: Rune Blade (quality 4), Blade, the Whetstones by level.
-        {EquipOptionComponent::kModeChangeEquip, 50, 1, {84, 81, 83, 82}, "R411"},
+        {EquipOptionComponent::kModeChangeEquip, 50, 1, {84, 81, 83, 82}, "R411:"},
         // The unworn weapons but the target: the Whetstone (quality 1) before the Rune Blade
         // (quality 4); no experience item among them.
-        {EquipOptionComponent::kModeEquipLevelUp, 81, 1, {82, 84}, "R413"},
-        {EquipOptionComponent::kModeChangeEquip, 50, 2, {85}, "R412"},
-        {EquipOptionComponent::kModeEquipLevelUp, 0, 2, {85}, "R414"},
+        {EquipOptionComponent::kModeEquipLevelUp, 81, 1, {82, 84}, "R413:"},
+        {EquipOptionComponent::kModeChangeEquip, 50, 2, {85}, "R412:"},
+        {EquipOptionComponent::kModeEquipLevelUp, 0, 2, {85}, "R414:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -321,13 +321,13 @@ TEST_F(EquipOptionTest, ModeOneKeepsOnePickAndSendsTheChange) {
     EXPECT_EQ(option()->getSelectedIds(), (std::vector<uint64_t>{81}));
     // The Blade has no attack or defence at level 3: its name, reminder 417, then the totals
     // of the empty line-up.
-    EXPECT_EQ(tips(), "BladeR417\\nR4180    R4190");
+    EXPECT_EQ(tips(), "BladeR417:\\nR418:0    R419:0");
     EXPECT_TRUE(touch(84).empty());
     EXPECT_EQ(option()->getSelectedIds(), (std::vector<uint64_t>{84}));
     EXPECT_FALSE(marked(81));
     EXPECT_TRUE(marked(84));
     // The Rune Blade at level 40: attack 80, defence 40, both above the hero's none.
-    EXPECT_EQ(tips(), "Rune BladeR41780R41840R419\\nR41880 ⬆    R41940 ⬆");
+    EXPECT_EQ(tips(), "Rune BladeR417:80R418:40R419:\\nR418:80 ⬆    R419:40 ⬆");
     sender.sent.clear();
     EXPECT_TRUE(tapOk().empty());
     ASSERT_EQ(sender.sent.size(), 1u);
@@ -353,7 +353,7 @@ TEST_F(EquipOptionTest, TheAutomaticPickSkipsValuableHeroesAndStopsBeforeThePlay
     EXPECT_FALSE(marked(63));
     EXPECT_FALSE(shows(choose->getTxt_button1()));
     EXPECT_TRUE(shows(choose->getTxt_button2()));
-    EXPECT_EQ(tips(), "TalonR422260R42312R424600");
+    EXPECT_EQ(tips(), "TalonR422:260R423:12R424:600");
     // Again: no pick, the upgrade order back.
     ASSERT_TRUE(tap(std::string(kOption) + "/button_choose"));
     EXPECT_TRUE(option()->getSelectedIds().empty());
@@ -361,7 +361,7 @@ TEST_F(EquipOptionTest, TheAutomaticPickSkipsValuableHeroesAndStopsBeforeThePlay
     EXPECT_EQ(listed(), (std::vector<uint64_t>{68, 67, 61, 62, 63, 69, 64, 65, 66}));
     EXPECT_FALSE(marked(61));
     EXPECT_TRUE(shows(choose->getTxt_button1()));
-    EXPECT_EQ(tips(), "TalonR4220R42310R4240");
+    EXPECT_EQ(tips(), "TalonR422:0R423:10R424:0");
 }
 
 TEST_F(EquipOptionTest, TheAutomaticPickWithNothingToTakeChangesNothing) {
@@ -435,8 +435,8 @@ TEST_F(EquipOptionTest, AValuableItemIsAskedForInModeTwo) {
 TEST_F(EquipOptionTest, APickThatLiftsTheHeroAboveThePlayerIsRefused) {
     fillHeroes(kLevelUpBag);
     open(EquipOptionComponent::kModeHeroLevelUp, 50);
-    EXPECT_TRUE(touch(63).empty());                           // 190: level 12
-    EXPECT_EQ(touch(62), (std::vector<std::string>{"R41"}));  // 340: level 13
+    EXPECT_TRUE(touch(63).empty());                            // 190: level 12
+    EXPECT_EQ(touch(62), (std::vector<std::string>{"R41:"}));  // 340: level 13
     EXPECT_EQ(option()->getSelectedIds(), (std::vector<uint64_t>{63}));
     EXPECT_FALSE(marked(62));
     // A picked card touched again is unpicked.
@@ -541,7 +541,7 @@ TEST_F(EquipOptionTest, OkWithNothingPickedSendsNothing) {
         SCOPED_TRACE(mode);
         open(mode, 50, 1);
         sender.sent.clear();
-        EXPECT_EQ(tapOk(), (std::vector<std::string>{"R40"}));
+        EXPECT_EQ(tapOk(), (std::vector<std::string>{"R40:"}));
         EXPECT_TRUE(sender.sent.empty());
         UIManager::sharedDirector()->hide(kOption);
         runSeconds(1);
@@ -600,7 +600,7 @@ TEST_F(EquipOptionTest, TheHeroLevelUpIsSentAskedOrRefused) {
     open(EquipOptionComponent::kModeHeroLevelUp, 50);
     option()->addSelectCardID(61);
     sender.sent.clear();
-    EXPECT_EQ(tapOk(), (std::vector<std::string>{"R41"}));
+    EXPECT_EQ(tapOk(), (std::vector<std::string>{"R41:"}));
     EXPECT_TRUE(sender.sent.empty());
 }
 
@@ -611,7 +611,7 @@ TEST_F(EquipOptionTest, TheEquipmentLevelUpPreviewAndSubmit) {
     option()->touchCard(83);
     // 55 + 60 = 115: the Blade of level 3 fills 30, 40 (level 5) and stays there (50 more).
     EXPECT_EQ(option()->getItemLevelupExp(), 115u);
-    EXPECT_EQ(tips(), "R420 115 115\\nR421 Lv3 -> Lv5");
+    EXPECT_EQ(tips(), "R420 115 115\\nR421: Lv3 -> Lv5");
     EXPECT_EQ(option()->getLevelBefore(), 3);
     EXPECT_EQ(option()->getLevelAfter(), 5);
     sender.sent.clear();
@@ -742,7 +742,7 @@ TEST_F(EquipOptionTest, TheScreenAtBothHeights) {
         useHeight(height);
         open(EquipOptionComponent::kModeHeroLevelUp, 50);
         ASSERT_TRUE(tap(std::string(kOption) + "/button_choose"));
-        EXPECT_EQ(tips(), "TalonR422260R42312R424600");
+        EXPECT_EQ(tips(), "TalonR422:260R423:12R424:600");
         screenshot("equip_option_640x" + std::to_string(height) + ".png");
     }
 }

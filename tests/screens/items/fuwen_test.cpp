@@ -139,28 +139,28 @@ TEST_F(RuneScreens, TheRuneInItsSlotWithItsStarsAndStats) {
          0,
          {0, 0, 0, 0, 0},
          "Rune of Oak",
-         "R442 +120 R443 +50 "},
+         "R442: +120 R443: +50 "},
         {"5 stars, only columns 8 and 9: f = 2, 15 x 2 x 0.1 and 25 x 2 x 0.1",
          kArcher,
          0,
          5,
          {1, 1, 1, 1, 1},
          "Rune of Wind",
-         "  R444+3%   R445+5% "},
+         "  R444:+3%   R445:+5% "},
         {"the same at 0 stars: 1.5 and 2.5",
          kArcher,
          0,
          0,
          {0, 0, 0, 0, 0},
          "Rune of Wind",
-         "  R444+1.5%   R445+2.5% "},
+         "  R444:+1.5%   R445:+2.5% "},
         {"7 stars, all four: f = 2.4",
          kArcher,
          1,
          7,
          {2, 2, 1, 1, 1},
          "Rune of Storm",
-         "R442 +720 R443 +480   R444+7.2%   R445+2.4% "},
+         "R442: +720 R443: +480   R444:+7.2%   R445:+2.4% "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,15 +188,15 @@ TEST_F(RuneScreens, TheSlotDrawsAt1136) {
     useHeight(1136);
     runetest::fillRuneBag();
     openSlot(kArcher, 1);
-    EXPECT_EQ(tips(), "R442 +720 R443 +480   R444+7.2%   R445+2.4% ");
+    EXPECT_EQ(tips(), "R442: +720 R443: +480   R444:+7.2%   R445:+2.4% ");
     screenshot("items_fuwen_640x1136.png");
 }
 
 TEST_F(RuneScreens, WithoutItsRuneTheSlotDrawsNothingAndTakesNoTouch) {
     runetest::fillRuneBag();
     rows_.journalRow(kChoice, kChoice);
-    openSlot(kArcher, 5);                              // the Archer wears two runes
-    EXPECT_EQ(tips().find("R44"), std::string::npos);  // no stats line
+    openSlot(kArcher, 5);                               // the Archer wears two runes
+    EXPECT_EQ(tips().find("R44:"), std::string::npos);  // no stats line
     EXPECT_TRUE(tap(std::string(kSlot) + "/mc_equip/mc_change"));
     EXPECT_TRUE(UIManager::sharedDirector()->isShow(kSlot));
     EXPECT_TRUE(journal.empty());
@@ -245,7 +245,7 @@ TEST_F(RuneScreens, EightRunesInThreeRowsTheStrongestFirstWithTheirWearers) {
     openChoice(1, 7102);
     ASSERT_NE(choice(), nullptr);
     FuWenSelectComponent* screen = choice();
-    EXPECT_EQ(textAt(std::string(kChoice) + "/txt_title"), "R446");
+    EXPECT_EQ(textAt(std::string(kChoice) + "/txt_title"), "R446:");
     // Quality, star and experience, each larger first: 30099 (q5); the three quality-4 runes
     // 7103 (7 stars), 7107 (2), 30098 (0); 7102 (q3); 7101 and 7108 (q2, experience 5 and 0);
     // 7104 (q1). Eight runes: 8 / 4 + 1 = 3 rows, the last empty.

@@ -188,7 +188,7 @@ TEST_F(StarUp, TheFreeRunesTheWeakestFirst) {
         EXPECT_FALSE(face->getMc_select()->isVisible());
     }
     // Nothing picked: 0, then the target's 0 + 60960 against 122400; the cost 0.
-    EXPECT_EQ(tips(), "R4470,R44860960/122400\nR4490");
+    EXPECT_EQ(tips(), "R447:0,R448:60960/122400\nR449:0");
     screenshot("items_fuwenstarup_640x960.png");
 }
 
@@ -205,7 +205,7 @@ TEST_F(StarUp, PicksAddTheirFoodValuesAndTheValuableOnesAsk) {
     EXPECT_TRUE(touchRune(7108).empty());
     EXPECT_EQ(screen()->getFoodIds(), (std::vector<uint64_t>{7108}));
     EXPECT_EQ(screen()->expOfSelectFuwen(), 120u);
-    EXPECT_EQ(tips(), "R447120,R44860960/122400\nR449240");
+    EXPECT_EQ(tips(), "R447:120,R448:60960/122400\nR449:240");
     EXPECT_TRUE(cellOf(7108)->getHero_info_0()->getMc_select()->isVisible());
     // The base ids 30098 (q4: 480) and 30099 (q5: 960) are picked without asking.
     touchRune(7105);
@@ -228,7 +228,7 @@ TEST_F(StarUp, PicksAddTheirFoodValuesAndTheValuableOnesAsk) {
     runSeconds(1);
     EXPECT_EQ(screen()->getFoodIds(), (std::vector<uint64_t>{7108, 7105, 7106, 7107}));
     EXPECT_EQ(screen()->expOfSelectFuwen(), 3510u);
-    EXPECT_EQ(tips(), "R4473510,R44860960/122400\nR4497020");
+    EXPECT_EQ(tips(), "R447:3510,R448:60960/122400\nR449:7020");
     // A second confirmation of the same rune feeds it once.
     engine::NotificationCenter::getInstance()->postNotification(FuWenStarUp::kConfirmNotice,
                                                                 SelectNotifyData::create(7107));
@@ -243,7 +243,7 @@ TEST_F(StarUp, WithoutPicksOrMoneyNothingIsSent) {
     rows_.journalRow("ui_needalter", "ui_needalter");
     open();
     ASSERT_TRUE(tap(std::string(kStarUp) + "/button_ok"));
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"R53"}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"R53:"}));
     touchRune(7106);  // 960: the cost 1920
     MainCharacter::getInstance()->getBaseInfo().money = 1919;
     ASSERT_TRUE(tap(std::string(kStarUp) + "/button_ok"));
@@ -366,10 +366,10 @@ TEST_F(StarSuccess, TheCardPopsAndItsRowsFlyInThenATouchCloses) {
     EXPECT_EQ(fronts, 1);
     EXPECT_EQ(backgrounds, 1);
     // The four columns, before (f = 2.2) and after (f = 2.4).
-    const std::vector<std::vector<std::string>> rows = {{"R418", "660", "720"},
-                                                        {"R419", "440", "480"},
-                                                        {"R444", "6.6%", "7.2%"},
-                                                        {"R445", "2.2%", "2.4%"}};
+    const std::vector<std::vector<std::string>> rows = {{"R418:", "660", "720"},
+                                                        {"R419:", "440", "480"},
+                                                        {"R444:", "6.6%", "7.2%"},
+                                                        {"R445:", "2.2%", "2.4%"}};
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);
         EXPECT_TRUE(rowShown(row));
@@ -407,10 +407,10 @@ TEST_F(StarSuccess, TheCardPopsAndItsRowsFlyInThenATouchCloses) {
 TEST_F(StarSuccess, OnlyColumnsEightAndNineGiveTwoPercentRows) {
     useHeight(1136);
     showSuccess(7102, 4);  // 7102: four stars before, five now
-    EXPECT_EQ(rowText(0, "txt_name"), "R444");
+    EXPECT_EQ(rowText(0, "txt_name"), "R444:");
     EXPECT_EQ(rowText(0, "txt_number0"), "2.7%");  // 15 x 1.8 x 0.1
     EXPECT_EQ(rowText(0, "txt_number1"), "3.0%");  // 15 x 2 x 0.1
-    EXPECT_EQ(rowText(1, "txt_name"), "R445");
+    EXPECT_EQ(rowText(1, "txt_name"), "R445:");
     EXPECT_EQ(rowText(1, "txt_number0"), "4.5%");
     EXPECT_EQ(rowText(1, "txt_number1"), "5.0%");
     EXPECT_FALSE(rowShown(2));

@@ -107,8 +107,8 @@ TEST_F(AccountForms, TheLoginFormShowsTheStoredAccountAndPassword) {
     EXPECT_EQ(textAt("ui_login_login/txt_id"), "kestrel");
     // The probe's dump shows the masks, as the screen draws them.
     EXPECT_EQ(textAt("ui_login_login/txt_password"), "******");
-    EXPECT_EQ(field("ui_login_login/txt_id")->getPlaceHolder(), "R514");
-    EXPECT_EQ(field("ui_login_login/txt_password")->getPlaceHolder(), "R515");
+    EXPECT_EQ(field("ui_login_login/txt_id")->getPlaceHolder(), "R514:");
+    EXPECT_EQ(field("ui_login_login/txt_password")->getPlaceHolder(), "R515:");
 }
 
 TEST_F(AccountForms, ClosingTheLoginFormStoresWhatWasTypedOutsideThePlainSettings) {
@@ -178,7 +178,7 @@ TEST_F(AccountForms, TheRegistrationFormStartsEmpty) {
     showScreen(kEnrollForm, 10, nullptr, UIManager::kComponentLayer, true);
     const char* fields[] = {"ui_login_enroll/txt_id", "ui_login_enroll/txt_password",
                             "ui_login_enroll/txt_password2"};
-    const char* hints[] = {"R514", "R515", "R516"};
+    const char* hints[] = {"R514:", "R515:", "R516:"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(fields[i]);
         EXPECT_EQ(field(fields[i])->getText(), "");
@@ -223,7 +223,7 @@ TEST_F(AccountForms, PasswordsThatDifferAreReminder90AndNothingIsSent) {
             EXPECT_TRUE(UIManager::sharedDirector()->isShow(kEnrollForm));
         } else {
             runFrames(5);
-            EXPECT_EQ(toasts(), std::vector<std::string>{"R90"});
+            EXPECT_EQ(toasts(), std::vector<std::string>{"R90:"});
         }
         std::string requests = peer.requests();
         int seen = 0;

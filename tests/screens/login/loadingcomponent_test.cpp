@@ -44,12 +44,12 @@ protected:
 TEST_F(LoadingOverlay, ASilentLoginServerTimesOutAndTheRetryStartsTheLoginAgain) {
     startLogin(R"({"login": {"silent": true}})");
     ASSERT_TRUE(UIManager::sharedDirector()->isShow("ui_loading"));
-    EXPECT_EQ(textAt(kText), "R174");
+    EXPECT_EQ(textAt(kText), "R174:");
     EXPECT_FALSE(retryShown());
     ASSERT_TRUE(peers->waitForRecord("RECV login 104/2")) << peers->recordText();
 
     ASSERT_TRUE(pumpUntil([&] { return timedOut(); }));
-    EXPECT_EQ(textAt(kText), "R175");
+    EXPECT_EQ(textAt(kText), "R175:");
     EXPECT_TRUE(retryShown());
     ASSERT_NE(overlay()->getAnimation(), nullptr);
     EXPECT_FALSE(overlay()->getAnimation()->isVisible());
@@ -59,7 +59,7 @@ TEST_F(LoadingOverlay, ASilentLoginServerTimesOutAndTheRetryStartsTheLoginAgain)
 
     ASSERT_TRUE(tap(kRetry));
     EXPECT_FALSE(timedOut());
-    EXPECT_EQ(textAt(kText), "R174");
+    EXPECT_EQ(textAt(kText), "R174:");
     EXPECT_FALSE(retryShown());
     EXPECT_TRUE(overlay()->getAnimation()->isVisible());
     EXPECT_EQ(jobs("connect_to_flserver"), 2);
@@ -96,11 +96,11 @@ TEST_F(LoadingOverlay, InAnyOtherPhaseTheRetryOnlyLeavesTheTimeOut) {
         showScreen("ui_loading", 10000, nullptr, UIManager::kAlertLayer);
         GameState::getInstance()->setTimeout(true);
         EXPECT_TRUE(retryShown());
-        EXPECT_EQ(textAt(kText), "R175");
+        EXPECT_EQ(textAt(kText), "R175:");
         ASSERT_TRUE(tap(kRetry));
         EXPECT_FALSE(timedOut());
         EXPECT_FALSE(retryShown());
-        EXPECT_EQ(textAt(kText), "R174");
+        EXPECT_EQ(textAt(kText), "R174:");
         EXPECT_TRUE(connection->posted().empty());
         UIManager::sharedDirector()->hide("ui_loading");
     }
@@ -148,7 +148,7 @@ TEST_F(LoadingOverlay, HidingReturnsToTheWaitingText) {
     UIManager::sharedDirector()->hide("ui_loading");
     runFrames(2);
     LoadingComponent* screen = overlay();
-    EXPECT_EQ(screen->getLayout()->getTxt_loading()->getString(), "R174");
+    EXPECT_EQ(screen->getLayout()->getTxt_loading()->getString(), "R174:");
     EXPECT_FALSE(screen->getLayout()->getMc_again()->isVisible());
     EXPECT_FALSE(screen->getAnimation()->isPlaying());
 }

@@ -3,7 +3,7 @@
 // flags and stored settings of a first start, and a small installation written into a
 // folder searched first: the system file ("debug-test" channel, system version 1.0.0), the
 // server configuration (login servers, the display version, the zone limit of this channel
-// and version) and the zone list. Reminders are markers: reminder n reads "R" + n.
+// and version) and the zone list. Reminders are markers: reminder n reads "R" + n + ":".
 #pragma once
 
 #include <sys/stat.h>
@@ -93,11 +93,12 @@ protected:
         ScreenRig::TearDown();
     }
 
-    // Reminder n reads "R" + n (no conversions: these texts take no values).
+    // Reminder n reads "R" + n + ":", as the world's plain reminders do (these texts take no
+    // values).
     static void reminders(std::initializer_list<int> numbers) {
         for (int n : numbers)
             config::remindstring().string[Qar::VarType(n)].detail =
-                Qar::VarType("R" + std::to_string(n));
+                Qar::VarType("R" + std::to_string(n) + ":");
     }
 
     // Writes the installation (system file, server configuration with the login server at

@@ -88,20 +88,20 @@ std::vector<LoginCase> loginCases() {
     add("stored zone allowed", [](LoginCase&) {});
     add("stored zone of another version: the first allowed zone is chosen", [](LoginCase& c) {
         c.storedZone = 9;
-        c.area = "R470";
+        c.area = "R470:";
         c.chosenZone = 7;
         c.loginZone = 0;
     });
     add("no zone stored", [](LoginCase& c) {
         c.storedZone = 0;
-        c.area = "R470";
+        c.area = "R470:";
         c.chosenZone = 7;
         c.loginZone = 0;
     });
     add("no allowed zone at all: the stored zone stays", [](LoginCase& c) {
         c.zones = {{3, 103, "三区", "b", 0, "", ""}};
         c.storedZone = 3;
-        c.area = "R470";
+        c.area = "R470:";
         c.chosenZone = 3;
         c.loginZone = 0;
     });
@@ -115,7 +115,7 @@ std::vector<LoginCase> loginCases() {
     });
     add("an empty account shows reminder 471", [](LoginCase& c) {
         c.account = "";
-        c.accountLabel = "R471";
+        c.accountLabel = "R471:";
     });
     add("a login records its zone first", [](LoginCase& c) {
         c.selectedZones = "7:5";
@@ -141,7 +141,7 @@ std::vector<LoginCase> loginCases() {
     add("an empty account opens the login view instead", [](LoginCase& c) {
         c.account = "";
         c.tapLogin = true;
-        c.accountLabel = "R471";
+        c.accountLabel = "R471:";
     });
     add("an empty token connects nothing", [](LoginCase& c) {
         c.token = "";
@@ -207,7 +207,7 @@ TEST_F(LoginScreen, TheNextRefreshNamesTheZoneChosenForTheLogin) {
     install(kZones);
     engine::UserDefault::getInstance()->setInt("zone", 9);
     showLogin();
-    EXPECT_EQ(textAt(kArea), "R470");
+    EXPECT_EQ(textAt(kArea), "R470:");
     EXPECT_EQ(ORVConfig::instance()->getzone(), 7);
     login()->updateComponent();
     EXPECT_EQ(textAt(kArea), "七区");
@@ -380,7 +380,7 @@ TEST_F(LoginScreen, AnEmptyTokenIsReminder78AsAToast) {
     std::vector<std::string> toasts;
     for (engine::Node* node : ScrollMessageManager::sharedDirector()->getToastNode()->getChildren())
         if (auto* toast = dynamic_cast<ScrollMessage*>(node)) toasts.push_back(toast->getText());
-    EXPECT_EQ(toasts, std::vector<std::string>{"R78"});
+    EXPECT_EQ(toasts, std::vector<std::string>{"R78:"});
     EXPECT_FALSE(connectionStarted());
 }
 
@@ -409,7 +409,7 @@ TEST_F(LoginScreen, TheLoginButtonReachesTheWorldsUserData) {
     runSeconds(1);
     // The world's first zone for this installation is zone 7; a zone 9 login would find it
     // under maintenance.
-    EXPECT_EQ(textAt(kArea), "R470");
+    EXPECT_EQ(textAt(kArea), "R470:");
     login()->updateComponent();
     EXPECT_EQ(textAt(kArea), "Loopback Seven");
     EXPECT_EQ(textAt("ui_login/txt_copyright"), "v: 1.0.0");

@@ -100,20 +100,20 @@ TEST_F(ZoneList, RowsRecentFirstInAscendingZoneNumberThenTheAllowedOrder) {
     const Case cases[] = {
         {"nothing recent",
          "",
-         {"7 七区 R519 cell new", "3 三区 R517 cell hot", "5 五区 R520 cell hot",
-          "0 零区 R520 cell hot"}},
+         {"7 七区 R519: cell new", "3 三区 R517: cell hot", "5 五区 R520: cell hot",
+          "0 零区 R520: cell hot"}},
         {"recent 5 then 3: listed 3 then 5; 9 is not allowed and gets no row",
          "5:9:3",
-         {"3 三区 R517 cell2 now", "5 五区 R518 cell2 now", "7 七区 R519 cell new",
-          "0 零区 R520 cell hot"}},
+         {"3 三区 R517: cell2 now", "5 五区 R518: cell2 now", "7 七区 R519: cell new",
+          "0 零区 R520: cell hot"}},
         {"a zone stored twice is one row",
          "7:5:7",
-         {"5 五区 R518 cell2 now", "7 七区 R518 cell2 now", "3 三区 R517 cell hot",
-          "0 零区 R520 cell hot"}},
+         {"5 五区 R518: cell2 now", "7 七区 R518: cell2 now", "3 三区 R517: cell hot",
+          "0 零区 R520: cell hot"}},
         {"only a zone no longer allowed",
          "9",
-         {"7 七区 R519 cell new", "3 三区 R517 cell hot", "5 五区 R520 cell hot",
-          "0 零区 R520 cell hot"}},
+         {"7 七区 R519: cell new", "3 三区 R517: cell hot", "5 五区 R520: cell hot",
+          "0 零区 R520: cell hot"}},
     };
     install(kListZones);
     for (const Case& c : cases) {
@@ -160,7 +160,7 @@ TEST_F(ZoneList, AShowingAgainRebuildsTheRowsWithoutTheOldOnes) {
     runSeconds(1);
     showList("");
     EXPECT_EQ(rows().size(), 4u);
-    EXPECT_EQ(described().front(), "7 七区 R519 cell new");
+    EXPECT_EQ(described().front(), "7 七区 R519: cell new");
 }
 
 TEST_F(ZoneList, EachRowIsLogged) {
@@ -199,7 +199,7 @@ TEST_F(ZoneList, ZoneZeroCannotBeChosen) {
     install(kListZones);
     ORVConfig::instance()->setzone(7);
     showList("");
-    ASSERT_EQ(describe(rows()[3]), "0 零区 R520 cell hot");
+    ASSERT_EQ(describe(rows()[3]), "0 零区 R520: cell hot");
     ASSERT_TRUE(tapRow("ui_login_server/mc_touch/mc_server_cell[3]"));
     EXPECT_EQ(ORVConfig::instance()->getzone(), 7);
     EXPECT_TRUE(UIManager::sharedDirector()->isShow(kListScreen));

@@ -198,9 +198,9 @@ TEST_F(MainMapTest, ATapOnALockedPointNamesWhatIsMissingPrerequisiteFirst) {
         std::string toast;
     } cases[] = {
         // 101 not passed: reminder 88 though level 20 would reach 102.
-        {20, {}, "R88"},
+        {20, {}, "R88:"},
         // 101 passed, level 12 below 102's 15: reminder 89.
-        {12, {{1011, 1}, {1012, 1}, {1013, 1}, {1014, 1}, {1015, 1}}, "R89"},
+        {12, {{1011, 1}, {1012, 1}, {1013, 1}, {1014, 1}, {1015, 1}}, "R89:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toast);

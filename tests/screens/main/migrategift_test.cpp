@@ -157,13 +157,13 @@ TEST_F(MigrateGiftTest, ACodeBeginningWithOneAsksAndOkFetchesTheGift) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getMode(), 44);
     ASSERT_NE(box->getComponentParam(), nullptr);
-    EXPECT_EQ(box->getComponentParam()->getStringParam(), "R630");
+    EXPECT_EQ(box->getComponentParam()->getStringParam(), "R630:");
     screenshot("main_migration_ask_960.png");
     takeToasts();
     ASSERT_TRUE(tap("ui_choisebox/mc_ok/btn_ok"));
     awaitReplies(2);
     EXPECT_EQ(received().at(1), python({"/activity", "fetch", "3", "a1", "42", "Bo"}));
-    EXPECT_EQ(takeToasts(), (std::vector<std::string>{"R631"}));
+    EXPECT_EQ(takeToasts(), (std::vector<std::string>{"R631:"}));
 }
 
 TEST_F(MigrateGiftTest, ARefusalShowsNothing) {

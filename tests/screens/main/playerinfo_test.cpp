@@ -204,8 +204,8 @@ TEST_F(PlayerInfoTest, MoneyAboveAMillionShowsInTenThousands) {
         uint32_t money;
         const char* text;
     } cases[] = {
-        {15000, "15000"},     {1000000, "1000000"},        {1000001, "100R602"},
-        {1234567, "123R602"}, {4294967295u, "429496R602"},
+        {15000, "15000"},      {1000000, "1000000"},         {1000001, "100R602:"},
+        {1234567, "123R602:"}, {4294967295u, "429496R602:"},
     };
     for (const Case& c : cases) {
         info().money = c.money;
@@ -330,7 +330,7 @@ TEST_F(PlayerInfoTest, VipZeroHidesTheBadgeAndShowsTheFirstChargeButton) {
 TEST_F(PlayerInfoTest, ThePostedPlayerUpdateRedrawsTheBarWhileItLives) {
     showBar();
     MainCharacter::getInstance()->getPlayerBaseInfo().modifyMoney(2500000);
-    EXPECT_EQ(textAt(at("mc_gold/txt_goldnum")), "250R602");
+    EXPECT_EQ(textAt(at("mc_gold/txt_goldnum")), "250R602:");
     UIManager::sharedDirector()->remove(kBar);
     runFrames(10);
     // The removed bar observes nothing any more.
@@ -459,7 +459,7 @@ TEST_F(PlayerInfoTest, ALevelBelowTheDailyTasksSendsNothingForAGatedType) {
     ASSERT_TRUE(tap(at("btn_active_1")));
     EXPECT_TRUE(sender.sent.empty());
     EXPECT_TRUE(shownJournal().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R37"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R37:"});
     // Type 11 is not.
     ASSERT_TRUE(tap(at("btn_active_2")));
     EXPECT_EQ(requests(), std::vector<std::string>{"10179 30 bytes, body zero"});

@@ -276,7 +276,7 @@ TEST_F(SettingsTest, TheAccountSwitchAsksAndCallsTheAndroidSideLater) {
                   ->getComponentParam()
                   ->getIntParam(),
               17);
-    EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R372");
+    EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R372:");
     platform::desktop::CallLog::bridge().clear();
     ASSERT_TRUE(tap("ui_choisebox/mc_ok"));
     // Five widget-timer ticks after the OK.

@@ -259,7 +259,7 @@ TEST_F(AthleticsTest, TheChallengeNeedsATryAndTenEnergy) {
     setArena(45, 0, 0, 260);
     toasts();
     screen()->containerOf(1)->onClickAthletic(0);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R152"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R152:"});
     EXPECT_TRUE(takeRequests().empty());
     // A cell past the list sends nothing.
     setArena(45, 5, 0, 260);
@@ -390,7 +390,7 @@ TEST_F(AthleticsTest, ExchangeRowsShowTheGoodsAndAskBeforeTheExchange) {
     UIManager::sharedDirector()->remove("ui_choisebox");
     // Good 1 costs 300 of the 260 points: reminder 13.
     container->onClickExchange(0);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R13"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R13:"});
     EXPECT_FALSE(UIManager::sharedDirector()->isShow("ui_choisebox"));
     // Good 2, 50 points: asked in mode 22 with reminder 305, OK sends its key.
     UI_jjc_exchangecell* second = exchangeRow(1);

@@ -119,7 +119,7 @@ TEST_F(PvpScreenTest, EachTabShowsItsListItsButtonAndItsTip) {
     } cases[] = {
         {PVP_UI_TYPE_USER, "R255 3 5 2"},
         {PVP_UI_TYPE_RANK, "R260 3 2 120"},
-        {PVP_UI_TYPE_EXCHANGE, "R26215"},
+        {PVP_UI_TYPE_EXCHANGE, "R262:15"},
         {PVP_UI_TYPE_USER, "R255 3 5 2"},
     };
     for (const Case& c : cases) {
@@ -148,7 +148,7 @@ TEST_F(PvpScreenTest, EachTabShowsItsListItsButtonAndItsTip) {
     EXPECT_EQ(textAt("ui_pvp/txt_info"), "R260 3 2 120");
     pvp()->setShowType(PVP_UI_TYPE_EXCHANGE);
     ReplyScreenHooks::get().setExchangeTip();
-    EXPECT_EQ(textAt("ui_pvp/txt_info"), "R26240");
+    EXPECT_EQ(textAt("ui_pvp/txt_info"), "R262:40");
 }
 
 TEST_F(PvpScreenTest, ABlockChoosesTheTabWithoutARequest) {
@@ -190,9 +190,9 @@ TEST_F(PvpScreenTest, OpponentRowsShowNameRankMoneyAndHeroesFromTheTop) {
             const char* info;
             const char* rank;
             const char* money;
-        } rows[] = {{25001, "Raven Lv32", "R2547", "itemicon/img_pvp_money2"},
-                    {25002, "Slate Lv28", "R2541000+", "itemicon/img_pvp_money5"},
-                    {2147483649u, "Iron Golem Lv30", "R2541000+", "itemicon/img_pvp_money4"}};
+        } rows[] = {{25001, "Raven Lv32", "R254:7", "itemicon/img_pvp_money2"},
+                    {25002, "Slate Lv28", "R254:1000+", "itemicon/img_pvp_money5"},
+                    {2147483649u, "Iron Golem Lv30", "R254:1000+", "itemicon/img_pvp_money4"}};
         const float listHeight = 3 * 153 + 20;
         for (size_t i = 0; i < cells.size(); ++i) {
             ASSERT_NE(cells[i], nullptr);
@@ -254,11 +254,11 @@ TEST_F(PvpScreenTest, TheRankingShowsThePodiumAndTodaysRows) {
         ASSERT_NE(podium, nullptr);
         EXPECT_FLOAT_EQ(podium->getPositionY(), listHeight - 200);
         EXPECT_EQ(podium->getMc_first()->getTxt_name()->getString(), "Apex");
-        EXPECT_EQ(podium->getMc_first()->getTxt_gold()->getString(), "90000R257");
+        EXPECT_EQ(podium->getMc_first()->getTxt_gold()->getString(), "90000R257:");
         EXPECT_EQ(podium->getMc_second()->getTxt_name()->getString(), "Brand");
-        EXPECT_EQ(podium->getMc_second()->getTxt_gold()->getString(), "80000R257");
-        EXPECT_EQ(podium->getMc_third()->getTxt_name()->getString(), "R256");
-        EXPECT_EQ(podium->getMc_third()->getTxt_gold()->getString(), "R258");
+        EXPECT_EQ(podium->getMc_second()->getTxt_gold()->getString(), "80000R257:");
+        EXPECT_EQ(podium->getMc_third()->getTxt_name()->getString(), "R256:");
+        EXPECT_EQ(podium->getMc_third()->getTxt_gold()->getString(), "R258:");
         for (int i = 3; i < 11; ++i) {
             SCOPED_TRACE(i);
             auto* row = dynamic_cast<UI_pvp_rankcell*>(rows[size_t(i - 2)]);
@@ -268,7 +268,7 @@ TEST_F(PvpScreenTest, TheRankingShowsThePodiumAndTodaysRows) {
             EXPECT_EQ(row->getTxt_name()->getString(), "Row" + std::to_string(i - 3));
             EXPECT_EQ(row->getTxt_rank()->getString(), "R259 " + std::to_string(i - 2));
             EXPECT_EQ(row->getTxt_score()->getString(),
-                      std::to_string(70000 - 1000 * (i - 3)) + "R257");
+                      std::to_string(70000 - 1000 * (i - 3)) + "R257:");
             // Entry 4 is a robot (negative as a signed id); rank 7 (entry 9) still shows the
             // visit, rank 8 (entry 10) no longer.
             EXPECT_EQ(row->getMc_show()->isVisible(), i != 4 && i <= 9);
@@ -339,10 +339,10 @@ TEST_F(PvpScreenTest, ExchangeRowsShowTheGoodsAndWhatIsLeft) {
             const char* info;
             const char* money;
             const char* count;
-        } rows[] = {{25021, "Rune Shard", "Shard text", "10R261", "5"},
-                    {25022, "Gold Sack", "Sack text", "30R261", "1"},
-                    {25023, "Crown", "Crown text", "5R261", "1"},
-                    {25024, "Rune Shard", "Shard text", "12R261", "10"}};
+        } rows[] = {{25021, "Rune Shard", "Shard text", "10R261:", "5"},
+                    {25022, "Gold Sack", "Sack text", "30R261:", "1"},
+                    {25023, "Crown", "Crown text", "5R261:", "1"},
+                    {25024, "Rune Shard", "Shard text", "12R261:", "10"}};
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             UI_pvp_exchangecell* cell = exchangeCell(i);
@@ -378,8 +378,8 @@ TEST_F(PvpScreenTest, AnExchangeChecksVipCountAndExploitInThisOrder) {
         std::vector<std::string> toasts;
     } cases[] = {
         {"a VIP-locked row opens mode 9 before any other test", 2, 0, 0, 9, {}},
-        {"every exchange made", 0, 3, 100, -1, {"R102"}},
-        {"the price above the exploit", 1, 0, 29, -1, {"R103"}},
+        {"every exchange made", 0, 3, 100, -1, {"R102:"}},
+        {"the price above the exploit", 1, 0, 29, -1, {"R103:"}},
         {"enough exploit", 0, 2, 10, 15, {}},
     };
     for (const Case& c : cases) {
@@ -422,7 +422,7 @@ TEST_F(PvpScreenTest, AFightChecksEnergyAndTodaysRobberies) {
         bool needAlert;
     } cases[] = {
         {"energy 9", 0, 9, {}, {}, true},
-        {"robbed three times today", 1, 10, {}, {"R100"}, false},
+        {"robbed three times today", 1, 10, {}, {"R100:"}, false},
         {"energy 10", 0, 10, {"begin_raven"}, {}, false},
     };
     for (const Case& c : cases) {
@@ -471,7 +471,7 @@ TEST_F(PvpScreenTest, ThePaidRefreshAsksFirstWhileTheCounterShows) {
     } cases[] = {
         {"counter shown, refreshes left", {3, 5, 2, 120, 0, 4}, 5, {}, {}},
         {"counter hidden", {3, 5, 2, 120, 1, 0}, -1, expected({"match_paid"}), {}},
-        {"counter shown, none left", {3, 5, 2, 120, 0, 0}, -1, {}, {"R101"}},
+        {"counter shown, none left", {3, 5, 2, 120, 0, 0}, -1, {}, {"R101:"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -200,7 +200,8 @@ TEST_F(AllianceTest, WithoutACampAPointAsksToChooseItsCamp) {
         int camp;
         const char* text;
         const char* request;
-    } cases[] = {{"mc_go_0", 1, "R600", "choose_camp_1"}, {"mc_go_1", 2, "R601", "choose_camp_2"}};
+    } cases[] = {{"mc_go_0", 1, "R600:", "choose_camp_1"},
+                 {"mc_go_1", 2, "R601:", "choose_camp_2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.widget);
         touch(c.widget == std::string("mc_go_0")
@@ -307,7 +308,7 @@ TEST_F(AllianceTest, AnAttackChecksPhaseChancesEnergyAndThePoint) {
     } cases[] = {
         {"the own camp's point: nothing at all", 1, 5, 20, false, -1, {}, false},
         {"the result phase", 2, 5, 20, true, -1, {}, false},
-        {"no chances left", 1, 0, 20, true, -1, {"R50"}, false},
+        {"no chances left", 1, 0, 20, true, -1, {"R50:"}, false},
         {"energy 9", 1, 5, 9, true, -1, {}, true},
         {"the enemy's point", 1, 5, 10, true, 12, {}, false},
     };

@@ -39,16 +39,16 @@ protected:
 TEST_F(PvpWholeTest, GateTextsByLevel) {
     open();
     UI_pvpwhole* layout = screen()->getLayout();
-    EXPECT_EQ(layout->getMc_lveduo()->getTxt_info()->getString(), "R170");
-    EXPECT_EQ(layout->getMc_jjc()->getTxt_info()->getString(), "R170");
+    EXPECT_EQ(layout->getMc_lveduo()->getTxt_info()->getString(), "R170:");
+    EXPECT_EQ(layout->getMc_jjc()->getTxt_info()->getString(), "R170:");
     EXPECT_EQ(layout->getMc_alliance()->getTxt_info()->getString(), "25级开放");
     base().level = 11;
     screen()->update();
     EXPECT_EQ(layout->getMc_jjc()->getTxt_info()->getString(), "12级开放");
     EXPECT_EQ(PVPWholeComponent::gateText(24, 25), "25级开放");
-    EXPECT_EQ(PVPWholeComponent::gateText(25, 25), "R170");
+    EXPECT_EQ(PVPWholeComponent::gateText(25, 25), "R170:");
     // A gate missing from the settings is 0: always open.
-    EXPECT_EQ(PVPWholeComponent::gateText(0, 0), "R170");
+    EXPECT_EQ(PVPWholeComponent::gateText(0, 0), "R170:");
     base().level = 12;
     for (const int height : {960, 1136}) {
         useHeight(height);
@@ -64,7 +64,7 @@ TEST_F(PvpWholeTest, AGateMissingFromTheSettingsCountsAsZero) {
     config::globalset().jjc_openlevel = Qar::VarType();
     base().level = 1;
     open();
-    EXPECT_EQ(screen()->getLayout()->getMc_jjc()->getTxt_info()->getString(), "R170");
+    EXPECT_EQ(screen()->getLayout()->getMc_jjc()->getTxt_info()->getString(), "R170:");
     EXPECT_EQ(screen()->getLayout()->getMc_alliance()->getTxt_info()->getString(), "25级开放");
     touch("mc_jjc");
     EXPECT_TRUE(UIManager::sharedDirector()->isShow(kArena));

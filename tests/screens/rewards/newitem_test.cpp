@@ -5,7 +5,7 @@
 // "Helm"). Blocks come in both forms a sender gives: the random-card reply's (the connection's
 // ScreenParamsPara: mode, tips number, int, {type, base id}) and the card-gain reply's
 // showCardComponentPara through ReplyScreenHooks::showCardDisplay. Expected texts follow the
-// reminder markers' rule: reminder 245 with n is "R245 n", 522 "R522", 523 "R523".
+// reminder markers' rule: reminder 245 with n is "R245 n", 522 "R522:", 523 "R523:".
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -148,8 +148,8 @@ TEST_F(NewItemTest, TheGuaranteeLineCountsTheGoldSummonsMade) {
     const struct {
         uint32_t made;
         const char* line;
-    } cases[] = {{0, "R245 4"},  {2, "R245 4"}, {3, "R522"},     {4, "R245 10"},
-                 {12, "R245 2"}, {13, "R522"},  {14, "R245 10"}, {23, "R522"}};
+    } cases[] = {{0, "R245 4"},  {2, "R245 4"}, {3, "R522:"},    {4, "R245 10"},
+                 {12, "R245 2"}, {13, "R522:"}, {14, "R245 10"}, {23, "R522:"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.made);
         EXPECT_EQ(NewItemComponent::guaranteeText(c.made), c.line);
@@ -210,8 +210,8 @@ TEST_F(NewItemTest, AnUpgradedItemListsTheLevelAndOnlyTheValuesThatRose) {
     EXPECT_FALSE(reveal()->isClosable());
     ASSERT_TRUE(waitClosable());
     const std::string all = dump(kReveal);
-    expectRows(all, panelRow("txt_info_0", "R523", "91", "92"), true);
-    expectRows(all, panelRow("txt_info_1", "R418", "100", "200"), true);
+    expectRows(all, panelRow("txt_info_0", "R523:", "91", "92"), true);
+    expectRows(all, panelRow("txt_info_1", "R418:", "100", "200"), true);
     EXPECT_FALSE(shown("mc_info/txt_info_2"));
     EXPECT_FALSE(shown("mc_info/txt_info_3"));
     EXPECT_EQ(levelSounds(), 1);
@@ -221,7 +221,7 @@ TEST_F(NewItemTest, AnUpgradedItemListsTheLevelAndOnlyTheValuesThatRose) {
     ReplyScreenHooks::get().showCardDisplay(upgradeBlock({{3, 0, 23002, 91, 92}}), 100, false);
     runFrames(1);
     ASSERT_TRUE(waitClosable());
-    expectRows(dump(kReveal), panelRow("txt_info_2", "R419", "50", "80"), true);
+    expectRows(dump(kReveal), panelRow("txt_info_2", "R419:", "50", "80"), true);
     EXPECT_FALSE(shown("mc_info/txt_info_1"));
 }
 
@@ -230,9 +230,9 @@ TEST_F(NewItemTest, AnUpgradedHeroListsTheLevelAndBothValuesWhateverTheyAre) {
     runFrames(1);
     ASSERT_TRUE(waitClosable());
     const std::string all = dump(kReveal);
-    expectRows(all, panelRow("txt_info_0", "R523", "4", "5"), true);
-    expectRows(all, panelRow("txt_info_1", "R418", "300", "300"), true);
-    expectRows(all, panelRow("txt_info_2", "R419", "200", "200"), true);
+    expectRows(all, panelRow("txt_info_0", "R523:", "4", "5"), true);
+    expectRows(all, panelRow("txt_info_1", "R418:", "300", "300"), true);
+    expectRows(all, panelRow("txt_info_2", "R419:", "200", "200"), true);
     // Not the player's card: drawn at its after level.
     EXPECT_EQ(textAt("ui_newitem/mc_hero/txt_level"), "5");
     EXPECT_EQ(levelSounds(), 1);

@@ -149,7 +149,7 @@ TEST_F(SuperStoneTest, ThreeAndFourOffersGiveTwoRows) {
 TEST_F(SuperStoneTest, OkBeforeAChoiceIsReminder128) {
     open(stoneBlock(kFour));
     ASSERT_TRUE(tap("ui_superstone/mc_ok/btn_ok"));
-    EXPECT_EQ(screenstest::takeShownToasts(), (std::vector<std::string>{"R128"}));
+    EXPECT_EQ(screenstest::takeShownToasts(), (std::vector<std::string>{"R128:"}));
     EXPECT_FALSE(UIManager::sharedDirector()->isShow("ui_choisebox"));
     EXPECT_TRUE(sender.sent.empty());
 }
@@ -197,7 +197,8 @@ TEST_F(SuperStoneTest, TheConfirmedChoiceUsesTheStone) {
     EXPECT_EQ(ask->getIntParam(), 11);
     EXPECT_EQ(ask->getUInt64Param(), 2003u);
     EXPECT_EQ(ask->getStringParam(), "11103");
-    EXPECT_NE(dump("ui_choisebox").find("\tR362Helm\n"), std::string::npos) << dump("ui_choisebox");
+    EXPECT_NE(dump("ui_choisebox").find("\tR362:Helm\n"), std::string::npos)
+        << dump("ui_choisebox");
     EXPECT_TRUE(sender.sent.empty());
     ASSERT_TRUE(tap("ui_choisebox/mc_ok"));
     runSeconds(1);

@@ -114,14 +114,14 @@ TEST_F(BatchShopTest, StepsStayInsideAnAllowanceOfThree) {
     UI_batchshopping* layout = dialog->getLayout();
     EXPECT_EQ(layout->getTxt_goodname()->getString(), "Ranger");
     EXPECT_EQ(count(dialog), "1");
-    EXPECT_EQ(press(dialog, layout->getBtn_minus()), Journal{"toast R19"});
-    EXPECT_EQ(press(dialog, layout->getBtn_minus10()), Journal{"toast R19"});
+    EXPECT_EQ(press(dialog, layout->getBtn_minus()), Journal{"toast R19:"});
+    EXPECT_EQ(press(dialog, layout->getBtn_minus10()), Journal{"toast R19:"});
     EXPECT_TRUE(press(dialog, layout->getBtn_plus10()).empty());
     EXPECT_EQ(count(dialog), "3");
-    EXPECT_EQ(press(dialog, layout->getBtn_plus()), Journal{"toast R20"});
-    EXPECT_EQ(press(dialog, layout->getBtn_plus10()), Journal{"toast R20"});
+    EXPECT_EQ(press(dialog, layout->getBtn_plus()), Journal{"toast R20:"});
+    EXPECT_EQ(press(dialog, layout->getBtn_plus10()), Journal{"toast R20:"});
     EXPECT_EQ(count(dialog), "3");
-    EXPECT_EQ(price(dialog), "R178: " + python("--total 18003 0 3 0"));
+    EXPECT_EQ(price(dialog), "R178:: " + python("--total 18003 0 3 0"));
     EXPECT_TRUE(press(dialog, layout->getBtn_minus10()).empty());
     EXPECT_EQ(count(dialog), "1");
     EXPECT_TRUE(press(dialog, layout->getBtn_plus()).empty());
@@ -138,7 +138,7 @@ TEST_F(BatchShopTest, NoLimitRaisesWithoutBoundAndPricesEveryUnit) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(press(dialog, layout->getBtn_plus10()).empty());
     EXPECT_TRUE(press(dialog, layout->getBtn_plus()).empty());
     EXPECT_EQ(count(dialog), "32");
-    EXPECT_EQ(price(dialog), "R177: " + python("--total 18001 0 32 0"));
+    EXPECT_EQ(price(dialog), "R177:: " + python("--total 18001 0 32 0"));
     // Hiding resets the quantity; the next opening starts at 1.
     UIManager::sharedDirector()->hide(kDialog);
     runSeconds(1);
@@ -148,7 +148,7 @@ TEST_F(BatchShopTest, NoLimitRaisesWithoutBoundAndPricesEveryUnit) {
     dialog = open(18003, 18101);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(press(dialog, layout->getBtn_plus()).empty());
-    EXPECT_EQ(price(dialog), "R178: " + python("--total 18003 1 2 0"));
+    EXPECT_EQ(price(dialog), "R178:: " + python("--total 18003 1 2 0"));
 }
 
 TEST_F(BatchShopTest, DiscountFollowsTheGoodsId) {
@@ -158,13 +158,13 @@ TEST_F(BatchShopTest, DiscountFollowsTheGoodsId) {
     UI_batchshopping* layout = dialog->getLayout();
     EXPECT_TRUE(press(dialog, layout->getBtn_plus()).empty());
     EXPECT_TRUE(press(dialog, layout->getBtn_plus()).empty());
-    EXPECT_EQ(price(dialog), "R177: " + python("--total 18004 0 3 1"));
+    EXPECT_EQ(price(dialog), "R177:: " + python("--total 18004 0 3 1"));
     UIManager::sharedDirector()->hide(kDialog);
     runSeconds(1);
     // The same row opened with another goods id: no discount.
     dialog = open(18004, 18004);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(price(dialog), "R177: " + python("--total 18004 0 1 0"));
+    EXPECT_EQ(price(dialog), "R177:: " + python("--total 18004 0 1 0"));
 }
 
 TEST_F(BatchShopTest, OkChecksTheFundsThenSendsThePurchase) {

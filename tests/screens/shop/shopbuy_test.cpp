@@ -242,7 +242,7 @@ TEST_F(ShopBuyTest, PriceButtonOpensTheQuantityDialogOrTheVipQuestion) {
     runSeconds(1);
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(UIManager::sharedDirector()->isShow("ui_choisebox"));
-    EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R358");
+    EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R358:");
 }
 
 TEST_F(ShopBuyTest, VipTooLowAsksTheVipQuestion) {

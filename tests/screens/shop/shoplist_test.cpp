@@ -181,8 +181,8 @@ TEST_F(ShopListTest, RefusingChecksKeepTheHub) {
         Journal what;
     };
     const Case cases[] = {
-        {"no guild", 0, 0xFFFF, "mc_army", {"toast R640", "hub"}},
-        {"a guild, no house", 31, 0xFFFF, "mc_army", {"toast R231", "hub"}},
+        {"no guild", 0, 0xFFFF, "mc_army", {"toast R640:", "hub"}},
+        {"a guild, no house", 31, 0xFFFF, "mc_army", {"toast R231:", "hub"}},
         // The world has no section 13 or 22: the checks refuse without a word.
         {"sunshine section missing", 0, 0xFFFF, "mc_sunlit", {"hub"}},
         {"rune tower section missing", 0, 0xFFFF, "mc_rune", {"hub"}},

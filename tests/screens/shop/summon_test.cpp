@@ -315,11 +315,15 @@ TEST_F(SummonTest, TheEarlyFreeGoldSummonIsSentAtOnce) {
         Journal expected;
     };
     const Case cases[] = {
-        {169200, 500, 1, {"ask 26 3 1 R237"}},    {169200, 0, 1, {"alter 3 280"}},
-        {169201, 0, 1, {"summon 3 1"}},           {169201, 500, 1, {"summon 3 1"}},
-        {170000, 0, 1, {"summon 3 1"}},           {172800, 0, 1, {"summon 3 1"}},
-        {172801, 0, 1, {"summon 3 1"}},           {170000, 0, 10, {"alter 3 2520"}},
-        {170000, 3000, 10, {"ask 26 3 10 R238"}},
+        {169200, 500, 1, {"ask 26 3 1 R237:"}},
+        {169200, 0, 1, {"alter 3 280"}},
+        {169201, 0, 1, {"summon 3 1"}},
+        {169201, 500, 1, {"summon 3 1"}},
+        {170000, 0, 1, {"summon 3 1"}},
+        {172800, 0, 1, {"summon 3 1"}},
+        {172801, 0, 1, {"summon 3 1"}},
+        {170000, 0, 10, {"alter 3 2520"}},
+        {170000, 3000, 10, {"ask 26 3 10 R238:"}},
     };
     SecretSummonComponent* summon = open();
     ASSERT_NE(summon, nullptr);
@@ -338,7 +342,7 @@ TEST_F(SummonTest, TheEarlyFreeGoldSummonIsSentAtOnce) {
     rebuild(summon);
     UI_summon_mc_goldrandom* gold = summon->getPage()->getMc_goldrandom();
     EXPECT_EQ(gold->getMc_random_stonebuy1()->getTxt_diamond_pickone()->getString(), "280");
-    EXPECT_EQ(label(gold->getTxt_info_5()), "00:46:40R242");
+    EXPECT_EQ(label(gold->getTxt_info_5()), "00:46:40R242:");
     EXPECT_FALSE(gold->getMc_redpoint_shenen()->isVisible());
 }
 

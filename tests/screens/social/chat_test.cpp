@@ -100,7 +100,7 @@ TEST_F(ChatTest, TheFilterKeepsAsciiAndTheChineseRange) {
 TEST_F(ChatTest, AFilteredLineGoesToTheWorldAndAnEmptiedOneDoesNot) {
     showChat();
     nak2000::NAK_TextInput* input = chat()->getLayout()->getTxt_input();
-    EXPECT_EQ(input->getPlaceHolder(), "R333");
+    EXPECT_EQ(input->getPlaceHolder(), "R333:");
     takeRequests();
     send("ab\xF0\x9F\x98\x80\xE4\xB8\xAD");
     EXPECT_EQ(takeRequests(), std::vector<std::string>{expected("chat_ab_zhong")});

@@ -101,14 +101,14 @@ TEST_F(MailTest, AgesInHoursAndDays) {
         uint32_t age;
         const char* text;
     } cases[] = {
-        {0, "R286"},          {59 * 60, "R286"},
-        {3600, "1R283"},      {23 * 3600 + 59 * 60, "23R283"},
-        {24 * 3600, "1R505"}, {49 * 3600, "2R505"},
+        {0, "R286:"},          {59 * 60, "R286:"},
+        {3600, "1R283:"},      {23 * 3600 + 59 * 60, "23R283:"},
+        {24 * 3600, "1R505:"}, {49 * 3600, "2R505:"},
     };
     const uint32_t at = 1766000000;
     for (const Case& c : cases) EXPECT_EQ(MailComponent::ageText(at - c.age, at), c.text) << c.age;
     // A mail stamped after the clock reads as new, not as an age wrapped round.
-    EXPECT_EQ(MailComponent::ageText(at + 10, at), "R286");
+    EXPECT_EQ(MailComponent::ageText(at + 10, at), "R286:");
 
     // The same in the rows of a box (seconds of slack for a slow machine stay within a band).
     addMail(1, "id: 1 state: 0 createtime: " + std::to_string(now() - 59 * 60 + 30));
@@ -116,9 +116,9 @@ TEST_F(MailTest, AgesInHoursAndDays) {
     addMail(1, "id: 3 state: 0 createtime: " + std::to_string(now() - 24 * 3600));
     showMail();
     touch("mc_systemmail");
-    EXPECT_EQ(text(rowAt(0)->getTxt_time()), "R286");
-    EXPECT_EQ(text(rowAt(1)->getTxt_time()), "23R283");
-    EXPECT_EQ(text(rowAt(2)->getTxt_time()), "1R505");
+    EXPECT_EQ(text(rowAt(0)->getTxt_time()), "R286:");
+    EXPECT_EQ(text(rowAt(1)->getTxt_time()), "23R283:");
+    EXPECT_EQ(text(rowAt(2)->getTxt_time()), "1R505:");
 }
 
 TEST_F(MailTest, ShowingMarksTheBattleReportsReadWithOneRequest) {
@@ -159,16 +159,16 @@ TEST_F(MailTest, BattleReportsByKindAndResult) {
     } rows[] = {
         // Arena reports (rank change not 0): result 3 puts 502 before 500 with the name.
         {"fromname: \"Bob\" battleresult: 3 rankchange: 5", "itemicon/img_mail_battlelose",
-         "R502R500 Bob", "R5015", false, true},
+         "R502:R500 Bob", "R501:5", false, true},
         {"fromname: \"Bob\" battleresult: 1 rankchange: 2", "itemicon/img_mail_battlelose",
-         "R500 Bob", "R5012", false, true},
+         "R500 Bob", "R501:2", false, true},
         // Robbing reports: won, lost, lost by result 3, and result 2 (nothing).
-        {"fromname: \"Mira\" battleresult: 1 money: 300", "itemicon/img_mail_battlewin", "MiraR503",
-         "＋300", true, false},
+        {"fromname: \"Mira\" battleresult: 1 money: 300", "itemicon/img_mail_battlewin",
+         "MiraR503:", "＋300", true, false},
         {"fromname: \"Mira\" battleresult: 0 money: 120", "itemicon/img_mail_battlelose",
-         "MiraR504", "－120", false, false},
+         "MiraR504:", "－120", false, false},
         {"fromname: \"Mira\" battleresult: 3 money: 80", "itemicon/img_mail_battlelose",
-         "R502MiraR504", "－80", false, false},
+         "R502:MiraR504:", "－80", false, false},
         {"fromname: \"Mira\" battleresult: 2 money: 10", "", "", "", false, false},
     };
     uint32_t created = 1766000100;

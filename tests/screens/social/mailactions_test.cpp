@@ -128,23 +128,27 @@ TEST_F(MailActionsTest, TheButtonsOfEachMode) {
         const char* title;
         std::array<const char*, 7> captions;  // null: hidden
     } cases[] = {
-        {1, 1, "", "R506", {nullptr, "R511", nullptr, nullptr, nullptr, "R509", nullptr}},
-        {2, 26001, "", "Bob", {nullptr, "R507", nullptr, "R508", nullptr, "R509", nullptr}},
+        {1, 1, "", "R506:", {nullptr, "R511:", nullptr, nullptr, nullptr, "R509:", nullptr}},
+        {2, 26001, "", "Bob", {nullptr, "R507:", nullptr, "R508:", nullptr, "R509:", nullptr}},
         // Battle reports: the revenge button only for a lost robbing (result 0).
-        {3, 1766002000, "", "Old-Fox", {"R507", nullptr, "R508", nullptr, "R510", nullptr, "R509"}},
+        {3,
+         1766002000,
+         "",
+         "Old-Fox",
+         {"R507:", nullptr, "R508:", nullptr, "R510:", nullptr, "R509:"}},
         {3,
          1766002001,
          "",
          "Old-Fox",
-         {"R507", nullptr, "R508", nullptr, nullptr, nullptr, "R509"}},
+         {"R507:", nullptr, "R508:", nullptr, nullptr, nullptr, "R509:"}},
         {3,
          1766002003,
          "",
          "Old-Fox",
-         {"R507", nullptr, "R508", nullptr, nullptr, nullptr, "R509"}},
-        {4, 26101, "", "Bob", {nullptr, "R507", nullptr, nullptr, nullptr, "R509", nullptr}},
-        {5, 26104, "", "Ann", {nullptr, "R507", nullptr, "R512", nullptr, "R509", nullptr}},
-        {6, 26105, "Zed", "Zed", {nullptr, "R508", nullptr, nullptr, nullptr, "R507", nullptr}},
+         {"R507:", nullptr, "R508:", nullptr, nullptr, nullptr, "R509:"}},
+        {4, 26101, "", "Bob", {nullptr, "R507:", nullptr, nullptr, nullptr, "R509:", nullptr}},
+        {5, 26104, "", "Ann", {nullptr, "R507:", nullptr, "R512:", nullptr, "R509:", nullptr}},
+        {6, 26105, "Zed", "Zed", {nullptr, "R508:", nullptr, nullptr, nullptr, "R507:", nullptr}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " value " << c.value);
@@ -168,7 +172,7 @@ TEST_F(MailActionsTest, TakingAndDeletingASystemMail) {
     // Not taken yet: deleting is refused with 84.
     press(5);
     EXPECT_TRUE(takeRequests().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R84"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R84:"});
     press(1);
     EXPECT_EQ(takeRequests(), std::vector<std::string>{expected("take_system_1")});
     // The gateway's answer marks it taken; a second take is refused with 81, a deletion goes.
@@ -176,7 +180,7 @@ TEST_F(MailActionsTest, TakingAndDeletingASystemMail) {
     showPopup(1, 1);
     press(1);
     EXPECT_TRUE(takeRequests().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R81"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R81:"});
     press(5);
     EXPECT_EQ(takeRequests(), std::vector<std::string>{expected("delete_system_1")});
     // A private message and a report are deleted at once, in their own boxes.
@@ -195,10 +199,10 @@ TEST_F(MailActionsTest, AddingAFriend) {
     // From the chat: oneself (82), a friend already (83), a stranger.
     showPopup(6, 26110, "Kestrel");
     press(1);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R82"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R82:"});
     showPopup(6, 26101, "Bob");
     press(1);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R83"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R83:"});
     EXPECT_TRUE(takeRequests().empty());
     showPopup(6, 26103, "Old-Fox");
     press(1);
@@ -307,7 +311,7 @@ protected:
 
 TEST_F(PrivateMsgTest, TheCounterCountsThreeBytesAsOneCharacter) {
     showForm(26101, "Bob");
-    EXPECT_EQ(entry()->getText(), "R537");
+    EXPECT_EQ(entry()->getText(), "R537:");
     EXPECT_EQ(counter(), "0/40");
     EXPECT_EQ(entry()->getMaxLength(), 40);
     struct Case {
@@ -334,7 +338,7 @@ TEST_F(PrivateMsgTest, ThePromptAndAnEmptyBoxSendNothing) {
     // Still the prompt: reminder 96.
     send();
     EXPECT_TRUE(takeRequests().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R96"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R96:"});
     EXPECT_FALSE(UIManager::sharedDirector()->isShow(kForm));
     // A touch on the box clears the prompt; an empty box is not sent and the form stays.
     showForm(26101, "Bob");
@@ -356,7 +360,7 @@ TEST_F(PrivateMsgTest, AMessageToOneselfIsRefused) {
     takeRequests();
     send();
     EXPECT_TRUE(takeRequests().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R629"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R629:"});
 }
 
 TEST_F(PrivateMsgTest, TheRequestCutsTheNameAndTheTextOnCharacters) {

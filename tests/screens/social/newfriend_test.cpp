@@ -104,9 +104,9 @@ TEST_F(NewFriendTest, FriendsOnlineFirstWithTheirRowsAndCounters) {
         bool give;
         bool collect;
     } rows[] = {
-        {"Bob", "Lv14", "R598", 26101, true, true},
-        {"Old-Fox", "Lv16", "R5991R283", 26103, true, true},  // an hour and a half: one hour
-        {"Mira", "Lv13", "R5992R505", 26102, false, true},
+        {"Bob", "Lv14", "R598:", 26101, true, true},
+        {"Old-Fox", "Lv16", "R599:1R283:", 26103, true, true},  // an hour and a half: one hour
+        {"Mira", "Lv13", "R599:2R505:", 26102, false, true},
     };
     for (unsigned int i = 0; i < 3; ++i) {
         const Row& r = rows[i];
@@ -151,7 +151,7 @@ TEST_F(NewFriendTest, GivingWithinTheDailyLimitAndTheStrength) {
     counts(30, 0);
     touch(rowAt(0)->getMc_option());
     EXPECT_TRUE(takeCarried().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R149"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R149:"});
     // 29: the gift goes to Bob.
     counts(29, 0);
     touch(rowAt(0)->getMc_option());
@@ -179,11 +179,11 @@ TEST_F(NewFriendTest, CollectingWithinTheStrengthLimit) {
         const char* toast;  // null: none
     } cases[] = {
         {limit - 2, 0, false, "massive.ReqGetFriendStr 1: 26101", nullptr},
-        {limit - 1, 0, false, nullptr, "R151"},
+        {limit - 1, 0, false, nullptr, "R151:"},
         {limit - 6, 0, true, "massive.ReqGetFriendStr 1: 0", nullptr},  // three friends: 6
-        {limit - 5, 0, true, nullptr, "R151"},
-        {0, 30, false, nullptr, "R150"},
-        {0, 30, true, nullptr, "R150"},
+        {limit - 5, 0, true, nullptr, "R151:"},
+        {0, 30, false, nullptr, "R150:"},
+        {0, 30, true, nullptr, "R150:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.strength << (c.all ? " all" : " one"));
@@ -244,7 +244,7 @@ TEST_F(NewFriendTest, RequestsSearchAndTheActionPopup) {
     touch(screen()->getLayout()->getMc_searchbar()->getMc_search()->getBtn_search());
     EXPECT_EQ(takeRequests().size(), 1u);
     ReplyScreenHooks::get().showSearchResult();
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R44"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R44:"});
     EXPECT_FALSE(screen()->isSearchShown());
     EXPECT_EQ(text(rowAt(0)->getTxt_name()), "Ann");
 }
@@ -283,7 +283,7 @@ TEST_F(NewFriendTest, TheInvitationsRewardCells) {
     EXPECT_EQ(cells[2]->getPositionX(), 10);
     EXPECT_EQ(cells[2]->getPositionY(), 5);
     EXPECT_EQ(text(cells[0]->getMc_chargecell()->getTxt_name()), "R596 5");
-    EXPECT_EQ(text(cells[0]->getMc_chargecell()->getTxt_detail()), "R178 X3");
+    EXPECT_EQ(text(cells[0]->getMc_chargecell()->getTxt_detail()), "R178: X3");
     EXPECT_TRUE(cells[0]->getMc_ed()->isVisible());
     EXPECT_FALSE(cells[0]->getMc_get()->isVisible());
     EXPECT_TRUE(cells[1]->getMc_get()->isVisible());
@@ -292,7 +292,7 @@ TEST_F(NewFriendTest, TheInvitationsRewardCells) {
     takeCarried();
     for (UI_friend_activecell* cell : cells) touch(cell->getMc_chargecell());
     EXPECT_EQ(takeCarried(), std::vector<std::string>{"massive.ReqGetTuiJianReward 1: 2"});
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"R49", "R145"}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"R49:", "R145:"}));
     // Closing clears the open-on-load flag and removes the screen.
     NewFriendManager::getInstance()->openOnLoad = 1;
     touch(screen()->getLayout()->getBtn_close());
@@ -318,7 +318,7 @@ TEST_F(NewFriendTest, TheWorldsFriendListOpensTheScreen) {
         runFrames(5);
         ASSERT_EQ(screen()->numberOfCellsInTableView(screen()->getTableView()), 3u);
         EXPECT_EQ(text(rowAt(0)->getTxt_name()), "Bob");
-        EXPECT_EQ(text(rowAt(0)->getTxt_upline()), "R598");
+        EXPECT_EQ(text(rowAt(0)->getTxt_upline()), "R598:");
         screenshot("social_friends_world_640x" + std::to_string(height) + ".png");
     }
     // A search the world's gateway answers.

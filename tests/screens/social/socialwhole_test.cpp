@@ -73,7 +73,7 @@ TEST_F(SocialWholeTest, TheGuildEntryByMembership) {
         SCOPED_TRACE(member);
         ArmyManager::getInstance()->set_armyID(member ? 19001 : 0);
         showHub();
-        EXPECT_EQ(guildText(), "R170");
+        EXPECT_EQ(guildText(), "R170:");
         touch(hub()->getLayout()->getMc_gang());
         EXPECT_FALSE(exists(kHub));
         if (member) {

@@ -3,7 +3,7 @@
 // playing its scenario, and the pack loaded into the client as the game loads it: the
 // installation's channel and version, the server configuration (the login server is the
 // world's), the zone list, the base-data tables and the configuration records, so that
-// reminder N reads as the world's marker ("R470"). A login goes through the game's own
+// reminder N reads as the world's marker ("R470:"). A login goes through the game's own
 // connection, pumped once per frame, and lands the world's user data in a MainCharacter of the
 // world's own. What the world loaded or made goes with it.
 //
@@ -48,12 +48,18 @@ public:
     enum class Reminders { Markers, Hostile };
 
     // The world as committed; each of `settings` ("login.silent=true",
-    // "gateway.user_data.gold=7") changes one value of its scenario (make_world.py --set).
+    // "gateway.user_data.gold=7") changes one value of its scenario (make_world.py --set),
+    // and each of `parts` (a file of the repository, "tests/screens/items/equipnew_world.json")
+    // joins the world after world.d/ (make_world.py --part): rows that one test needs and the
+    // world the atlas shows must not hold, such as a reward naming an item without a row.
     // Its peers' clock starts at the atlas's time (2026-12-29 00:00 UTC), which the world's
     // event times are set against, and runs from there (a `server_time` setting wins).
-    explicit World(std::vector<std::string> settings = {}, Reminders reminders = Reminders::Markers)
+    explicit World(std::vector<std::string> settings = {}, Reminders reminders = Reminders::Markers,
+                   const std::vector<std::string>& parts = {})
         : settings_(withAtlasClock(std::move(settings))) {
         if (reminders == Reminders::Hostile) options_.push_back("--hostile-reminders");
+        for (const std::string& part : parts)
+            options_.push_back("--part '" + std::string(KESRA_SOURCE_DIR) + "/" + part + "'");
         if (!folder_.ok() || !make({})) return;
         std::ifstream in(folder_.path() + "scenario.json");
         std::stringstream scenario;
@@ -212,10 +218,11 @@ protected:
     }
 
     // Writes the world, starts its peers, puts its pack first on the search paths and loads
-    // it; `settings` and `reminders` as World takes them.
+    // it; `settings`, `reminders` and `parts` as World takes them.
     void takeWorld(std::vector<std::string> settings = {},
-                   World::Reminders reminders = World::Reminders::Markers) {
-        world = std::make_unique<World>(std::move(settings), reminders);
+                   World::Reminders reminders = World::Reminders::Markers,
+                   const std::vector<std::string>& parts = {}) {
+        world = std::make_unique<World>(std::move(settings), reminders, parts);
         ASSERT_TRUE(world->ok());
         addSearchPathFirst(world->pack());
         ASSERT_TRUE(world->load());

@@ -109,9 +109,9 @@ TEST_F(NewTowerTest, TheDifficultiesOpenByTheStepsAndTheLevel) {
         const char* hellText;
     };
     const Case cases[] = {
-        {49, 0, false, "R270", false, "R272"}, {49, 1, false, "R271", false, "R272"},
-        {50, 1, true, "R269", false, "R272"},  {69, 2, true, "R269", false, "R273"},
-        {70, 2, true, "R269", true, "R269"},
+        {49, 0, false, "R270:", false, "R272:"}, {49, 1, false, "R271:", false, "R272:"},
+        {50, 1, true, "R269:", false, "R272:"},  {69, 2, true, "R269:", false, "R273:"},
+        {70, 2, true, "R269:", true, "R269:"},
     };
     for (const Case& c : cases) {
         setPlayer(c.level);
@@ -121,7 +121,7 @@ TEST_F(NewTowerTest, TheDifficultiesOpenByTheStepsAndTheLevel) {
         UI_newtower* layout = tower()->getLayout();
         const std::string at = std::to_string(c.level) + "/" + std::to_string(c.steps);
         EXPECT_TRUE(layout->getMc_normal()->isVisible()) << at;
-        EXPECT_EQ(layout->getMc_accept()->getTxt_info_0()->getString(), "R269") << at;
+        EXPECT_EQ(layout->getMc_accept()->getTxt_info_0()->getString(), "R269:") << at;
         EXPECT_EQ(layout->getMc_hard()->isVisible(), c.hard) << at;
         EXPECT_EQ(layout->getMc_accept_hard()->getMc_lock()->isVisible(), !c.hard) << at;
         EXPECT_EQ(layout->getMc_accept_hard()->getTxt_info_0()->getString(), c.hardText) << at;
@@ -146,15 +146,15 @@ TEST_F(NewTowerTest, ARunInHardShowsOnlyItsEntryAndGreysTheOthers) {
     EXPECT_EQ(effectOf(layout->getMc_accept()), 4);
     EXPECT_EQ(effectOf(layout->getMc_accept_hard()), 0);
     EXPECT_EQ(effectOf(layout->getMc_accept_hell()), 4);
-    EXPECT_EQ(layout->getMc_accept()->getTxt_info_0()->getString(), "R274");
-    EXPECT_EQ(layout->getMc_accept_hard()->getTxt_info_0()->getString(), "R269");
-    EXPECT_EQ(layout->getMc_accept_hell()->getTxt_info_0()->getString(), "R274");
+    EXPECT_EQ(layout->getMc_accept()->getTxt_info_0()->getString(), "R274:");
+    EXPECT_EQ(layout->getMc_accept_hard()->getTxt_info_0()->getString(), "R269:");
+    EXPECT_EQ(layout->getMc_accept_hell()->getTxt_info_0()->getString(), "R274:");
     // The texts stay plain on a grey panel.
     EXPECT_EQ(layout->getMc_accept()->getTxt_info_0()->getShaderEffect(), 0);
     // Hell closed keeps its own lock text.
     setPlayer(60);
     tower()->update();
-    EXPECT_EQ(layout->getMc_accept_hell()->getTxt_info_0()->getString(), "R273");
+    EXPECT_EQ(layout->getMc_accept_hell()->getTxt_info_0()->getString(), "R273:");
     // A section that is none of the three counts them all: the run is hell's.
     EXPECT_EQ(NewTowerComponent::runPosition(999), 3);
     EXPECT_EQ(NewTowerComponent::runPosition(0), 0);
@@ -334,7 +334,7 @@ TEST_F(NewTowerTest, TheThreeOffersAndTheirPrices) {
 
     // 14 stars for a 30-star offer: reminder 131, nothing sent.
     bonus()->onTouchEndCompoment(second, nullptr, nullptr);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R131"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R131:"});
     EXPECT_TRUE(takeRequests().empty());
     // The third offer: 10157 with 3, and the choice closes.
     bonus()->onTouchEndCompoment(third, nullptr, nullptr);
@@ -347,7 +347,7 @@ TEST_F(NewTowerTest, AFifteenStarOfferWith14StarsLeftIsRefused) {
     setRecord("status: 2 totalstone: 14 select { randfir: 12 randsec: 41 randthi: 13 }");
     open(kBonus);
     bonus()->onClickHandel(0);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R131"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R131:"});
     EXPECT_TRUE(takeRequests().empty());
     setRecord("status: 2 totalstone: 15 select { randfir: 12 randsec: 41 randthi: 13 }");
     bonus()->update();

@@ -106,7 +106,7 @@ TEST_F(NewTowerExchangeTest, AnOfferAtItsLimitShowsNoneLeftAndAnswersReminder92)
         toasts();
         EXPECT_EQ(rowAt(0)->getTxt_name()->getString(), "R525 Archer 0");
         exchange(0);
-        EXPECT_EQ(toasts(), std::vector<std::string>{"R92"});
+        EXPECT_EQ(toasts(), std::vector<std::string>{"R92:"});
         EXPECT_EQ(alertBlock("ui_choisebox"), nullptr);
         EXPECT_TRUE(takeRequests().empty());
     }
@@ -123,7 +123,7 @@ TEST_F(NewTowerExchangeTest, TooLittleCurrencyAnswersReminder91WhateverTheTimesL
         open();
         toasts();
         exchange(0);
-        EXPECT_EQ(toasts(), std::vector<std::string>{"R91"});
+        EXPECT_EQ(toasts(), std::vector<std::string>{"R91:"});
         EXPECT_EQ(alertBlock("ui_choisebox"), nullptr);
     }
 }
@@ -151,7 +151,7 @@ TEST_F(NewTowerExchangeTest, TheConfirmedExchangeSendsTheRowsOwnKey) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getIntParam(), 21);
         EXPECT_EQ(box->getStringParam(), c.question);
-        EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R369");
+        EXPECT_EQ(textAt("ui_choisebox/txt_title"), "R369:");
         EXPECT_TRUE(takeRequests().empty());
         ASSERT_TRUE(tap("ui_choisebox/mc_ok"));
         runFrames(5);

@@ -113,7 +113,7 @@ TEST_F(NewTowerRankTest, APodiumOfTwoAndTodaysRowsFromTheThirdEntry) {
             EXPECT_EQ(row->getUIUInt64Data(), 34102u + i);
             EXPECT_EQ(row->getPositionX(), 10);
         }
-        EXPECT_EQ(textAt("ui_newtowerrank/txt_me"), "R5281000+   R529R530");
+        EXPECT_EQ(textAt("ui_newtowerrank/txt_me"), "R528:1000+   R529:R530:");
         table()->setContentOffset(
             engine::Point(0, table()->getViewSize().height - table()->getContentSize().height),
             false);
@@ -136,10 +136,10 @@ TEST_F(NewTowerRankTest, ThePlayersLineWritesEachPlaceByItsRule) {
         uint32_t today, yesterday;
         const char* line;
     } cases[] = {
-        {1001, 0xFFFFFFFFu, "R5281000+   R529R530"},
-        {1000, 1000, "R5281000   R5291000"},
-        {1, 1001, "R5281   R5291000+"},
-        {0xFFFFFFFFu, 7, "R5281000+   R5297"},
+        {1001, 0xFFFFFFFFu, "R528:1000+   R529:R530:"},
+        {1000, 1000, "R528:1000   R529:1000"},
+        {1, 1001, "R528:1   R529:1000+"},
+        {0xFFFFFFFFu, 7, "R528:1000+   R529:7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -235,7 +235,7 @@ TEST_F(NewTowerRankTest, TheWorldsGatewayAnswersTheRanking) {
     EXPECT_EQ(screen()->numberOfCellsInTableView(table()), 13u);
     EXPECT_EQ(podiumTexts()[2], "Brisk");
     EXPECT_EQ(rowTexts(rowAt(1)), (std::vector<std::string>{"R259 1", "Cinder", "R527 12 45"}));
-    EXPECT_EQ(textAt("ui_newtowerrank/txt_me"), "R5281000+   R529R530");
+    EXPECT_EQ(textAt("ui_newtowerrank/txt_me"), "R528:1000+   R529:R530:");
 }
 
 }  // namespace

@@ -83,10 +83,10 @@ TEST_F(TowerTest, EveryReachableFloorAndTheFirstUnreachableOneGetAPage) {
         EXPECT_EQ(floor->levelId, 1101 + i);
     }
     EXPECT_EQ(tower()->getPager().getScrollView()->getContentSize().width, 4 * width);
-    // R568, then the waves cleared and the floor's waves.
-    EXPECT_EQ(waves(0), "R56820/5");
-    EXPECT_EQ(waves(1), "R56820/5");
-    EXPECT_EQ(waves(2), "R5687/6");
+    // R568:, then the waves cleared and the floor's waves.
+    EXPECT_EQ(waves(0), "R568:20/5");
+    EXPECT_EQ(waves(1), "R568:20/5");
+    EXPECT_EQ(waves(2), "R568:7/6");
     EXPECT_EQ(tower()->getPageIndex(), 0);
 
     // The third floor the first out of reach: three pages.
@@ -101,11 +101,11 @@ TEST_F(TowerTest, EveryReachableFloorAndTheFirstUnreachableOneGetAPage) {
 TEST_F(TowerTest, NoChallengesLeftStartEveryWaveTextWithReminder567) {
     FubenManager::getInstance()->towerTriesLeft = 0;
     open();
-    EXPECT_EQ(waves(0), "R56720/5");
-    EXPECT_EQ(waves(2), "R5677/6");
+    EXPECT_EQ(waves(0), "R567:20/5");
+    EXPECT_EQ(waves(2), "R567:7/6");
     FubenManager::getInstance()->towerTriesLeft = 1;
     tower()->update();
-    EXPECT_EQ(waves(0), "R56820/5");
+    EXPECT_EQ(waves(0), "R568:20/5");
 }
 
 TEST_F(TowerTest, ASwipeTurnsAPageOnlyPast50PointsAndNeverPastTheLast) {
@@ -141,13 +141,13 @@ TEST_F(TowerTest, ATapReachesTheElementAndASwipeOverItDoesNot) {
 TEST_F(TowerTest, APassedFloorWithoutEntriesDisablesTheButtonAndWithEntriesClaimsItsReward) {
     open();
     // 1101: passed, 2 entries: reminder 563 and the finish reward, no battle.
-    EXPECT_EQ(goText(), "R563");
+    EXPECT_EQ(goText(), "R563:");
     EXPECT_TRUE(goEnabled());
     EXPECT_TRUE(tap("ui_tower/mc_go"));
     EXPECT_EQ(takeRequests(), std::vector<std::string>{expected("finish_1101")});
     // 1102: passed, no entries: reminder 563 on a disabled button; the fight sends nothing.
     showPage(1);
-    EXPECT_EQ(goText(), "R563");
+    EXPECT_EQ(goText(), "R563:");
     EXPECT_FALSE(goEnabled());
     tower()->onTouchEndCompoment(layout()->getMc_go(), nullptr, nullptr);
     EXPECT_TRUE(takeRequests().empty());
@@ -161,12 +161,12 @@ TEST_F(TowerTest, BothLockReasonsAreJoinedByAComma) {
     open();
     showPage(3);
     // 1104 needs level 30 and its previous floor 1103 is not passed.
-    EXPECT_EQ(waves(3), "R565 30,R566Floor Three");
+    EXPECT_EQ(waves(3), "R565 30,R566:Floor Three");
     EXPECT_FALSE(goEnabled());
     // One reason alone: the level reached.
     setPlayer(30);
     tower()->updateFubenInfo();
-    EXPECT_EQ(waves(3), "R566Floor Three");
+    EXPECT_EQ(waves(3), "R566:Floor Three");
     // The fight of a floor above the player's level does nothing.
     setPlayer(12);
     tower()->onTouchEndCompoment(layout()->getMc_go(), nullptr, nullptr);
@@ -180,7 +180,7 @@ TEST_F(TowerTest, TheFightStepsRunInTheirOrder) {
     // No challenges left: reminder 130.
     FubenManager::getInstance()->towerTriesLeft = 0;
     tower()->onTouchEndCompoment(layout()->getMc_go(), nullptr, nullptr);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R130"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R130:"});
     EXPECT_TRUE(takeRequests().empty());
     // Three heroes of five allowed and six taken: the confirm box in mode 1 with the floor.
     FubenManager::getInstance()->towerTriesLeft = 3;
@@ -211,7 +211,7 @@ TEST_F(TowerTest, ARebuildWithFewerFloorsHoldsThePageWithinThem) {
     tower()->update();
     EXPECT_EQ(tower()->getPageCount(), 3);
     EXPECT_EQ(tower()->getPageIndex(), 2);
-    EXPECT_EQ(waves(2), "R566Floor Two");
+    EXPECT_EQ(waves(2), "R566:Floor Two");
     // The floor fought is the one shown, 1103, never the fourth page's floor.
     tower()->onTouchEndCompoment(layout()->getMc_go(), nullptr, nullptr);
     EXPECT_EQ(takeRequests(), std::vector<std::string>{expected("enter_1103")});
@@ -246,7 +246,7 @@ TEST_F(TowerTest, TheDungeonHandlersRefreshReachesTheFloorShown) {
     EXPECT_EQ(goText(), "R564 3");
     setFloor(1103, 20, 0);
     ReplyScreenHooks::get().updateFubenInfo();
-    EXPECT_EQ(goText(), "R563");
+    EXPECT_EQ(goText(), "R563:");
     EXPECT_FALSE(goEnabled());
 }
 

@@ -75,7 +75,7 @@ TEST_F(TowerRankTest, TheOwnLineByPlace) {
     const Case cases[] = {
         {"rank: 1001 score: 1103017", "R571 Floor Three 17 1000+"},
         {"rank: 1 score: 1101005", "R571 Floor One 5 1"},
-        {"rank: 4294967295 score: 1101005", "R570"},
+        {"rank: 4294967295 score: 1101005", "R570:"},
     };
     open();
     for (const Case& c : cases) {
@@ -108,7 +108,7 @@ TEST_F(TowerRankTest, TheVisitAndTheBackButtons) {
     open();
     UI_tower_rankcell* row = rowAt(0);
     rank()->onTouchEndCompoment(row->getMc_show(), nullptr, nullptr);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R43"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R43:"});
     rank()->onTouchEndCompoment(rank()->getLayout()->getBtn_back(), nullptr, nullptr);
     runFrames(2);
     EXPECT_FALSE(UIManager::sharedDirector()->isShow(kRank));

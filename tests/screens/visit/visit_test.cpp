@@ -130,7 +130,7 @@ TEST_F(VisitTest, TheFirstHeroInViewWithItsDetails) {
     EXPECT_EQ(imageText(info->getTxt_heroname()), "");
     EXPECT_FALSE(info->getLoader_career()->isVisible());
     // Two union skills in four slots.
-    EXPECT_EQ(skills(), (std::vector<std::string>{"Shield Wall", "Volley", "R253", "R253"}));
+    EXPECT_EQ(skills(), (std::vector<std::string>{"Shield Wall", "Volley", "R253:", "R253:"}));
     // Seven stars: two suns and three stars.
     EXPECT_EQ(stars(), "oo***");
     // Runes in slots 0 and 2 only.
