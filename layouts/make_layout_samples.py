@@ -490,7 +490,12 @@ def layout_cells(elements, width, height):
                 lh = h / -(-len(group) // per)
                 for k, i in enumerate(group):
                     x, y = x0 + (k % per) * gw, top - (k // per + 1) * lh
-                    if kind == "leaves":
+                    if kind == "leaves" and getattr(elements[i], "size", None):
+                        # A picture of a given size (size=), at the left of its place and
+                        # centred in its line's height.
+                        w, h = elements[i].size
+                        cells[i] = (x, y + (lh - h) / 2, w, h)
+                    elif kind == "leaves":
                         cells[i] = (x, y + 1, max(gw - 2, 1), max(lh - 2, 1))
                     elif getattr(elements[i], "size", None):
                         # A container of a given size (size=), at the left of its place.
