@@ -21,8 +21,9 @@ picture with others after it is its backdrop. Rows that do not fit one below ano
 container in columns (at least TEXT_COLUMN wide where they hold texts). A single-file layout
 (a list's cell, a grid's card) is the size its data gives (size=, the size the screen's code
 lays its copies out at) or as wide as the window and as high as its elements need, at most
-SINGLE_MOST; a container of size= is that size, and a mark of at=middle (one the screen's code
-centres other elements on) stands at its container's middle. What the layout is decides what
+SINGLE_MOST; a container of size= is that size, a mark of at=middle (one the screen's code
+centres other elements on) stands at its container's middle, and a content of at=area (one the
+code moves into the scroll view of the area before it) takes that area's place and size. What the layout is decides what
 it covers (plan_top), as its data's kind= gives it (full, popup, bar or top: plan_kind) or
 else as its first elements say: a full-window screen (its first element a picture of the
 common layout, or named as one: "mc_img_black21") covers the window with an opaque dark
@@ -324,7 +325,8 @@ def rows_of(elements):
     container), "area" (a touch or list area across the container), "alike" (up to ALIKE_A_ROW
     containers of one shape side by side), "box" (one other container across the container)
     and, below them all, "leaves" (the pictures, buttons, loaders and their containers side by
-    side, in lines of leaves_a_line); a mark of at=middle is "middle", at the container's middle."""
+    side, in lines of leaves_a_line); a mark of at=middle is "middle", at the container's middle;
+    a content of at=area is "in area", in the place of the area before it."""
     rows = []
     i = 0
     first = elements[0] if elements else None
@@ -338,6 +340,9 @@ def rows_of(elements):
         e = elements[i]
         if getattr(e, "at_middle", False):
             rows.append(("middle", [i]))
+            i += 1
+        elif getattr(e, "at_area", False):
+            rows.append(("in area", [i]))
             i += 1
         elif e.kind in TEXTS:
             rows.append(("text", [i]))
@@ -363,7 +368,7 @@ def rows_of(elements):
 
 
 def row_need(kind, group, elements, width):
-    if kind in ("backdrop", "middle"):
+    if kind in ("backdrop", "middle", "in area"):
         return 0
     if kind == "text":
         return TEXT_ROW
@@ -478,6 +483,8 @@ def layout_cells(elements, width, height):
             elif kind == "middle":
                 # A mark the screen's code centres other elements on (at=middle).
                 cells[group[0]] = (width / 2 - 1, height / 2 - 1, 2, 2)
+            elif kind == "in area":
+                pass  # placed below, once its area has its place
             elif kind == "text":
                 # The label's box is 4 points higher than its height: its top is the row's.
                 cells[group[0]] = (x0, top - TEXT_HEIGHT - 4, cw, TEXT_HEIGHT)
@@ -504,6 +511,14 @@ def layout_cells(elements, width, height):
                     else:
                         cells[i] = (x, y, gw, lh)
             top -= h
+    for kind, group in rows:
+        if kind == "in area":
+            # The content the screen's code moves into the scroll view of the area before it
+            # (at=area): that area's place and size.
+            areas = [j for j in range(group[0]) if is_area(elements[j]) and cells[j]]
+            if not areas:
+                raise ValueError(f"{elements[group[0]].name}: at=area with no area before it")
+            cells[group[0]] = cells[areas[-1]]
     return [tuple(round(v, 1) for v in cell) for cell in cells], backdrops
 
 
