@@ -4,10 +4,10 @@ screen's texts one row each across the window, its list area the height the othe
 cell of the size its data gives or of the height it needs, a mark of at=middle at its
 container's middle, a popup's back picture of size= that size at the window's left, a map of
 size= its elements spread over the map's width within the window's height, a layout's kind=
-deciding what it covers, a picture of shade=light drawn light, a content of at=area in its
-area's place, a picture of size= among others that size) and the grid style (--grid: cells are
-strips of 640 x 240); and the layout generator's checks of the size=, kind= and at=area
-options."""
+deciding what it covers, a popup without a dim of its own dimming the window around its box, a
+picture of shade=light drawn light, a content of at=area in its area's place, a picture of
+size= among others that size) and the grid style (--grid: cells are strips of 640 x 240); and
+the layout generator's checks of the size=, kind= and at=area options."""
 
 import os
 import subprocess
@@ -235,6 +235,25 @@ class Wireframes(unittest.TestCase):
                 y = int(at.get("y")) + int(at.get("height")) // 2
                 red, green, blue = pixels[y * width + x]
                 self.assertEqual(min(red, green, blue) > 120, light, (red, green, blue))
+
+    def test_a_popup_without_a_dim_of_its_own_dims_the_window_around_its_box(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                name = "UI_demo_tip_640x%d" % height
+                _, places = read_layout(os.path.join(self.uis, name + ".xml"))
+                # The box's picture, in the box at (32, 32), spreads over the whole window.
+                self.assertEqual(places["mc_back_defaultName_0"], (-32, -32, 640, height))
+                root = ElementTree.parse(os.path.join(self.uis, name + ".xml")).getroot()
+                at = next(f for f in root.iter("frame") if f.get("name") == "img_2.png")
+                self.assertEqual((int(at.get("width")), int(at.get("height"))), (640, height))
+                width, _, pixels = read_png(os.path.join(self.uis, name + ".png"))
+                x0, y0 = int(at.get("x")), int(at.get("y"))
+                # Its outer 32 points are the dim's colour, inside them the (light) box.
+                for x, y in ((x0 + 5, y0 + 5), (x0 + 31, y0 + height // 2),
+                             (x0 + 320, y0 + height - 10)):
+                    self.assertEqual(pixels[y * width + x][:3], (8, 8, 12), (x, y))
+                red, green, blue = pixels[(y0 + height // 2) * width + x0 + 320][:3]
+                self.assertGreater(min(red, green, blue), 120)
 
     def test_a_content_at_area_takes_its_areas_place_and_no_row_of_its_own(self):
         for height in (960, 1136):
