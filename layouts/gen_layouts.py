@@ -73,6 +73,10 @@ Trailing options of an element line:
     at=middle       a mark whose place the screens' code centres other elements on: the
                     placeholder layout files (layouts/make_layout_samples.py) put it at its
                     container's middle; the classes do not change
+    at=area         (containers) the content that the screens' code moves into the scroll
+                    view of the touch or list area before it in its container: the
+                    placeholder layout files give it that area's place and size, no row of
+                    its own; the classes do not change
     size=<w>x<h>    (containers, pictures) the size the screens' code expects of it (a card
                     it centres and grows, a back picture whose width it centres other elements
                     on): the placeholder layout files take it; the classes do not change
@@ -128,6 +132,7 @@ class Element:
         self.like_sets = None
         self.getter = None
         self.at_middle = False
+        self.at_area = False
         self.size = None
         self.light = False
         self.cls = None  # the container's class name after the checks
@@ -143,6 +148,7 @@ class Element:
                        self.key + shift, self.line, depth)
         copy.getter = self.getter
         copy.at_middle = self.at_middle
+        copy.at_area = self.at_area
         copy.size = self.size
         copy.light = self.light
         copy.children = [child.clone(shift, depth + 1) for child in self.children]
@@ -284,6 +290,8 @@ def parse_element(layout, words, number, depth):
             element.like_sets = tuple(int(v) for v in value.split("-"))
         elif key == "at" and value == "middle":
             element.at_middle = True
+        elif key == "at" and value == "area" and kind == "container":
+            element.at_area = True
         elif key == "size" and kind in ("container", "image") and re.fullmatch(
                 r"[1-9][0-9]*x[1-9][0-9]*", value):
             element.size = tuple(int(v) for v in value.split("x"))

@@ -19,28 +19,30 @@ grey (CAPTION_INK; an image label in the grey font "sample_caption.fnt"), and a 
 names shows its bare name until the code sets it.
 
 Without --grid the files are wireframes in which a person can read what the screens' code puts
-in them (layout_cells): in each container the elements lie in rows one below the other from
-the top, a text a row of the container's whole width and one line high, containers of one
-shape side by side, a touch or list area across the container with the height the others
-leave, the pictures, buttons and loaders in rows of four at the bottom; a container's first
-picture with others after it is its backdrop. Rows that do not fit one below another share the
-container in columns (at least TEXT_COLUMN wide where they hold texts). A single-file layout
-(a list's cell, a grid's card) is the size its data gives (size=, the size the screen's code
-lays its copies out at) or as wide as the window and as high as its elements need, at most
-SINGLE_MOST; a container of size= is that size, and a mark of at=middle (one the screen's code
-centres other elements on) stands at its container's middle. What the layout is decides what
-it covers (plan_top), as its data's kind= gives it (full, popup, bar or top: plan_kind) or
-else as its first elements say: a full-window screen (its first element a picture of the
-common layout, or named as one: "mc_img_black21") covers the window with an opaque dark
+in them (layout_cells): in each container the elements lie in rows one below the other from the
+top, a text a row of the container's whole width and one line high, containers of one shape
+side by side, a touch or list area across the container with the height the others leave, the
+pictures, buttons and loaders in rows of four at the bottom; a container's first picture with
+others after it is its backdrop. Rows that do not fit one below another share the container in
+columns (at least TEXT_COLUMN wide where they hold texts). A single-file layout (a list's cell,
+a grid's card) is the size its data gives (size=, the size the screen's code lays its copies
+out at) or as wide as the window and as high as its elements need, at most SINGLE_MOST; a
+container of size= is that size, a mark of at=middle (one the screen's code centres other
+elements on) stands at its container's middle, and a content of at=area (one the code moves
+into the scroll view of the area before it) takes that area's place and size. What the layout
+is decides what it covers (plan_top), as its data's kind= gives it (full, popup, bar or top:
+plan_kind) or else as its first elements say: a full-window screen (its first element a picture
+of the common layout, or named as one: "mc_img_black21") covers the window with an opaque dark
 background of its own; a popup (a dim of the common layout first, or its dialog box) dims the
-window and draws its box over it but a margin, its elements inside and clear of the window's
-foot, where the main menu's bar lies over them; a popup whose first picture has a size= (its
-back, whose own width the screen's code centres its elements on) draws it that size,
-unscaled, at the window's left half way up, its elements inside; a map (a pair layout of
-size=, wider than the window, which the screen's code scrolls) spreads its elements over the
-map's width within the window's height, below the top bars; a bar or panel (any other first
-element) lies at the window's foot, as high as it needs, a top bar at the window's top, its
-rows in columns.
+window and draws its box over it but a margin (a popup whose layout has no dim of its own: its
+box picture, as big as the window, dims that margin), its elements inside and clear of the
+window's foot, where the main menu's bar lies over them; a popup whose first picture has a
+size= (its back, whose own width the screen's code centres its elements on) draws it that size,
+unscaled, at the window's left half way up, its elements inside; a map (a pair layout of size=,
+wider than the window, which the screen's code scrolls) spreads its elements over the map's
+width within the window's height, below the top bars; a bar or panel (any other first element)
+lies at the window's foot, as high as it needs, a top bar at the window's top, its rows in
+columns.
 
 With --grid (the tests', the benchmarks' and the host flows' files, whose touches and counts
 rest on that geometry) each element is placed in a simple grid inside its container; a text is
@@ -140,6 +142,9 @@ class Sheet:
         # (frame name, x, y, width, height, colour, text, inset): the frame is the painted
         # box less `inset` on every side.
         self.frames = []
+        # {frame index: margin}: a popup's box frame of the window's size whose outer margin
+        # is the window's dim (add_dimmed).
+        self.rings = {}
         self.x = 0
         self.y = 0
         self.widest = self.SHELF
@@ -154,6 +159,17 @@ class Sheet:
         self.frames.append((frame, 0, self.y, width + 4, height + 4, shade, "", 2))
         self.y += height + 4
         self.widest = max(self.widest, width + 4)
+
+    def add_dimmed(self, frame, width, height, margin, light=False):
+        """A popup's box frame as big as the window (width x height), drawn unscaled: its
+        outer `margin` the dim over the window (a popup whose layout has no dim of its own),
+        inside it the flat dark box (light grey with `light`) with a rim."""
+        self.add_sized(frame, width, height)
+        if light:
+            name, x, y, w, h, _, text, inset = self.frames[-1]
+            shade = tuple(136 + (c - 96) // 6 for c in colour(frame))
+            self.frames[-1] = (name, x, y, w, h, shade, text, inset)
+        self.rings[len(self.frames) - 1] = margin
 
     def add(self, frame, text, dark=False, light=False):
         """A frame of `text` in a mid-bright colour, or a flat dark one without a text (a
@@ -177,19 +193,29 @@ class Sheet:
     def png(self):
         width, height = self.size()
         pixels = bytearray(width * height * 4)
-        for _, fx, fy, fw, fh, (r, g, b), text, inset in self.frames:
+        for index, (_, fx, fy, fw, fh, (r, g, b), text, inset) in enumerate(self.frames):
             for y in range(fy, fy + fh):
-                for x in range(fx, fx + fw):
-                    pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = bytes((r, g, b, 255))
+                pixels[(y * width + fx) * 4:(y * width + fx + fw) * 4] = bytes((r, g, b, 255)) * fw
+            ring = self.rings.get(index, 0)
+            if ring:
+                # The dim around the box: the frame's outer margin, as a dim's colour block.
+                dim = bytes(DIM + (204,))
+                x0, y0, x1, y1 = fx + inset, fy + inset, fx + fw - inset, fy + fh - inset
+                for y in range(y0, y1):
+                    if y < y0 + ring or y >= y1 - ring:
+                        pixels[(y * width + x0) * 4:(y * width + x1) * 4] = dim * (x1 - x0)
+                    else:
+                        pixels[(y * width + x0) * 4:(y * width + x0 + ring) * 4] = dim * ring
+                        pixels[(y * width + x1 - ring) * 4:(y * width + x1) * 4] = dim * ring
             if inset:
                 # A background's frame has a lighter rim (a light one's a darker), which its
                 # stretching spreads into its edges: a panel, not one flat colour.
                 rim = bytes([c + 40 if c < 128 else c - 40 for c in (r, g, b)] + [255])
-                x0, y0, x1, y1 = fx + inset, fy + inset, fx + fw - inset - 1, fy + fh - inset - 1
+                x0, y0, x1, y1 = (fx + inset + ring, fy + inset + ring, fx + fw - inset - ring - 1,
+                                  fy + fh - inset - ring - 1)
                 for y in range(y0, y1 + 1):
-                    for x in range(x0, x1 + 1):
-                        if x in (x0, x1) or y in (y0, y1):
-                            pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = rim
+                    for x in ((x0, x1) if y0 < y < y1 else range(x0, x1 + 1)):
+                        pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = rim
             ink = bytes(name_ink((r, g, b)) + (255,))
             for i, char in enumerate(text):
                 ox = fx + 2 + 4 * i
@@ -480,7 +506,8 @@ def rows_of(elements):
     container), "area" (a touch or list area across the container), "alike" (up to ALIKE_A_ROW
     containers of one shape side by side), "box" (one other container across the container)
     and, below them all, "leaves" (the pictures, buttons, loaders and their containers side by
-    side, in lines of leaves_a_line); a mark of at=middle is "middle", at the container's middle."""
+    side, in lines of leaves_a_line); a mark of at=middle is "middle", at the container's middle;
+    a content of at=area is "in area", in the place of the area before it."""
     rows = []
     i = 0
     first = elements[0] if elements else None
@@ -494,6 +521,9 @@ def rows_of(elements):
         e = elements[i]
         if getattr(e, "at_middle", False):
             rows.append(("middle", [i]))
+            i += 1
+        elif getattr(e, "at_area", False):
+            rows.append(("in area", [i]))
             i += 1
         elif e.kind in TEXTS:
             rows.append(("text", [i]))
@@ -519,7 +549,7 @@ def rows_of(elements):
 
 
 def row_need(kind, group, elements, width):
-    if kind in ("backdrop", "middle"):
+    if kind in ("backdrop", "middle", "in area"):
         return 0
     if kind == "text":
         return TEXT_ROW
@@ -634,6 +664,8 @@ def layout_cells(elements, width, height):
             elif kind == "middle":
                 # A mark the screen's code centres other elements on (at=middle).
                 cells[group[0]] = (width / 2 - 1, height / 2 - 1, 2, 2)
+            elif kind == "in area":
+                pass  # placed below, once its area has its place
             elif kind == "text":
                 # The label's box is 4 points higher than its height: its top is the row's.
                 cells[group[0]] = (x0, top - TEXT_HEIGHT - 4, cw, TEXT_HEIGHT)
@@ -646,7 +678,12 @@ def layout_cells(elements, width, height):
                 lh = h / -(-len(group) // per)
                 for k, i in enumerate(group):
                     x, y = x0 + (k % per) * gw, top - (k // per + 1) * lh
-                    if kind == "leaves":
+                    if kind == "leaves" and getattr(elements[i], "size", None):
+                        # A picture of a given size (size=), at the left of its place and
+                        # centred in its line's height.
+                        w, h = elements[i].size
+                        cells[i] = (x, y + (lh - h) / 2, w, h)
+                    elif kind == "leaves":
                         cells[i] = (x, y + 1, max(gw - 2, 1), max(lh - 2, 1))
                     elif getattr(elements[i], "size", None):
                         # A container of a given size (size=), at the left of its place.
@@ -655,6 +692,14 @@ def layout_cells(elements, width, height):
                     else:
                         cells[i] = (x, y, gw, lh)
             top -= h
+    for kind, group in rows:
+        if kind == "in area":
+            # The content the screen's code moves into the scroll view of the area before it
+            # (at=area): that area's place and size.
+            areas = [j for j in range(group[0]) if is_area(elements[j]) and cells[j]]
+            if not areas:
+                raise ValueError(f"{elements[group[0]].name}: at=area with no area before it")
+            cells[group[0]] = cells[areas[-1]]
     return [tuple(round(v, 1) for v in cell) for cell in cells], backdrops
 
 
@@ -794,7 +839,7 @@ def plan_top(layout, width, height, pieces):
     else:
         popup = at < len(elements) and Pieces.is_box(elements[at])
     if popup:
-        placed[id(elements[at])] = box_cell(width, height)
+        placed[id(elements[at])] = box_cell(width, height, elements[at], placed)
         return placed, (0, 0, width, height) if GRID else box_area(width, height)
     if at < len(elements) and is_background(elements[at]):
         role = "background" if GRID else background_role(elements, elements[at])
@@ -832,7 +877,7 @@ def plan_kind(layout, elements, at, width, height, pieces):
         placed[id(first)] = (0, 0, width, height, background_role(elements, first))
         return placed, (0, FOOT, width, height - FOOT - EDGE)
     if layout.kind == "popup" and first is not None:
-        placed[id(first)] = box_cell(width, height)
+        placed[id(first)] = box_cell(width, height, first, placed)
         return placed, box_area(width, height)
     if layout.kind == "top":
         # A bar at the window's top, its rows in as many columns as keep it low.
@@ -846,9 +891,13 @@ def bar_area(elements, width, height):
     return (0, 3 * EDGE, width, min(height - 4 * EDGE, content_need(elements, width)))
 
 
-def box_cell(width, height):
-    """A popup's box: over the window but a margin."""
-    return (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN, height - 2 * BOX_MARGIN, "box")
+def box_cell(width, height, box, placed):
+    """A popup's box: over the window but a margin; "dimbox" where the popup has no dim of its
+    own (`placed` holds none) and the box is a picture of the layout's own (the common
+    layout's boxes are its pieces): its picture then dims that margin (entry)."""
+    dimmed = any(cell[4] == "dim" for cell in placed.values())
+    role = "box" if dimmed or GRID or box.kind == "shared" else "dimbox"
+    return (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN, height - 2 * BOX_MARGIN, role)
 
 
 def background_role(elements, back):
@@ -915,6 +964,10 @@ def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0),
 
 def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
     x, y, w, h = cell
+    if role == "dimbox" and element.kind == "image":
+        # A popup's box picture that dims the window around it: as big as the window.
+        m = BOX_MARGIN
+        x, y, w, h, role = x - m, y - m, w + 2 * m, h + 2 * m, "dimback"
     key = f'attributeName="uiConfig_{element.key}" name="{element.name}"'
     place = f'x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}"'
     kind = element.kind
@@ -922,6 +975,17 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
         if role == "library":
             # A piece of the common layout: its pictures cover it, flat and dark.
             inner = {id(c): (0, 0, w, h, "piece") for c in element.children}
+        elif role in ("dimbox", "dimback"):
+            # A popup's box with no dim of its own: its first picture spreads over the window
+            # and dims it around the box, its other pictures cover the box; what else it
+            # holds shares the box.
+            pictures = [c for c in element.children if only_pictures(c)]
+            m = BOX_MARGIN
+            window, box = (((-m, -m, w + 2 * m, h + 2 * m), (0, 0, w, h)) if role == "dimbox"
+                           else ((0, 0, w, h), (m, m, w - 2 * m, h - 2 * m)))
+            inner = {id(c): box + ("box",) for c in pictures[1:]}
+            if pictures:
+                inner[id(pictures[0])] = window + ("dimback",)
         elif role in ("background", "veil", "box", "dim", "backdrop"):
             # A background's pictures, and the containers of pictures alone it holds, cover its
             # box (a dim's colour blocks the window, a backdrop's its container); what else it
@@ -944,6 +1008,10 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
         if role == "sized":
             # A dark picture of its given size, unscaled: its own size is what the code reads.
             sheet.add_sized(frame, int(w), int(h))
+            scale = 'scaleX="1" scaleY="1"'
+        elif role == "dimback":
+            # The window's size, unscaled: the dim in its margin, the box inside.
+            sheet.add_dimmed(frame, int(w), int(h), BOX_MARGIN, light=element.light)
             scale = 'scaleX="1" scaleY="1"'
         elif role in ("background", "veil", "box", "piece", "backdrop"):
             # A flat dark picture without a name (light where the screen writes dark texts on
@@ -996,7 +1064,8 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
             r, g, b = DIM
             # The wireframes dim more, so that the screens below a popup stay faint behind it.
             alpha = "0.6" if GRID else "0.8"
-        elif role == "backdrop" or (role in ("background", "box") and not GRID):
+        elif role == "backdrop" or (role in ("background", "box", "dimbox", "dimback") and
+                                    not GRID):
             # A back of colour blocks (a container's, in the wireframes a screen's flat back
             # of its own): dark and opaque, as a back picture is.
             r, g, b = (16 + (c - 96) // 4 for c in colour(element.name))

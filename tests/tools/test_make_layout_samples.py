@@ -4,10 +4,12 @@ screen's texts one row each across the window, its list area the height the othe
 cell of the size its data gives or of the height it needs, a mark of at=middle at its
 container's middle, a popup's back picture of size= that size at the window's left, a map of
 size= its elements spread over the map's width within the window's height, a layout's kind=
-deciding what it covers, a picture of shade=light drawn light), the grid style (--grid: cells
-of their data's size or strips of 640 x 240), the check of a cell's buttons against its size,
-the captions (--code-names) and the wireframes' pixel font; and the layout generator's checks
-of the size= and kind= options."""
+deciding what it covers, a popup without a dim of its own dimming the window around its box, a
+picture of shade=light drawn light, a content of at=area in its area's place, a picture of
+size= among others that size), the grid style (--grid: cells of their data's size or strips of
+640 x 240), the check of a cell's buttons against its size, the captions (--code-names) and the
+wireframes' pixel font; and the layout generator's checks of the size=, kind= and at=area
+options."""
 
 import os
 import subprocess
@@ -66,6 +68,19 @@ DATA = textwrap.dedent("""\
     mc_bar container UI_demo_boss_mc_bar 4
       mc_bar_defaultName_0 image 3
     txt_blue label 5
+
+    layout UI_demo_bank pair kind=full
+    mc_img_black container UI_demo_bank_mc_img_black 2
+      mc_img_black_defaultName_0 image 1
+    mc_touch control_button 3
+    mc_all container UI_demo_bank_mc_all 9 at=area
+      txt_a label 4
+      txt_b label 5
+      mc_light container UI_demo_bank_mc_light 7 size=24x24
+        mc_light_defaultName_0 image 6
+      btn_ok button 8
+    txt_name label 10
+    btn_close button 11
 
     layout UI_demo_top pair kind=top
     ui_demo_top_defaultName_0 image 1
@@ -222,6 +237,44 @@ class Wireframes(unittest.TestCase):
                 y = int(at.get("y")) + int(at.get("height")) // 2
                 red, green, blue = pixels[y * width + x]
                 self.assertEqual(min(red, green, blue) > 120, light, (red, green, blue))
+
+    def test_a_popup_without_a_dim_of_its_own_dims_the_window_around_its_box(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                name = "UI_demo_tip_640x%d" % height
+                _, places = read_layout(os.path.join(self.uis, name + ".xml"))
+                # The box's picture, in the box at (32, 32), spreads over the whole window.
+                self.assertEqual(places["mc_back_defaultName_0"], (-32, -32, 640, height))
+                root = ElementTree.parse(os.path.join(self.uis, name + ".xml")).getroot()
+                at = next(f for f in root.iter("frame") if f.get("name") == "img_2.png")
+                self.assertEqual((int(at.get("width")), int(at.get("height"))), (640, height))
+                width, _, pixels = read_png(os.path.join(self.uis, name + ".png"))
+                x0, y0 = int(at.get("x")), int(at.get("y"))
+                # Its outer 32 points are the dim's colour, inside them the (light) box.
+                for x, y in ((x0 + 5, y0 + 5), (x0 + 31, y0 + height // 2),
+                             (x0 + 320, y0 + height - 10)):
+                    self.assertEqual(pixels[y * width + x][:3], (8, 8, 12), (x, y))
+                red, green, blue = pixels[(y0 + height // 2) * width + x0 + 320][:3]
+                self.assertGreater(min(red, green, blue), 120)
+
+    def test_a_content_at_area_takes_its_areas_place_and_no_row_of_its_own(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                _, places = read_layout(os.path.join(self.uis, "UI_demo_bank_640x%d.xml" % height))
+                area = places["mc_touch"]
+                self.assertEqual(places["mc_all"], area)
+                # The area takes the height that the name's row and the close button's leave
+                # (and the foot and the window's top edge).
+                self.assertEqual(area[3], height - 72 - 4 - 24 - 28)
+                self.assertFalse(overlap(places["txt_name"], area))
+
+    def test_a_picture_of_a_size_among_others_keeps_that_size_in_their_line(self):
+        _, places = read_layout(os.path.join(self.uis, "UI_demo_bank_640x960.xml"))
+        x, y, w, h = places["mc_light"]
+        self.assertEqual((x, w, h), (0, 24, 24))
+        # Centred in the line's height, as the button beside it.
+        ok = places["btn_ok"]
+        self.assertAlmostEqual(y + h / 2, ok[1] + ok[3] / 2, delta=0.2)
 
     def test_the_image_labels_font_draws_capitals_and_marks(self):
         # "Forest" and "40/60" drawn whole: a character the font lacks is not drawn at all.
@@ -429,6 +482,36 @@ class LayoutOptions(unittest.TestCase):
                 else:
                     self.assertNotEqual(run.returncode, 0)
                     self.assertIn(fault, run.stderr)
+
+
+    def test_at_area_is_for_a_container_after_an_area(self):
+        cases = [
+            ("layout UI_demo pair\nmc_touch control_button 1\n"
+             "mc_all container UI_demo_mc_all 3 at=area\n  txt_a label 2\n", None, None),
+            ("layout UI_demo pair\nmc_touch control_button 1\ntxt_a label 2 at=area\n",
+             "misplaced option", None),
+            ("layout UI_demo pair\nmc_all container UI_demo_mc_all 2 at=area\n  txt_a label 1\n"
+             "mc_touch control_button 3\n", None, "at=area with no area before it"),
+        ]
+        for data, fault, sample_fault in cases:
+            with self.subTest(data=data), tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "demo.layout")
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(data)
+                run = subprocess.run([sys.executable, "-B", GENERATOR, "--check", path],
+                                     capture_output=True, text=True)
+                if fault:
+                    self.assertNotEqual(run.returncode, 0)
+                    self.assertIn(fault, run.stderr)
+                    continue
+                self.assertEqual(run.returncode, 0, run.stderr)
+                run = subprocess.run([sys.executable, "-B", TOOL, os.path.join(folder, "uis"),
+                                      path], capture_output=True, text=True)
+                if sample_fault:
+                    self.assertNotEqual(run.returncode, 0)
+                    self.assertIn(sample_fault, run.stderr)
+                else:
+                    self.assertEqual(run.returncode, 0, run.stderr)
 
 
 if __name__ == "__main__":
