@@ -185,14 +185,24 @@ void GamePreloader::doStartLoad() {
 }
 
 bool GamePreloader::waitingForRetry() {
-    return std::chrono::steady_clock::now() < nextTry_;
+    return clock_() < nextTry_;
+}
+
+void GamePreloader::waitAfter(const RetryBackoff& backoff) {
+    nextTry_ = clock_() + std::chrono::milliseconds(backoff.delayMs());
 }
 
 void GamePreloader::noteTransfer(bool ok) {
     if (ok) return;
     if (updater_->backoff().failures() == RetryBackoff::kPromptAfter) promptPending_ = true;
-    nextTry_ =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(updater_->backoff().delayMs());
+    waitAfter(updater_->backoff());
+}
+
+// The configuration's requests wait as the transfers do, on their own count; they end in the
+// alert after kMaxConfigTries, not in the retry prompt.
+void GamePreloader::noteConfigFailure() {
+    configBackoff_.failed();
+    waitAfter(configBackoff_);
 }
 
 void GamePreloader::onDownloadFileThread() {
@@ -202,9 +212,11 @@ void GamePreloader::onDownloadFileThread() {
             if (config->isLoadQarOK()) {
                 setGamePreloadType(kPreloadCheckSystemVersion);
             } else if (!config->isLoadingQar()) {
+                // A request made and not loaded has failed.
+                if (configTries_ > configBackoff_.failures()) noteConfigFailure();
                 if (configTries_ >= kMaxConfigTries) {
                     setGamePreloadType(kPreloadServerConfigFailed);
-                } else {
+                } else if (!waitingForRetry()) {
                     ++configTries_;
                     config->loadQarXML(config->getChannelId(), config->getSystemVersionlId());
                 }

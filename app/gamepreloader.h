@@ -140,6 +140,11 @@ public:
     nak2000::NAK_Label* getDetailLabel() const { return detailLabel_; }
     AnimateNode* getLoadingAnimation() const { return loadingAnimation_; }
 
+    // The clock that the waits between tries are measured on: the steady clock; tests drive
+    // one of their own. Set before startLoad.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
     ResourceUpdater& updater() { return *updater_; }
     bool isFailed() const { return failed_; }
     int configTries() const { return configTries_; }
@@ -161,9 +166,13 @@ private:
     void report(int code, const std::string& text = std::string());
     std::string reminder(int number) const;
     void putFolderFirst();
-    // The worker waits out the backoff of a failed transfer without blocking its turn.
+    // The worker waits out the backoff of a failed transfer (or configuration request)
+    // without blocking its turn.
     bool waitingForRetry();
+    void waitAfter(const RetryBackoff& backoff);
     void noteTransfer(bool ok);
+    // After a configuration request that failed, the wait before the next one.
+    void noteConfigFailure();
 
     std::string folder_;
     std::unique_ptr<ResourceUpdater> updater_;
@@ -179,7 +188,8 @@ private:
     bool zoneListAnnounced_ = false;
     bool systemVersionConfirmed_ = false;
     bool completionScheduled_ = false;
-    int configTries_ = 0;  // worker only
+    int configTries_ = 0;         // worker only
+    RetryBackoff configBackoff_;  // worker only: the configuration's failed requests
     int phase_ = 0;
     std::string cachedVersion_;
     std::string baseVersion_;
@@ -191,6 +201,7 @@ private:
     int percent_ = 0;
 
     std::chrono::steady_clock::time_point nextTry_{};  // worker only
+    Clock clock_ = [] { return std::chrono::steady_clock::now(); };
     void setUpLoginLayout();
     UI_login* loginLayout_ = nullptr;            // a child
     nak2000::NAK_Label* detailLabel_ = nullptr;  // a child of the layout's "mc_loginbar"

@@ -10,7 +10,9 @@
 // finish), "frame_ratio" (goal: within 1.1); beside them the game thread's CPU in those frames,
 // "frame_cpu_us_50" and "frame_cpu_us_2000", and "frame_cpu_ratio" (the rest of a frame is the
 // wait for the software renderer); "rows_made_2000" against "rows_limit", the rows seen at once
-// plus two (the list is built once per refresh and its cells are reused). The pictures the
+// plus two (the list is built once per refresh and its cells are reused). The frames are drawn
+// with the optimised rendering on, as the game draws (checked: the scrolls drop the quads out
+// of sight, "culled_quads_per_frame_2000"). The pictures the
 // cells load (the 20 kinds' icons, the quality frames, the fragment mark) are written as flat
 // colours into a folder searched first, as the game ships them all: none is looked for in vain.
 // glibc's malloc thresholds are fixed (heap_thresholds.h): with its defaults the heap's top was
@@ -171,19 +173,17 @@ void BM_BagPropsOpenAndScroll(benchmark::State& state) {
         while (a.frames < b.frames) {
             const Pass once = scrollThrough(small);
             if (once.frames == 0) break;
-            a.frames += once.frames;
-            a.seconds += once.seconds;
-            a.cpuSeconds += once.cpuSeconds;
+            a.add(once);
         }
         small->removeFromParent();
         engine::AutoreleasePool::shared().drain();
 
-        few.frames += a.frames;
-        few.seconds += a.seconds;
-        few.cpuSeconds += a.cpuSeconds;
-        many.cpuSeconds += b.cpuSeconds;
-        many.frames += b.frames;
-        many.seconds += b.seconds;
+        few.add(a);
+        many.add(b);
+    }
+    if (!gridbench::checkRenderedAsTheGame(state, few) ||
+        !gridbench::checkRenderedAsTheGame(state, many)) {
+        return;
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["open_ms_50"] = openFew / opens * 1e3;
@@ -202,6 +202,8 @@ void BM_BagPropsOpenAndScroll(benchmark::State& state) {
     state.counters["rows_limit"] = seen + 2;
     state.counters["rows_made_2000"] = madeMany;
     state.counters["frames_2000"] = many.frames / iterations;
+    state.counters["culled_quads_per_frame_2000"] =
+        static_cast<double>(many.culledQuads) / many.frames;
     if (madeMany > seen + 2) state.SkipWithError("more row cells than seen + 2");
 
     MainCharacter::getInstance()->prop_bag().clear();

@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "engine/base/ref.h"
@@ -14,6 +15,7 @@
 #include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/text/labelttf.h"
+#include "game_rendering.h"
 #include "layouts/UI_commonUI_960.h"
 #include "nak2000/widgets/nak_tableview.h"
 #include "thread_cpu.h"
@@ -36,6 +38,7 @@ public:
         director->setOpenGLView(view_.get());
         director->setDesignResolutionSize(static_cast<float>(width), static_cast<float>(height),
                                           engine::ResolutionPolicy::ShowAll);
+        benchrender::renderAsTheGame(director);
         UI_commonUI_960::instence();
     }
     ~OffscreenStage() {
@@ -56,12 +59,38 @@ private:
 };
 
 // The frames drawn, the seconds they took and the game thread's CPU seconds in them (the rest
-// of a frame is the wait for the software renderer's threads).
+// of a frame is the wait for the software renderer's threads); whether every frame was drawn
+// with the optimised rendering on, and the quads it dropped.
 struct Pass {
     int frames = 0;
     double seconds = 0;
     double cpuSeconds = 0;
+    bool renderedAsTheGame = true;
+    uint64_t culledQuads = 0;
+
+    void add(const Pass& other) {
+        frames += other.frames;
+        seconds += other.seconds;
+        cpuSeconds += other.cpuSeconds;
+        renderedAsTheGame = renderedAsTheGame && other.renderedAsTheGame;
+        culledQuads += other.culledQuads;
+    }
 };
+
+// False, with the benchmark stopped, unless every pass was drawn as the game draws (the
+// optimised rendering on) and dropped quads out of sight.
+template <class State>
+bool checkRenderedAsTheGame(State& state, const Pass& pass) {
+    if (!pass.renderedAsTheGame) {
+        state.SkipWithError("the frames were drawn without the optimised rendering");
+        return false;
+    }
+    if (pass.culledQuads == 0) {
+        state.SkipWithError("the frames dropped no quad out of sight");
+        return false;
+    }
+    return true;
+}
 
 // The table shown at its top (one frame, not timed), then moved `step` points a frame to its
 // end, each frame drawn through the director and waited for.
@@ -80,6 +109,8 @@ inline Pass scrollThrough(nak2000::NAK_TableView* table, float step) {
         director->mainLoop(kFrame);
         glFinish();
         ++pass.frames;
+        pass.renderedAsTheGame = pass.renderedAsTheGame && director->isOptimisedRendering();
+        pass.culledQuads += benchrender::culledLastFrame(director);
     }
     pass.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     pass.cpuSeconds = benchcpu::threadSeconds() - cpu;

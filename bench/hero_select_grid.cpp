@@ -6,7 +6,9 @@
 // whole pass of each per iteration. Counters: "frame_us_50" and "frame_us_500" (per frame,
 // each waiting for the GPU to finish), "ratio" the second over the first (goal: within 1.1),
 // and "rows_made_500" against "rows_limit", the rows that can be seen at once plus two (goal:
-// the long list makes no more row cells than that; rows are reused, never one per row).
+// the long list makes no more row cells than that; rows are reused, never one per row). The
+// frames are drawn with the optimised rendering on, as the game draws (checked: they drop the
+// quads out of sight, "culled_quads_per_frame_500").
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -110,10 +112,12 @@ void BM_HeroSelectGridScroll(benchmark::State& state) {
     for (auto _ : state) {
         const Pass a = scrollThrough(small);
         const Pass b = scrollThrough(large);
-        few.frames += a.frames;
-        few.seconds += a.seconds;
-        many.frames += b.frames;
-        many.seconds += b.seconds;
+        few.add(a);
+        many.add(b);
+    }
+    if (!gridbench::checkRenderedAsTheGame(state, few) ||
+        !gridbench::checkRenderedAsTheGame(state, many)) {
+        return;
     }
     const double perFew = few.seconds / few.frames;
     const double perMany = many.seconds / many.frames;
@@ -126,6 +130,8 @@ void BM_HeroSelectGridScroll(benchmark::State& state) {
     state.counters["rows_made_50"] = small->getRowCellsMade();
     state.counters["rows_made_500"] = large->getRowCellsMade();
     state.counters["frames_500"] = many.frames / static_cast<double>(state.iterations());
+    state.counters["culled_quads_per_frame_500"] =
+        static_cast<double>(many.culledQuads) / many.frames;
     if (large->getRowCellsMade() > seen + 2) state.SkipWithError("more row cells than seen + 2");
 
     MainCharacter::getInstance()->bagcards().clear();

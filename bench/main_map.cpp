@@ -2,8 +2,9 @@
 // 640 x 960 (the layout kind whose map is scaled 0.9), built from the placeholder layout files
 // of the build folder over eight 640 x 1136 tile pictures: each iteration draws one frame
 // with the map scrolled 30 points further ("scrolling", back to the start at the map's end),
-// then the same scene again standing still ("standing"). The tiles around the view are
-// rebuilt only when the wanted set changes, about every 19 frames. Counters: "scrolling_us",
+// then the same scene again standing still ("standing"), both with the optimised rendering on
+// as the game draws (checked: the frames drop the quads out of sight). The tiles around the view
+// are rebuilt only when the wanted set changes, about every 19 frames. Counters: "scrolling_us",
 // "standing_us" (both wait for the GPU) and "ratio", scrolling over standing (goal: within
 // 1.2).
 #include <GLES2/gl2.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "engine/render/texturecache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "game_rendering.h"
 #include "manager/player/gatewaysender.h"
 #include "nak2000/timers/nak_timermanager.h"
 #include "nak2000/widgets/nak_scrollview.h"
@@ -91,6 +94,7 @@ void BM_MainMapScrolling(benchmark::State& state) {
     director->end();
     director->setOpenGLView(view.get());
     director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ShowAll);
+    benchrender::renderAsTheGame(director);
     nak2000::NAK_TimerManager::initTimer(60);
     NoGateway gateway;
     GatewaySender::install(&gateway);
@@ -117,6 +121,8 @@ void BM_MainMapScrolling(benchmark::State& state) {
     float x = 0;
     double scrolling = 0;
     double standing = 0;
+    bool renderedAsTheGame = true;
+    uint64_t culled = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         x = x - kStep < end ? 0 : x - kStep;
@@ -130,6 +136,12 @@ void BM_MainMapScrolling(benchmark::State& state) {
         director->mainLoop(kFrame);
         glFinish();
         standing += seconds(start);
+        renderedAsTheGame = renderedAsTheGame && director->isOptimisedRendering();
+        culled += benchrender::culledLastFrame(director);
+    }
+    if (!renderedAsTheGame || culled == 0) {
+        state.SkipWithError("the frames were not drawn as the game draws (no quad dropped)");
+        return;
     }
     if (static_cast<int>(background->getContentSize().width) != map->getMapWidth() ||
         static_cast<int>(background->getPositionX()) != static_cast<int>(x)) {
@@ -140,6 +152,7 @@ void BM_MainMapScrolling(benchmark::State& state) {
     state.counters["scrolling_us"] = scrolling / frames * 1e6;
     state.counters["standing_us"] = standing / frames * 1e6;
     state.counters["ratio"] = scrolling / standing;
+    state.counters["culled_quads_per_frame"] = static_cast<double>(culled) / frames;
     state.counters["tiles_made_per_frame"] =
         (background->getCreatedSpriteCount() - madeBefore) / frames;
 

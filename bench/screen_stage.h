@@ -16,6 +16,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/text/labelttf.h"
+#include "game_rendering.h"
 #include "nak2000/timers/nak_timermanager.h"
 #include "screens/startup/screensstartup.h"
 #include "thread_cpu.h"
@@ -35,8 +36,7 @@ inline void startStage(engine::GLView* view, int width, int height, const std::s
     director->end();
     director->setOpenGLView(view);
     director->setDesignResolutionSize(width, height, engine::ResolutionPolicy::ShowAll);
-    // As the game at its launch: quads wholly outside the window are dropped.
-    director->setOptimisedRendering(true);
+    benchrender::renderAsTheGame(director);
     nak2000::NAK_TimerManager::initTimer(60);
     registerScreenControllers(true);
 }
@@ -81,10 +81,15 @@ inline UICompoment* makeScreen(const char* name) {
     return screen;
 }
 
-// The screen's layouts alone: one Frame and `cells` Cell, built and let go, then both layout
-// files dropped from the cache. False when one was not built.
+// Whether the cells' layout file goes with the frame's after a showing: a screen drops its
+// own file when it goes; some leave their cells' file cached for the next showing.
+enum class CellFile { kDropped, kKept };
+
+// The screen's layouts alone: one Frame and `cells` Cell, built and let go, then the frame's
+// layout file dropped from the cache, and the cells' one unless `cellFile` keeps it. False
+// when one was not built.
 template <class Frame, class Cell>
-bool buildLayouts(int cells) {
+bool buildLayouts(int cells, CellFile cellFile = CellFile::kDropped) {
     engine::Node* holder = engine::Node::create();
     Frame* frame = Frame::create();
     if (frame == nullptr) return false;
@@ -96,7 +101,7 @@ bool buildLayouts(int cells) {
     }
     engine::AutoreleasePool::shared().drain();
     Frame::disposeUIAssets();
-    Cell::disposeUIAssets();
+    if (cellFile == CellFile::kDropped) Cell::disposeUIAssets();
     return true;
 }
 

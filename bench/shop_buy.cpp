@@ -5,16 +5,16 @@
 // through the reminder record, the quality frame, the item's own icon and the seal of a shipped
 // set, prices with their steps, half of them discounted) and draws the first frame; then, in
 // the same iteration, the same layouts alone (one UI_buy and 200 UI_shopsell_cell) are built.
-// Both start from nothing: the screen's destructor drops its layout file from the cache and the
-// baseline drops both, and the cards' file is dropped after the screen too, so each side reads
-// them again. Each of the 200 items has an icon of its own, as a shop shown for the first time
-// shows them: none is in the texture cache when the screen is made (the cards' loaders evict
-// their pictures when the screen goes, the shared quality frames and seals with them, and the
-// bench drops the icons again outside the timed part). A loader's pixels are decoded when its
-// picture is first drawn, so the first frame decodes those of the cards in sight. Both
-// sides are timed by the game thread's CPU clock (the frame's wall time on software GL follows
-// the machine's load). Counters: "screen_ms" (with its first frame), "frame_ms" (that frame's
-// part of it), "layouts_ms", "ratio", the screen over the layouts alone (goal: within 1.5),
+// Both read the screen's layout file afresh (the screen's destructor drops it from the cache,
+// and the baseline drops it too) and find the cards' file cached, as the game does: it reads
+// that file at the first showing and keeps it. Each of the 200 items has an icon of its own, as a
+// shop shown for the first time shows them: none is in the texture cache when the screen is made
+// (the cards' loaders evict their pictures when the screen goes, the shared quality frames and
+// seals with them, and the bench drops the icons again outside the timed part). A loader's pixels
+// are decoded when its picture is first drawn, so the first frame decodes those of the cards in
+// sight. Both sides are timed by the game thread's CPU clock (the frame's wall time on software GL
+// follows the machine's load). Counters: "screen_ms" (with its first frame), "frame_ms" (that
+// frame's part of it), "layouts_ms", "ratio", the screen over the layouts alone (goal: within 1.5),
 // "wall_ratio" the same by the wall clock; "icons_ms", the 200 icons decoded alone (timed apart
 // in each iteration), what decoding every card's icon at once would add. The tables are parsed
 // once per process, so the program runs any number of repetitions.
@@ -150,7 +150,6 @@ bool buildScreen(engine::Scene* scene, Times& frame) {
     const bool built = list != nullptr && list->getList().getRows().size() == kRows;
     screen->removeFromParent();
     engine::AutoreleasePool::shared().drain();
-    UI_shopsell_cell::disposeUIAssets();
     return built;
 }
 
@@ -172,9 +171,12 @@ void BM_ShopBuyList(benchmark::State& state) {
     engine::Scene* scene = engine::Scene::create();
     director->runWithScene(scene);
     director->mainLoop(kFrame);
-    // One of each first: the font is loaded once for the run.
+    // One of each first: the font is loaded once for the run, and the cards' layout file read
+    // and kept, as at the game's first showing.
+    constexpr screenbench::CellFile kCardFile = screenbench::CellFile::kKept;
     Times frame;
-    if (!buildScreen(scene, frame) || !screenbench::buildLayouts<UI_buy, UI_shopsell_cell>(kRows)) {
+    if (!buildScreen(scene, frame) ||
+        !screenbench::buildLayouts<UI_buy, UI_shopsell_cell>(kRows, kCardFile)) {
         state.SkipWithError("the screen or the layouts were not built from the layout files");
         return;
     }
@@ -196,7 +198,7 @@ void BM_ShopBuyList(benchmark::State& state) {
         iconSeconds += decodeIcons();
         cpu = threadSeconds();
         start = std::chrono::steady_clock::now();
-        if (!screenbench::buildLayouts<UI_buy, UI_shopsell_cell>(kRows)) {
+        if (!screenbench::buildLayouts<UI_buy, UI_shopsell_cell>(kRows, kCardFile)) {
             state.SkipWithError("the layouts were not built");
             break;
         }
@@ -211,6 +213,7 @@ void BM_ShopBuyList(benchmark::State& state) {
     state.counters["wall_ratio"] = screen.wall / layouts.wall;
     state.counters["icons_ms"] = iconSeconds / runs * 1e3;
 
+    UI_shopsell_cell::disposeUIAssets();
     screenbench::endStage();
     OthersManager::getInstance()->discountOpen = false;
     OthersManager::getInstance()->getDiscountInfo().goods.clear();

@@ -1,8 +1,12 @@
 // The host's command line (host/options.h): the --help text and the reading of each option.
 #include "host/options.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -69,7 +73,8 @@ const char kUsage[] =
     "                     as typed text) instead of offscreen\n"
     "  --resources DIR    the game's resource folder, which must exist (default: the\n"
     "                     current folder)\n"
-    "  --writable DIR     the folder for settings and downloads, which must exist\n"
+    "  --writable DIR     the folder for settings and downloads, which must exist and\n"
+    "                     be one the host can write in\n"
     "                     (default: writable/ beside the program, made when missing)\n"
     "  --fast             do not wait between frames\n"
     "  --seed N           seed the game's random numbers (srand48) with N before the start\n"
@@ -214,12 +219,33 @@ int parseOptions(int argc, char** argv, Options& options) {
             if (!value(options.writable)) {
                 return std::fprintf(stderr, "kesra: --writable DIR\n"), 2;
             }
+            // An empty name is no folder; it must not fall back on the default one.
+            if (options.writable.empty()) {
+                return std::fprintf(stderr, "kesra: --writable needs a folder, not \"\"\n"), 2;
+            }
         } else {
             std::fprintf(stderr, "kesra: unknown option %s (see kesra --help)\n", arg.c_str());
             return 2;
         }
     }
     return 0;
+}
+
+// Whether a file can be made (and removed) in `folder`; else the reason. The mode bits are
+// not read: they do not tell what root, a read-only file system or /proc allow.
+bool canWriteIn(const std::string& folder, std::string& reason) {
+    std::string probe = (std::filesystem::path(folder) / ".kesra-probe-XXXXXX").string();
+    const int file = mkstemp(probe.data());
+    if (file < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    close(file);
+    if (unlink(probe.c_str()) != 0) {
+        reason = std::string("a file made there cannot be removed: ") + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 int settleFolders(Options& options) {
@@ -232,17 +258,27 @@ int settleFolders(Options& options) {
             return 2;
         }
     }
-    if (!options.writable.empty()) return 0;
+    std::string reason;
+    if (!options.writable.empty()) {
+        if (canWriteIn(options.writable, reason)) return 0;
+        std::fprintf(stderr, "kesra: --writable %s: the host cannot write in this folder (%s)\n",
+                     options.writable.c_str(), reason.c_str());
+        return 2;
+    }
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         options.writable = (program.parent_path() / "writable").string();
         std::filesystem::create_directories(options.writable, error);
     }
-    if (!error) return 0;
+    if (error) {
+        reason = error.message();
+    } else if (canWriteIn(options.writable, reason)) {
+        return 0;
+    }
     std::fprintf(stderr,
-                 "kesra: cannot make the folder writable/ beside the program (%s): give "
-                 "--writable DIR\n",
-                 error.message().c_str());
+                 "kesra: cannot make or write the folder writable/ beside the program (%s): "
+                 "give --writable DIR\n",
+                 reason.c_str());
     return 1;
 }
 

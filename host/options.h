@@ -42,7 +42,8 @@ struct Options {
 int parseOptions(int argc, char** argv, Options& options);
 
 // 0 when the folders can be used, else a status with a line saying why: a --resources or
-// --writable folder must exist; without --writable the settings and downloads go to
+// --writable folder must exist, and the host must be able to make a file in the --writable
+// one (tried); without --writable the settings and downloads go to
 // "writable/" beside the program (made when missing), never into the folder the host was
 // started from.
 int settleFolders(Options& options);

@@ -207,7 +207,8 @@ struct JpegErrors {
     jpeg_error_mgr manager;  // first, so that libjpeg's pointer to it is a pointer to this
     std::jmp_buf jump;
     const std::string* name;  // null: refusals are not logged
-    bool endedEarly;
+    bool corrupt;             // a warning that the pixels are missing or wrong came
+    char reason[JMSG_LENGTH_MAX];
 };
 
 void jpegErrorExit(j_common_ptr info) {
@@ -220,13 +221,35 @@ void jpegErrorExit(j_common_ptr info) {
     std::longjmp(errors->jump, 1);
 }
 
-// libjpeg reports a file that stops inside the picture only as a warning and fills the rest
-// with grey; that is remembered so that the file is refused. Other warnings are let pass.
+// Whether a libjpeg warning means that pixels are missing or wrong. libjpeg reports a file
+// that stops inside the picture (one whose frame header claims more than its data holds) and
+// entropy data it cannot follow only as warnings, and fills the rest with grey. Warnings about
+// what the pixels do not depend on (an unknown JFIF revision or colour transform code, an ICC
+// marker, which is not read) are let pass.
+bool meansCorruptPixels(int code) {
+    switch (code) {
+        case JWRN_JPEG_EOF:
+        case JWRN_HIT_MARKER:
+        case JWRN_HUFF_BAD_CODE:
+        case JWRN_ARITH_BAD_CODE:
+        case JWRN_MUST_RESYNC:
+        case JWRN_EXTRANEOUS_DATA:
+        case JWRN_BOGUS_PROGRESSION:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The first warning of corrupt pixels is remembered, with libjpeg's words, so that the file
+// is refused.
 void jpegEmitMessage(j_common_ptr info, int level) {
     if (level >= 0) return;
     auto* errors = reinterpret_cast<JpegErrors*>(info->err);
     info->err->num_warnings++;
-    if (info->err->msg_code == JWRN_JPEG_EOF) errors->endedEarly = true;
+    if (errors->corrupt || !meansCorruptPixels(info->err->msg_code)) return;
+    errors->corrupt = true;
+    (*info->err->format_message)(info, errors->reason);
 }
 
 // The reader's errors routed to `errors` (logged under `name` unless it is null).
@@ -235,7 +258,8 @@ void startErrors(jpeg_decompress_struct& info, JpegErrors& errors, const std::st
     errors.manager.error_exit = jpegErrorExit;
     errors.manager.emit_message = jpegEmitMessage;
     errors.name = name;
-    errors.endedEarly = false;
+    errors.corrupt = false;
+    errors.reason[0] = '\0';
 }
 
 // Reads a JPEG into `out`; or, with `header` given, only the markers before the pixels,
@@ -277,16 +301,17 @@ bool readJPEG(const uint8_t* data, std::size_t size, const std::string* name, De
     if (info.output_components != 4) ERREXIT(&info, JERR_CONVERSION_NOTIMPL);
     const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
     image->data.resize(stride * info.output_height);
-    while (info.output_scanline < info.output_height && !errors.endedEarly) {
+    while (info.output_scanline < info.output_height && !errors.corrupt) {
         JSAMPROW row = image->data.data() + info.output_scanline * stride;
         jpeg_read_scanlines(&info, &row, 1);
     }
-    if (errors.endedEarly) {
-        log("[Image] %s: JPEG refused: the file ends inside the picture", name->c_str());
+    if (!errors.corrupt) jpeg_finish_decompress(&info);
+    if (errors.corrupt) {
+        log("[Image] %s: JPEG refused: its data do not make the %ux%u picture it claims (%s)",
+            name->c_str(), info.output_width, info.output_height, errors.reason);
         jpeg_destroy_decompress(&info);
         return false;
     }
-    jpeg_finish_decompress(&info);
     image->width = static_cast<int>(info.output_width);
     image->height = static_cast<int>(info.output_height);
     jpeg_destroy_decompress(&info);

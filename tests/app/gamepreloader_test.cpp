@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -128,6 +129,7 @@ protected:
         makePreloader();
         ASSERT_NE(preloader, nullptr);
         preloader->updater().setTimeoutMs(5000);
+        preloader->setClock([this] { return testClock(); });
         preloader->setDelegate(&outcome);
         preloader->startLoad();
     }
@@ -143,6 +145,29 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+
+    // The preloader's clock: the steady clock, `skippedMs` ahead.
+    std::chrono::steady_clock::time_point testClock() const {
+        return std::chrono::steady_clock::now() + std::chrono::milliseconds(skippedMs.load());
+    }
+
+    // Runs frames as runFrames does, the preloader's clock moved on 100 ms a frame while no
+    // configuration request is in flight, and notes that clock's time (in ms from the first
+    // frame) each time the peer's log shows one more request containing `request`.
+    bool runFramesOnTheTestClock(const std::string& request, std::vector<long long>& seenAtMs,
+                                 const std::function<bool()>& done) {
+        const auto began = testClock();
+        return runFrames([&] {
+            const auto now = testClock();
+            const size_t seen = countOf(peer.requests(), request);
+            while (seenAtMs.size() < seen)
+                seenAtMs.push_back(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(now - began).count());
+            if (done()) return true;
+            if (!ORVConfig::instance()->isLoadingQar()) skippedMs += 100;
+            return false;
+        });
     }
 
     testsupport::HttpPeer peer;
@@ -164,23 +189,66 @@ protected:
         GamePreloaderTest& test;
     } hooks{*this};
     Outcome outcome;
+    std::atomic<long long> skippedMs{0};  // how far the preloader's clock is ahead
     RootScene* root = nullptr;
     GamePreloader* preloader = nullptr;
 };
 
+// The waits before the configuration's second to tenth requests, as the file list's and the
+// zone list's: 1 s, doubling, at most 30 s.
+const long long kConfigWaitsMs[] = {1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000, 30000};
+
+// Each of `times` (ms) comes at least its wait after the one before, and less than a second
+// later than that.
+void expectWaitsBetween(const std::vector<long long>& times) {
+    for (size_t i = 1; i < times.size(); ++i) {
+        SCOPED_TRACE("request " + std::to_string(i + 1));
+        EXPECT_GE(times[i] - times[i - 1], kConfigWaitsMs[i - 1]);
+        EXPECT_LT(times[i] - times[i - 1], kConfigWaitsMs[i - 1] + 1000);
+    }
+}
+
+// A server refusing its first ten requests: ten requests, waiting between them, then the
+// alert at once; the eleventh, which it would answer, is never made.
 TEST_F(GamePreloaderTest, ConfigurationFailingTenTimesEndsWithTheAlert) {
-    forgetConfiguration();
-    ORVConfig::instance()->setQarConfigUrl(peer.url("/status/500"));
+    serveConfiguration();
+    ORVConfig::instance()->setQarConfigUrl(peer.url("/refuse/10/qar.xml"));
     startPreloader();
-    ASSERT_TRUE(runFrames([this] { return !alerts.empty(); }));
+    std::vector<long long> requestsAtMs;
+    const std::string request = "GET /refuse/10/qar.xml?";
+    ASSERT_TRUE(runFramesOnTheTestClock(request, requestsAtMs, [this] { return !alerts.empty(); }));
     EXPECT_EQ(preloader->getGamePreloadType(), kPreloadServerConfigFailed);
     EXPECT_EQ(alerts, std::vector<std::string>{GamePreloader::kConfigFailedText});
-    // The main step has ended: more frames neither alert again nor ask again.
-    for (int i = 0; i < 100; ++i) runFrames([] { return true; });
+    ASSERT_EQ(requestsAtMs.size(), 10u) << peer.requests();
+    expectWaitsBetween(requestsAtMs);
+    EXPECT_EQ(prompts, 0);
+    // The main step has ended: two more minutes neither alert again nor ask again.
+    const long long until = skippedMs + 120000;
+    ASSERT_TRUE(runFramesOnTheTestClock(request, requestsAtMs,
+                                        [this, until] { return skippedMs >= until; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(countOf(peer.requests(), "GET /status/500?"), 10u) << peer.requests();
+    EXPECT_EQ(countOf(peer.requests(), request), 10u) << peer.requests();
     EXPECT_TRUE(outcome.results.empty());
+}
+
+// A server refusing its first three requests: the fourth, after waiting 1, 2 and 4 s, loads
+// the configuration and the start goes on to its end.
+TEST_F(GamePreloaderTest, ConfigurationRefusedThreeTimesLoadsOnTheFourthAfterWaiting) {
+    makeFixture("7", "clean");
+    serveConfiguration();
+    engine::UserDefault::getInstance()->setString("cacheVersionKey", "7");
+    ORVConfig::instance()->setQarConfigUrl(peer.url("/refuse/3/qar.xml"));
+    startPreloader();
+    std::vector<long long> requestsAtMs;
+    ASSERT_TRUE(runFramesOnTheTestClock("GET /refuse/3/qar.xml?", requestsAtMs,
+                                        [this] { return !outcome.results.empty(); }))
+        << "state " << preloader->getGamePreloadType();
+    EXPECT_EQ(outcome.results, std::vector<bool>{true});
+    EXPECT_TRUE(alerts.empty());
+    ASSERT_EQ(requestsAtMs.size(), 4u) << peer.requests();
+    expectWaitsBetween(requestsAtMs);
+    EXPECT_NE(peer.requests().find("GET /files/zonelist.xml"), std::string::npos);
 }
 
 TEST_F(GamePreloaderTest, NewVersionDownloadsTheChangedFilesAndCompletes) {

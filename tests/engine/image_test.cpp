@@ -297,6 +297,7 @@ std::vector<BrokenCase> brokenCases() {
         {"jpeg cut in its header", cut(jpeg, 100)},
         {"jpeg cut in its pixels", cut(jpeg, jpeg.size() - 20)},
         {"jpeg of 60000 x 60000", jpegWithSize(60000, 60000)},
+        {"jpeg claiming 4096 x 4096 over 16 x 8 of data", readFixture("halves_claims_4096.jpg")},
         {"webp cut", cut(webp, webp.size() / 2)},
         {"webp header only", cut(webp, 12)},
         {"pvr2 missing its last byte", cut(pvr2, pvr2.size() - 1)},

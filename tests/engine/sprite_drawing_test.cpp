@@ -473,37 +473,76 @@ TEST_F(SpriteFileDrawingTest, APictureDecodedWhenDrawnShowsAsOneDecodedAtOnce) {
     expectQuarters(40, 8, kRed, kGreen, kBlue, kWhite);
 }
 
-// A picture whose pixels are broken past its header: out of sight under the optimised
-// rendering it is never decoded (no line); drawn where it shows, it is refused once and draws
-// nothing.
-TEST_F(SpriteFileDrawingTest, APictureOutOfSightIsNotDecodedAndOneThatFailsDrawsNothing) {
-    std::ifstream in(std::string(KESRA_TEST_DATA_DIR) + "/images/rgba.png", std::ios::binary);
-    std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(png.size(), 45u);
-    png[45] = static_cast<char>(png[45] ^ 0x55);  // inside the pixel chunk, as the image tests
-    folder.put("broken.png", png);
-    Sprite* sprite = new Sprite;
-    ASSERT_TRUE(sprite->initWithFileDecodedWhenDrawn("broken.png"));
-    EXPECT_EQ(sprite->getContentSize(), Size(3, 2));
-    sprite->setScale(4);
-    sprite->setPosition(-40, 200);
-    scene->addChild(sprite);
-    sprite->release();
-    director()->setOptimisedRendering(true);
-    testing::internal::CaptureStderr();
-    drawFrame(scene);
-    EXPECT_EQ(testing::internal::GetCapturedStderr().find("broken.png"), std::string::npos);
-    EXPECT_EQ(renderer()->getCulledQuadsLastFrame(), 1u);
+// Pictures whose pixels are broken past their header: a PNG with a corrupt pixel chunk, and a
+// JPEG (halves.jpg, 16 x 8) whose frame header claims 4096 x 4096 (tests/engine/data/
+// make_images.py). Decoded at once, each is refused with a line naming it. Decoded when drawn,
+// out of sight under the optimised rendering it is never decoded (no line); drawn where it
+// shows, it is refused once and draws nothing.
+struct BrokenPicture {
+    const char* name;
+    std::string bytes;
+    Size claimed;
+};
 
-    sprite->setPosition(20, 20);
-    testing::internal::CaptureStderr();
-    drawFrame(scene);
-    const std::string logged = testing::internal::GetCapturedStderr();
-    EXPECT_NE(logged.find("broken.png did not decode"), std::string::npos) << logged;
-    EXPECT_TRUE(looksLike(pixelAt(20, 20), 0, 0, 0));
-    testing::internal::CaptureStderr();
-    drawFrame(scene);
-    EXPECT_EQ(testing::internal::GetCapturedStderr().find("broken.png"), std::string::npos);
+std::string readImageFixture(const std::string& file) {
+    std::ifstream in(std::string(KESRA_TEST_DATA_DIR) + "/images/" + file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<BrokenPicture> brokenPictures() {
+    std::string png = readImageFixture("rgba.png");
+    if (png.size() > 45) png[45] = static_cast<char>(png[45] ^ 0x55);  // inside the pixel chunk
+    return {
+        {"broken.png", png, Size(3, 2)},
+        {"claims_4096.jpg", readImageFixture("halves_claims_4096.jpg"), Size(4096, 4096)},
+    };
+}
+
+TEST_F(SpriteFileDrawingTest, APictureBrokenPastItsHeaderIsRefusedWhenDecodedAtOnce) {
+    for (const BrokenPicture& c : brokenPictures()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.bytes.size(), 45u);
+        folder.put(c.name, c.bytes);
+        auto* sprite = new Sprite;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(sprite->initWithFile(c.name));
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_NE(logged.find(c.name), std::string::npos) << logged;
+        EXPECT_EQ(sprite->getTexture(), nullptr);
+        sprite->release();
+    }
+}
+
+TEST_F(SpriteFileDrawingTest, APictureOutOfSightIsNotDecodedAndOneThatFailsDrawsNothing) {
+    director()->setOptimisedRendering(true);
+    for (const BrokenPicture& c : brokenPictures()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.bytes.size(), 45u);
+        folder.put(c.name, c.bytes);
+        Sprite* sprite = new Sprite;
+        ASSERT_TRUE(sprite->initWithFileDecodedWhenDrawn(c.name));
+        EXPECT_EQ(sprite->getContentSize(), c.claimed);
+        sprite->setScale(12 / c.claimed.width);  // 12 pixels wide on the frame
+        sprite->setPosition(-40, 200);
+        scene->addChild(sprite);
+        sprite->release();
+        testing::internal::CaptureStderr();
+        drawFrame(scene);
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find(c.name), std::string::npos);
+        EXPECT_EQ(renderer()->getCulledQuadsLastFrame(), 1u);
+
+        sprite->setPosition(20, 20);
+        testing::internal::CaptureStderr();
+        drawFrame(scene);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_NE(logged.find(std::string(c.name) + " did not decode"), std::string::npos)
+            << logged;
+        EXPECT_TRUE(looksLike(pixelAt(20, 20), 0, 0, 0));
+        testing::internal::CaptureStderr();
+        drawFrame(scene);
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find(c.name), std::string::npos);
+        sprite->removeFromParent();
+    }
     director()->setOptimisedRendering(false);
 }
 

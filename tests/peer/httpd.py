@@ -7,6 +7,7 @@ It picks a free port, prints "PORT <n>" on its first line of output and serves u
   GET  /status/<code>         an empty reply with that status
   GET  /slow/<ms>/<path>      waits <ms> milliseconds, then serves /files/<path>
   GET  /redirect/<path>       302 to /files/<path>
+  GET  /refuse/<n>/<path>     503 to the first <n> requests of that path, then /files/<path>
   POST /echo                  200 with the request body; request headers come back as
                               "X-Echo-<name>" headers
   GET  /headers               200, body "ok", with the headers "X-Test: 1" and "X-Other: two"
@@ -29,6 +30,7 @@ import http.server
 import os
 import socketserver
 import sys
+import threading
 import time
 import urllib.parse
 
@@ -111,6 +113,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if parts[0] == "slow" and len(parts) > 2:
             time.sleep(int(parts[1]) / 1000.0)
             return self.serve_file(parts[2])
+        if parts[0] == "refuse" and len(parts) > 2:
+            with self.server.lock:
+                seen = self.server.refused.get(path, 0)
+                self.server.refused[path] = seen + 1
+            if seen < int(parts[1]):
+                return self.reply(503)
+            return self.serve_file(parts[2])
         if parts[0] == "redirect" and len(parts) > 1:
             return self.reply(302, b"", {"Location": "/files/" + path[len("/redirect/"):]})
         if parts[0] == "reply" and len(parts) > 1:
@@ -149,6 +158,8 @@ def main():
     args = parser.parse_args()
     server = Server(("127.0.0.1", 0), Handler)
     server.root = os.path.abspath(args.root)
+    server.refused = {}  # the requests of each /refuse/ path so far
+    server.lock = threading.Lock()
     print(f"PORT {server.server_address[1]}", flush=True)
     server.serve_forever()
 

@@ -136,9 +136,21 @@ def pvr_files():
         write("v3_rgb565.pvr.ccz", ccz(f.read()))
 
 
+def lying_jpeg():
+    """halves.jpg (16 x 8) with its baseline frame header (SOF0) claiming 4096 x 4096: the data
+    ends after the 16 x 8 pixels, which libjpeg reports only as a warning."""
+    with open(os.path.join(OUT, "halves.jpg"), "rb") as f:
+        jpeg = bytearray(f.read())
+    sof = jpeg.index(b"\xff\xc0")
+    # Marker, length (2), precision (1), then height and width, big-endian.
+    struct.pack_into(">HH", jpeg, sof + 5, 4096, 4096)
+    write("halves_claims_4096.jpg", bytes(jpeg))
+
+
 def seeds():
     os.makedirs(SEEDS, exist_ok=True)
     for name in ["rgba.png", "palette.png", "halves.jpg", "rgba.webp", "halves.webp",
+                 "halves_claims_4096.jpg",
                  "v2_rgba8888.pvr", "v3_premultiplied.pvr", "v2_rgba8888.pvr.ccz"]:
         shutil.copyfile(os.path.join(OUT, name), os.path.join(SEEDS, name))
 
@@ -147,4 +159,5 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     pil_files()
     pvr_files()
+    lying_jpeg()
     seeds()
