@@ -4,7 +4,7 @@
 // object: "mallocby CALL LIVE_kB PEAK_kB OBJECT". Only a program named "kesra" is traced, so
 // that the atlas's servers run under it untouched:
 //
-//   LD_PRELOAD=build/host/libmallocbylibrary.so tools/atlas.sh OUT --only NAME --no-sheets
+//   LD_PRELOAD=build/bench/libmallocbylibrary.so tools/atlas.sh OUT --only NAME --no-sheets
 //
 // A block of 64 KiB or more goes to the first caller, walking up the stack, in neither libc,
 // libstdc++, the unwinder, this library nor the program (the program's operator new passes a
