@@ -15,7 +15,7 @@ TEST(ScreenFixture, ReadsEveryField) {
                 "string": "林 a", "flag": true, "list": [1, 2, 3]},
       "world": {"login": true, "settings": {"account": "demo", "zone": 7, "music": false},
                 "section": 101, "hero": 18446744073709551615},
-      "golden": ["ui_choisebox/txt_title\tR346", "ui_choisebox/txt_info\tR347 799 Sword 1"]
+      "golden": ["ui_choisebox/txt_title\tR346:", "ui_choisebox/txt_info\tR347 799 Sword 1"]
     })";
     ScreenFixture fixture;
     std::string error;
@@ -46,7 +46,7 @@ TEST(ScreenFixture, ReadsEveryField) {
     EXPECT_EQ(fixture.settings[2].kind, ScreenFixture::Setting::Kind::Number);
     EXPECT_EQ(fixture.settings[2].number, 7);
     EXPECT_EQ(fixture.golden,
-              (std::vector<std::string>{"ui_choisebox/txt_title\tR346",
+              (std::vector<std::string>{"ui_choisebox/txt_title\tR346:",
                                         "ui_choisebox/txt_info\tR347 799 Sword 1"}));
 }
 

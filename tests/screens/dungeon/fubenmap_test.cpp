@@ -358,14 +358,14 @@ TEST_F(FubenMapTest, TheLockedLevelsAnswerByTheirKind) {
     takeToasts();
     // A normal level: reminder 88.
     enter(1);
-    EXPECT_EQ(takeToasts(), std::vector<std::string>{"R88"});
+    EXPECT_EQ(takeToasts(), std::vector<std::string>{"R88:"});
     EXPECT_EQ(shownBlock(kDetail), nullptr);
     // The kind-6 level without stars: its reward detail, then reminder 144.
     enter(2);
     UIComponentPara* detail = shownBlock(kDetail);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getUInt32Param(), 1203u);
-    EXPECT_EQ(takeToasts(), std::vector<std::string>{"R144"});
+    EXPECT_EQ(takeToasts(), std::vector<std::string>{"R144:"});
     UIManager::sharedDirector()->hide(kDetail);
     runFrames(3);
     // The dig: nothing.

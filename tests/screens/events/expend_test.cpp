@@ -75,15 +75,15 @@ TEST_F(ExpendTest, ThresholdsAgainstTheAmountSpent) {
     showScreen(kExpend, 0);
     ASSERT_NE(screen(), nullptr);
     const std::string left = textAt(std::string(kExpend) + "/txt_lefttime");
-    EXPECT_EQ(left.substr(0, 7), "R22627:") << left;
+    EXPECT_EQ(left.substr(0, 8), "R226:27:") << left;
     EXPECT_EQ(textAt(std::string(kExpend) + "/txt_leftmoney"), "R227 1000");
     EXPECT_EQ(screen()->getLayout()->getLoader_img_active()->getCurrentPath(),
               "itemicon/img_active_expend.webp");
-    expectLook(0, {"R173", "R227 500", false, true, false, true, true});
-    expectLook(1, {"R229", "R230 1000", false, false, true, false, false});
-    expectLook(2, {"R228", "R230 2000", true, false, false, false, false});
+    expectLook(0, {"R173:", "R227 500", false, true, false, true, true});
+    expectLook(1, {"R229:", "R230 1000", false, false, true, false, false});
+    expectLook(2, {"R228:", "R230 2000", true, false, false, false, false});
     // Equal to the amount spent: reached.
-    expectLook(3, {"R173", "R227 1000", false, true, false, true, true});
+    expectLook(3, {"R173:", "R227 1000", false, true, false, true, true});
     // The reward text's three entries in the three slots (the third a hero without an id).
     UI_active_expend_cell_mc_item_3* slots = row(0)->getMc_item_3();
     EXPECT_EQ(slots->getMc_item1()->getUIUInt32Data(), 29101u);
@@ -117,12 +117,12 @@ TEST_F(ExpendTest, ACollectShowsTheCollectedLookAtOnceUntilTheNextRecord) {
     // A record that still has it open (a refusal): claimable again.
     setRecord(1000, {{500, 0}, {1000, 1}, {2000, 0}});
     screen()->update();
-    expectLook(0, {"R173", "R227 500", false, true, false, true, true});
+    expectLook(0, {"R173:", "R227 500", false, true, false, true, true});
     // Granted.
     screen()->clickBtnGet(row(0), 0);
     setRecord(1000, {{500, 1}, {1000, 1}, {2000, 0}});
     screen()->update();
-    expectLook(0, {"R229", "R230 500", false, false, true, false, false});
+    expectLook(0, {"R229:", "R230 500", false, false, true, false, false});
 }
 
 TEST_F(ExpendTest, ASlotShowsTipsOnlyForARewardWithARow) {

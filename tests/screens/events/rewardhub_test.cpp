@@ -103,14 +103,14 @@ TEST_F(RewardHubTest, TheTitleAndEachGiftsLook) {
     ASSERT_NE(hub(), nullptr);
     const std::string left = textAt(std::string(kHub) + "/txt_lefttime");
     // 100000 s from a start 100 s ago: 27 hours and some minutes left.
-    EXPECT_EQ(left.substr(0, 8), "R226 27:") << left;
+    EXPECT_EQ(left.substr(0, 9), "R226: 27:") << left;
     EXPECT_EQ(textAt(std::string(kHub) + "/txt_leftmoney"), "R548 120");
     EXPECT_EQ(hub()->getLayout()->getLoader_img_active()->getCurrentPath(),
               "itemicon/img_commonactive.webp");
     EXPECT_EQ(hub()->getTableView()->getChildrenCount() > 0, true);
-    expectLook(0, {"R229", false, false, true, false, false});
-    expectLook(1, {"R173", false, true, false, true, true});
-    expectLook(2, {"R228", true, false, false, false, false});
+    expectLook(0, {"R229:", false, false, true, false, false});
+    expectLook(1, {"R173:", false, true, false, true, true});
+    expectLook(2, {"R228:", true, false, false, false, false});
     // Type 2: the condition (547), or 548 while it can be claimed.
     EXPECT_EQ(row(0)->getTxt_number()->getString(), "R547 10");
     EXPECT_TRUE(row(0)->getTxt_number()->isVisible());
@@ -207,11 +207,11 @@ TEST_F(RewardHubTest, TheWorldsGatewayAnswersAClaimWithTheAwardByteAlone) {
         [] { return RewardManager::getInstance()->getGiftList().itemlist_size() == 3; }));
     showScreen(kHub, 0);
     ASSERT_NE(hub(), nullptr);
-    expectLook(1, {"R173", false, true, false, true, true});
+    expectLook(1, {"R173:", false, true, false, true, true});
     hub()->onClickCell(1);
     ASSERT_TRUE(framesUntil([] { return RewardManager::getInstance()->gainResult == 1; }));
     runFrames(2);
-    expectLook(1, {"R229", false, false, true, false, false});
+    expectLook(1, {"R229:", false, false, true, false, false});
     // Taken: a second touch sends no second claim.
     hub()->onClickCell(1);
     runFrames(2);

@@ -1,7 +1,7 @@
 // The timed-event screen block: the window's end reached at or past start + duration (never
 // only at the exact second), the count-down clamped at zero, the once-a-second tick, the
 // screen closed at the end, and the claim row's look in each state (reminders 228, 173 and
-// 229 read as their markers "R228", "R173", "R229").
+// 229 read as their markers "R228:", "R173:", "R229:").
 #include "screens/events/timedevent.h"
 
 #include <gtest/gtest.h>
@@ -226,10 +226,10 @@ TEST_F(TimedEventClaimRowTest, EachStateHasItsLook) {
         }
     };
     const Case cases[] = {
-        Case(ClaimState::Locked).showsNormal().reads("R228"),
-        Case(ClaimState::Claimable).showsAvailable().showsDone().buttonEnabled().reads("R173"),
+        Case(ClaimState::Locked).showsNormal().reads("R228:"),
+        Case(ClaimState::Claimable).showsAvailable().showsDone().buttonEnabled().reads("R173:"),
         Case(ClaimState::Collected).showsDisabled().reads("R173:"),
-        Case(ClaimState::Claimed).showsDisabled().reads("R229"),
+        Case(ClaimState::Claimed).showsDisabled().reads("R229:"),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "state " << int(c.state));
@@ -252,8 +252,8 @@ TEST_F(TimedEventClaimRowTest, EachStateHasItsLook) {
 TEST_F(TimedEventClaimRowTest, TheTitleIsTheReminderThenTheCountDown) {
     takeWorld();
     const Window window{1000, 3725};
-    EXPECT_EQ(timedevent::leftText(226, window, 1000), "R226 01:02:05");
-    EXPECT_EQ(timedevent::leftText(226, window, 9000, ""), "R22600:00:00");
+    EXPECT_EQ(timedevent::leftText(226, window, 1000), "R226: 01:02:05");
+    EXPECT_EQ(timedevent::leftText(226, window, 9000, ""), "R226:00:00:00");
 }
 
 }  // namespace

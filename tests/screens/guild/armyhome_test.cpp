@@ -143,7 +143,7 @@ TEST_F(ArmyHomeTest, TheHeaderAndThePlacesFromTheGuildAndItsMembers) {
         EXPECT_NE(house(2)->getChildByTag(ArmyHomeComponent::kMineTag), nullptr);
         EXPECT_TRUE(markerShown(2));
         EXPECT_EQ(markerText(2), "R234 2");
-        EXPECT_EQ(owner(3), "R233");
+        EXPECT_EQ(owner(3), "R233:");
         EXPECT_EQ(house(3)->getUIUInt64Data(), 0u);
         EXPECT_EQ(owner(4), "Cinder");
         EXPECT_EQ(house(4)->getUIIntData(), 4);
@@ -263,11 +263,11 @@ TEST_F(ArmyHomeTest, APlayerWithoutAHouseChoosesAFreePlaceThroughTheBox) {
         "list { charid: 19102 playername: \"Brisk\" }");
     showHome();
     EXPECT_TRUE(home()->getLayout()->getMc_alert()->isVisible());
-    EXPECT_EQ(textAt("ui_gang_home/mc_alert/message"), "R231");
+    EXPECT_EQ(textAt("ui_gang_home/mc_alert/message"), "R231:");
     takeRequests();
     toasts();
     touchHouse(0);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R7"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R7:"});
     EXPECT_FALSE(UIManager::sharedDirector()->isShow("ui_choisebox"));
     // The sixth place has no member entry: it shows the layout's own contents and is chosen
     // by its own position.
@@ -320,7 +320,7 @@ TEST_F(ArmyHomeTest, TheOwnHouseGivesItsTributeOrItsDetailAndOtherHousesTheirDet
     toasts();
     touchHouse(2);
     EXPECT_TRUE(takeRequests().empty());
-    EXPECT_EQ(toasts(), std::vector<std::string>{"R6"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"R6:"});
 }
 
 TEST_F(ArmyHomeTest, ADragThatEndsOnAHouseDoesNothing) {
@@ -381,7 +381,7 @@ TEST_F(ArmyHomeTest, TheWorldsGatewayAnswersTheMembersAndATribute) {
     for (int frame = 0; frame < 600 && owner(6) != "Ember"; ++frame) runFrames(1);
     EXPECT_EQ(owner(0), "Ardent");
     EXPECT_EQ(owner(2), "Kestrel");
-    EXPECT_EQ(owner(3), "R233");
+    EXPECT_EQ(owner(3), "R233:");
     EXPECT_EQ(owner(6), "Ember");
     EXPECT_EQ(house(2)->getUIUInt32Data(), 1u);
     toasts();

@@ -134,8 +134,8 @@ protected:
 TEST_F(SummonTest, GoldGuaranteeTexts) {
     // The 4th summon is guaranteed, then every 10th after it.
     const std::pair<uint32_t, const char*> cases[] = {
-        {0, "R244"},    {2, "R245 2"}, {3, "R243"},     {4, "R245 10"},
-        {12, "R245 2"}, {13, "R243"},  {14, "R245 10"},
+        {0, "R244:"},   {2, "R245 2"}, {3, "R243:"},    {4, "R245 10"},
+        {12, "R245 2"}, {13, "R243:"}, {14, "R245 10"},
     };
     SecretSummonComponent* summon = open();
     ASSERT_NE(summon, nullptr);
@@ -149,10 +149,10 @@ TEST_F(SummonTest, GoldGuaranteeTexts) {
 
 TEST_F(SummonTest, GodWeaponGuaranteeTextsFromVipSix) {
     const std::pair<uint32_t, const char*> cases[] = {
-        {9, "R246"},
+        {9, "R246:"},
         {3, "R247 7"},
         {13, "R247 7"},
-        {19, "R246"},
+        {19, "R246:"},
     };
     SecretSummonComponent* summon = open();
     ASSERT_NE(summon, nullptr);
@@ -189,13 +189,13 @@ TEST_F(SummonTest, PricesAndFreeTexts) {
         page->getMc_fuwenrandom()->getMc_random_fuwenbuy1()->getTxt_godpick_one()->getString(),
         "300");
     // An hour after the free summons: 23 and 47 hours to go.
-    EXPECT_EQ(label(page->getMc_equiprandom()->getTxt_info_3()), "23:00:00R242");
-    EXPECT_EQ(label(page->getMc_goldrandom()->getTxt_info_5()), "47:00:00R242");
+    EXPECT_EQ(label(page->getMc_equiprandom()->getTxt_info_3()), "23:00:00R242:");
+    EXPECT_EQ(label(page->getMc_goldrandom()->getTxt_info_5()), "47:00:00R242:");
     // Both due: the build says reminder 220, the per-second refresh 250; the prices read 0.
     setFreeAgo(86401, 172801);
     rebuild(summon);
-    EXPECT_EQ(label(page->getMc_equiprandom()->getTxt_info_3()), "R220");
-    EXPECT_EQ(label(page->getMc_goldrandom()->getTxt_info_5()), "R220");
+    EXPECT_EQ(label(page->getMc_equiprandom()->getTxt_info_3()), "R220:");
+    EXPECT_EQ(label(page->getMc_goldrandom()->getTxt_info_5()), "R220:");
     EXPECT_EQ(
         page->getMc_equiprandom()->getMc_random_goldbuy10()->getTxt_shop_pickone()->getString(),
         "0");
@@ -203,8 +203,8 @@ TEST_F(SummonTest, PricesAndFreeTexts) {
         page->getMc_goldrandom()->getMc_random_stonebuy1()->getTxt_diamond_pickone()->getString(),
         "0");
     summon->showFreeColdDownTime();
-    EXPECT_EQ(label(page->getMc_equiprandom()->getTxt_info_3()), "R250");
-    EXPECT_EQ(label(page->getMc_goldrandom()->getTxt_info_5()), "R250");
+    EXPECT_EQ(label(page->getMc_equiprandom()->getTxt_info_3()), "R250:");
+    EXPECT_EQ(label(page->getMc_goldrandom()->getTxt_info_5()), "R250:");
     // The ten-fold gold summon shows only while offered.
     EXPECT_FALSE(page->getMc_goldrandom()->getMc_random_stonebuy10()->isVisible());
     MainCharacter::getInstance()->counterValue7 = 1;
@@ -242,7 +242,7 @@ TEST_F(SummonTest, PropCountAndItsRedPoints) {
     EXPECT_EQ(summonWith(summon, 1, 10), (Journal{"summon 1 10"}));
     EXPECT_EQ(summonWith(summon, 1, 10), (Journal{"summon 1 10"}));
     MainCharacter::getInstance()->prop_bag().clear();
-    EXPECT_EQ(summonWith(summon, 1, 1), (Journal{"toast R111"}));
+    EXPECT_EQ(summonWith(summon, 1, 1), (Journal{"toast R111:"}));
 }
 
 TEST_F(SummonTest, RedPointsFromLevelSeven) {
@@ -290,7 +290,7 @@ TEST_F(SummonTest, MoneySummons) {
 TEST_F(SummonTest, GoldSummonsAskFirstUnlessFree) {
     SecretSummonComponent* summon = open();
     ASSERT_NE(summon, nullptr);
-    EXPECT_EQ(summonWith(summon, 3, 1), (Journal{"ask 26 3 1 R237"}));
+    EXPECT_EQ(summonWith(summon, 3, 1), (Journal{"ask 26 3 1 R237:"}));
     EXPECT_EQ(summon->getPendingKind(), 3);
     // OK sends the pending summon.
     sender.sent.clear();
@@ -359,7 +359,7 @@ TEST_F(SummonTest, GodWeaponNeedsVipSix) {
     EXPECT_FALSE(UIManager::sharedDirector()->isShow(kBox));
     setVip(6);
     MainCharacter::getInstance()->getBaseInfo().gold = 3000;
-    EXPECT_EQ(summonWith(summon, 4, 10), (Journal{"ask 26 4 10 R240"}));
+    EXPECT_EQ(summonWith(summon, 4, 10), (Journal{"ask 26 4 10 R240:"}));
 }
 
 TEST_F(SummonTest, DragEndingOnAButtonSummonsNothing) {
