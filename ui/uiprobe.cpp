@@ -179,6 +179,12 @@ struct Box {
     float left = 0, bottom = 0, right = 0, top = 0;
 };
 
+// Where `a` and `b` meet (an empty or upside-down box where they do not).
+Box meet(const Box& a, const Box& b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+            std::min(a.top, b.top)};
+}
+
 Box unite(const Box& a, const Box& b) {
     return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
             std::max(a.top, b.top)};
@@ -249,6 +255,10 @@ struct DrawnText {
     Box box;
     float size = 0;
     std::vector<std::string> lines;
+    // A TTF label draws its glyphs into a picture of its own box: a text laid out past it
+    // (taller than the label's fixed size) is cut there.
+    bool boxed = false;
+    Box own;
 };
 
 // A TTF label's glyphs as laid out; false for an empty one.
@@ -268,6 +278,8 @@ bool ttfText(engine::LabelTTF* ttf, DrawnText& drawn) {
     const float bottom = top - layout.getTextSize().height;
     drawn.box = worldBox(ttf, left, bottom, right, top);
     drawn.size = drawnHeight(ttf, ttf->getFontSize());
+    drawn.boxed = true;
+    drawn.own = contentBox(ttf);
     return true;
 }
 
@@ -428,25 +440,20 @@ Clip clipBelow(engine::Node* node, const Clip& outer) {
     } else {
         return outer;
     }
-    if (!outer.on) return {true, cut};
-    return {true,
-            {std::max(cut.left, outer.box.left), std::max(cut.bottom, outer.box.bottom),
-             std::min(cut.right, outer.box.right), std::min(cut.top, outer.box.top)}};
+    return {true, outer.on ? meet(cut, outer.box) : cut};
 }
 
 // `box` as `clip` lets it show; false when nothing of it shows.
 bool shownPart(const Box& box, const Clip& clip, Box& shown) {
-    shown = box;
-    if (clip.on) {
-        shown = {std::max(box.left, clip.box.left), std::max(box.bottom, clip.box.bottom),
-                 std::min(box.right, clip.box.right), std::min(box.top, clip.box.top)};
-    }
+    shown = clip.on ? meet(box, clip.box) : box;
     return shown.right > shown.left && shown.top > shown.bottom;
 }
 
 // Writes the text line of a text; nothing for a text that its clipping nodes hide whole.
 void writeText(engine::Node* node, const std::string& path, const DrawnText& drawn,
-               const Clip& clip, std::string& out) {
+               const Clip& outer, std::string& out) {
+    Clip clip = outer;
+    if (drawn.boxed) clip = {true, outer.on ? meet(drawn.own, outer.box) : drawn.own};
     Box shown;
     if (!shownPart(drawn.box, clip, shown)) return;
     engine::Node* parent = sizedParent(node);

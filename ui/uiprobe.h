@@ -65,7 +65,8 @@ bool toastShows(const std::string& text);
 // "path<TAB>box<TAB>parent<TAB>clip<TAB>size<TAB>line<TAB>line...", where box is the drawn
 // text's left, bottom, right and top in window points (y up, blanks between; a paragraph's the
 // box of its texts), parent the same of the nearest enclosing node that has a size ("-" for
-// none), clip the box its clipping nodes let through ("-" for none; a text that passes it is
+// none), clip the box its clipping nodes and, for a TTF label (which draws its glyphs into a
+// picture of its own box), its own box let through ("-" for none; a text that passes it is
 // cut), size the drawn height of the font in window points, and the lines the text as laid
 // out, one field each (a tab inside written "\t", a back-slash "\\"). A picture, what a
 // node's own draw paints (a sprite's quad, a colour block, a nine-slice picture, a timer's

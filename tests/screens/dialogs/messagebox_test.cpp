@@ -93,7 +93,11 @@ TEST_F(MessageBoxTest, TheProbeGivesWhereEachTextIsDrawnAndItsLines) {
     EXPECT_LE(top, low.y + size.height + 0.05f);
     EXPECT_GT(right, left);
     EXPECT_GT(top, bottom);
-    EXPECT_EQ(title[3], "-");  // no clipping node above it
+    // No clipping node above it: its own box, into which it draws its glyphs, clips it.
+    char own[96];
+    std::snprintf(own, sizeof own, "%.1f %.1f %.1f %.1f", low.x, low.y, low.x + size.width,
+                  low.y + size.height);
+    EXPECT_EQ(title[3], own);
     EXPECT_EQ(title[4], "16.0");
     EXPECT_EQ(title[5], "网络异常");
     const std::vector<std::string> lines = boxFields(kDetail);
@@ -104,10 +108,12 @@ TEST_F(MessageBoxTest, TheProbeGivesWhereEachTextIsDrawnAndItsLines) {
 }
 
 // A clipping scroll view's rows: the probe's text boxes hold the texts of which its view shows
-// a part, each with the view's box (200 x 60 at (100, 100): 100 100 300 160), so that a row
-// cut at the view's edge is seen cut, and leave out those scrolled wholly out of it; a picture
-// likewise, its box the part shown (the cut row's picture at (285, 150), 10 x 20, shows 10 of
-// its 20 points' height: 285 150 295 160); the dump keeps every visible text.
+// a part, each with what the view (200 x 60 at (100, 100): 100 100 300 160) and the label's
+// own box (180 x 20 at the row's height) let through, so that a row cut at the view's edge is
+// seen cut: the row at 20 keeps its own box, 100 120 280 140, the one at 50 the view's top,
+// 100 150 280 160; those scrolled wholly out of it are left out; a picture likewise, its box
+// the part shown (the cut row's picture at (285, 150), 10 x 20, shows 10 of its 20 points'
+// height: 285 150 295 160); the dump keeps every visible text.
 TEST_F(MessageBoxTest, TheProbesBoxesGiveTheViewThatClipsAText) {
     showBox(textBlock("网络异常_请检测网络是否正常！"));
     engine::Node* box = UIManager::sharedDirector()->getUICompomentPtrByName("ui_messagebox");
@@ -121,10 +127,13 @@ TEST_F(MessageBoxTest, TheProbesBoxesGiveTheViewThatClipsAText) {
         const char* name;
         float y;
         const char* picture;  // the picture line's box and opacity, or null for none
+        const char* clip;
     } rows[] = {
-        {"row_inside", 20, "285.0 120.0 295.0 140.0\t255"},  // 20 to 40 of the view's 0 to 60
-        {"row_cut", 50, "285.0 150.0 295.0 160.0\t255"},     // its top passes the view's
-        {"row_outside", 90, nullptr},                        // wholly above the view
+        {"row_inside", 20, "285.0 120.0 295.0 140.0\t255",
+         "100.0 120.0 280.0 140.0"},  // 20 to 40 of the view's 0 to 60
+        {"row_cut", 50, "285.0 150.0 295.0 160.0\t255",
+         "100.0 150.0 280.0 160.0"},            // its top passes the view's
+        {"row_outside", 90, nullptr, nullptr},  // wholly above the view
     };
     for (const auto& row : rows) {
         nak2000::NAK_Label* label =
@@ -155,7 +164,7 @@ TEST_F(MessageBoxTest, TheProbesBoxesGiveTheViewThatClipsAText) {
             // path, box, parent, then the clip
             std::string line = boxes.substr(at + 1, boxes.find('\n', at + 1) - at - 1);
             for (int field = 0; field < 3; ++field) line.erase(0, line.find('\t') + 1);
-            EXPECT_EQ(line.substr(0, line.find('\t')), "100.0 100.0 300.0 160.0");
+            EXPECT_EQ(line.substr(0, line.find('\t')), row.clip);
         }
         const std::string picture = "\npicture\t" + path + "_picture\t";
         if (row.picture != nullptr)

@@ -109,7 +109,8 @@ TEST_F(ProbeTextsTest, ALabelWithoutANameIsALooseTextOfItsWidget) {
     const std::vector<std::string> fields = boxFields("ui_messagebox/mc_holder/#text[1]");
     ASSERT_EQ(fields.size(), 6u);
     EXPECT_FLOAT_EQ(leftOf(fields[1]), 30);  // 20 + 10, the text left-aligned in its label
-    EXPECT_EQ(fields[3], "-");
+    // Only the label's own box clips it, from its corner (30, 300).
+    EXPECT_EQ(fields[3].substr(0, 11), "30.0 300.0 ");
     EXPECT_EQ(fields[5], "R479");
     EXPECT_TRUE(boxFields("ui_messagebox/mc_holder/#text[0]").empty());
 }
