@@ -318,7 +318,9 @@ def run_row(row, size, fixture_path, fixture, out, login, host, resources, serve
         os.replace(base + ".boxes", boxes_path)
         with open(boxes_path, "rb") as f:
             boxes = f.read().decode("utf-8", "replace")
-        sight, readable, total = atlas_checks.check_row(name, boxes, dump, *exceptions)
+        result["excepted"] = []
+        sight, readable, total = atlas_checks.check_row(name, boxes, dump, *exceptions,
+                                                        excepted=result["excepted"])
         result["sight"] = sight
         result["readable"] = (readable, total)
     elif status == 0:
@@ -477,14 +479,15 @@ def write_timings(out, rows, sizes, results):
 def write_readable(out, rows, sizes, results, mode):
     """readable.txt: per row and size how many of its screen's visible texts pass the checks
     of what a viewer reads, and the faults found."""
-    lines = ["# Per row and size: the visible texts of the row's screen that lie inside the",
-             "# window and their parent, are broken inside no word, are drawn at least %g"
+    lines = ["# Per row and size: the visible texts of the row's screen that pass the checks of",
+             "# what a viewer sees (tools/atlas_checks.py: inside the window, their parent and",
+             "# their clipping view, broken inside no word, at least %g points high, over no"
              % atlas_checks.MIN_SIZE,
-             "# points high, overlap no other and lie under no opaque picture drawn over them;",
-             "# then the faults (count-downs of %d days or"
-             % atlas_checks.MAX_COUNTDOWN_DAYS,
-             "# more included). The checks %s." % (
-                 "fail the row" if mode == "fail" else "are reported only (--sight report)"),
+             "# other text and under no picture drawn over them); then the faults (the row's",
+             "# own, count-downs of %d days or more included). The checks %s; a fault that"
+             % (atlas_checks.MAX_COUNTDOWN_DAYS,
+                "fail the row" if mode == "fail" else "are reported only (--sight report)"),
+             "# tools/atlas_by_design.txt or atlas_unfilled.txt names is let through.",
              ""]
     rows_with_faults = 0
     for number, name, _, _ in rows:
@@ -498,6 +501,8 @@ def write_readable(out, rows, sizes, results, mode):
             if result["sight"]:
                 rows_with_faults += 1
             lines.extend("    " + reason for reason in result["sight"])
+            lines.extend("    let through (tools/atlas_by_design.txt, atlas_unfilled.txt): " +
+                         reason for reason in result.get("excepted", []))
     lines.append("")
     lines.append("rows with faults: %d" % rows_with_faults)
     with open(os.path.join(out, "readable.txt"), "w", encoding="utf-8") as f:
@@ -545,7 +550,8 @@ def entry_of(row, size, state, reasons, has_fixture, result):
             "heap": [[kind, after_row, kb] for (kind, after_row), kb in
                      sorted(result.get("heap", {}).items())],
             "readable": list(result["readable"]) if result.get("readable") else None,
-            "sight": list(result.get("sight", []))}
+            "sight": list(result.get("sight", [])),
+            "excepted": list(result.get("excepted", []))}
 
 
 def result_of(entry):
@@ -554,7 +560,7 @@ def result_of(entry):
             "resident": entry["resident"], "more": entry["more"],
             "heap": {(kind, after_row): kb for kind, after_row, kb in entry["heap"]},
             "readable": tuple(entry["readable"]) if entry["readable"] else None,
-            "sight": entry["sight"]}
+            "sight": entry["sight"], "excepted": entry.get("excepted", [])}
 
 
 def read_entries(out):
@@ -656,8 +662,7 @@ def main(argv):
 
     runs = [(row, size) for row in rows if row[3] for size in sizes]
     seed = seed_downloads(out, host, resources, server_config) if runs else None
-    exceptions = (atlas_checks.read_exceptions(),
-                  atlas_checks.read_exceptions(atlas_checks.COVER_EXCEPTIONS))
+    exceptions = atlas_checks.load()
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = {}
         for row, size in runs:

@@ -35,11 +35,16 @@ bool centreOf(engine::Node* widget, float& x, float& y);
 // one of its parents is hidden.
 bool tapWidget(const std::string& path);
 
-// One line per visible text widget (labels, image-font labels, text inputs) of the named
-// screen (a widget under a hidden node counts as hidden, also where the path looks through
-// that node), or with no name of every shown screen, lowest layer and z-order first:
-// "path<TAB>text<LF>", the text UTF-8 with its line breaks written as the two characters
-// "\n". A password field gives its masks as the screen draws them, never the typed text.
+// One line per visible text (labels, image-font labels, text inputs: the named text widgets;
+// and the loose texts, which no text widget holds: each paragraph of a rich text, a label that
+// a screen's code made without a name) of the named screen (a text under a hidden node counts
+// as hidden, also where the path looks through that node), or with no name of every shown
+// screen, lowest layer and z-order first: "path<TAB>text<LF>", the text UTF-8 with its line
+// breaks written as the two characters "\n". A loose text's path is that of the named widget
+// (or screen) it lies in, then "#text", or "#text[N]" where that one holds several (counted
+// in child order, hidden ones too); a paragraph's text is its rows as drawn, one a line. A
+// text input gives what it shows: its placeholder while it is empty, a password its masks,
+// never the typed text.
 // Empty when the screen is not shown.
 std::string dumpTexts(const std::string& screenName = "");
 
@@ -50,23 +55,28 @@ bool toastShows(const std::string& text);
 
 // The same texts of every shown screen with where they are drawn, and the pictures drawn
 // with them, for the atlas's checks of what a viewer reads. A first line
-// "window<TAB>W<TAB>H", then one line per visible, non-empty text and per visible picture
-// that a clipping scroll view above it shows whole (a list's row scrolled wholly or in part
-// out of its view is not drawn whole; a scroll brings it in), in the order the engine draws
-// them: the screens as dumpTexts takes them, and in each the order of Node::visit (a node's
-// children of negative z-order, then the node itself, then its other children), a text
-// where its glyphs are drawn (a text field's frame before them). A text:
-// "path<TAB>box<TAB>parent<TAB>size<TAB>line<TAB>line...", where box is the drawn text's
-// left, bottom, right and top in window points (y up, blanks between), parent the same of
-// the nearest enclosing node that has a size ("-" for none), size the drawn height of the
-// font in window points, and the lines the text as laid out, one field each (a tab inside
-// written "\t", a back-slash "\\"). A picture, what a node's own draw paints (a sprite's
-// quad, a colour block, a nine-slice picture, a timer's filled bar or a full round one; no
-// text's glyphs):
-// "picture<TAB>path<TAB>box<TAB>opacity", path that of the named widget the node is or lies
-// in (the screen's name for a node of no named widget), box as a text's, opacity 0 to 255 as
-// drawn (the node's own scaled by what cascading parents pass on; a picture of opacity 0 is
-// left out).
+// "window<TAB>W<TAB>H", then per shown screen a line "screen<TAB>name<TAB>layout file" (its
+// first layout node's file, "-" for none) and its lines: one per visible, non-empty text and
+// per visible picture of which its clipping nodes (a list's clipping scroll view, a rich text
+// outside a scroll view) show a part, in the order the engine draws them: the screens as
+// dumpTexts takes them, and in each the order of Node::visit (a node's children of negative
+// z-order, then the node itself, then its other children), a text where its glyphs are drawn
+// (a text field's frame before them; a paragraph after its pictures). A text:
+// "path<TAB>box<TAB>parent<TAB>clip<TAB>size<TAB>line<TAB>line...", where box is the drawn
+// text's left, bottom, right and top in window points (y up, blanks between; a paragraph's the
+// box of its texts), parent the same of the nearest enclosing node that has a size ("-" for
+// none), clip the box its clipping nodes and, for a TTF label (which draws its glyphs into a
+// picture of its own box), its own box let through ("-" for none; a text that passes it is
+// cut), size the drawn height of the font in window points, and the lines the text as laid
+// out, one field each (a tab inside written "\t", a back-slash "\\"). A picture, what a
+// node's own draw paints (a sprite's quad, a colour block, a nine-slice picture, a timer's
+// filled bar or a full round one; no text's glyphs):
+// "picture<TAB>path<TAB>box<TAB>opacity[<TAB>corners]", path that of the named widget the
+// node is or lies in (the screen's name for a node of no named widget), box the part of its
+// bounds that its clipping nodes show, as a text's, opacity 0 to 255 as drawn (the node's own
+// scaled by what cascading parents pass on; a picture of opacity 0 is left out), and for a
+// picture turned off the window's axes its four corners, "x y" each (bottom left, bottom
+// right, top right, top left of the unturned picture).
 std::string dumpTextBoxes();
 
 }  // namespace uiprobe

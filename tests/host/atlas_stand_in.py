@@ -76,7 +76,7 @@ def main(args):
         f.write("window\t%d\t%d\n" % (width, height))
         for line in texts.get(screen, "").splitlines():
             path, text = line.split("\t", 1)
-            f.write("%s\t%d %d %d %d\t0 0 %d %d\t16.0\t%s\n"
+            f.write("%s\t%d %d %d %d\t0 0 %d %d\t-\t16.0\t%s\n"
                     % (path, left, height - 40, left + 190, height - 20, width, height, text))
     print("kesra: screen fixture: %s.png and %s.txt written" % (base, base))
     print("kesra: atlas: opened in 2.500 ms (the show call 2.000 ms, its first frame 0.500 ms)")

@@ -80,21 +80,8 @@ TEST_F(MessageBoxTest, TheProbeGivesWhereEachTextIsDrawnAndItsLines) {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     EXPECT_EQ(boxes.substr(0, boxes.find('\n')), "window\t" + std::to_string(int(window.width)) +
                                                      "\t" + std::to_string(int(window.height)));
-    auto fields = [&](const std::string& path) {
-        std::vector<std::string> out;
-        const size_t at = boxes.find("\n" + path + "\t");
-        if (at == std::string::npos) return out;
-        const std::string line = boxes.substr(at + 1, boxes.find('\n', at + 1) - at - 1);
-        for (size_t from = 0;;) {
-            const size_t tab = line.find('\t', from);
-            out.push_back(line.substr(from, tab - from));
-            if (tab == std::string::npos) break;
-            from = tab + 1;
-        }
-        return out;
-    };
-    const std::vector<std::string> title = fields(kTitle);
-    ASSERT_EQ(title.size(), 5u) << boxes;
+    const std::vector<std::string> title = boxFields(kTitle);
+    ASSERT_EQ(title.size(), 6u) << boxes;
     float left = 0, bottom = 0, right = 0, top = 0;
     ASSERT_EQ(std::sscanf(title[1].c_str(), "%f %f %f %f", &left, &bottom, &right, &top), 4);
     engine::Node* label = widget(kTitle);
@@ -106,19 +93,28 @@ TEST_F(MessageBoxTest, TheProbeGivesWhereEachTextIsDrawnAndItsLines) {
     EXPECT_LE(top, low.y + size.height + 0.05f);
     EXPECT_GT(right, left);
     EXPECT_GT(top, bottom);
-    EXPECT_EQ(title[3], "16.0");
-    EXPECT_EQ(title[4], "网络异常");
-    const std::vector<std::string> lines = fields(kDetail);
-    ASSERT_GE(lines.size(), 6u) << boxes;  // path, two boxes, size and at least two lines
+    // No clipping node above it: its own box, into which it draws its glyphs, clips it.
+    char own[96];
+    std::snprintf(own, sizeof own, "%.1f %.1f %.1f %.1f", low.x, low.y, low.x + size.width,
+                  low.y + size.height);
+    EXPECT_EQ(title[3], own);
+    EXPECT_EQ(title[4], "16.0");
+    EXPECT_EQ(title[5], "网络异常");
+    const std::vector<std::string> lines = boxFields(kDetail);
+    ASSERT_GE(lines.size(), 7u) << boxes;  // path, three boxes, size and at least two lines
     std::string joined;
-    for (size_t i = 4; i < lines.size(); ++i) joined += lines[i];
+    for (size_t i = 5; i < lines.size(); ++i) joined += lines[i];
     EXPECT_EQ(joined, "请检测网络是否正常！");
 }
 
-// A clipping scroll view's rows: the probe's text boxes hold the texts its view shows whole
-// and leave out those scrolled wholly or in part out of it (they are not drawn whole), while
-// the dump keeps every visible text.
-TEST_F(MessageBoxTest, TheProbesBoxesLeaveOutTheTextsAListsViewCuts) {
+// A clipping scroll view's rows: the probe's text boxes hold the texts of which its view shows
+// a part, each with what the view (200 x 60 at (100, 100): 100 100 300 160) and the label's
+// own box (180 x 20 at the row's height) let through, so that a row cut at the view's edge is
+// seen cut: the row at 20 keeps its own box, 100 120 280 140, the one at 50 the view's top,
+// 100 150 280 160; those scrolled wholly out of it are left out; a picture likewise, its box
+// the part shown (the cut row's picture at (285, 150), 10 x 20, shows 10 of its 20 points'
+// height: 285 150 295 160); the dump keeps every visible text.
+TEST_F(MessageBoxTest, TheProbesBoxesGiveTheViewThatClipsAText) {
     showBox(textBlock("网络异常_请检测网络是否正常！"));
     engine::Node* box = UIManager::sharedDirector()->getUICompomentPtrByName("ui_messagebox");
     ASSERT_NE(box, nullptr);
@@ -130,11 +126,14 @@ TEST_F(MessageBoxTest, TheProbesBoxesLeaveOutTheTextsAListsViewCuts) {
     const struct {
         const char* name;
         float y;
-        bool boxed;
+        const char* picture;  // the picture line's box and opacity, or null for none
+        const char* clip;
     } rows[] = {
-        {"row_inside", 20, true},    // 20 to 40 of the view's 0 to 60
-        {"row_cut", 50, false},      // its top passes the view's
-        {"row_outside", 90, false},  // wholly above the view
+        {"row_inside", 20, "285.0 120.0 295.0 140.0\t255",
+         "100.0 120.0 280.0 140.0"},  // 20 to 40 of the view's 0 to 60
+        {"row_cut", 50, "285.0 150.0 295.0 160.0\t255",
+         "100.0 150.0 280.0 160.0"},            // its top passes the view's
+        {"row_outside", 90, nullptr, nullptr},  // wholly above the view
     };
     for (const auto& row : rows) {
         nak2000::NAK_Label* label =
@@ -149,6 +148,7 @@ TEST_F(MessageBoxTest, TheProbesBoxesLeaveOutTheTextsAListsViewCuts) {
         nak2000::NAK_ColorImage* picture = nak2000::NAK_ColorImage::create(0xFF808080, 10, 20);
         ASSERT_NE(picture, nullptr);
         picture->setUIName(std::string(row.name) + "_picture");
+        picture->setAnchorPoint(engine::Point(0, 0));
         picture->setPosition(185, row.y);
         view->getContainer()->addChild(picture);
     }
@@ -158,9 +158,19 @@ TEST_F(MessageBoxTest, TheProbesBoxesLeaveOutTheTextsAListsViewCuts) {
         SCOPED_TRACE(row.name);
         const std::string path = std::string("ui_messagebox/") + row.name;
         EXPECT_NE(dump.find(path + "\t" + row.name + "\n"), std::string::npos) << dump;
-        EXPECT_EQ(boxes.find("\n" + path + "\t") != std::string::npos, row.boxed) << boxes;
-        EXPECT_EQ(boxes.find("\npicture\t" + path + "_picture\t") != std::string::npos, row.boxed)
-            << boxes;
+        const size_t at = boxes.find("\n" + path + "\t");
+        EXPECT_EQ(at != std::string::npos, row.picture != nullptr) << boxes;
+        if (at != std::string::npos) {
+            // path, box, parent, then the clip
+            std::string line = boxes.substr(at + 1, boxes.find('\n', at + 1) - at - 1);
+            for (int field = 0; field < 3; ++field) line.erase(0, line.find('\t') + 1);
+            EXPECT_EQ(line.substr(0, line.find('\t')), row.clip);
+        }
+        const std::string picture = "\npicture\t" + path + "_picture\t";
+        if (row.picture != nullptr)
+            EXPECT_NE(boxes.find(picture + row.picture + "\n"), std::string::npos) << boxes;
+        else
+            EXPECT_EQ(boxes.find(picture), std::string::npos) << boxes;
     }
     view->removeFromParent();
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "config/table_manager.h"
+#include "handler/msgsender.h"
 #include "engine/text/labelbmfont.h"
 #include "eventscreens_rig.h"
 #include "handler/activityscreenhooks.h"

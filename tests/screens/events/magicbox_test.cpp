@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "events/events_rig.h"
+#include "handler/msgsender.h"
 #include "layouts/UI_active_magicbox.h"
 #include "nak2000/widgets/nak_button.h"
 #include "nak2000/widgets/nak_uiloader.h"

@@ -193,6 +193,23 @@ protected:
         return {};
     }
 
+    // The probe's text-box line of the text at `path` (uiprobe::dumpTextBoxes) split at its
+    // tabs: path, box, parent, clip, size, lines; empty when it has none.
+    static std::vector<std::string> boxFields(const std::string& path) {
+        const std::string boxes = uiprobe::dumpTextBoxes();
+        std::vector<std::string> out;
+        const size_t at = boxes.find("\n" + path + "\t");
+        if (at == std::string::npos) return out;
+        const std::string line = boxes.substr(at + 1, boxes.find('\n', at + 1) - at - 1);
+        for (size_t from = 0;;) {
+            const size_t tab = line.find('\t', from);
+            out.push_back(line.substr(from, tab - from));
+            if (tab == std::string::npos) break;
+            from = tab + 1;
+        }
+        return out;
+    }
+
     // Draws one frame and writes it beside the test program as `fileName` (".png").
     void screenshot(const std::string& fileName) {
         drawFrame(scene);
