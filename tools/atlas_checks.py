@@ -207,7 +207,7 @@ def layout_kinds():
             continue
         placed, _ = samples.plan_top(layout, samples.WIDTH, 960, pieces)
         roles = {place[4] for place in placed.values()}
-        if roles & {"box", "sized"}:
+        if roles & {"box", "dimbox", "sized"}:
             kinds[layout.name] = "popup"
         elif roles & {"background", "veil"}:
             kinds[layout.name] = "full"
