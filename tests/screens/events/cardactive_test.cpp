@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "config/table_manager.h"
-#include "handler/msgsender.h"
 #include "engine/text/labelbmfont.h"
 #include "eventscreens_rig.h"
 #include "handler/activityscreenhooks.h"
+#include "handler/msgsender.h"
 #include "layouts/UI_cardactive.h"
 #include "layouts/UI_cardactive_cell.h"
 #include "nak2000/widgets/nak_button.h"
