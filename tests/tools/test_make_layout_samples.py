@@ -517,6 +517,20 @@ class PixelFont(unittest.TestCase):
 
 
 class LayoutOptions(unittest.TestCase):
+    def assert_checked(self, data, fault):
+        """The generator's check of `data` passes (`fault` None) or fails naming `fault`."""
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "demo.layout")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(data)
+            run = subprocess.run([sys.executable, "-B", GENERATOR, "--check", path],
+                                 capture_output=True, text=True)
+        if fault is None:
+            self.assertEqual(run.returncode, 0, run.stderr)
+        else:
+            self.assertNotEqual(run.returncode, 0)
+            self.assertIn(fault, run.stderr)
+
     def test_the_generator_takes_a_size_as_width_x_height_and_a_pair_layouts_kind(self):
         cases = [
             ("layout UI_demo_cell single size=145x150", None),
@@ -529,18 +543,8 @@ class LayoutOptions(unittest.TestCase):
             ("layout UI_demo_cell single kind=bar", "for a pair layout"),
         ]
         for header, fault in cases:
-            with self.subTest(header=header), tempfile.TemporaryDirectory() as folder:
-                path = os.path.join(folder, "demo.layout")
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(header + "\ntxt_a label 1\n")
-                run = subprocess.run([sys.executable, "-B", GENERATOR, "--check", path],
-                                     capture_output=True, text=True)
-                if fault is None:
-                    self.assertEqual(run.returncode, 0, run.stderr)
-                else:
-                    self.assertNotEqual(run.returncode, 0)
-                    self.assertIn(fault, run.stderr)
-
+            with self.subTest(header=header):
+                self.assert_checked(header + "\ntxt_a label 1\n", fault)
 
     def test_lines_is_for_a_label_or_text_input_of_2_to_9_lines(self):
         cases = [
@@ -551,17 +555,8 @@ class LayoutOptions(unittest.TestCase):
             ("img_a image 1 lines=2", "misplaced option"),
         ]
         for line, fault in cases:
-            with self.subTest(line=line), tempfile.TemporaryDirectory() as folder:
-                path = os.path.join(folder, "demo.layout")
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write("layout UI_demo pair\n" + line + "\n")
-                run = subprocess.run([sys.executable, "-B", GENERATOR, "--check", path],
-                                     capture_output=True, text=True)
-                if fault is None:
-                    self.assertEqual(run.returncode, 0, run.stderr)
-                else:
-                    self.assertNotEqual(run.returncode, 0)
-                    self.assertIn(fault, run.stderr)
+            with self.subTest(line=line):
+                self.assert_checked("layout UI_demo pair\n" + line + "\n", fault)
 
     def test_at_area_is_for_a_container_after_an_area(self):
         cases = [
