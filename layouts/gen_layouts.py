@@ -82,6 +82,9 @@ Trailing options of an element line:
                     on): the placeholder layout files take it; the classes do not change
     shade=light     (pictures) a back the screen's code writes dark texts on: the
                     placeholder layout files draw it light; the classes do not change
+    lines=<n>       (labels, text inputs; 2 to 9) a text box whose text the screen's code
+                    breaks into up to n lines: the wireframes give its box n text rows; the
+                    classes do not change
 
 Rules the generator checks: known kinds; names are identifiers and unique within their
 container (so no two getters of a class share a name); an unnamed element
@@ -135,6 +138,7 @@ class Element:
         self.at_area = False
         self.size = None
         self.light = False
+        self.lines = 1
         self.cls = None  # the container's class name after the checks
 
     def is_container(self):
@@ -297,6 +301,9 @@ def parse_element(layout, words, number, depth):
             element.size = tuple(int(v) for v in value.split("x"))
         elif key == "shade" and value == "light" and kind == "image":
             element.light = True
+        elif key == "lines" and kind in ("label", "text_input") and re.fullmatch(
+                r"[2-9]", value):
+            element.lines = int(value)
         else:
             layout.fail(number, f"{name}: unknown or misplaced option {option!r}")
     if element.like_sets and not element.like:

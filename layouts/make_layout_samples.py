@@ -54,7 +54,10 @@ gives (size=).
 In both, a single-file layout of size= is a cell that the screen's table or grid lays out at
 that size and hands taps on: a button or touch area of it outside that size stops the tool
 with the file, line and layout (check_cell). In both, the common layout's pieces are drawn over a whole window (their pictures flat and
-dark, their colour blocks a dim) and each copy is scaled to its place. Besides the layout files
+dark, their colour blocks a dim; in the wireframes a 640 x 960 one in both common classes, so
+that a list cell's one file scales its copies right at either height) and each copy is scaled
+to its place. A text of lines=n (a text box the screen's code breaks into lines) is n rows
+high in the wireframes. Besides the layout files
 it writes, per layout file, its picture sheet "<file>.png", and once "sample_font.fnt" with
 "sample_font.png". Nothing is read but the data files; the output is the same on every run. A
 new data file needs no change here.
@@ -552,7 +555,7 @@ def row_need(kind, group, elements, width):
     if kind in ("backdrop", "middle", "in area"):
         return 0
     if kind == "text":
-        return TEXT_ROW
+        return text_rows(elements[group[0]]) * TEXT_ROW
     if kind == "leaves":
         return -(-len(group) // leaves_a_line(len(group), width)) * LEAF_HEIGHT
     if kind == "area":
@@ -586,12 +589,18 @@ def text_width(element):
     return max([text_width(c) for c in element.children] or [0])
 
 
+def text_rows(element):
+    """How many text rows a text takes in the wireframes: the lines its data gives (lines=,
+    a text box the screen's code breaks into lines), else one."""
+    return getattr(element, "lines", 1)
+
+
 def need(element, width):
     """The height `element` needs at `width`."""
     if getattr(element, "size", None):
         return element.size[1]
     if element.kind in TEXTS:
-        return TEXT_ROW
+        return text_rows(element) * TEXT_ROW
     if not element.is_container() or not element.children:
         return LEAF_HEIGHT
     if len(element.children) == 1 and element.children[0].kind in TEXTS:
@@ -667,8 +676,10 @@ def layout_cells(elements, width, height):
             elif kind == "in area":
                 pass  # placed below, once its area has its place
             elif kind == "text":
-                # The label's box is 4 points higher than its height: its top is the row's.
-                cells[group[0]] = (x0, top - TEXT_HEIGHT - 4, cw, TEXT_HEIGHT)
+                # The label's box is 4 points higher than its height: its top is the row's
+                # (a text box of lines=n takes n rows).
+                rows_high = text_rows(elements[group[0]]) * TEXT_ROW
+                cells[group[0]] = (x0, top - rows_high, cw, rows_high - 4)
             else:
                 if kind == "leaves":
                     per = leaves_a_line(len(group), cw)
@@ -1107,7 +1118,12 @@ def check_cell(layout):
 
 
 def common_height(height):
-    """The window height of the common layout's class a layout of `height` copies from."""
+    """The height the common layout's pieces are drawn over for a layout of `height`: in the
+    grid style the window's height of the common class it copies from; in the wireframes
+    960 in both common classes, since a single-file layout (a list's cell) is one file at
+    both heights and its copies' scales must fit either class's pieces."""
+    if not GRID:
+        return 960
     return 1136 if height == 1136 else 960
 
 
@@ -1135,9 +1151,11 @@ def layout_file(layout, height, sheet_name, pieces):
     width = WIDTH
     lines = []
     if layout.name in gen_layouts.COMMON_CLASSES:
-        # The piece library: every piece drawn over a whole window.
-        roles = {id(e): (0, 0, WIDTH, height, "library") for e in layout.elements}
-        entries(layout.elements, WIDTH, height, sheet, lines, height, roles=roles)
+        # The piece library: every piece drawn over a whole window (in the wireframes a
+        # 960-point one in both classes, common_height).
+        drawn = common_height(height)
+        roles = {id(e): (0, 0, WIDTH, drawn, "library") for e in layout.elements}
+        entries(layout.elements, WIDTH, drawn, sheet, lines, drawn, roles=roles)
     elif layout.files == "pair":
         roles, (ax, ay, aw, ah) = plan_top(layout, WIDTH, height, pieces)
         entries(layout.elements, aw, ah, sheet, lines, common_height(height), origin=(ax, ay),

@@ -6,10 +6,11 @@ container's middle, a popup's back picture of size= that size at the window's le
 size= its elements spread over the map's width within the window's height, a layout's kind=
 deciding what it covers, a popup without a dim of its own dimming the window around its box, a
 picture of shade=light drawn light, a content of at=area in its area's place, a picture of
-size= among others that size), the grid style (--grid: cells of their data's size or strips of
+size= among others that size, a text of lines=n n rows high, a cell's copies of the common
+layout's pieces fitting their places at both heights), the grid style (--grid: cells of their data's size or strips of
 640 x 240), the check of a cell's buttons against its size, the captions (--code-names) and the
-wireframes' pixel font; and the layout generator's checks of the size=, kind= and at=area
-options."""
+wireframes' pixel font; and the layout generator's checks of the size=, kind=, at=area and
+lines= options."""
 
 import os
 import subprocess
@@ -90,6 +91,14 @@ DATA = textwrap.dedent("""\
     "mc_point_%d container UI_demo_map_mc_point_%d %d\n"
     "  mc_point_%d_defaultName_0 image %d\n"
     "  txt_name label %d\n" % (n, n, 3 * n + 3, n, 3 * n + 1, 3 * n + 2) for n in range(24))
+DATA += textwrap.dedent("""
+    layout UI_demo_talk pair kind=bar
+    mc_right container UI_demo_talk_mc_right 5
+      mc_right_defaultName_0 image 1
+      txt_name image_label 2
+      txt_dialog label 3 lines=3
+      loader_hero loader 4
+    """)
 
 
 def write_samples(folder, data, *options):
@@ -283,10 +292,59 @@ class Wireframes(unittest.TestCase):
         for char in "Forest 40/60 +5: 10%":
             self.assertIn(ord(char), ids, char)
 
+    def test_a_text_box_of_lines_takes_that_many_text_rows(self):
+        _, places = read_layout(os.path.join(self.uis, "UI_demo_talk_640x960.xml"))
+        name, dialog, hero = places["txt_name"], places["txt_dialog"], places["loader_hero"]
+        # Three rows of 24 points, less the 4 of the label's box: 68 high, across the speaker.
+        self.assertEqual((dialog[0], dialog[2], dialog[3]), (0, 640, 68))
+        # Right below the name's row (its 20-point box and 4 of gap), above the portrait's row.
+        self.assertEqual(dialog[1] + dialog[3] + 4, name[1])
+        self.assertFalse(overlap(dialog, hero))
+        self.assertGreaterEqual(dialog[1], hero[1] + hero[3])
+        # The speaker holds the name's row, the dialogue's three and the pictures' 28.
+        self.assertEqual(places["mc_right"][3], 24 + 3 * 24 + 28)
+
     def test_a_mark_at_middle_stands_at_its_containers_middle(self):
         _, places = read_layout(os.path.join(self.uis, "UI_demo_row.xml"))
         x, y, w, h = places["mc_center"]
         self.assertEqual((x + w / 2, y + h / 2), (320, 24))
+
+
+class CommonPieces(unittest.TestCase):
+    DATA = textwrap.dedent("""\
+        layout UI_commonUI_960 single copies
+        mc_img_frame container UI_commonUI_960_mc_img_frame 2
+          mc_img_frame_defaultName_0 image 1
+
+        layout UI_commonUI_1136 single copies same=UI_commonUI_960
+
+        layout UI_demo_item single size=200x100
+        mc_frame shared mc_img_frame 1
+        txt_name label 2
+        """)
+
+    def test_a_cells_piece_copy_fits_its_place_at_both_heights_in_the_wireframes(self):
+        with tempfile.TemporaryDirectory() as folder:
+            uis = write_samples(folder, self.DATA)
+            # Both classes draw their pieces over 640 x 960, so that the cell's one file,
+            # copied from either class, scales its piece to its own place.
+            for name in ("UI_commonUI_960.xml", "UI_commonUI_1136.xml"):
+                _, places = read_layout(os.path.join(uis, name))
+                self.assertEqual(places["mc_img_frame_defaultName_0"], (0, 0, 640, 960), name)
+            root = ElementTree.parse(os.path.join(uis, "UI_demo_item.xml")).getroot()
+            copy = [e for e in root.find("attributes") if e.get("name") == "mc_frame"][0]
+            x, y, w, h = (float(copy.get(k)) for k in ("x", "y", "width", "height"))
+            # Drawn over 960 points, the piece fills the copy's height at h / 960.
+            self.assertAlmostEqual(float(copy.get("scaleY")) * 960, h, delta=0.1)
+            self.assertAlmostEqual(float(copy.get("scaleX")) * 640, w, delta=0.1)
+
+    def test_the_grid_style_draws_each_classes_pieces_over_its_window(self):
+        with tempfile.TemporaryDirectory() as folder:
+            uis = write_samples(folder, self.DATA, "--grid")
+            for name, height in (("UI_commonUI_960.xml", 960), ("UI_commonUI_1136.xml", 1136)):
+                _, places = read_layout(os.path.join(uis, name))
+                self.assertEqual(places["mc_img_frame_defaultName_0"], (0, 0, 640, height),
+                                 name)
 
 
 class GridStyle(unittest.TestCase):
@@ -459,6 +517,20 @@ class PixelFont(unittest.TestCase):
 
 
 class LayoutOptions(unittest.TestCase):
+    def assert_checked(self, data, fault):
+        """The generator's check of `data` passes (`fault` None) or fails naming `fault`."""
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "demo.layout")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(data)
+            run = subprocess.run([sys.executable, "-B", GENERATOR, "--check", path],
+                                 capture_output=True, text=True)
+        if fault is None:
+            self.assertEqual(run.returncode, 0, run.stderr)
+        else:
+            self.assertNotEqual(run.returncode, 0)
+            self.assertIn(fault, run.stderr)
+
     def test_the_generator_takes_a_size_as_width_x_height_and_a_pair_layouts_kind(self):
         cases = [
             ("layout UI_demo_cell single size=145x150", None),
@@ -471,18 +543,20 @@ class LayoutOptions(unittest.TestCase):
             ("layout UI_demo_cell single kind=bar", "for a pair layout"),
         ]
         for header, fault in cases:
-            with self.subTest(header=header), tempfile.TemporaryDirectory() as folder:
-                path = os.path.join(folder, "demo.layout")
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(header + "\ntxt_a label 1\n")
-                run = subprocess.run([sys.executable, "-B", GENERATOR, "--check", path],
-                                     capture_output=True, text=True)
-                if fault is None:
-                    self.assertEqual(run.returncode, 0, run.stderr)
-                else:
-                    self.assertNotEqual(run.returncode, 0)
-                    self.assertIn(fault, run.stderr)
+            with self.subTest(header=header):
+                self.assert_checked(header + "\ntxt_a label 1\n", fault)
 
+    def test_lines_is_for_a_label_or_text_input_of_2_to_9_lines(self):
+        cases = [
+            ("txt_a label 1 lines=3", None),
+            ("txt_a text_input 1 lines=2", None),
+            ("txt_a label 1 lines=1", "misplaced option"),
+            ("txt_a label 1 lines=10", "misplaced option"),
+            ("img_a image 1 lines=2", "misplaced option"),
+        ]
+        for line, fault in cases:
+            with self.subTest(line=line):
+                self.assert_checked("layout UI_demo pair\n" + line + "\n", fault)
 
     def test_at_area_is_for_a_container_after_an_area(self):
         cases = [
