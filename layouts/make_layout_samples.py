@@ -58,7 +58,8 @@ over a whole window (their pictures flat and dark, their colour blocks a dim) an
 scaled to its place; in the wireframes a dialog box of the common layout ("mc_img_common_box")
 is drawn as a popup's own box picture is, as big as the window with the dim in its margin, and
 a popup's copy of it lies over the whole window unscaled, so that the window around its box is
-dimmed (a panel's copy inside a container keeps the ring inside its place). Besides the layout
+dimmed (a copy inside a container, a panel's back, has its box fill its place, the dim just
+past it). Besides the layout
 files it writes, per layout file, its picture sheet "<file>.png", and once "sample_font.fnt"
 with "sample_font.png". Nothing is read but the data files; the output is the same on every run. A
 new data file needs no change here.
@@ -1017,6 +1018,13 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
         # The common layout draws each piece over a whole window; a copy is scaled to its
         # place.
         sx, sy = w / WIDTH, h / common_height
+        if Pieces.is_box(element) and not GRID and role != "box":
+            # A dialog box inside a container (a panel's back): its box, the piece less the
+            # dim in its margin, fills the place; the dim reaches past it.
+            m = BOX_MARGIN
+            sx, sy = w / (WIDTH - 2 * m), h / (common_height - 2 * m)
+            x, y, w, h = x - m * sx, y - m * sy, w + 2 * m * sx, h + 2 * m * sy
+            place = f'x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}"'
         lines.append(f'<Container {key} {place} scaleX="{sx:.4g}" scaleY="{sy:.4g}" alpla="1"/>')
     elif element.is_container():
         lines.append(f'<Container {key} {place} scaleX="1" scaleY="1" alpla="1"/>')

@@ -115,6 +115,12 @@ COMMON_DATA = textwrap.dedent("""\
     txt_title label 3
     txt_detail label 4
     btn_ok button 5
+
+    layout UI_demo_panel pair
+    mc_img_black2 shared mc_img_black2 1
+    mc_panel container UI_demo_panel_mc_panel 4
+      mc_img_common_box shared mc_img_common_box 2
+      txt_name label 3
     """)
 
 
@@ -324,6 +330,14 @@ class Wireframes(unittest.TestCase):
                     self.assertTrue(48 <= text[1] and text[1] + text[3] <= height - 48, text)
                 _, places = read_layout(os.path.join(uis, "UI_demo_ask_640x%d.xml" % height))
                 self.assertEqual(places["mc_img_black2"], (0, 0, 640, height))
+                # A panel's back of the box: the box, the piece less its 32 points of dim,
+                # fills the panel, the dim reaching past it.
+                _, places = read_layout(os.path.join(uis, "UI_demo_panel_640x%d.xml" % height))
+                x, y, w, h = places["mc_panel"]
+                sx, sy = w / 576, h / (height - 64)
+                for got, want in zip(places["mc_img_common_box"],
+                                     (-32 * sx, -32 * sy, 640 * sx, height * sy)):
+                    self.assertAlmostEqual(got, want, delta=0.01)
         # The grid style keeps the box a flat piece, scaled to the box in the window's margin.
         grid = write_samples(folder.name, COMMON_DATA, "--grid")
         root = ElementTree.parse(os.path.join(grid, "UI_commonUI_960.xml")).getroot()
