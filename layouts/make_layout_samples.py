@@ -53,12 +53,16 @@ gives (size=).
 
 In both, a single-file layout of size= is a cell that the screen's table or grid lays out at
 that size and hands taps on: a button or touch area of it outside that size stops the tool
-with the file, line and layout (check_cell). In both, the common layout's pieces are drawn over a whole window (their pictures flat and
-dark, their colour blocks a dim; in the wireframes a 640 x 960 one in both common classes, so
-that a list cell's one file scales its copies right at either height) and each copy is scaled
-to its place. A text of lines=n (a text box the screen's code breaks into lines) is n rows
-high in the wireframes. Besides the layout files
-it writes, per layout file, its picture sheet "<file>.png", and once "sample_font.fnt" with
+with the file, line and layout (check_cell). In both, the common layout's pieces are drawn
+over a whole window (their pictures flat and dark, their colour blocks a dim; in the wireframes
+a 640 x 960 one in both common classes, so that a list cell's one file scales its copies right
+at either height) and each copy is scaled to its place; in the wireframes a dialog box of the
+common layout ("mc_img_common_box") is drawn as a popup's own box picture is, as big as the
+window with the dim in its margin, and a popup's copy of it lies over the whole window
+unscaled, so that the window around its box is dimmed (a copy inside a container, a panel's
+back, has its box fill its place, the dim just past it). A text of lines=n (a text box the
+screen's code breaks into lines) is n rows high in the wireframes. Besides the layout files it
+writes, per layout file, its picture sheet "<file>.png", and once "sample_font.fnt" with
 "sample_font.png". Nothing is read but the data files; the output is the same on every run. A
 new data file needs no change here.
 """
@@ -776,8 +780,12 @@ class Pieces:
 
     @staticmethod
     def is_box(element):
+        return element.kind == "shared" and Pieces.is_box_piece(element.ref)
+
+    @staticmethod
+    def is_box_piece(name):
         # The common layout's dialog boxes ("mc_img_common_box", "..._box2", "..._box6").
-        return element.kind == "shared" and "_box" in element.ref
+        return "_box" in name
 
 
 def is_background(element):
@@ -904,8 +912,13 @@ def bar_area(elements, width, height):
 
 def box_cell(width, height, box, placed):
     """A popup's box: over the window but a margin; "dimbox" where the popup has no dim of its
-    own (`placed` holds none) and the box is a picture of the layout's own (the common
-    layout's boxes are its pieces): its picture then dims that margin (entry)."""
+    own (`placed` holds none) and the box is a picture of the layout's own: its picture then
+    dims that margin (entry). In the wireframes a dialog box of the common layout (its
+    pieces' boxes are drawn as big as the window, the dim in their margin: layout_file) lies
+    over the whole window unscaled, its box where the others' is, the window around it dimmed
+    (twice where the popup has a dim of its own)."""
+    if Pieces.is_box(box) and not GRID:
+        return (0, 0, width, height, "box")
     dimmed = any(cell[4] == "dim" for cell in placed.values())
     role = "box" if dimmed or GRID or box.kind == "shared" else "dimbox"
     return (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN, height - 2 * BOX_MARGIN, role)
@@ -984,8 +997,12 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
     kind = element.kind
     if element.is_container():
         if role == "library":
-            # A piece of the common layout: its pictures cover it, flat and dark.
-            inner = {id(c): (0, 0, w, h, "piece") for c in element.children}
+            # A piece of the common layout: its pictures cover it, flat and dark; in the
+            # wireframes a dialog box's picture is the box inside the dim of a window's margin
+            # (box_cell lays a popup's copy over the whole window).
+            boxed = Pieces.is_box_piece(element.name) and not GRID
+            inner = {id(c): (0, 0, w, h, "dimback" if boxed and c.kind == "image" else "piece")
+                     for c in element.children}
         elif role in ("dimbox", "dimback"):
             # A popup's box with no dim of its own: its first picture spreads over the window
             # and dims it around the box, its other pictures cover the box; what else it
@@ -1011,6 +1028,13 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
         # The common layout draws each piece over a whole window; a copy is scaled to its
         # place.
         sx, sy = w / WIDTH, h / common_height
+        if Pieces.is_box(element) and not GRID and role != "box":
+            # A dialog box inside a container (a panel's back): its box, the piece less the
+            # dim in its margin, fills the place; the dim reaches past it.
+            m = BOX_MARGIN
+            sx, sy = w / (WIDTH - 2 * m), h / (common_height - 2 * m)
+            x, y, w, h = x - m * sx, y - m * sy, w + 2 * m * sx, h + 2 * m * sy
+            place = f'x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}"'
         lines.append(f'<Container {key} {place} scaleX="{sx:.4g}" scaleY="{sy:.4g}" alpla="1"/>')
     elif element.is_container():
         lines.append(f'<Container {key} {place} scaleX="1" scaleY="1" alpla="1"/>')

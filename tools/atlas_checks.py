@@ -189,8 +189,9 @@ def _lines(path):
 
 def layout_kinds():
     """{layout class: "full" or "popup"} for the top layouts that the wireframes draw as a
-    full-window screen (its background over the window) or a popup (its box over a dim or
-    over the window but a margin), as layouts/make_layout_samples.py places them."""
+    full-window screen (its background over the window) or a popup (its box over a dim, or
+    its box's picture dimming the window around it, or over the window but a margin), as
+    layouts/make_layout_samples.py places them."""
     sys.path.insert(0, LAYOUT_DATA)
     try:
         import gen_layouts

@@ -4,10 +4,11 @@ screen's texts one row each across the window, its list area the height the othe
 cell of the size its data gives or of the height it needs, a mark of at=middle at its
 container's middle, a popup's back picture of size= that size at the window's left, a map of
 size= its elements spread over the map's width within the window's height, a layout's kind=
-deciding what it covers, a popup without a dim of its own dimming the window around its box, a
-picture of shade=light drawn light, a content of at=area in its area's place, a picture of
-size= among others that size, a text of lines=n n rows high, a cell's copies of the common
-layout's pieces fitting their places at both heights), the grid style (--grid: cells of their data's size or strips of
+deciding what it covers, a popup without a dim of its own dimming the window around its box (also
+one whose box is the common layout's), a picture of shade=light drawn light, a content of
+at=area in its area's place, a picture of size= among others that size, a text of lines=n n
+rows high, a cell's copies of the common layout's pieces fitting their places at both heights),
+the grid style (--grid: cells of their data's size or strips of
 640 x 240), the check of a cell's buttons against its size, the captions (--code-names) and the
 wireframes' pixel font; and the layout generator's checks of the size=, kind=, at=area and
 lines= options."""
@@ -98,6 +99,38 @@ DATA += textwrap.dedent("""
       txt_name image_label 2
       txt_dialog label 3 lines=3
       loader_hero loader 4
+    """)
+
+
+# A common layout of a dim and a dialog box, and two popups on the box: one without a dim of
+# its own, one with the dim first.
+COMMON_DATA = textwrap.dedent("""\
+    layout UI_commonUI_960 single copies
+    mc_img_black2 container UI_commonUI_960_mc_img_black2 2
+      mc_img_black2_defaultName_0 colour_block 1
+    mc_img_common_box container UI_commonUI_960_mc_img_common_box 4
+      mc_img_common_box_defaultName_0 image 3
+
+    layout UI_commonUI_1136 single copies same=UI_commonUI_960
+
+    layout UI_demo_note pair
+    mc_img_common_box shared mc_img_common_box 1
+    txt_title label 2
+    txt_detail label 3
+    btn_ok button 4
+
+    layout UI_demo_ask pair
+    mc_img_black2 shared mc_img_black2 1
+    mc_img_common_box shared mc_img_common_box 2
+    txt_title label 3
+    txt_detail label 4
+    btn_ok button 5
+
+    layout UI_demo_panel pair
+    mc_img_black2 shared mc_img_black2 1
+    mc_panel container UI_demo_panel_mc_panel 4
+      mc_img_common_box shared mc_img_common_box 2
+      txt_name label 3
     """)
 
 
@@ -265,6 +298,65 @@ class Wireframes(unittest.TestCase):
                     self.assertEqual(pixels[y * width + x][:3], (8, 8, 12), (x, y))
                 red, green, blue = pixels[(y0 + height // 2) * width + x0 + 320][:3]
                 self.assertGreater(min(red, green, blue), 120)
+
+    def test_a_popup_whose_box_is_a_common_piece_dims_the_window_around_it(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        uis = write_samples(folder.name, COMMON_DATA)
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                # The common layout draws its dialog box over its whole window: a frame of the
+                # window's size, its outer 32 points the dim's colour, the dark box inside.
+                name = "UI_commonUI_%d" % height
+                root = ElementTree.parse(os.path.join(uis, name + ".xml")).getroot()
+                at = next(f for f in root.iter("frame") if f.get("name") == "img_3.png")
+                self.assertEqual((int(at.get("width")), int(at.get("height"))), (640, height))
+                width, _, pixels = read_png(os.path.join(uis, name + ".png"))
+                x0, y0 = int(at.get("x")), int(at.get("y"))
+                for x, y in ((x0 + 3, y0 + 3), (x0 + 31, y0 + height // 2),
+                             (x0 + 320, y0 + height - 1), (x0 + 639 - 31, y0 + 40)):
+                    self.assertEqual(pixels[y * width + x][:3], (8, 8, 12), (x, y))
+                red, green, blue = pixels[(y0 + height // 2) * width + x0 + 320][:3]
+                self.assertNotEqual((red, green, blue), (8, 8, 12))
+                self.assertLess(max(red, green, blue), 120)
+                # Its picture covers the piece unscaled.
+                _, places = read_layout(os.path.join(uis, name + ".xml"))
+                self.assertEqual(places["mc_img_common_box_defaultName_0"], (0, 0, 640, height))
+                # The dim piece stays a colour block over the window.
+                self.assertEqual(places["mc_img_black2_defaultName_0"], (0, 0, 640, height))
+                # A popup without a dim of its own and one with its dim lay the copy over the
+                # whole window unscaled (its box where another popup's box is); their texts lie
+                # inside the box but its padding, clear of the ring.
+                for popup in ("UI_demo_note", "UI_demo_ask"):
+                    path = os.path.join(uis, "%s_640x%d.xml" % (popup, height))
+                    box = next(e for e in ElementTree.parse(path).getroot().find("attributes")
+                               if e.get("name") == "mc_img_common_box")
+                    self.assertEqual(tuple(box.get(k) for k in ("x", "y", "width", "height",
+                                                                "scaleX", "scaleY")),
+                                     ("0", "0", "640", str(height), "1", "1"), popup)
+                    _, places = read_layout(path)
+                    text = places["txt_detail"]
+                    self.assertEqual((text[0], text[2]), (48, 544), popup)
+                    self.assertTrue(48 <= text[1] and text[1] + text[3] <= height - 48, text)
+                _, places = read_layout(os.path.join(uis, "UI_demo_ask_640x%d.xml" % height))
+                self.assertEqual(places["mc_img_black2"], (0, 0, 640, height))
+                # A panel's back of the box: the box, the piece less its 32 points of dim,
+                # fills the panel, the dim reaching past it.
+                _, places = read_layout(os.path.join(uis, "UI_demo_panel_640x%d.xml" % height))
+                x, y, w, h = places["mc_panel"]
+                sx, sy = w / 576, h / (height - 64)
+                for got, want in zip(places["mc_img_common_box"],
+                                     (-32 * sx, -32 * sy, 640 * sx, height * sy)):
+                    self.assertAlmostEqual(got, want, delta=0.01)
+        # The grid style keeps the box a flat piece, scaled to the box in the window's margin.
+        grid = write_samples(folder.name, COMMON_DATA, "--grid")
+        root = ElementTree.parse(os.path.join(grid, "UI_commonUI_960.xml")).getroot()
+        at = next(f for f in root.iter("frame") if f.get("name") == "img_3.png")
+        self.assertLess(int(at.get("width")), 640)
+        path = os.path.join(grid, "UI_demo_note_640x960.xml")
+        box = next(e for e in ElementTree.parse(path).getroot().find("attributes")
+                   if e.get("name") == "mc_img_common_box")
+        self.assertEqual((box.get("x"), box.get("width")), ("32", "576"))
 
     def test_a_content_at_area_takes_its_areas_place_and_no_row_of_its_own(self):
         for height in (960, 1136):
