@@ -58,8 +58,9 @@ over a whole window (their pictures flat and dark, their colour blocks a dim; in
 a 640 x 960 one in both common classes, so that a list cell's one file scales its copies right
 at either height) and each copy is scaled to its place; in the wireframes a dialog box of the
 common layout ("mc_img_common_box") is drawn as a popup's own box picture is, as big as the
-window with the dim in its margin, and a popup's copy of it lies over the whole window
-unscaled, so that the window around its box is dimmed (a copy inside a container, a panel's
+window with the dim in its margin, and a popup's copy of it lies over the whole window (scaled
+only from the common layout's 960 points to a taller window), so that the window around its
+box is dimmed (a copy inside a container, a panel's
 back, has its box fill its place, the dim just past it). A text of lines=n (a text box the
 screen's code breaks into lines) is n rows high in the wireframes. Besides the layout files it
 writes, per layout file, its picture sheet "<file>.png", and once "sample_font.fnt" with
@@ -915,7 +916,8 @@ def box_cell(width, height, box, placed):
     own (`placed` holds none) and the box is a picture of the layout's own: its picture then
     dims that margin (entry). In the wireframes a dialog box of the common layout (its
     pieces' boxes are drawn as big as the window, the dim in their margin: layout_file) lies
-    over the whole window unscaled, its box where the others' is, the window around it dimmed
+    over the whole window (scaled only from the common layout's 960 points to a taller window),
+    its box where the others' is, the window around it dimmed
     (twice where the popup has a dim of its own)."""
     if Pieces.is_box(box) and not GRID:
         return (0, 0, width, height, "box")

@@ -305,35 +305,39 @@ class Wireframes(unittest.TestCase):
         uis = write_samples(folder.name, COMMON_DATA)
         for height in (960, 1136):
             with self.subTest(height=height):
-                # The common layout draws its dialog box over its whole window: a frame of the
-                # window's size, its outer 32 points the dim's colour, the dark box inside.
+                # The common layout draws its dialog box over its whole window, 640 x 960 in
+                # both common classes of the wireframes: a frame of that size, its outer 32
+                # points the dim's colour, the dark box inside.
+                common = 960
                 name = "UI_commonUI_%d" % height
                 root = ElementTree.parse(os.path.join(uis, name + ".xml")).getroot()
                 at = next(f for f in root.iter("frame") if f.get("name") == "img_3.png")
-                self.assertEqual((int(at.get("width")), int(at.get("height"))), (640, height))
+                self.assertEqual((int(at.get("width")), int(at.get("height"))), (640, common))
                 width, _, pixels = read_png(os.path.join(uis, name + ".png"))
                 x0, y0 = int(at.get("x")), int(at.get("y"))
-                for x, y in ((x0 + 3, y0 + 3), (x0 + 31, y0 + height // 2),
-                             (x0 + 320, y0 + height - 1), (x0 + 639 - 31, y0 + 40)):
+                for x, y in ((x0 + 3, y0 + 3), (x0 + 31, y0 + common // 2),
+                             (x0 + 320, y0 + common - 1), (x0 + 639 - 31, y0 + 40)):
                     self.assertEqual(pixels[y * width + x][:3], (8, 8, 12), (x, y))
-                red, green, blue = pixels[(y0 + height // 2) * width + x0 + 320][:3]
+                red, green, blue = pixels[(y0 + common // 2) * width + x0 + 320][:3]
                 self.assertNotEqual((red, green, blue), (8, 8, 12))
                 self.assertLess(max(red, green, blue), 120)
                 # Its picture covers the piece unscaled.
                 _, places = read_layout(os.path.join(uis, name + ".xml"))
-                self.assertEqual(places["mc_img_common_box_defaultName_0"], (0, 0, 640, height))
+                self.assertEqual(places["mc_img_common_box_defaultName_0"], (0, 0, 640, common))
                 # The dim piece stays a colour block over the window.
-                self.assertEqual(places["mc_img_black2_defaultName_0"], (0, 0, 640, height))
+                self.assertEqual(places["mc_img_black2_defaultName_0"], (0, 0, 640, common))
                 # A popup without a dim of its own and one with its dim lay the copy over the
-                # whole window unscaled (its box where another popup's box is); their texts lie
-                # inside the box but its padding, clear of the ring.
+                # whole window (its box where another popup's box is), scaled from the common
+                # layout's 960 points to the window's height; their texts lie inside the box
+                # but its padding, clear of the ring.
                 for popup in ("UI_demo_note", "UI_demo_ask"):
                     path = os.path.join(uis, "%s_640x%d.xml" % (popup, height))
                     box = next(e for e in ElementTree.parse(path).getroot().find("attributes")
                                if e.get("name") == "mc_img_common_box")
                     self.assertEqual(tuple(box.get(k) for k in ("x", "y", "width", "height",
                                                                 "scaleX", "scaleY")),
-                                     ("0", "0", "640", str(height), "1", "1"), popup)
+                                     ("0", "0", "640", str(height), "1",
+                                      "%.4g" % (height / common)), popup)
                     _, places = read_layout(path)
                     text = places["txt_detail"]
                     self.assertEqual((text[0], text[2]), (48, 544), popup)
@@ -344,9 +348,9 @@ class Wireframes(unittest.TestCase):
                 # fills the panel, the dim reaching past it.
                 _, places = read_layout(os.path.join(uis, "UI_demo_panel_640x%d.xml" % height))
                 x, y, w, h = places["mc_panel"]
-                sx, sy = w / 576, h / (height - 64)
+                sx, sy = w / 576, h / (common - 64)
                 for got, want in zip(places["mc_img_common_box"],
-                                     (-32 * sx, -32 * sy, 640 * sx, height * sy)):
+                                     (-32 * sx, -32 * sy, 640 * sx, common * sy)):
                     self.assertAlmostEqual(got, want, delta=0.01)
         # The grid style keeps the box a flat piece, scaled to the box in the window's margin.
         grid = write_samples(folder.name, COMMON_DATA, "--grid")
