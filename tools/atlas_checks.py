@@ -349,9 +349,14 @@ def _union_area(box, covers):
 
 
 def placeholder(entry, text):
-    """Whether the text shown is a placeholder: its label's own name or "defaultName"."""
+    """Whether the text shown is a placeholder: its label's own name or "defaultName", but
+    for a caption in "‹›" marks (layout text, also where its label's name holds
+    "defaultName")."""
     name = re.sub(r"\[[0-9]+\]$", "", entry["path"].rsplit("/", 1)[-1])
-    return text.strip() == name or "defaultName" in text
+    shown = text.strip()
+    if shown.startswith("‹") and shown.endswith("›"):
+        return False
+    return shown == name or "defaultName" in text
 
 
 def countdown_faults(texts):

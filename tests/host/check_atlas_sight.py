@@ -157,6 +157,8 @@ class SightTest(unittest.TestCase):
             # A caption the wireframes draw for a label the code never names is layout text.
             ("captions in their marks", data[:1] + [text("txt_ccc", "‹txt_ccc›"),
                                                     text("txt_dddd", "‹txt_dddd›")], [], 3),
+            ("a caption of a label whose name holds defaultName", data[:1] + [
+                text("ui_row_defaultName_2", "‹ui_row_defaultName_2›")], [], 2),
             ("no text at all", [], ["the screen draws no text of its own"], 0),
         ]
         for about, texts, faults, readable in cases:
