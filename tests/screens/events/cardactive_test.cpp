@@ -239,8 +239,8 @@ TEST_F(CardActiveTest, TheQuestionMarkRepliesNamesCountsAndRules) {
     runFrames(30);
     ASSERT_TRUE(shown("ui_tips"));
     EXPECT_EQ(tipsText(),
-              "Rank 1: Archer x1; ranks 2-5: Sword x5; ranks 6-10:  x0; ranks 11-20:  "
-              "x0; points: Potion x3; everyone: Moon Cake x2");
+              "<p><text>Rank 1: Archer x1; ranks 2-5: Sword x5; ranks 6-10:  x0; ranks "
+              "11-20:  x0; points: Potion x3; everyone: Moon Cake x2</text></p>");
     EXPECT_EQ(label(card()->getLayout()->getMc_rewardbox()->getTxt_reward1()), "第1名: Archer");
     EXPECT_EQ(label(card()->getLayout()->getMc_rewardbox()->getTxt_reward2()), "第2-5名: Sword");
 }
@@ -328,9 +328,12 @@ TEST_F(CardActiveTest, TheWorldAnswersTheEventTheTipsAndAFreeDraw) {
     EXPECT_EQ(label(card()->getLayout()->getMc_rewardbox()->getTxt_reward1()), "第1名: Archer");
     EXPECT_EQ(label(card()->getLayout()->getMc_rewardbox()->getTxt_reward2()), "第2-5名: Sword");
     EXPECT_EQ(tipsText(),
-              "Rank 1: Archer x1; ranks 2-5: Sword x5; ranks 6-10:  x0; ranks 11-20:  "
-              "x0; points: Potion x3; everyone: Moon Cake x2");
-    UIManager::sharedDirector()->remove("ui_tips");
+              "<p><text>Rank 1: Archer x1; ranks 2-5: Sword x5; ranks 6-10:  x0; ranks "
+              "11-20:  x0; points: Potion x3; everyone: Moon Cake x2</text></p>");
+    // The player closes the rules popup over the event with its own button.
+    ASSERT_TRUE(tap("ui_tips/btn_tipsclose"));
+    runFrames(5);
+    EXPECT_FALSE(UIManager::sharedDirector()->isShow("ui_tips"));
     card()->onTouchEndCompoment(card()->getLayout()->getMc_freebuy(), nullptr, nullptr);
     ASSERT_TRUE(waitFor([&] { return card()->getFreeSecondsLeft() > 3600; }));
     EXPECT_EQ(card()->getFreeSecondsLeft(), int32_t(2100000000 - now()));

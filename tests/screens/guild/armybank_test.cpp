@@ -265,7 +265,7 @@ TEST_F(ArmyBankTest, TheListTipsSlotsAndCloseButtons) {
     touch(bank()->getLayout()->getBtn_tips());
     ASSERT_NE(shownScreen("ui_tips"), nullptr);
     EXPECT_EQ(shownScreen("ui_tips")->getComponentParam()->getStringParam(),
-              "The bank pays interest on fixed terms");
+              "<p><text>The bank pays interest on fixed terms</text></p>");
     touch(all()->getMc_upgrade_1()->getMc_item_3()->getMc_item1());
     UICompoment* equip = shownScreen("ui_equip_new_gang");
     ASSERT_NE(equip, nullptr);

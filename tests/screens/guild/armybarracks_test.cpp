@@ -234,7 +234,7 @@ TEST_F(ArmyBarracksTest, OnlyAnOfficerChangesTheLineUp) {
     EXPECT_EQ(screens->getUICompomentPtrByName(kCandidates)->getComponentParam(), nullptr);
     ASSERT_NE(screens->getUICompomentPtrByName("ui_tips")->getComponentParam(), nullptr);
     EXPECT_EQ(screens->getUICompomentPtrByName("ui_tips")->getComponentParam()->getStringParam(),
-              "Barracks notice");
+              "<p><text>Barracks notice</text></p>");
     EXPECT_TRUE(takeRequests().empty());
 
     // An officer's add button opens the candidates for that slot.
