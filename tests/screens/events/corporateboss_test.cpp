@@ -376,7 +376,8 @@ TEST_F(CorporateBossTest, TheRulesTheChatAndTheBackButton) {
     touch(layout()->getBtn_tips());
     UIComponentPara* tips = shownBlock("ui_tips");
     ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(tips->getStringParam(), "<p><text>The beast comes at set hours: strike it while it lives</text></p>");
+    EXPECT_EQ(tips->getStringParam(),
+              "<p><text>The beast comes at set hours: strike it while it lives</text></p>");
     UIManager::sharedDirector()->hide("ui_tips");
     touch(layout()->getBtn_communicationopen());
     EXPECT_TRUE(UIManager::sharedDirector()->isShow("ui_chat"));
