@@ -140,6 +140,12 @@ UIComponentPara* rewardBlock(const host::ScreenFixture::Block& values) {
         entry->set_baseid(id);
         entry->set_num(count);
     }
+    for (const auto& [type, id, count] : values.common) {
+        msg::comm_item_data* entry = reward->add_comm_list();
+        entry->set_itemtype(type);
+        entry->set_itemid(id);
+        entry->set_itemnum(count);
+    }
     ScreenParams params;
     params.reward = reward;
     return ScreenParamsPara::create(params);

@@ -70,13 +70,30 @@ void readEntries(const Json* list, const std::string& what, ScreenFixture::Block
     }
 }
 
+// A list of [type, id, count] triples (`noun` names them in the refusal).
+void readTriples(const Json& list, const std::string& what, const char* noun,
+                 std::vector<std::array<uint32_t, 3>>& into) {
+    const std::string refusal = what + " needs a list of [type, id, count] " + noun;
+    if (!list.is_array()) throw Refusal{refusal};
+    const uint32_t high = std::numeric_limits<uint32_t>::max();
+    for (const Json& entry : list) {
+        if (!entry.is_array() || entry.size() != 3) throw Refusal{refusal};
+        std::array<uint32_t, 3> values{};
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = wholeNumber<uint32_t>(&entry[i], what + " values", 0, high);
+        into.push_back(values);
+    }
+}
+
 void readReward(const Json& reward, ScreenFixture::Block& into) {
     if (!reward.is_object()) throw Refusal{"block \"reward\" needs an object"};
-    onlyKeys(reward, "block \"reward\"", {"heroes", "equipment", "materials"});
+    onlyKeys(reward, "block \"reward\"", {"heroes", "equipment", "materials", "common"});
     into.hasReward = true;
     readEntries(member(reward, "heroes"), "reward \"heroes\"", into.heroes);
     readEntries(member(reward, "equipment"), "reward \"equipment\"", into.equipment);
     readEntries(member(reward, "materials"), "reward \"materials\"", into.materials);
+    if (const Json* common = member(reward, "common"))
+        readTriples(*common, "reward \"common\"", "items", into.common);
 }
 
 void readCardSelect(const Json& select, ScreenFixture::Block& into) {
@@ -99,18 +116,8 @@ void readCardSelect(const Json& select, ScreenFixture::Block& into) {
 }
 
 void readSuperStone(const Json& offers, ScreenFixture::Block& into) {
-    const std::string what = "block \"super_stone\"";
-    if (!offers.is_array()) throw Refusal{what + " needs a list of [type, id, count] offers"};
     into.hasSuperStone = true;
-    const uint32_t high = std::numeric_limits<uint32_t>::max();
-    for (const Json& offer : offers) {
-        if (!offer.is_array() || offer.size() != 3)
-            throw Refusal{what + " needs a list of [type, id, count] offers"};
-        std::array<uint32_t, 3> values{};
-        for (size_t i = 0; i < values.size(); ++i)
-            values[i] = wholeNumber<uint32_t>(&offer[i], what + " values", 0, high);
-        into.offers.push_back(values);
-    }
+    readTriples(offers, "block \"super_stone\"", "offers", into.offers);
 }
 
 void readCards(const Json& cards, ScreenFixture::Block& into) {

@@ -12,8 +12,10 @@
 // "module" (showModule); "record" (component layer only) makes the screen the current one.
 // Without "block" the screen gets none; a block's fields default to 0, "" and false. A block
 // may carry a reward record as the connection hands it to the reward boxes: "reward":
-// {"heroes": [[id, count], ...], "equipment": [...], "materials": [...]} (each list may be left
-// out); the screen then gets the connection's block (ScreenParamsPara) with it. A block may
+// {"heroes": [[id, count], ...], "equipment": [...], "materials": [...], "common": [[type, id,
+// count], ...]} (each list may be left out; "common" the record's common items, as a level's
+// entry reply carries its race prize); the screen then gets the connection's block
+// (ScreenParamsPara) with it. A block may
 // instead carry a card selection, "card_select": {"mode": 4, "item_type": 0, "target": 5001,
 // "cards": [id, ...]} (each may be left out): the screen then gets a CardSelectComponentPara
 // (the card option screen's block) with these values besides the plain ones, or the super
@@ -71,6 +73,8 @@ struct ScreenFixture {
         using Entries = std::vector<std::pair<uint32_t, uint32_t>>;
         bool hasReward = false;
         Entries heroes, equipment, materials;
+        // The record's common items: type, id and count.
+        std::vector<std::array<uint32_t, 3>> common;
         // The card selection: option mode, item type, target card and card ids.
         bool hasCardSelect = false;
         int optionMode = 0;

@@ -52,7 +52,8 @@ TEST(ScreenFixture, ReadsEveryField) {
 
 TEST(ScreenFixture, ABlockMayCarryARewardRecord) {
     const char* source = R"({"screen": "ui_rewardbox", "block": {"int": 2, "reward": {
-      "heroes": [[1101, 1]], "materials": [[2101, 5], [4294967295, 0]]}}})";
+      "heroes": [[1101, 1]], "materials": [[2101, 5], [4294967295, 0]],
+      "common": [[2, 2002, 3], [1, 4294967295, 0]]}}})";
     ScreenFixture fixture;
     std::string error;
     ASSERT_TRUE(host::parseScreenFixture(source, "f.json", fixture, error)) << error;
@@ -63,6 +64,8 @@ TEST(ScreenFixture, ABlockMayCarryARewardRecord) {
     EXPECT_EQ(fixture.block.heroes, (Entries{{1101, 1}}));
     EXPECT_TRUE(fixture.block.equipment.empty());
     EXPECT_EQ(fixture.block.materials, (Entries{{2101, 5}, {4294967295u, 0}}));
+    using Items = std::vector<std::array<uint32_t, 3>>;
+    EXPECT_EQ(fixture.block.common, (Items{{2, 2002, 3}, {1, 4294967295u, 0}}));
 
     // A block without "reward" has none.
     ASSERT_TRUE(
@@ -335,6 +338,12 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: reward \"heroes\" needs a list of [id, count] pairs"},
         {"{\"screen\": \"ui_a\", \"block\": {\"reward\": {\"materials\": [[1, -2]]}}}",
          "f.json: reward \"materials\" counts needs a whole number from 0 to 4294967295"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"reward\": {\"common\": [[2, 2002]]}}}",
+         "f.json: reward \"common\" needs a list of [type, id, count] items"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"reward\": {\"common\": {}}}}",
+         "f.json: reward \"common\" needs a list of [type, id, count] items"},
+        {"{\"screen\": \"ui_a\", \"block\": {\"reward\": {\"common\": [[2, 2002, -1]]}}}",
+         "f.json: reward \"common\" values needs a whole number from 0 to 4294967295"},
         {"{\"screen\": \"ui_a\", \"block\": {\"card_select\": {\"mode\": 4, \"hero\": 1}}}",
          "f.json: block \"card_select\" has an unknown key \"hero\""},
         {"{\"screen\": \"ui_a\", \"block\": {\"card_select\": {\"cards\": [-1]}}}",
