@@ -41,10 +41,12 @@ Header line: `layout <class> <files> [options]`
                  this class.
     include=<header>  a hand-written header that declares the `custom` container classes.
     size=<w>x<h> (single layouts) the size the screens' code gives the layout where it lays
-                 copies of it out (a list's cell, a grid's card); (pair layouts) the size of
-                 the map, wider than the window, that the screens' code scrolls the layout's
-                 elements over (the world map): the placeholder layout files
-                 (layouts/make_layout_samples.py) take it; the classes do not change.
+                 copies of it out (a list's cell, a grid's card), or, wider than the window,
+                 the size of a map that the screens' code scrolls sideways in its frame's touch
+                 area (the guild's grounds); (pair layouts) the size of the map, wider than the
+                 window, that the screens' code scrolls the layout's elements over (the world
+                 map): the placeholder layout files (layouts/make_layout_samples.py) take it;
+                 the classes do not change.
     kind=<kind>  (pair layouts) what the screen is where its first elements do not say it:
                  `full` (a full-window screen, with a back of its own), `popup` (a box over
                  the screens below it), `bar` (a bar or overlay that lets the screens below

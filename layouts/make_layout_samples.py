@@ -40,16 +40,21 @@ window's foot, where the main menu's bar lies over them; a popup whose first pic
 size= (its back, whose own width the screen's code centres its elements on) draws it that size,
 unscaled, at the window's left half way up, its elements inside; a map (a pair layout of size=,
 wider than the window, which the screen's code scrolls) spreads its elements over the map's
-width within the window's height, below the top bars; a bar or panel (any other first element)
-lies at the window's foot, as high as it needs, a top bar at the window's top, its rows in
-columns.
+width within the window's height, below the top bars; a map's frame (a full-window screen whose
+touch area comes before its first picture: the view in which the screen's code scrolls a map of
+its own, a single-file layout of size= wider than the window) covers the window with that view,
+the map's back being the screen's back, and lays its other elements in a header at the window's
+top, its first picture the header's back, while the map keeps its places over its width between
+the window's foot and that header at the lower window (map_frame, plan_map); a bar or panel (any
+other first element) lies at the window's foot, as high as it needs, a top bar at the window's
+top, its rows in columns.
 
 With --grid (the tests', the benchmarks' and the host flows' files, whose touches and counts
 rest on that geometry) each element is placed in a simple grid inside its container; a text is
 one line high at the top of its cell and as wide as its cell and the cells after it in its row
 that hold no text; a popup's box covers the window but a margin, the other elements keep their
 cells of the window's grid; single-file layouts are strips of 640 x 240, or the size their data
-gives (size=).
+gives (size=) but for a scrolled map's, wider than the window.
 
 In both, a single-file layout of size= is a cell that the screen's table or grid lays out at
 that size and hands taps on: a button or touch area of it outside that size stops the tool
@@ -454,6 +459,10 @@ BUTTON_SCALE = 3
 # data).
 MAP_TOP = 8 * EDGE
 TOP_BARS = 0
+# A scrolled map's places (a single-file layout of size= wider than the window, is_map) keep
+# below the header of the frame that scrolls it (map_frame): the header's height with its back,
+# at most (MAP_HEADER, set from the data).
+MAP_HEADER = 0
 # A row of pictures, buttons and loaders is this high.
 LEAF_HEIGHT = 28
 # A full-window screen's and a popup's elements stay this high above the window's foot, which
@@ -862,8 +871,7 @@ def plan_top(layout, width, height, pieces):
         placed[id(elements[at])] = box_cell(width, height, elements[at], placed)
         return placed, (0, 0, width, height) if GRID else box_area(width, height)
     if at < len(elements) and is_background(elements[at]):
-        role = "background" if GRID else background_role(elements, elements[at])
-        placed[id(elements[at])] = (0, 0, width, height, role)
+        placed[id(elements[at])] = (0, 0, width, height, "background")
         # Its elements keep clear of the window's foot, where the main menu's bar stays shown
         # over it.
         return placed, (0, 0, width, height) if GRID else (0, FOOT, width, height - FOOT - EDGE)
@@ -894,7 +902,9 @@ def plan_kind(layout, elements, at, width, height, pieces):
         placed[id(first)] = (0, 0, width, height, "dim")
         first = pictures[1] if len(pictures) > 1 else None
     if layout.kind == "full" and first is not None:
-        placed[id(first)] = (0, 0, width, height, background_role(elements, first))
+        if is_map_frame(elements, first):
+            return map_frame(elements, first, width, height)
+        placed[id(first)] = (0, 0, width, height, "background")
         return placed, (0, FOOT, width, height - FOOT - EDGE)
     if layout.kind == "popup" and first is not None:
         placed[id(first)] = box_cell(width, height, first, placed)
@@ -926,12 +936,71 @@ def box_cell(width, height, box, placed):
     return (BOX_MARGIN, BOX_MARGIN, width - 2 * BOX_MARGIN, height - 2 * BOX_MARGIN, role)
 
 
-def background_role(elements, back):
-    """A background's role: "veil" where a touch area comes before it, whose rows the screen's
-    code fills and the background (a frame in the real pictures) is drawn over: it is then
-    three quarters opaque, so that the rows show through."""
-    before = elements[:elements.index(back)]
-    return "veil" if any(e.kind == "control_button" for e in before) else "background"
+def is_map_frame(elements, back):
+    """Whether a full-window screen whose first picture is `back` is a map's frame: a touch
+    area comes before that picture, the view in which the screen's code scrolls a map of its
+    own (a layout of its own, is_map) that the picture, a frame in the real pictures, is drawn
+    over."""
+    return any(e.kind == "control_button" for e in elements[:elements.index(back)])
+
+
+def map_header(elements, back, width):
+    """The height of a map frame's header: its elements but the view and the back (`back`) in
+    a bar at the window's top (top_height)."""
+    view = next(e for e in elements if e.kind == "control_button")
+    return top_height([e for e in elements if e is not view and e is not back], width)
+
+
+def map_frame(elements, back, width, height):
+    """plan_kind for a map's frame (is_map_frame): the view covers the window, so that the map
+    in it, its back over the whole map, is the screen's back; the frame's picture is the back
+    of its header, a bar at the window's top (map_header) in which its other elements lie,
+    over the map's top, which keeps its places below it (MAP_HEADER)."""
+    view = next(e for e in elements if e.kind == "control_button")
+    bar = map_header(elements, back, width)
+    placed = {id(view): (0, 0, width, height, "view"),
+              id(back): (0, height - bar - 2 * EDGE, width, bar + 2 * EDGE, "background")}
+    return placed, (0, height - EDGE - bar, width, bar)
+
+
+def map_headers(layouts, pieces):
+    """How high the headers of the map frames are with their backs, at most: a scrolled map's
+    places keep below them."""
+    heights = [0]
+    for layout in layouts:
+        if layout.files != "pair" or layout.kind != "full":
+            continue
+        at = 0
+        while at < len(layout.elements) and layout.elements[at].kind in ("control_button",
+                                                                        "loader"):
+            at += 1
+        placed, _ = plan_kind(layout, list(layout.elements), at, WIDTH, HEIGHTS["pair"][0][1],
+                              pieces)
+        heights += [cell[3] for cell in placed.values() if cell[4] == "background" and
+                    any(c[4] == "view" for c in placed.values())]
+    return max(heights)
+
+
+def is_map(layout):
+    """Whether a single-file layout is a map that the screen's code scrolls sideways in a map
+    frame's view over the window (map_frame): its size= is wider than the window. The grid
+    style keeps it a strip of the window's width."""
+    return layout.files == "single" and bool(layout.size) and layout.size[0] > WIDTH
+
+
+def plan_map(layout):
+    """The places of a scrolled map's elements: its first picture (or container of pictures)
+    is its back, over the whole map; the others share its width from above the window's foot,
+    where the main menu's bar lies over the view, to below the frame's header (MAP_HEADER) at
+    the lowest window, since the one file serves both heights and the view shows the map from
+    its foot up."""
+    width, height = layout.size
+    elements = list(layout.elements)
+    placed = {}
+    if len(elements) > 1 and only_pictures(elements[0]):
+        placed[id(elements[0])] = (0, 0, width, height, "background")
+    top = min(height, HEIGHTS["pair"][0][1]) - MAP_HEADER - EDGE
+    return placed, (0, FOOT, width, top - FOOT)
 
 
 def box_area(width, height):
@@ -1016,7 +1085,7 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
             inner = {id(c): box + ("box",) for c in pictures[1:]}
             if pictures:
                 inner[id(pictures[0])] = window + ("dimback",)
-        elif role in ("background", "veil", "box", "dim", "backdrop"):
+        elif role in ("background", "box", "dim", "backdrop"):
             # A background's pictures, and the containers of pictures alone it holds, cover its
             # box (a dim's colour blocks the window, a backdrop's its container); what else it
             # holds (a popup's title, texts and buttons inside its box) shares the box as a
@@ -1050,7 +1119,7 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
             # The window's size, unscaled: the dim in its margin, the box inside.
             sheet.add_dimmed(frame, int(w), int(h), BOX_MARGIN, light=element.light)
             scale = 'scaleX="1" scaleY="1"'
-        elif role in ("background", "veil", "box", "piece", "backdrop"):
+        elif role in ("background", "box", "piece", "backdrop"):
             # A flat dark picture without a name (light where the screen writes dark texts on
             # it), stretched over its whole box.
             sheet.add(frame, "", dark=True, light=element.light)
@@ -1064,8 +1133,7 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
             most = 1e9 if GRID else BUTTON_SCALE
             factor = max(min(w / fw, h / Sheet.FRAME_H, most), 0.05)
             scale = f'scaleX="{factor:.4g}" scaleY="{factor:.4g}"'
-        alpha = "0.75" if role == "veil" else "1"
-        lines.append(f'<Image {key} assetsID="{frame}" {place} {scale} alpla="{alpha}"/>')
+        lines.append(f'<Image {key} assetsID="{frame}" {place} {scale} alpla="1"/>')
     elif kind == "button":
         frame = f"btn_{element.key}.png"
         sheet.add(frame, element.name)
@@ -1157,7 +1225,7 @@ def single_size(layout):
     """A single-file layout's size: the one its data gives (size=), else the window's width and
     (in the grid style) GRID_SINGLE_HEIGHT or the height its elements need, within
     SINGLE_LEAST and SINGLE_MOST."""
-    if layout.size:
+    if layout.size and not (GRID and is_map(layout)):
         return layout.size
     if GRID:
         return WIDTH, GRID_SINGLE_HEIGHT
@@ -1189,8 +1257,13 @@ def layout_file(layout, height, sheet_name, pieces):
     else:
         width = single_size(layout)[0]
         PLACED.clear()
-        entries(layout.elements, width, height, sheet, lines, common_height(height))
-        if layout.size:
+        if is_map(layout) and not GRID:
+            roles, (ax, ay, aw, ah) = plan_map(layout)
+            entries(layout.elements, aw, ah, sheet, lines, common_height(height),
+                    origin=(ax, ay), roles=roles)
+        else:
+            entries(layout.elements, width, height, sheet, lines, common_height(height))
+        if layout.size and single_size(layout) == layout.size:
             check_cell(layout)
     if not sheet.frames:
         sheet.add("none.png", "none")
@@ -1220,7 +1293,7 @@ def write(path, data):
 
 
 def main(argv):
-    global GRID, TOP_BARS, CODE_NAMES, GLYPH_SOURCE
+    global GRID, TOP_BARS, MAP_HEADER, CODE_NAMES, GLYPH_SOURCE
     argv = list(argv)
     GRID = "--grid" in argv
     if GRID:
@@ -1243,6 +1316,7 @@ def main(argv):
     os.makedirs(folder, exist_ok=True)
     pieces = Pieces(layouts)
     TOP_BARS = 0 if GRID else top_bars(layouts)
+    MAP_HEADER = 0 if GRID else map_headers(layouts, pieces)
     faults = []
     for layout in layouts:
         for ending, height in HEIGHTS[layout.files]:

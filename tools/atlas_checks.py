@@ -210,7 +210,7 @@ def layout_kinds():
         roles = {place[4] for place in placed.values()}
         if roles & {"box", "dimbox", "sized"}:
             kinds[layout.name] = "popup"
-        elif roles & {"background", "veil"}:
+        elif "background" in roles:
             kinds[layout.name] = "full"
     return kinds
 

@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """layouts/make_layout_samples.py on a small data file written here: the wireframes (a full-window
-screen's texts one row each across the window, its list area the height the others leave, a
-cell of the size its data gives or of the height it needs, a mark of at=middle at its
-container's middle, a popup's back picture of size= that size at the window's left, a map of
-size= its elements spread over the map's width within the window's height, a layout's kind=
-deciding what it covers, a popup without a dim of its own dimming the window around its box (also
-one whose box is the common layout's), a picture of shade=light drawn light, a content of
-at=area in its area's place, a picture of size= among others that size, a text of lines=n n
-rows high, a cell's copies of the common layout's pieces fitting their places at both heights),
-the grid style (--grid: cells of their data's size or strips of
-640 x 240), the check of a cell's buttons against its size, the captions (--code-names) and the
-wireframes' pixel font; and the layout generator's checks of the size=, kind=, at=area and
-lines= options."""
+screen's texts one row each across the window, its list area the height the others leave, a cell of
+the size its data gives or of the height it needs, a mark of at=middle at its container's middle, a
+popup's back picture of size= that size at the window's left, a map of size= its elements spread
+over the map's width within the window's height, a map's frame whose view covers the window over a
+map of its own that keeps its places below the frame's header, a layout's kind= deciding what it
+covers, a popup without a dim of its own dimming the window around its box (also one whose box is
+the common layout's), a picture of shade=light drawn light, a content of at=area in its area's
+place, a picture of size= among others that size, a text of lines=n n rows high, a cell's copies of
+the common layout's pieces fitting their places at both heights), the grid style (--grid: cells of
+their data's size or strips of 640 x 240), the check of a cell's buttons against its size, the
+captions (--code-names) and the wireframes' pixel font; and the layout generator's checks of the
+size=, kind=, at=area and lines= options."""
 
 import os
 import subprocess
@@ -92,6 +92,25 @@ DATA = textwrap.dedent("""\
     "mc_point_%d container UI_demo_map_mc_point_%d %d\n"
     "  mc_point_%d_defaultName_0 image %d\n"
     "  txt_name label %d\n" % (n, n, 3 * n + 3, n, 3 * n + 1, 3 * n + 2) for n in range(24))
+# A map's frame (its touch area, the map's view, before its first picture) and the map that
+# the screen's code scrolls in it: a single-file layout of a size wider than the window.
+DATA += textwrap.dedent("""
+    layout UI_demo_home pair kind=full
+    mc_touch control_button 1
+    ui_demo_home_defaultName_1 image 2
+    txt_guild label 3
+    txt_members label 4
+    btn_close button 5
+
+    layout UI_demo_grounds single size=1280x1136
+    mc_back container UI_demo_grounds_mc_back 2
+      mc_back_defaultName_0 image 1
+    """) + "".join(
+    "mc_house_%d container UI_demo_grounds_mc_house_%d %d\n"
+    "  mc_house_%d_defaultName_0 image %d\n"
+    "  txt_owner_%d label %d\n"
+    "  btn_home_%d button %d\n" % (n, n, 4 * n + 6, n, 4 * n + 3, n, 4 * n + 4, n, 4 * n + 5)
+    for n in range(30))
 DATA += textwrap.dedent("""
     layout UI_demo_talk pair kind=bar
     mc_right container UI_demo_talk_mc_right 5
@@ -247,6 +266,44 @@ class Wireframes(unittest.TestCase):
                 lowest = height - 4 - 3 * 24
                 self.assertTrue(all(t[1] >= lowest for t in texts), texts)
                 self.assertTrue(all(p[1] + p[3] <= lowest for p in points), lowest)
+
+    def test_a_map_frames_view_covers_the_window_and_its_map_keeps_below_its_header(self):
+        # The main menu's bar at the window's foot: 3 edges of 4, two rows of 28 and an edge.
+        foot = 3 * 4 + 2 * 28 + 4
+        backs = set()
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                _, frame = read_layout(os.path.join(self.uis, "UI_demo_home_640x%d.xml" % height))
+                # The view over the window: the map in it is the screen's back.
+                self.assertEqual(frame["mc_touch"], (0, 0, 640, height))
+                # The frame's picture is its header's back at the window's top, the header's
+                # texts and button inside it.
+                back = frame["ui_demo_home_defaultName_1"]
+                self.assertEqual((back[0], back[2], back[1] + back[3]), (0, 640, height))
+                self.assertLess(back[3], height / 4)
+                backs.add(back[3])
+                for name in ("txt_guild", "txt_members", "btn_close"):
+                    x, y, w, h = frame[name]
+                    self.assertTrue(0 <= x and x + w <= 640 and back[1] <= y and
+                                    y + h <= height, (name, frame[name]))
+        self.assertEqual(len(backs), 1, backs)
+        header = backs.pop()
+        size, places = read_layout(os.path.join(self.uis, "UI_demo_grounds.xml"))
+        self.assertEqual(size, (1280, 1136))
+        # The map's back covers the whole map.
+        self.assertEqual(places["mc_back"], (0, 0, 1280, 1136))
+        self.assertEqual(places["mc_back_defaultName_0"], (0, 0, 1280, 1136))
+        # The houses lie above the foot and below the header at the lower window (the view shows
+        # the map from its foot up), an edge below it, over more than the window's width.
+        houses = [places["mc_house_%d" % n] for n in range(30)]
+        for house in houses:
+            self.assertTrue(0 <= house[0] and house[0] + house[2] <= 1280, house)
+            self.assertTrue(foot <= house[1] and house[1] + house[3] <= 960 - header - 4, house)
+        for i, a in enumerate(houses):
+            for b in houses[i + 1:]:
+                self.assertFalse(overlap(a, b), (a, b))
+        self.assertTrue(any(house[0] >= 640 for house in houses))
+        self.assertTrue(any(house[0] + house[2] <= 640 for house in houses))
 
     def test_a_layouts_kind_decides_what_it_covers(self):
         for height in (960, 1136):
@@ -447,7 +504,9 @@ class GridStyle(unittest.TestCase):
     def test_cells_are_their_datas_size_or_strips_of_the_window_width(self):
         with tempfile.TemporaryDirectory() as folder:
             uis = write_samples(folder, DATA, "--grid")
-            for name, want in (("UI_demo_cell.xml", (145, 150)), ("UI_demo_row.xml", (640, 240))):
+            # A map wider than the window is a strip too: its size is the wireframes'.
+            for name, want in (("UI_demo_cell.xml", (145, 150)), ("UI_demo_row.xml", (640, 240)),
+                               ("UI_demo_grounds.xml", (640, 240))):
                 size, places = read_layout(os.path.join(uis, name))
                 self.assertEqual(size, want, name)
                 for element, (x, y, w, h) in places.items():
