@@ -1,26 +1,50 @@
 #!/usr/bin/env python3
-"""Lists the names of layout elements that the game's code names, for the wireframes.
+"""Lists the names of layout elements that the game's code may write, for the wireframes.
 
     code_names.py <output file> <source folder>...
 
 Reads every .cpp and .h file below the folders and writes one line per name the code uses:
 
-    getter <identifier> <class>...
+    getter <identifier> <scope>...
                           an identifier that begins with "get" followed by a capital or "_"
                           (a generated getter such as getTxt_name names element "txt_name"),
-                          with the layout classes ("UI_...") that the files using it name
-                          (a .cpp and its .h together), "*" where they name none: the getter
-                          names an element of those layouts
-    name <text>           a string literal that could be an element's name ("txt_num")
-    pattern <regex>       a name the code builds with a number: a literal with a conversion
+                          called on something whose class the code does not show: it names an
+                          element of that name anywhere in a layout of the scope
+    getter <identifier> in <class>...
+                          the getter called on an object of that class (a variable, member or
+                          parameter declared "UI_x* v", "auto* v = UI_x::create()" or
+                          "dynamic_cast<UI_x*>"): it names the element that class holds
+    getter <identifier> under <getter> <scope>...
+                          the getter called on what another getter gives
+                          (layout_->getMc_ok()->getTxt_button()): it names the element inside
+                          the container of that getter, in a layout of the scope
+    name <text> <scope>...
+                          a string literal that could be an element's name ("txt_num")
+    pattern <regex> <scope>...
+                          a name the code builds with a number: a literal with a conversion
                           ("txt_item%d" gives txt_item[0-9]+) or a literal that a number is
                           joined to ("mc_item_" + std::to_string(k) gives mc_item_[0-9]+)
     char U+XXXX           a character past ASCII in a string literal ("折"): the wireframes'
                           pixel font draws it
 
-The wireframes (make_layout_samples.py --code-names) draw a text whose element the code never
-names as a caption, "‹name›" in grey: only the real layout file gives its text. Comments are
-skipped; the output is sorted, the same on every run.
+A unit is a .cpp and its .h together; a .cpp without a header of its own that defines the
+functions of a class of a header it includes (ui/uidatamanagertexts.cpp, UIDataManager::...)
+joins that header's unit. A unit's scope is the layout classes ("UI_...") it names. A unit that
+names none is a shared filler (ui/uidatamanager.cpp): it works on the cells its callers hand
+it, so its scope is that of the units that include its header, and of the units naming classes
+that include a hook header it includes whose object makes widgets (the tips panel of
+ui/tipspanelhooks.h); a unit that names no class and that no unit includes (the start-up)
+holds no layout to hand on and adds nothing; "*" (every layout) where nothing is left.
+
+A getter's use that only reads the text (->getText(), ->getString()), hides or shows it
+(->setVisible(...), the first argument of setShown(...)), listens to it (->setDelegate(...))
+or tests it (!x, x ? ..., x && ..., x != nullptr, if (x)) writes nothing and is left out; so
+is one that starts a local variable that only such uses take (every use of that name in the
+unit). Every other use counts: the list may name more than the code writes, never less.
+
+The wireframes (make_layout_samples.py --code-names) draw a text whose element the code may
+not write as a caption, "‹name›" in grey: only the real layout file gives its text. Comments
+are skipped; the output is sorted, the same on every run.
 """
 import os
 import re
@@ -32,6 +56,39 @@ LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"(\s*\+)?')
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
 CONVERSION = re.compile(r"%[0-9]*[du]")
 COMMENTS = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"', re.S)
+# A function defined for a class ("void UIDataManager::f(" at a line's start), a class defined.
+DEFINES = re.compile(r"^(?:[\w:<>*&]+[ \t]+)*(\w+)::~?\w+\(", re.M)
+DEFINED = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?[:{]")
+# A hook that makes layouts: an interface (HookSlot) whose object, installed by another layer,
+# gives widgets ("virtual nak2000::NAK_UIContainer* createTipsPanel();").
+HOOK = re.compile(r"\bHookSlot<.*?\bvirtual\s+(?:nak2000|engine)::\w+\s*\*", re.S)
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)\.h"', re.M)
+# What a getter's call is made on: "v->", "v." or "getX()->" just before it.
+ON_VARIABLE = re.compile(r"\b([A-Za-z_]\w*)\s*(?:->|\.)\s*$")
+ON_CALL = re.compile(r"\b(get[A-Z_]\w*)\s*\(\s*\)\s*(?:->|\.)\s*$")
+# A variable, member, parameter or function of a layout class; one of another class; one of
+# "auto" with what it is set to.
+DECLARED = re.compile(r"\b(UI_\w+)\s*(?:const\s*)?(?:\*|&(?!&))\s*(?:const\s+)?([A-Za-z_]\w*)")
+OTHER = re.compile(r"\b(?!UI_|(?:auto|const|return|nullptr|true|false|new|delete)\b)"
+                   r"[A-Za-z_][\w:]*(?:<[^;<>()]*>)?\s*(?:\*+|&(?!&))\s*(?:const\s+)?"
+                   r"([A-Za-z_]\w*)")
+AUTO = re.compile(r"\bauto\s*[*&]?\s*([A-Za-z_]\w*)\s*(=\s*[^;]*)?")
+AUTO_CLASS = re.compile(r"=\s*(?:(UI_\w+)::create\w*\s*\(|"
+                        r"(?:dynamic|static)_cast<\s*(UI_\w+)\s*\*)")
+EMPTY_CALL = re.compile(r"\s*\(\s*\)")
+AUTO_CALL = re.compile(r"\b(get[A-Z_]\w*)\s*\(\s*\)\s*$")
+# A use that writes nothing: what follows the call, what stands before the expression.
+READS_AFTER = re.compile(r"\s*(?:->\s*(?:getText|getString|setVisible|setDelegate)\s*\(|\?|&&|"
+                         r"\|\||[!=]=\s*nullptr)")
+TESTED_BEFORE = re.compile(r"(?:!|&&|\|\|)\s*$")
+ENDS = re.compile(r"\s*(?:\)|&&|\|\||\?|;)")
+HIDDEN_BEFORE = re.compile(r"\bsetShown\s*\(\s*$")
+IF_BEFORE = re.compile(r"\bif\s*\(\s*$")
+# A use whose value starts a local variable: "T* v = x->getA();", "auto* v = c ? x->getA() :
+# nullptr;" (a member or a field set so may be used in another file).
+ASSIGNED_BEFORE = re.compile(r"(?:[*&]|\bauto)\s*([A-Za-z_]\w*)\s*=\s*"
+                             r"(?:[^;{}=?:]*(?:[!=]=[^;{}=?:]*)*\?\s*)?$")
+WINDOW = 200
 
 
 def strip_comments(text):
@@ -39,12 +96,8 @@ def strip_comments(text):
     return COMMENTS.sub(lambda m: m.group(0) if m.group(0).startswith('"') else " ", text)
 
 
-def names_in(text):
-    """(the lines of one source text but its getters, {getter: None}) and the layout classes
-    it names."""
-    text = strip_comments(text)
-    getters = {m.group(0) for m in IDENTIFIER.finditer(text)}
-    classes = set(CLASS.findall(text))
+def literal_lines(text):
+    """The name, pattern and char lines (without their scope) of one source text."""
     found = set()
     for m in LITERAL.finditer(text):
         literal, joined = m.group(1), m.group(2)
@@ -58,32 +111,150 @@ def names_in(text):
             found.add(f"name {literal}")
             if joined:
                 found.add(f"pattern {re.escape(literal)}[0-9]+")
-    return found, getters, classes
+    return found
+
+
+def declarations(text):
+    """What each name of the unit's text is declared as: {name: {("in", class) or
+    ("under", getter) or None where its class does not show}}."""
+    kinds = {}
+    for m in DECLARED.finditer(text):
+        kinds.setdefault(m.group(2), set()).add(("in", m.group(1)))
+    for m in OTHER.finditer(text):
+        kinds.setdefault(m.group(1), set()).add(None)
+    for m in AUTO.finditer(text):
+        value = m.group(2) or ""
+        cast, call = AUTO_CLASS.match(value), AUTO_CALL.search(value)
+        kind = (("in", cast.group(1) or cast.group(2)) if cast else
+                ("under", call.group(1)) if call else None)
+        kinds.setdefault(m.group(1), set()).add(kind)
+    return kinds
+
+
+def receiver(text, start, kinds):
+    """What the getter call at `start` is made on (a set of ("in", class), ("under", getter)
+    and None, unknown) and where that expression starts."""
+    before = text[max(0, start - WINDOW):start]
+    call, variable = ON_CALL.search(before), ON_VARIABLE.search(before)
+    if call:
+        begin = start - len(before) + call.start()
+        on = kinds.get(call.group(1), {("under", call.group(1))})
+        return on, receiver(text, begin, kinds)[1]
+    if variable:
+        return kinds.get(variable.group(1), {None}), start - len(before) + variable.start()
+    return {None}, start
+
+
+def writes(text, begin, end, kinds, seen=()):
+    """Whether the use of a value from text[begin:end] may write it (see the docstring)."""
+    before, after = text[max(0, begin - WINDOW):begin], text[end:end + WINDOW]
+    if READS_AFTER.match(after) or (TESTED_BEFORE.search(before) and ENDS.match(after)):
+        return False
+    if HIDDEN_BEFORE.search(before) and re.match(r"\s*,", after):
+        return False
+    if IF_BEFORE.search(before) and re.match(r"\s*\)", after):
+        return False
+    assigned = ASSIGNED_BEFORE.search(before)
+    if assigned and re.match(r"\s*[;:)]", after):
+        name = assigned.group(1)
+        if name in seen:
+            return False
+        uses = [m for m in re.finditer(rf"\b{name}\b", text)
+                if not re.match(r"\s*=(?!=)", text[m.end():m.end() + 3])]
+        return any(writes(text, m.start(), m.end(), kinds, (*seen, name)) for m in uses)
+    return True
+
+
+def getter_uses(text):
+    """The uses of the text's getters that may write: {(getter, ("in", class) or ("under",
+    getter) or None)}."""
+    kinds = declarations(text)
+    found = set()
+    for m in IDENTIFIER.finditer(text):
+        call = EMPTY_CALL.match(text, m.end())
+        if not call:
+            found.add((m.group(0), None))
+            continue
+        on, begin = receiver(text, m.start(), kinds)
+        if writes(text, begin, call.end(), kinds):
+            found |= {(m.group(0), kind) for kind in on}
+    return found
+
+
+def read_units(folders):
+    """{unit: [its texts without comments]} and {unit: the header paths it includes}, a unit
+    being a file's path without its extension relative to the folders' parent
+    ("ui/uidatamanager"). A .cpp without a header of its own that defines the functions of a
+    class of a header it includes (ui/uidatamanagertexts.cpp, UIDataManager::...) joins that
+    header's unit."""
+    files = {}
+    for folder in folders:
+        top = os.path.dirname(os.path.abspath(folder))
+        for root, dirs, names in os.walk(folder):
+            dirs.sort()
+            for name in sorted(names):
+                if name.endswith((".cpp", ".h")):
+                    path = os.path.join(root, name)
+                    with open(path, encoding="utf-8") as source:
+                        files[os.path.relpath(path, top)] = strip_comments(source.read())
+    units, includes = {}, {}
+    for path, text in files.items():
+        unit = os.path.splitext(path)[0]
+        if path.endswith(".cpp") and unit + ".h" not in files:
+            owners = set(DEFINES.findall(text))
+            unit = next((header for header in INCLUDE.findall(text)
+                         if owners & set(DEFINED.findall(files.get(header + ".h", "")))), unit)
+        units.setdefault(unit, []).append(text)
+        includes.setdefault(unit, set()).update(INCLUDE.findall(text))
+    return units, includes
+
+
+def scopes(units, includes):
+    """{unit: the layout classes it names, or those of the units including its header where it
+    names none, "*" where none does}."""
+    own = {unit: set().union(*(CLASS.findall(text) for text in texts))
+           for unit, texts in units.items()}
+    hooks = {unit for unit, texts in units.items() if any(HOOK.search(t) for t in texts)}
+    includers = {unit: {other for other, headers in includes.items()
+                        if other != unit and (unit in headers or (
+                            own[other] and headers & includes[unit] & hooks))}
+                 for unit in units}
+    scope = {unit: set(own[unit]) for unit in units}
+    changed = True
+    while changed:
+        changed = False
+        for unit in units:
+            if own[unit] or not includers[unit]:
+                continue
+            wider = set().union(*(scope[other] for other in includers[unit]))
+            if wider != scope[unit]:
+                scope[unit], changed = wider, True
+    return {unit: ({"*"} if "*" in found or not found else found)
+            for unit, found in scope.items()}
 
 
 def listing(folders):
-    """The output's lines for the sources below `folders`. A file's getters count for the
-    layout classes that it or its namesake (foo.h beside foo.cpp) names, or for every layout
-    ("*") where neither names one."""
-    units = {}
-    for folder in folders:
-        for root, dirs, files in os.walk(folder):
-            dirs.sort()
-            for name in sorted(files):
-                if name.endswith((".cpp", ".h")):
-                    with open(os.path.join(root, name), encoding="utf-8") as source:
-                        units.setdefault(os.path.join(root, os.path.splitext(name)[0]),
-                                         []).append(source.read())
-    found, getters = set(), {}
-    for texts in units.values():
-        parts = [names_in(text) for text in texts]
-        classes = set().union(*(c for _, _, c in parts)) or {"*"}
-        for lines, names, _ in parts:
-            found |= lines
-            for getter in names:
-                getters.setdefault(getter, set()).update(classes)
-    for getter, classes in getters.items():
-        found.add(f"getter {getter} " + " ".join(sorted(classes)))
+    """The output's lines for the sources below `folders`."""
+    units, includes = read_units(folders)
+    scope = scopes(units, includes)
+    scoped, members, found = {}, {}, set()
+    for unit, texts in units.items():
+        text = "\n".join(texts)
+        for line in literal_lines(text):
+            if line.startswith("char "):
+                found.add(line)
+            else:
+                scoped.setdefault(line, set()).update(scope[unit])
+        for getter, kind in getter_uses(text):
+            if kind is not None and kind[0] == "in":
+                members.setdefault(getter, set()).add(kind[1])
+            else:
+                key = f"getter {getter}" + (f" under {kind[1]}" if kind else "")
+                scoped.setdefault(key, set()).update(scope[unit])
+    for key, classes in scoped.items():
+        found.add(f"{key} " + ("*" if "*" in classes else " ".join(sorted(classes))))
+    for getter, classes in members.items():
+        found.add(f"getter {getter} in " + " ".join(sorted(classes)))
     return sorted(found)
 
 

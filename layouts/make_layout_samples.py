@@ -13,10 +13,11 @@ a 16-point font (the image labels' bitmap font as high: in the grid style small 
 and "_" of 3 x 5 squares; in the wireframes the glyphs of pixel_font.txt, 5 x 9 squares, and
 the other characters of the code's texts drawn from the system's font by glyph_bitmaps, with
 --glyphs). In the wireframes (with --code-names, code_names.py's list) a text whose element
-the game's code never names (no getter of it in a source that names the layout's classes, and
-no literal of its name, also none with a number: "txt_item%d") is a caption that only the real layout file gives: it shows "‹name›" in
-grey (CAPTION_INK; an image label in the grey font "sample_caption.fnt"), and a text the code
-names shows its bare name until the code sets it.
+the game's code may not write (no getter of it called on its container or in a source whose
+scope is the layout, no literal of its name there, also none with a number: "txt_item%d") is
+a caption that only the real layout file gives: it shows "‹name›" in grey (CAPTION_INK; an
+image label in the grey font "sample_caption.fnt"), and a text the code may write shows its
+bare name until the code sets it.
 
 Without --grid the files are wireframes in which a person can read what the screens' code puts
 in them (layout_cells): in each container the elements lie in rows one below the other from the
@@ -399,37 +400,69 @@ TEXTS = ("label", "image_label", "text_input")
 
 
 class CodeNames:
-    """The element names the game's code uses (code_names.py's list): a text whose element it
-    never names shows what only the real layout file gives, a caption."""
+    """The element names the game's code may write (code_names.py's list): a text whose element
+    it never names shows what only the real layout file gives, a caption."""
 
     def __init__(self, path):
-        self.getters, self.literals, self.chars, patterns = {}, set(), set(), []
-        # The classes of the layout being written (layout_file).
-        self.classes = set()
+        # {getter: scope} called on an unknown object, {getter: classes} on an object of
+        # those classes, {getter: [(container getter, scope)]} on what that getter gives.
+        self.getters, self.members, self.under = {}, {}, {}
+        # {name: scope} of the literals, [(regex, scope)] of the names built with a number.
+        self.literals, self.patterns, self.chars = {}, [], set()
+        # The layout being written (enter): its classes, its containers' getters and each
+        # element's container (None at the top level).
+        self.layout, self.classes, self.holders, self.parents = None, set(), set(), {}
         with open(path, encoding="utf-8") as source:
             for line in source:
-                kind, _, value = line.rstrip("\n").partition(" ")
-                if kind == "getter":
-                    getter, *classes = value.split()
-                    self.getters[getter] = set(classes)
+                kind, value, *rest = line.split()
+                if kind == "getter" and rest[:1] == ["in"]:
+                    self.members.setdefault(value, set()).update(rest[1:])
+                elif kind == "getter" and rest[:1] == ["under"]:
+                    self.under.setdefault(value, []).append((rest[1], set(rest[2:])))
+                elif kind == "getter":
+                    self.getters.setdefault(value, set()).update(rest)
                 elif kind == "name":
-                    self.literals.add(value)
+                    self.literals.setdefault(value, set()).update(rest)
                 elif kind == "pattern":
-                    patterns.append(value)
+                    self.patterns.append((re.compile(value), set(rest)))
                 elif kind == "char":
                     self.chars.add(chr(int(value[2:], 16)))
-        self.pattern = re.compile("|".join(f"(?:{p})" for p in patterns) or "(?!)")
+
+    def scoped(self, scope):
+        """Whether a line of this scope ("*" or classes) counts for the layout being written."""
+        return "*" in scope or bool(scope & self.classes)
 
     def names(self, element):
-        """Whether the code names `element` of the layout being written: its getter in a file
-        that names one of the layout's classes (or none), or its name as a literal."""
-        classes = self.getters.get(element.getter_name(), set())
-        return ("*" in classes or bool(classes & self.classes) or
-                element.name in self.literals or bool(self.pattern.fullmatch(element.name)))
+        """Whether the code may write `element` of the layout being written: its getter called
+        on its own container's class (or on a class of a hand-written container, which stands
+        for its family), on its container's getter (or on a getter of no container of the
+        layout) or on an unknown object in a file whose scope the layout meets; its name as a
+        literal or a built name in such a file."""
+        parent = self.parents.get(id(element))
+        own = parent.cls if parent is not None else self.layout
+        getter = element.getter_name()
+        members = self.members.get(getter, set())
+        if own in members or (parent is not None and parent.kind == "custom" and
+                              members & self.classes):
+            return True
+        holder = parent.getter_name() if parent is not None else None
+        if any(self.scoped(scope) and (under == holder or under not in self.holders)
+               for under, scope in self.under.get(getter, ())):
+            return True
+        return (self.scoped(self.getters.get(getter, set())) or
+                self.scoped(self.literals.get(element.name, set())) or
+                any(self.scoped(scope) and regex.fullmatch(element.name)
+                    for regex, scope in self.patterns))
 
     def enter(self, layout):
         """The layout whose texts are written next: its class and its containers'."""
-        self.classes = {layout.name} | {e.cls for e in walk(layout.elements) if e.cls}
+        self.layout, self.parents = layout.name, {}
+        containers = [e for e in walk(layout.elements) if e.is_container()]
+        for container in containers:
+            for child in container.children:
+                self.parents[id(child)] = container
+        self.classes = {layout.name} | {e.cls for e in containers}
+        self.holders = {e.getter_name() for e in containers}
 
 
 # The wireframes' names the code uses (--code-names), None in the grid style: every text

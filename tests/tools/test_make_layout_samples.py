@@ -567,14 +567,36 @@ class CellCheck(unittest.TestCase):
 
 # The code's names as code_names.py lists them, written by hand: txt_title by its getter in a
 # file that names UI_demo, txt_detail's getter only in one that names another layout, txt_level
-# by a literal, txt_0 ... by a name built with a number, "折" and "→" in a text.
+# by a literal in a file that names the cell's card, txt_a by one in a file that names another
+# layout, txt_0 ... by a name built with a number in a file that names the bar, "折" and "→" in
+# a text.
 NAMES = textwrap.dedent("""\
     char U+2192
     char U+6298
     getter getTxt_detail UI_other
     getter getTxt_title UI_demo
-    name txt_level
-    pattern txt_[0-9]+
+    name txt_a UI_demo_cell
+    name txt_level UI_demo_cell_mc_card
+    pattern txt_[0-9]+ UI_demo_top
+    """)
+
+# A layout whose texts share their names between containers, two of them hand-written ones of
+# one family; the names' lines that reach one container's text and not its namesakes'.
+SHARED_NAMES = textwrap.dedent("""\
+    layout UI_pick pair include=demo_pieces.h
+    txt_head label 1
+    mc_ok container UI_pick_mc_ok 3
+      txt_button label 2
+    mc_sweep container UI_pick_mc_sweep 5
+      txt_button label 4
+    mc_ten container UI_pick_mc_ten 7
+      txt_button label 6
+    mc_pin custom UI_pick_mc_pin 9
+      txt_pin label 8
+    mc_pin_2 custom UI_pick_mc_pin_2 11
+      txt_pin label 10
+    mc_note container UI_pick_mc_note 13
+      txt_note label 12
     """)
 
 
@@ -593,6 +615,8 @@ class Captions(unittest.TestCase):
                 ("UI_demo_cell.xml", "txt_level", "txt_level", "uis/sample_font.fnt"),
                 ("UI_demo_top_640x960.xml", "txt_3", "txt_3", "16777215"),
                 ("UI_demo_row.xml", "txt_a", "\u2039txt_a\u203a", str(0x9C9C9C)),
+                # txt_0 ... of another layout than the bar's.
+                ("UI_demo_bank_640x960.xml", "txt_a", "\u2039txt_a\u203a", str(0x9C9C9C)),
             ]
             for file, name, text, ink in cases:
                 with self.subTest(name=name):
@@ -613,41 +637,200 @@ class Captions(unittest.TestCase):
             detail = next(e for e in root.find("attributes") if e.get("name") == "txt_detail")
             self.assertEqual(detail.get("text"), "txt_detail")
 
+    def test_a_getter_names_the_text_of_the_container_it_is_called_on(self):
+        cases = [
+            # (the names' lines, the texts drawn bare by their sets; every other a caption)
+            # Called on the sweep button's class: its caption only.
+            (["getter getTxt_button in UI_pick_mc_sweep"], {4}),
+            # Called on what the ten-sweep button's getter gives: its caption only.
+            (["getter getTxt_button under getMc_ten UI_pick"], {6}),
+            # ... in a file whose scope is another layout: none.
+            (["getter getTxt_button under getMc_ten UI_other"], set()),
+            # Called on what a getter of no container here gives (a screen's getLayout()):
+            # every text of that name.
+            (["getter getTxt_button under getLayout UI_pick_mc_ok"], {2, 4, 6}),
+            # On an unknown object: every text of that name in the layouts of the scope.
+            (["getter getTxt_button UI_pick_mc_note"], {2, 4, 6}),
+            (["getter getTxt_button *"], {2, 4, 6}),
+            (["getter getTxt_button UI_other"], set()),
+            # On the top class: the text at the top level.
+            (["getter getTxt_head in UI_pick", "getter getTxt_button in UI_pick"], {1}),
+            # A hand-written container's class stands for its family (a handle class that the
+            # others derive from): both pins.
+            (["getter getTxt_pin in UI_pick_mc_pin"], {8, 10}),
+            (["getter getTxt_pin in UI_other_mc_pin"], set()),
+            # Literals and built names by the scope of their file.
+            (["name txt_note UI_pick_mc_ten", "pattern txt_pi[a-z] UI_other"], {12}),
+            (["pattern txt_pi[a-z] UI_pick"], {8, 10}),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "demo.layout")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(SHARED_NAMES)
+            for lines, bare in cases:
+                with self.subTest(lines=lines):
+                    names = os.path.join(folder, "names.txt")
+                    with open(names, "w", encoding="utf-8") as f:
+                        f.write("".join(line + "\n" for line in lines))
+                    out = os.path.join(folder, "uis")
+                    subprocess.run([sys.executable, "-B", TOOL, "--code-names", names, out,
+                                    path], check=True)
+                    root = ElementTree.parse(os.path.join(out, "UI_pick_640x960.xml")).getroot()
+                    texts = {int(e.get("attributeName").split("_")[1]): e.get("text")
+                             for e in root.find("attributes") if e.tag == "Label"}
+                    self.assertEqual(len(texts), 7)
+                    self.assertEqual({k for k, text in texts.items() if "\u2039" not in text},
+                                     bare)
+
+
+def code_names(files):
+    """code_names.py's lines for the source files {path below src/: text}."""
+    with tempfile.TemporaryDirectory() as folder:
+        for name, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(folder, "src", name)), exist_ok=True)
+            with open(os.path.join(folder, "src", name), "w", encoding="utf-8") as f:
+                f.write(textwrap.dedent(text))
+        out = os.path.join(folder, "names.txt")
+        subprocess.run([sys.executable, "-B", os.path.join(ROOT, "layouts", "code_names.py"),
+                        out, os.path.join(folder, "src")], check=True)
+        with open(out, encoding="utf-8") as f:
+            return f.read().splitlines()
+
 
 class CodeNamesList(unittest.TestCase):
     def test_the_list_holds_the_codes_getters_names_patterns_and_characters(self):
-        source = textwrap.dedent("""\
-            // getTxt_comment and "txt_comment" in a comment name nothing
-            /* getTxt_block "txt_block" */
-            void fill(UI_x* row) {
-                row->getTxt_name()->setString("6\u6298");
-                row->getChildLabelByName("txt_num");
-                row->getChildContainerByName(ReminderFormat::format("mc_item%d", {k}));
-                row->getChildContainerByName("mc_star_" + std::to_string(k));
-                log("not a name: %s", "two words");
-            }
-            """)
-        # b.cpp's getter counts for the classes its header names; c.cpp names none.
-        others = {"b.h": "class B { UI_b* layout_; UI_b_mc_top* top_; };\n",
-                  "b.cpp": "void B::f() { layout_->getTxt_name(); }\n",
-                  "c.cpp": "void g(T* t) { t->getTxt_any(); }\n"}
-        want = ["char U+6298", "getter getChildContainerByName UI_x",
-                "getter getChildLabelByName UI_x", "getter getTxt_any *",
-                "getter getTxt_name UI_b UI_b_mc_top UI_x",
-                "name mc_star_", "name txt_num", "pattern mc_item[0-9]+",
-                "pattern mc_star_[0-9]+"]
-        with tempfile.TemporaryDirectory() as folder:
-            os.makedirs(os.path.join(folder, "src"))
-            with open(os.path.join(folder, "src", "a.cpp"), "w", encoding="utf-8") as f:
-                f.write(source)
-            for name, text in others.items():
-                with open(os.path.join(folder, "src", name), "w", encoding="utf-8") as f:
-                    f.write(text)
-            out = os.path.join(folder, "names.txt")
-            subprocess.run([sys.executable, "-B", os.path.join(ROOT, "layouts", "code_names.py"),
-                            out, os.path.join(folder, "src")], check=True)
-            with open(out, encoding="utf-8") as f:
-                self.assertEqual(f.read().splitlines(), want)
+        cases = [
+            # (what the case shows, the sources, the lines expected)
+            ("a file's names count for the layout classes it and its namesake name, '*' where "
+             "they name none and no file includes them", {
+                "a.cpp": """\
+                    // getTxt_comment and "txt_comment" in a comment name nothing
+                    /* getTxt_block "txt_block" */
+                    void fill(UI_x* row) {
+                        row->getTxt_name()->setString("6\u6298");
+                        row->getChildLabelByName("txt_num");
+                        row->getChildContainerByName(ReminderFormat::format("mc_item%d", {k}));
+                        row->getChildContainerByName("mc_star_" + std::to_string(k));
+                        log("not a name: %s", "two words");
+                    }
+                    """,
+                "b.h": "class B { UI_b* layout_; UI_b_mc_top* top_; };\n",
+                "b.cpp": "void B::f() { top_->getTxt_name(); layout_->getMc_top(); }\n",
+                "c.cpp": "void g(T* t) { t->getTxt_any(); }\n"},
+             ["char U+6298", "getter getChildContainerByName UI_x",
+              "getter getChildLabelByName UI_x", "getter getMc_top in UI_b",
+              "getter getTxt_any *", "getter getTxt_name in UI_b_mc_top UI_x",
+              "name mc_star_ UI_x", "name txt_num UI_x", "pattern mc_item[0-9]+ UI_x",
+              "pattern mc_star_[0-9]+ UI_x"]),
+            ("a shared filler's names count for the files that include its header, a file "
+             "without a header of its own that defines its class's functions joining it; "
+             "a file that names no class and that none includes adds none", {
+                "fill.h": "class Filler {\npublic:\n    void level(Cell* cell);\n};\n",
+                "fill.cpp": """\
+                    #include "src/fill.h"
+                    void Filler::level(Cell* cell) { setText(cell, "txt_level", s); }
+                    """,
+                "filltexts.cpp": """\
+                    #include "src/fill.h"
+                    void Filler::name(Cell* cell) { setText(cell, "txt_name", s); }
+                    """,
+                "shop/shop.cpp": """\
+                    #include "src/fill.h"
+                    void Shop::show(UI_shop* layout) { filler.level(layout->getItem()); }
+                    """,
+                "boot.cpp": '#include "src/fill.h"\nvoid boot() { Filler filler; }\n',
+                "lonely.cpp": 'void lonely(Cell* c) { setText(c, "txt_lonely", s); }\n'},
+             ["getter getItem in UI_shop", "name txt_level UI_shop", "name txt_lonely *",
+              "name txt_name UI_shop"]),
+            ("a filler that a hook hands the layouts it makes counts for the classes of the "
+             "files that install that hook", {
+                "panelhooks.h": """\
+                    class PanelHooks : public HookSlot<PanelHooks> {
+                    public:
+                        virtual nak2000::NAK_UIContainer* createPanel();
+                    };
+                    """,
+                "tips.cpp": """\
+                    #include "src/panelhooks.h"
+                    void tips(Hooks& hooks) { setText(hooks.createPanel(), "txt_tip", s); }
+                    """,
+                "install.cpp": """\
+                    #include "src/panelhooks.h"
+                    class Made : public PanelHooks {
+                        nak2000::NAK_UIContainer* createPanel() override {
+                            return UI_tips::create();
+                        }
+                    };
+                    """},
+             ["name txt_tip UI_tips"]),
+            ("a getter counts for the class of what it is called on where the code shows it", {
+                "screen.h": """\
+                    class Screen {
+                        UI_s* getLayout() const { return layout_; }
+                        UI_s* layout_;
+                        UI_s_mc_a* panel_;
+                    };
+                    """,
+                "screen.cpp": """\
+                    void Screen::f(Row* row) {
+                        layout_->getMc_a()->getTxt_b()->setString(s);
+                        panel_->getTxt_c()->setString(s);
+                        auto* box = layout_->getMc_box();
+                        box->getTxt_d()->setString(s);
+                        auto* cell = dynamic_cast<UI_s_cell*>(row);
+                        cell->getTxt_e()->setString(s);
+                        rows[0]->getTxt_f()->setString(s);
+                        row->getTxt_g()->setString(s);
+                        getLayout()->getTxt_h()->setString(s);
+                    }
+                    """},
+             ["getter getLayout UI_s UI_s_cell UI_s_mc_a", "getter getMc_a in UI_s",
+              "getter getMc_box in UI_s", "getter getTxt_b under getMc_a UI_s UI_s_cell UI_s_mc_a",
+              "getter getTxt_c in UI_s_mc_a",
+              "getter getTxt_d under getMc_box UI_s UI_s_cell UI_s_mc_a",
+              "getter getTxt_e in UI_s_cell", "getter getTxt_f UI_s UI_s_cell UI_s_mc_a",
+              "getter getTxt_g UI_s UI_s_cell UI_s_mc_a", "getter getTxt_h in UI_s"]),
+            ("a use that only reads, hides, shows, listens to or tests a text writes nothing, "
+             "nor one kept in a local variable that only such uses take", {
+                "form.h": "class Form { UI_f* layout_; };\n",
+                "form.cpp": """\
+                    void Form::a(Row& row) {
+                        std::string typed = layout_->getTxt_read()->getText();
+                        layout_->getTxt_hide()->setVisible(false);
+                        setShown(layout_->getTxt_shown(), true);
+                        layout_->getTxt_listen()->setDelegate(this);
+                        if (layout_->getTxt_test()) log(s);
+                        if (!layout_->getTxt_not() || layout_->getTxt_or() != nullptr) log(s);
+                        const bool has = layout_->getTxt_cond() ? true : false;
+                        nak2000::NAK_TextInput* entry = layout_ ? layout_->getTxt_entry() : nullptr;
+                        std::string e = entry ? entry->getText() : std::string();
+                        nak2000::NAK_Label* label = layout_->getTxt_kept();
+                        label->setString(s);
+                        row.caption = layout_->getTxt_field();
+                        layout_->getTxt_set()->setString(s);
+                        if (layout_->getTxt_both()) layout_->getTxt_both()->setString(s);
+                        setShown(layout_->getTxt_again(), false);
+                        setText(layout_->getTxt_again(), s);
+                    }
+                    // A local variable's namesake in another function writes.
+                    void Form::b() {
+                        nak2000::NAK_TextInput* box = layout_->getTxt_box();
+                        box->setDelegate(this);
+                    }
+                    void Form::c(Widget* widget) {
+                        if (auto* box = dynamic_cast<nak2000::NAK_TextInput*>(widget))
+                            box->setText(s);
+                    }
+                    """},
+             ["getter getText UI_f", "getter getText under getTxt_read UI_f",
+              "getter getTxt_again in UI_f", "getter getTxt_both in UI_f",
+              "getter getTxt_box in UI_f",
+              "getter getTxt_field in UI_f", "getter getTxt_kept in UI_f",
+              "getter getTxt_set in UI_f"]),
+        ]
+        for what, files, want in cases:
+            with self.subTest(what):
+                self.assertEqual(code_names(files), want)
 
 
 class PixelFont(unittest.TestCase):
