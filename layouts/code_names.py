@@ -19,7 +19,9 @@ Reads every .cpp and .h file below the folders and writes one line per name the 
                           (layout_->getMc_ok()->getTxt_button()): it names the element inside
                           the container of that getter, in a layout of the scope
     name <text> <scope>...
-                          a string literal that could be an element's name ("txt_num")
+                          a string literal that could be an element's name ("txt_num"), but
+                          one only compared with a name (name == "txt_input": the widget the
+                          player touched, which the still pictures never show touched)
     pattern <regex> <scope>...
                           a name the code builds with a number: a literal with a conversion
                           ("txt_item%d" gives txt_item[0-9]+) or a literal that a number is
@@ -36,7 +38,8 @@ that include a hook header it includes whose object makes widgets (the tips pane
 ui/tipspanelhooks.h); a unit that names no class and that no unit includes (the start-up)
 holds no layout to hand on and adds nothing; "*" (every layout) where nothing is left.
 
-A getter's use that only reads the text (->getText(), ->getString()), hides or shows it
+A getter's use that only reads the text (->getText(), ->getString()), empties it
+(->setText(""), ->setString(""): what it held before is the layout's own), hides or shows it
 (->setVisible(...), the first argument of setShown(...)), listens to it (->setDelegate(...))
 or tests it (!x, x ? ..., x && ..., x != nullptr, if (x)) writes nothing and is left out; so
 is one that starts a local variable that only such uses take (every use of that name in the
@@ -55,6 +58,9 @@ CLASS = re.compile(r"\bUI_[A-Za-z0-9_]+\b")
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"(\s*\+)?')
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
 CONVERSION = re.compile(r"%[0-9]*[du]")
+# A literal compared with a widget's name, on either side of "==" or "!=".
+COMPARED_BEFORE = re.compile(r"[!=]=\s*$")
+COMPARED_AFTER = re.compile(r"\s*[!=]=")
 COMMENTS = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"', re.S)
 # A function defined for a class ("void UIDataManager::f(" at a line's start), a class defined.
 DEFINES = re.compile(r"^(?:[\w:<>*&]+[ \t]+)*(\w+)::~?\w+\(", re.M)
@@ -78,8 +84,8 @@ AUTO_CLASS = re.compile(r"=\s*(?:(UI_\w+)::create\w*\s*\(|"
 EMPTY_CALL = re.compile(r"\s*\(\s*\)")
 AUTO_CALL = re.compile(r"\b(get[A-Z_]\w*)\s*\(\s*\)\s*$")
 # A use that writes nothing: what follows the call, what stands before the expression.
-READS_AFTER = re.compile(r"\s*(?:->\s*(?:getText|getString|setVisible|setDelegate)\s*\(|\?|&&|"
-                         r"\|\||[!=]=\s*nullptr)")
+READS_AFTER = re.compile(r"\s*(?:->\s*(?:getText|getString|setVisible|setDelegate)\s*\(|"
+                         r"->\s*(?:setText|setString)\s*\(\s*\"\"\s*\)|\?|&&|\|\||[!=]=\s*nullptr)")
 TESTED_BEFORE = re.compile(r"(?:!|&&|\|\|)\s*$")
 ENDS = re.compile(r"\s*(?:\)|&&|\|\||\?|;)")
 HIDDEN_BEFORE = re.compile(r"\bsetShown\s*\(\s*$")
@@ -108,6 +114,9 @@ def literal_lines(text):
                 if parts[0] and NAME.match(parts[0]):
                     found.add("pattern " + "[0-9]+".join(re.escape(p) for p in parts))
         elif NAME.match(literal):
+            if (COMPARED_BEFORE.search(text[max(0, m.start() - 20):m.start()]) or
+                    COMPARED_AFTER.match(text, m.end())):
+                continue
             found.add(f"name {literal}")
             if joined:
                 found.add(f"pattern {re.escape(literal)}[0-9]+")

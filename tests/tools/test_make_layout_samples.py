@@ -713,6 +713,10 @@ class CodeNamesList(unittest.TestCase):
                         row->getChildContainerByName("mc_star_" + std::to_string(k));
                         log("not a name: %s", "two words");
                     }
+                    void touched(const std::string& name) {
+                        // The name of the widget the player touched is compared, not written.
+                        if (name == "txt_touched" || "btn_touched" != name) clear();
+                    }
                     """,
                 "b.h": "class B { UI_b* layout_; UI_b_mc_top* top_; };\n",
                 "b.cpp": "void B::f() { top_->getTxt_name(); layout_->getMc_top(); }\n",
@@ -790,8 +794,8 @@ class CodeNamesList(unittest.TestCase):
               "getter getTxt_d under getMc_box UI_s UI_s_cell UI_s_mc_a",
               "getter getTxt_e in UI_s_cell", "getter getTxt_f UI_s UI_s_cell UI_s_mc_a",
               "getter getTxt_g UI_s UI_s_cell UI_s_mc_a", "getter getTxt_h in UI_s"]),
-            ("a use that only reads, hides, shows, listens to or tests a text writes nothing, "
-             "nor one kept in a local variable that only such uses take", {
+            ("a use that only reads, empties, hides, shows, listens to or tests a text writes "
+             "nothing, nor one kept in a local variable that only such uses take", {
                 "form.h": "class Form { UI_f* layout_; };\n",
                 "form.cpp": """\
                     void Form::a(Row& row) {
@@ -811,6 +815,10 @@ class CodeNamesList(unittest.TestCase):
                         if (layout_->getTxt_both()) layout_->getTxt_both()->setString(s);
                         setShown(layout_->getTxt_again(), false);
                         setText(layout_->getTxt_again(), s);
+                        layout_->getTxt_cleared()->setText("");
+                        layout_->getTxt_emptied()->setString( "" );
+                        nak2000::NAK_TextInput* hint = layout_->getTxt_hint();
+                        if (hint) hint->setText("");
                     }
                     // A local variable's namesake in another function writes.
                     void Form::b() {

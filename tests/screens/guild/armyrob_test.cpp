@@ -257,7 +257,7 @@ TEST_F(ArmyRobTest, TheGatewaysDefendersAndAcceptance) {
          ++frame)
         runFrames(1);
     runFrames(5);
-    ASSERT_EQ(ArmyManager::getInstance()->getFightHero(19002).herolist_size(), 3)
+    ASSERT_EQ(ArmyManager::getInstance()->getFightHero(19002).herolist_size(), 6)
         << world->peers().recordText();
     EXPECT_EQ(text(personal()->getTxt_army_name()), "Wolves");
     EXPECT_EQ(text(personal()->getTxt_armyasset_number()), "2万金币");
@@ -266,7 +266,7 @@ TEST_F(ArmyRobTest, TheGatewaysDefendersAndAcceptance) {
     ASSERT_EQ(battle.started.size(), 1u) << world->peers().recordText();
     EXPECT_EQ(battle.started[0].opponent->targetId, 19002u);
     EXPECT_EQ(battle.started[0].opponent->battlecards(),
-              (std::vector<uint64_t>{22101, 22102, 22103}));
+              (std::vector<uint64_t>{22101, 22102, 22103, 22104, 22105, 22106}));
 }
 
 }  // namespace
