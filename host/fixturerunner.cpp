@@ -308,7 +308,8 @@ void FixtureRunner::afterFrame(engine::GLView& view) {
     if (waitFrames_ > 0 && --waitFrames_ > 0) return;
     switch (phase_) {
         case Phase::Settle:
-            if (--settleFrames_ > 0) return;
+            if (--settleFrames_ == kSettleFrames * (fixture_.seconds - 1) && !closed()) return;
+            if (settleFrames_ > 0) return;
             picture(view);
             return;
         case Phase::Hiding:
@@ -343,6 +344,22 @@ void FixtureRunner::afterFrame(engine::GLView& view) {
         case Phase::Done:
             return;
     }
+}
+
+bool FixtureRunner::closed() {
+    UIManager* manager = UIManager::sharedDirector();
+    for (const std::string& name : fixture_.closes) {
+        if (!manager->isShow(name)) {
+            std::fprintf(stderr, "kesra: screen fixture: the screen \"%s\" to close is not shown\n",
+                         name.c_str());
+            failed_ = true;
+            phase_ = Phase::Done;
+            return false;
+        }
+        std::printf("kesra: screen fixture: closed %s\n", name.c_str());
+        manager->remove(name);
+    }
+    return true;
 }
 
 void FixtureRunner::next(Phase phase, int frames) {

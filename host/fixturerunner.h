@@ -61,6 +61,8 @@ private:
         Done
     };
 
+    // Removes the fixture's "closes" screens; false (the run failed) when one is not shown.
+    bool closed();
     void next(Phase phase, int frames);
     // The picture and dump of the settled screen; then, in the atlas, its hide.
     void picture(engine::GLView& view);

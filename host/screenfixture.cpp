@@ -304,7 +304,7 @@ void readFixture(const Json& root, ScreenFixture& fixture) {
     if (!root.is_object()) throw Refusal{"the fixture needs an object"};
     onlyKeys(root, "the fixture",
              {"about", "screen", "layer", "z", "record", "block", "world", "golden", "seconds",
-              "opens", "alone"});
+              "opens", "closes", "alone"});
     fixture.screen = text(member(root, "screen"), "\"screen\"");
     if (fixture.screen.empty()) throw Refusal{"\"screen\" needs a screen name"};
     const std::string layer =
@@ -347,6 +347,17 @@ void readFixture(const Json& root, ScreenFixture& fixture) {
                 throw Refusal{"\"opens\" needs a list of screen names"};
             fixture.opens.push_back(name.get<std::string>());
         }
+    }
+    if (const Json* closes = member(root, "closes")) {
+        if (!closes->is_array()) throw Refusal{"\"closes\" needs a list of screen names"};
+        for (const Json& name : *closes) {
+            if (!name.is_string() || name.get<std::string>().empty())
+                throw Refusal{"\"closes\" needs a list of screen names"};
+            fixture.closes.push_back(name.get<std::string>());
+        }
+        // The closing comes after the first second, which the picture must follow.
+        if (!fixture.closes.empty() && fixture.seconds < 2)
+            throw Refusal{"\"closes\" needs \"seconds\" of 2 or more"};
     }
     if (const Json* about = member(root, "about")) {
         bool texts = about->is_string();

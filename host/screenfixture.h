@@ -47,7 +47,10 @@
 // "seconds" (1 to 10, 1 when left out) is how long the screen runs after its showing before the
 // picture, for a screen whose opening is timed. "about" may hold a text or a list of texts for the
 // reader. Any other key is refused. "opens" lists the screens the screen opens over itself (a popup
-// that a reply to its own request shows): the atlas removes them with it. "alone": true hides the
+// that a reply to its own request shows): the atlas removes them with it. "closes" lists screens
+// that the player closes once the first second of the run has passed, before the picture, as the
+// rules popup's own close button removes it ("seconds" of 2 or more; a screen not shown then ends
+// the run with status 1), so that the picture shows the screen under them. "alone": true hides the
 // screens already shown (the start's login screen) before the screen shows, for a screen that the
 // game shows only after them and that the login screen would otherwise lie over.
 #pragma once
@@ -136,6 +139,8 @@ struct ScreenFixture {
     std::vector<std::string> golden;
     // Screens the screen opens over itself, removed with it.
     std::vector<std::string> opens;
+    // Screens removed after the run's first second, before the picture, as their close does.
+    std::vector<std::string> closes;
     // How long the screen runs after its showing before its picture and dump, in seconds.
     int seconds = 1;
 };

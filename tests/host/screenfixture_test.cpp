@@ -190,6 +190,12 @@ TEST(ScreenFixture, AScreenMayNameTheScreensItOpensOverItself) {
                                          "f.json", fixture, error))
         << error;
     EXPECT_EQ(fixture.opens, (std::vector<std::string>{"ui_tips", "ui_b"}));
+    EXPECT_TRUE(fixture.closes.empty());
+    ASSERT_TRUE(host::parseScreenFixture(
+        R"({"screen": "ui_a", "seconds": 2, "opens": ["ui_tips"], "closes": ["ui_tips"]})",
+        "f.json", fixture, error))
+        << error;
+    EXPECT_EQ(fixture.closes, (std::vector<std::string>{"ui_tips"}));
 }
 
 TEST(ScreenFixture, TheWorldMaySendRequestsAfterTheLogin) {
@@ -383,6 +389,12 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: \"opens\" needs a list of screen names"},
         {"{\"screen\": \"ui_a\", \"opens\": [\"\"]}",
          "f.json: \"opens\" needs a list of screen names"},
+        {"{\"screen\": \"ui_a\", \"seconds\": 2, \"closes\": \"ui_tips\"}",
+         "f.json: \"closes\" needs a list of screen names"},
+        {"{\"screen\": \"ui_a\", \"seconds\": 2, \"closes\": [7]}",
+         "f.json: \"closes\" needs a list of screen names"},
+        {"{\"screen\": \"ui_a\", \"closes\": [\"ui_tips\"]}",
+         "f.json: \"closes\" needs \"seconds\" of 2 or more"},
     };
     for (const Case& c : cases) {
         ScreenFixture fixture;
