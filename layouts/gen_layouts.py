@@ -70,13 +70,19 @@ column 0), in build (file) order:
 Trailing options of an element line:
     getter=<name>   the getter's name where it breaks the rule ("get" + the name with its
                     first letter upper-cased)
-    at=middle       a mark whose place the screens' code centres other elements on: the
-                    placeholder layout files (layouts/make_layout_samples.py) put it at its
-                    container's middle; the classes do not change
+    at=middle       a mark whose place the screens' code centres other elements on, or with
+                    size= a card that the code centres on such a mark: the placeholder
+                    layout files (layouts/make_layout_samples.py) put it at its container's
+                    middle (a card centred there, that size), no row of its own; the classes
+                    do not change
     at=area         (containers) the content that the screens' code moves into the scroll
-                    view of the touch or list area before it in its container: the
-                    placeholder layout files give it that area's place and size, no row of
-                    its own; the classes do not change
+                    view of a touch or list area of its container (the nearest before it,
+                    else the first after it): the placeholder layout files give it that
+                    area's place and size, no row of its own; the classes do not change
+    at=foot         an element the screens' code expects at its container's foot, below what
+                    it lays over the layout at a fixed place (a view it sets at a fixed height
+                    whatever the layout's places): the wireframes lay its row below all the
+                    others; the classes do not change
     size=<w>x<h>    (containers, pictures) the size the screens' code expects of it (a card
                     it centres and grows, a back picture whose width it centres other elements
                     on): the placeholder layout files take it; the classes do not change
@@ -136,6 +142,7 @@ class Element:
         self.getter = None
         self.at_middle = False
         self.at_area = False
+        self.at_foot = False
         self.size = None
         self.light = False
         self.lines = 1
@@ -153,6 +160,7 @@ class Element:
         copy.getter = self.getter
         copy.at_middle = self.at_middle
         copy.at_area = self.at_area
+        copy.at_foot = self.at_foot
         copy.size = self.size
         copy.light = self.light
         copy.children = [child.clone(shift, depth + 1) for child in self.children]
@@ -296,6 +304,8 @@ def parse_element(layout, words, number, depth):
             element.at_middle = True
         elif key == "at" and value == "area" and kind == "container":
             element.at_area = True
+        elif key == "at" and value == "foot":
+            element.at_foot = True
         elif key == "size" and kind in ("container", "image") and re.fullmatch(
                 r"[1-9][0-9]*x[1-9][0-9]*", value):
             element.size = tuple(int(v) for v in value.split("x"))
@@ -306,6 +316,8 @@ def parse_element(layout, words, number, depth):
             element.lines = int(value)
         else:
             layout.fail(number, f"{name}: unknown or misplaced option {option!r}")
+    if element.at_middle + element.at_area + element.at_foot > 1:
+        layout.fail(number, f"{name}: one at= an element")
     if element.like_sets and not element.like:
         layout.fail(number, f"{name}: sets= goes with like=")
     return element

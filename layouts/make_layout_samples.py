@@ -28,8 +28,12 @@ columns (at least TEXT_COLUMN wide where they hold texts). A single-file layout 
 a grid's card) is the size its data gives (size=, the size the screen's code lays its copies
 out at) or as wide as the window and as high as its elements need, at most SINGLE_MOST; a
 container of size= is that size, a mark of at=middle (one the screen's code centres other
-elements on) stands at its container's middle, and a content of at=area (one the code moves
-into the scroll view of the area before it) takes that area's place and size. What the layout
+elements on) stands at its container's middle, as a card of at=middle and size= (one the code
+centres on such a mark) does at that size, a content of at=area (one the code moves into the
+scroll view of an area, the nearest before it or else the first after it) takes that area's
+place and size, and an element of at=foot (one the code expects below what it lays over the
+layout at a fixed place) takes its row at the container's foot, below all the others. What the
+layout
 is decides what it covers (plan_top), as its data's kind= gives it (full, popup, bar or top:
 plan_kind) or else as its first elements say: a full-window screen (its first element a picture
 of the common layout, or named as one: "mc_img_black21") covers the window with an opaque dark
@@ -515,7 +519,8 @@ def rows_of(elements):
     containers of one shape side by side), "box" (one other container across the container)
     and, below them all, "leaves" (the pictures, buttons, loaders and their containers side by
     side, in lines of leaves_a_line); a mark of at=middle is "middle", at the container's middle;
-    a content of at=area is "in area", in the place of the area before it."""
+    a content of at=area is "in area", in the place of its area; an element of at=foot takes
+    the row of its kind at the foot, below all the others (the pictures' too)."""
     rows = []
     i = 0
     first = elements[0] if elements else None
@@ -524,7 +529,7 @@ def rows_of(elements):
             all(c.kind in ("image", "colour_block") for c in first.children))):
         rows.append(("backdrop", [0]))
         i = 1
-    leaves = []
+    leaves, foot = [], []
     while i < len(elements):
         e = elements[i]
         if getattr(e, "at_middle", False):
@@ -532,6 +537,11 @@ def rows_of(elements):
             i += 1
         elif getattr(e, "at_area", False):
             rows.append(("in area", [i]))
+            i += 1
+        elif getattr(e, "at_foot", False):
+            # A piece the screen's code expects at the container's foot, below what it lays
+            # over the layout at a fixed place (a view at a fixed height above the foot).
+            foot.append(i)
             i += 1
         elif e.kind in TEXTS:
             rows.append(("text", [i]))
@@ -553,6 +563,10 @@ def rows_of(elements):
             rows.append(("alike" if len(group) > 1 else "box", group))
     if leaves:
         rows.append(("leaves", leaves))
+    for i in foot:
+        e = elements[i]
+        rows.append(("text" if e.kind in TEXTS else "area" if is_area(e) else
+                     "leaves" if is_leaf(e) else "box", [i]))
     return rows
 
 
@@ -675,6 +689,11 @@ def layout_cells(elements, width, height):
             elif kind == "backdrop":
                 cells[group[0]] = (0, 0, width, height)
                 backdrops.add(group[0])
+            elif kind == "middle" and getattr(elements[group[0]], "size", None):
+                # A card the screen's code centres on its container's middle (at=middle with
+                # size=): that size, centred there.
+                card_w, card_h = elements[group[0]].size
+                cells[group[0]] = ((width - card_w) / 2, (height - card_h) / 2, card_w, card_h)
             elif kind == "middle":
                 # A mark the screen's code centres other elements on (at=middle).
                 cells[group[0]] = (width / 2 - 1, height / 2 - 1, 2, 2)
@@ -710,12 +729,14 @@ def layout_cells(elements, width, height):
             top -= h
     for kind, group in rows:
         if kind == "in area":
-            # The content the screen's code moves into the scroll view of the area before it
-            # (at=area): that area's place and size.
-            areas = [j for j in range(group[0]) if is_area(elements[j]) and cells[j]]
-            if not areas:
-                raise ValueError(f"{elements[group[0]].name}: at=area with no area before it")
-            cells[group[0]] = cells[areas[-1]]
+            # The content the screen's code moves into the scroll view of its area (at=area):
+            # the nearest area before it, else the first after it; that area's place and size.
+            at = group[0]
+            before = [j for j in range(at) if is_area(elements[j]) and cells[j]]
+            after = [j for j in range(at + 1, len(elements)) if is_area(elements[j]) and cells[j]]
+            if not before + after:
+                raise ValueError(f"{elements[at].name}: at=area with no area beside it")
+            cells[at] = cells[before[-1] if before else after[0]]
     return [tuple(round(v, 1) for v in cell) for cell in cells], backdrops
 
 
