@@ -45,6 +45,10 @@ Header line: `layout <class> <files> [options]`
                  the map, wider than the window, that the screens' code scrolls the layout's
                  elements over (the world map): the placeholder layout files
                  (layouts/make_layout_samples.py) take it; the classes do not change.
+    scale960=<r> (pair layouts of size=) the scale the screens' code draws the map at in the
+                 640 x 960 window (it is drawn unscaled in the 640 x 1136 one): the
+                 placeholder layout files lay its columns a drawn window's width at a time;
+                 the classes do not change.
     kind=<kind>  (pair layouts) what the screen is where its first elements do not say it:
                  `full` (a full-window screen, with a back of its own), `popup` (a box over
                  the screens below it), `bar` (a bar or overlay that lets the screens below
@@ -179,6 +183,7 @@ class Layout:
         self.include = None
         self.size = None
         self.kind = None
+        self.scale960 = 1.0
         self.elements = []
 
     def fail(self, line, message):
@@ -236,8 +241,15 @@ def read_data(path):
                             current.fail(number, f"kind= is one of {', '.join(LAYOUT_KINDS)}, "
                                                  f"for a pair layout, not {option!r}")
                         current.kind = option[5:]
+                    elif option.startswith("scale960="):
+                        if not re.fullmatch(r"0\.[0-9]*[1-9]|1", option[9:]):
+                            current.fail(number, f"scale960= is a scale above 0 up to 1, not "
+                                                 f"{option[9:]!r}")
+                        current.scale960 = float(option[9:])
                     else:
                         current.fail(number, f"unknown layout option {option!r}")
+                if current.scale960 != 1.0 and (files != "pair" or not current.size):
+                    current.fail(number, "scale960= is for a pair layout of size=")
                 layouts.append(current)
                 stack = []
                 continue

@@ -44,7 +44,9 @@ window's foot, where the main menu's bar lies over them; a popup whose first pic
 size= (its back, whose own width the screen's code centres its elements on) draws it that size,
 unscaled, at the window's left half way up, its elements inside; a map (a pair layout of size=,
 wider than the window, which the screen's code scrolls) spreads its elements over the map's
-width within the window's height, below the top bars; a bar or panel (any other first element)
+width within the window's height, below the top bars, in columns dealt out a window's width
+at a time as the code draws the map (scale960=, its scale at 640 x 960), none across a
+window's edge; a bar or panel (any other first element)
 lies at the window's foot, as high as it needs, a top bar at the window's top, its rows in
 columns.
 
@@ -632,44 +634,66 @@ def content_need(elements, width):
     return sum(row_need(kind, group, elements, width) for kind, group in rows_of(elements))
 
 
-def layout_cells(elements, width, height):
+def column_choices(width, page):
+    """The ways to split a container of `width` into columns, the fewest first: (columns,
+    width of one, x of each). With a `page` (a map wider than the window), the columns lie a
+    page at a time, whole columns in each page and as many as fit in the rest past the last
+    whole page, so that no column crosses a page's edge."""
+    if page is None:
+        for columns in range(1, MOST_COLUMNS * max(1, int(width // WIDTH)) + 1):
+            cw = width / columns
+            yield columns, cw, [c * cw for c in range(columns)]
+        return
+    pages = int(width // page + 1e-9)
+    for per in range(1, MOST_COLUMNS + 1):
+        cw = page / per
+        rest = int((width - pages * page) // cw + 1e-9)
+        yield (pages * per + rest, cw,
+               [(c // per) * page + (c % per) * cw for c in range(pages * per + rest)])
+
+
+def layout_cells(elements, width, height, page=None):
     """The cell (x, y, w, h) of each element in a container of width x height (y counts up from
     the container's bottom): the elements' rows (rows_of) one below the other from the top,
     each as high as it needs; the height left over goes to the touch and list areas (or stays
     at the bottom). Where the rows need more height than there is, they are split into columns
-    side by side, as few as make them fit (at most four a window's width)."""
+    side by side, as few as make them fit (at most four a window's width). A map wider than
+    the window (a pair layout's size=) takes as many columns a `page`, the window's width as
+    the screen's code draws the map, as a window does, each inside one page (a column that
+    crossed a window's edge would run its places' texts past the window where the code's
+    scroll stops), and deals its rows out over all of them."""
     rows = rows_of(elements)
     if not rows:
         return [], set()
     choice = None
     texts = any(has_text(elements[i]) for _, group in rows for i in group)
     least = max(text_width(e) for e in elements)
-    # A map wider than the window (a pair layout's size=) takes as many columns a window's
-    # width as a window does.
-    most = MOST_COLUMNS * max(1, int(width // WIDTH))
-    for columns in range(1, most + 1):
-        cw = width / columns
+    for columns, cw, lefts in column_choices(width, page):
         if columns > 1 and ((texts and cw < TEXT_COLUMN) or cw < least):
             break
         # A row higher than the container gets the container's height and shares it in
         # columns of its own.
         needs = [min(row_need(k, g, elements, cw), height) for k, g in rows]
+        # A map deals its rows out over all its columns, at most `most` a column, so that they
+        # spread over its width.
+        most = -(-sum(1 for n in needs if n) // columns) if page else len(rows)
         stacks = [[]]
-        used = 0
+        used = dealt = 0
         for r, n in enumerate(needs):
-            if stacks[-1] and used + n > height + 0.01:
+            if stacks[-1] and (used + n > height + 0.01 or (n and dealt == most)):
                 stacks.append([])
-                used = 0
+                used = dealt = 0
             stacks[-1].append(r)
             used += n
+            dealt += 1 if n else 0
         if len(stacks) <= columns:
-            choice = (cw, needs, stacks)
+            choice = (cw, lefts, needs, stacks)
             break
     if choice is None:
         # More than fits: one column, its rows below one another as far as they go.
-        choice = (width, [row_need(k, g, elements, width) for k, g in rows],
+        choice = (width, [0], [row_need(k, g, elements, width) for k, g in rows],
                   [list(range(len(rows)))])
-    cw, needs, stacks = choice
+    cw, lefts, needs, stacks = choice
     cells = [None] * len(elements)
     backdrops = set()
     for c, stack in enumerate(stacks):
@@ -679,7 +703,7 @@ def layout_cells(elements, width, height):
         for j in areas if spare > 0 else ():
             heights[j] += spare / len(areas)
         top = height
-        x0 = c * cw
+        x0 = lefts[c]
         for j, r in enumerate(stack):
             kind, group = rows[r]
             h = heights[j]
@@ -984,10 +1008,11 @@ def top_bars(layouts):
 
 
 def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0), roles=None,
-            base=(0, 0)):
+            base=(0, 0), page=None):
     """The lines of `elements` laid out in a box of width x height at `origin`; `roles`
     places some of them instead ({id: (x, y, w, h, role)}), and the others share the box.
-    `base` is where the box lies in the layout (for the cells' check, PLACED)."""
+    `base` is where the box lies in the layout (for the cells' check, PLACED); `page` a map's
+    drawn window width (layout_cells)."""
     roles = roles or {}
     if GRID:
         # Every element takes its cell of the grid; `roles` moves some of them.
@@ -995,7 +1020,7 @@ def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0),
         places, backdrops = grid_cells(elements, width, height), set()
     else:
         flow = [e for e in elements if id(e) not in roles]
-        places, backdrops = layout_cells(flow, width, height)
+        places, backdrops = layout_cells(flow, width, height, page)
     cells = dict(zip(map(id, flow), places))
     backdrops = {id(flow[i]) for i in backdrops}
     for element in elements:
@@ -1205,8 +1230,13 @@ def layout_file(layout, height, sheet_name, pieces):
         entries(layout.elements, WIDTH, drawn, sheet, lines, drawn, roles=roles)
     elif layout.files == "pair":
         roles, (ax, ay, aw, ah) = plan_top(layout, WIDTH, height, pieces)
+        # A map's columns lie a window's width at a time, as the screen's code draws the map
+        # at this height (scale960=), rounded up to a whole point: a page's first column starts
+        # past the drawn window's edge, not a rounding short of it.
+        scale = layout.scale960 if height == 960 else 1
+        page = -(-WIDTH // scale) if layout.size else None
         entries(layout.elements, aw, ah, sheet, lines, common_height(height), origin=(ax, ay),
-                roles=roles)
+                roles=roles, page=page)
     else:
         width = single_size(layout)[0]
         PLACED.clear()

@@ -88,7 +88,7 @@ DATA = textwrap.dedent("""\
     layout UI_demo_top pair kind=top
     ui_demo_top_defaultName_0 image 1
     """) + "".join("txt_%d label %d\n" % (n, n + 2) for n in range(9)) + textwrap.dedent("""
-    layout UI_demo_map pair size=4864x1136
+    layout UI_demo_map pair size=4864x1136 scale960=0.9
     """) + "".join(
     "mc_point_%d container UI_demo_map_mc_point_%d %d\n"
     "  mc_point_%d_defaultName_0 image %d\n"
@@ -268,6 +268,12 @@ class Wireframes(unittest.TestCase):
                         self.assertFalse(overlap(a, b), (a, b))
                 # Spread over the map: some lie past the window's width.
                 self.assertTrue(any(point[0] >= 640 for point in points))
+                # None crosses the edge of a window's width as the code draws the map: the map
+                # unscaled at 640x1136, at 90 % at 640x960 (640 / 0.9 = 711.1, a page of 712).
+                page = 712 if height == 960 else 640
+                for point in points:
+                    self.assertEqual(point[0] // page, (point[0] + point[2] - 0.01) // page,
+                                     point)
                 # A top bar: its nine texts in three columns of three rows (24 points each) at
                 # the window's top but 4; the map's points keep below it.
                 _, bar = read_layout(os.path.join(self.uis, "UI_demo_top_640x%d.xml" % height))
@@ -695,7 +701,7 @@ class LayoutOptions(unittest.TestCase):
             self.assertNotEqual(run.returncode, 0)
             self.assertIn(fault, run.stderr)
 
-    def test_the_generator_takes_a_size_as_width_x_height_and_a_pair_layouts_kind(self):
+    def test_the_generator_takes_a_size_a_pair_layouts_kind_and_a_maps_scale(self):
         cases = [
             ("layout UI_demo_cell single size=145x150", None),
             ("layout UI_demo_cell single size=145", "size must be <width>x<height>"),
@@ -705,6 +711,11 @@ class LayoutOptions(unittest.TestCase):
             ("layout UI_demo pair kind=popup", None),
             ("layout UI_demo pair kind=box", "kind= is one of full, popup, bar"),
             ("layout UI_demo_cell single kind=bar", "for a pair layout"),
+            ("layout UI_demo_map pair size=4864x1136 scale960=0.9", None),
+            ("layout UI_demo_map pair scale960=0.9", "scale960= is for a pair layout of size="),
+            ("layout UI_demo_cell single size=145x150 scale960=0.9", "for a pair layout"),
+            ("layout UI_demo_map pair size=4864x1136 scale960=1.5", "a scale above 0 up to 1"),
+            ("layout UI_demo_map pair size=4864x1136 scale960=0", "a scale above 0 up to 1"),
         ]
         for header, fault in cases:
             with self.subTest(header=header):
