@@ -47,6 +47,10 @@ Header line: `layout <class> <files> [options]`
                  window, that the screens' code scrolls the layout's elements over (the world
                  map): the placeholder layout files (layouts/make_layout_samples.py) take it;
                  the classes do not change.
+    scale960=<r> (pair layouts of size=) the scale the screens' code draws the map at in the
+                 640 x 960 window (it is drawn unscaled in the 640 x 1136 one): the
+                 placeholder layout files lay its columns a drawn window's width at a time;
+                 the classes do not change.
     kind=<kind>  (pair layouts) what the screen is where its first elements do not say it:
                  `full` (a full-window screen, with a back of its own), `popup` (a box over
                  the screens below it), `bar` (a bar or overlay that lets the screens below
@@ -72,13 +76,19 @@ column 0), in build (file) order:
 Trailing options of an element line:
     getter=<name>   the getter's name where it breaks the rule ("get" + the name with its
                     first letter upper-cased)
-    at=middle       a mark whose place the screens' code centres other elements on: the
-                    placeholder layout files (layouts/make_layout_samples.py) put it at its
-                    container's middle; the classes do not change
+    at=middle       a mark whose place the screens' code centres other elements on, or with
+                    size= a card that the code centres on such a mark: the placeholder
+                    layout files (layouts/make_layout_samples.py) put it at its container's
+                    middle (a card centred there, that size), no row of its own; the classes
+                    do not change
     at=area         (containers) the content that the screens' code moves into the scroll
-                    view of the touch or list area before it in its container: the
-                    placeholder layout files give it that area's place and size, no row of
-                    its own; the classes do not change
+                    view of a touch or list area of its container (the nearest before it,
+                    else the first after it): the placeholder layout files give it that
+                    area's place and size, no row of its own; the classes do not change
+    at=foot         an element the screens' code expects at its container's foot, below what
+                    it lays over the layout at a fixed place (a view it sets at a fixed height
+                    whatever the layout's places): the wireframes lay its row below all the
+                    others; the classes do not change
     size=<w>x<h>    (containers, pictures) the size the screens' code expects of it (a card
                     it centres and grows, a back picture whose width it centres other elements
                     on): the placeholder layout files take it; the classes do not change
@@ -138,6 +148,7 @@ class Element:
         self.getter = None
         self.at_middle = False
         self.at_area = False
+        self.at_foot = False
         self.size = None
         self.light = False
         self.lines = 1
@@ -155,6 +166,7 @@ class Element:
         copy.getter = self.getter
         copy.at_middle = self.at_middle
         copy.at_area = self.at_area
+        copy.at_foot = self.at_foot
         copy.size = self.size
         copy.light = self.light
         copy.children = [child.clone(shift, depth + 1) for child in self.children]
@@ -173,6 +185,7 @@ class Layout:
         self.include = None
         self.size = None
         self.kind = None
+        self.scale960 = 1.0
         self.elements = []
 
     def fail(self, line, message):
@@ -230,8 +243,15 @@ def read_data(path):
                             current.fail(number, f"kind= is one of {', '.join(LAYOUT_KINDS)}, "
                                                  f"for a pair layout, not {option!r}")
                         current.kind = option[5:]
+                    elif option.startswith("scale960="):
+                        if not re.fullmatch(r"0\.[0-9]*[1-9]|1", option[9:]):
+                            current.fail(number, f"scale960= is a scale above 0 up to 1, not "
+                                                 f"{option[9:]!r}")
+                        current.scale960 = float(option[9:])
                     else:
                         current.fail(number, f"unknown layout option {option!r}")
+                if current.scale960 != 1.0 and (files != "pair" or not current.size):
+                    current.fail(number, "scale960= is for a pair layout of size=")
                 layouts.append(current)
                 stack = []
                 continue
@@ -298,6 +318,8 @@ def parse_element(layout, words, number, depth):
             element.at_middle = True
         elif key == "at" and value == "area" and kind == "container":
             element.at_area = True
+        elif key == "at" and value == "foot":
+            element.at_foot = True
         elif key == "size" and kind in ("container", "image") and re.fullmatch(
                 r"[1-9][0-9]*x[1-9][0-9]*", value):
             element.size = tuple(int(v) for v in value.split("x"))
@@ -308,6 +330,8 @@ def parse_element(layout, words, number, depth):
             element.lines = int(value)
         else:
             layout.fail(number, f"{name}: unknown or misplaced option {option!r}")
+    if element.at_middle + element.at_area + element.at_foot > 1:
+        layout.fail(number, f"{name}: one at= an element")
     if element.like_sets and not element.like:
         layout.fail(number, f"{name}: sets= goes with like=")
     return element

@@ -29,8 +29,12 @@ columns (at least TEXT_COLUMN wide where they hold texts). A single-file layout 
 a grid's card) is the size its data gives (size=, the size the screen's code lays its copies
 out at) or as wide as the window and as high as its elements need, at most SINGLE_MOST; a
 container of size= is that size, a mark of at=middle (one the screen's code centres other
-elements on) stands at its container's middle, and a content of at=area (one the code moves
-into the scroll view of the area before it) takes that area's place and size. What the layout
+elements on) stands at its container's middle, as a card of at=middle and size= (one the code
+centres on such a mark) does at that size, a content of at=area (one the code moves into the
+scroll view of an area, the nearest before it or else the first after it) takes that area's
+place and size, and an element of at=foot (one the code expects below what it lays over the
+layout at a fixed place) takes its row at the container's foot, below all the others. What the
+layout
 is decides what it covers (plan_top), as its data's kind= gives it (full, popup, bar or top:
 plan_kind) or else as its first elements say: a full-window screen (its first element a picture
 of the common layout, or named as one: "mc_img_black21") covers the window with an opaque dark
@@ -41,14 +45,16 @@ window's foot, where the main menu's bar lies over them; a popup whose first pic
 size= (its back, whose own width the screen's code centres its elements on) draws it that size,
 unscaled, at the window's left half way up, its elements inside; a map (a pair layout of size=,
 wider than the window, which the screen's code scrolls) spreads its elements over the map's
-width within the window's height, below the top bars; a map's frame (a full-window screen whose
-touch area comes before its first picture: the view in which the screen's code scrolls a map of
-its own, a single-file layout of size= wider than the window) covers the window with that view,
-the map's back being the screen's back, and lays its other elements in a header at the window's
-top, its first picture the header's back, while the map keeps its places over its width between
-the window's foot and that header at the lower window (map_frame, plan_map); a bar or panel (any
-other first element) lies at the window's foot, as high as it needs, a top bar at the window's
-top, its rows in columns.
+width within the window's height, below the top bars, in columns dealt out a window's width
+at a time as the code draws the map (scale960=, its scale at 640 x 960), none across a
+window's edge; a map's frame (a full-window screen whose touch area comes before its first
+picture: the view in which the screen's code scrolls a map of its own, a single-file layout of
+size= wider than the window) covers the window with that view, the map's back being the
+screen's back, and lays its other elements in a header at the window's top, its first picture
+the header's back, while the map keeps its places over its width between the window's foot and
+that header at the lower window (map_frame, plan_map); a bar or panel (any other first element)
+lies at the window's foot, as high as it needs, a top bar at the window's top, its rows in
+columns.
 
 With --grid (the tests', the benchmarks' and the host flows' files, whose touches and counts
 rest on that geometry) each element is placed in a simple grid inside its container; a text is
@@ -557,7 +563,8 @@ def rows_of(elements):
     containers of one shape side by side), "box" (one other container across the container)
     and, below them all, "leaves" (the pictures, buttons, loaders and their containers side by
     side, in lines of leaves_a_line); a mark of at=middle is "middle", at the container's middle;
-    a content of at=area is "in area", in the place of the area before it."""
+    a content of at=area is "in area", in the place of its area; an element of at=foot takes
+    the row of its kind at the foot, below all the others (the pictures' too)."""
     rows = []
     i = 0
     first = elements[0] if elements else None
@@ -566,7 +573,7 @@ def rows_of(elements):
             all(c.kind in ("image", "colour_block") for c in first.children))):
         rows.append(("backdrop", [0]))
         i = 1
-    leaves = []
+    leaves, foot = [], []
     while i < len(elements):
         e = elements[i]
         if getattr(e, "at_middle", False):
@@ -574,6 +581,11 @@ def rows_of(elements):
             i += 1
         elif getattr(e, "at_area", False):
             rows.append(("in area", [i]))
+            i += 1
+        elif getattr(e, "at_foot", False):
+            # A piece the screen's code expects at the container's foot, below what it lays
+            # over the layout at a fixed place (a view at a fixed height above the foot).
+            foot.append(i)
             i += 1
         elif e.kind in TEXTS:
             rows.append(("text", [i]))
@@ -595,6 +607,10 @@ def rows_of(elements):
             rows.append(("alike" if len(group) > 1 else "box", group))
     if leaves:
         rows.append(("leaves", leaves))
+    for i in foot:
+        e = elements[i]
+        rows.append(("text" if e.kind in TEXTS else "area" if is_area(e) else
+                     "leaves" if is_leaf(e) else "box", [i]))
     return rows
 
 
@@ -660,44 +676,66 @@ def content_need(elements, width):
     return sum(row_need(kind, group, elements, width) for kind, group in rows_of(elements))
 
 
-def layout_cells(elements, width, height):
+def column_choices(width, page):
+    """The ways to split a container of `width` into columns, the fewest first: (columns,
+    width of one, x of each). With a `page` (a map wider than the window), the columns lie a
+    page at a time, whole columns in each page and as many as fit in the rest past the last
+    whole page, so that no column crosses a page's edge."""
+    if page is None:
+        for columns in range(1, MOST_COLUMNS * max(1, int(width // WIDTH)) + 1):
+            cw = width / columns
+            yield columns, cw, [c * cw for c in range(columns)]
+        return
+    pages = int(width // page + 1e-9)
+    for per in range(1, MOST_COLUMNS + 1):
+        cw = page / per
+        rest = int((width - pages * page) // cw + 1e-9)
+        yield (pages * per + rest, cw,
+               [(c // per) * page + (c % per) * cw for c in range(pages * per + rest)])
+
+
+def layout_cells(elements, width, height, page=None):
     """The cell (x, y, w, h) of each element in a container of width x height (y counts up from
     the container's bottom): the elements' rows (rows_of) one below the other from the top,
     each as high as it needs; the height left over goes to the touch and list areas (or stays
     at the bottom). Where the rows need more height than there is, they are split into columns
-    side by side, as few as make them fit (at most four a window's width)."""
+    side by side, as few as make them fit (at most four a window's width). A map wider than
+    the window (a pair layout's size=) takes as many columns a `page`, the window's width as
+    the screen's code draws the map, as a window does, each inside one page (a column that
+    crossed a window's edge would run its places' texts past the window where the code's
+    scroll stops), and deals its rows out over all of them."""
     rows = rows_of(elements)
     if not rows:
         return [], set()
     choice = None
     texts = any(has_text(elements[i]) for _, group in rows for i in group)
     least = max(text_width(e) for e in elements)
-    # A map wider than the window (a pair layout's size=) takes as many columns a window's
-    # width as a window does.
-    most = MOST_COLUMNS * max(1, int(width // WIDTH))
-    for columns in range(1, most + 1):
-        cw = width / columns
+    for columns, cw, lefts in column_choices(width, page):
         if columns > 1 and ((texts and cw < TEXT_COLUMN) or cw < least):
             break
         # A row higher than the container gets the container's height and shares it in
         # columns of its own.
         needs = [min(row_need(k, g, elements, cw), height) for k, g in rows]
+        # A map deals its rows out over all its columns, at most `most` a column, so that they
+        # spread over its width.
+        most = -(-sum(1 for n in needs if n) // columns) if page else len(rows)
         stacks = [[]]
-        used = 0
+        used = dealt = 0
         for r, n in enumerate(needs):
-            if stacks[-1] and used + n > height + 0.01:
+            if stacks[-1] and (used + n > height + 0.01 or (n and dealt == most)):
                 stacks.append([])
-                used = 0
+                used = dealt = 0
             stacks[-1].append(r)
             used += n
+            dealt += 1 if n else 0
         if len(stacks) <= columns:
-            choice = (cw, needs, stacks)
+            choice = (cw, lefts, needs, stacks)
             break
     if choice is None:
         # More than fits: one column, its rows below one another as far as they go.
-        choice = (width, [row_need(k, g, elements, width) for k, g in rows],
+        choice = (width, [0], [row_need(k, g, elements, width) for k, g in rows],
                   [list(range(len(rows)))])
-    cw, needs, stacks = choice
+    cw, lefts, needs, stacks = choice
     cells = [None] * len(elements)
     backdrops = set()
     for c, stack in enumerate(stacks):
@@ -707,7 +745,7 @@ def layout_cells(elements, width, height):
         for j in areas if spare > 0 else ():
             heights[j] += spare / len(areas)
         top = height
-        x0 = c * cw
+        x0 = lefts[c]
         for j, r in enumerate(stack):
             kind, group = rows[r]
             h = heights[j]
@@ -717,6 +755,11 @@ def layout_cells(elements, width, height):
             elif kind == "backdrop":
                 cells[group[0]] = (0, 0, width, height)
                 backdrops.add(group[0])
+            elif kind == "middle" and getattr(elements[group[0]], "size", None):
+                # A card the screen's code centres on its container's middle (at=middle with
+                # size=): that size, centred there.
+                card_w, card_h = elements[group[0]].size
+                cells[group[0]] = ((width - card_w) / 2, (height - card_h) / 2, card_w, card_h)
             elif kind == "middle":
                 # A mark the screen's code centres other elements on (at=middle).
                 cells[group[0]] = (width / 2 - 1, height / 2 - 1, 2, 2)
@@ -752,12 +795,14 @@ def layout_cells(elements, width, height):
             top -= h
     for kind, group in rows:
         if kind == "in area":
-            # The content the screen's code moves into the scroll view of the area before it
-            # (at=area): that area's place and size.
-            areas = [j for j in range(group[0]) if is_area(elements[j]) and cells[j]]
-            if not areas:
-                raise ValueError(f"{elements[group[0]].name}: at=area with no area before it")
-            cells[group[0]] = cells[areas[-1]]
+            # The content the screen's code moves into the scroll view of its area (at=area):
+            # the nearest area before it, else the first after it; that area's place and size.
+            at = group[0]
+            before = [j for j in range(at) if is_area(elements[j]) and cells[j]]
+            after = [j for j in range(at + 1, len(elements)) if is_area(elements[j]) and cells[j]]
+            if not before + after:
+                raise ValueError(f"{elements[at].name}: at=area with no area beside it")
+            cells[at] = cells[before[-1] if before else after[0]]
     return [tuple(round(v, 1) for v in cell) for cell in cells], backdrops
 
 
@@ -1065,10 +1110,11 @@ def top_bars(layouts):
 
 
 def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0), roles=None,
-            base=(0, 0)):
+            base=(0, 0), page=None):
     """The lines of `elements` laid out in a box of width x height at `origin`; `roles`
     places some of them instead ({id: (x, y, w, h, role)}), and the others share the box.
-    `base` is where the box lies in the layout (for the cells' check, PLACED)."""
+    `base` is where the box lies in the layout (for the cells' check, PLACED); `page` a map's
+    drawn window width (layout_cells)."""
     roles = roles or {}
     if GRID:
         # Every element takes its cell of the grid; `roles` moves some of them.
@@ -1076,7 +1122,7 @@ def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0),
         places, backdrops = grid_cells(elements, width, height), set()
     else:
         flow = [e for e in elements if id(e) not in roles]
-        places, backdrops = layout_cells(flow, width, height)
+        places, backdrops = layout_cells(flow, width, height, page)
     cells = dict(zip(map(id, flow), places))
     backdrops = {id(flow[i]) for i in backdrops}
     for element in elements:
@@ -1285,8 +1331,13 @@ def layout_file(layout, height, sheet_name, pieces):
         entries(layout.elements, WIDTH, drawn, sheet, lines, drawn, roles=roles)
     elif layout.files == "pair":
         roles, (ax, ay, aw, ah) = plan_top(layout, WIDTH, height, pieces)
+        # A map's columns lie a window's width at a time, as the screen's code draws the map
+        # at this height (scale960=), rounded up to a whole point: a page's first column starts
+        # past the drawn window's edge, not a rounding short of it.
+        scale = layout.scale960 if height == 960 else 1
+        page = -(-WIDTH // scale) if layout.size else None
         entries(layout.elements, aw, ah, sheet, lines, common_height(height), origin=(ax, ay),
-                roles=roles)
+                roles=roles, page=page)
     else:
         width = single_size(layout)[0]
         PLACED.clear()

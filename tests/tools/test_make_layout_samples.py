@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """layouts/make_layout_samples.py on a small data file written here: the wireframes (a full-window
-screen's texts one row each across the window, its list area the height the others leave, a cell of
-the size its data gives or of the height it needs, a mark of at=middle at its container's middle, a
-popup's back picture of size= that size at the window's left, a map of size= its elements spread
-over the map's width within the window's height, a map's frame whose view covers the window over a
-map of its own that keeps its places below the frame's header, a layout's kind= deciding what it
-covers, a popup without a dim of its own dimming the window around its box (also one whose box is
-the common layout's), a picture of shade=light drawn light, a content of at=area in its area's
-place, a picture of size= among others that size, a text of lines=n n rows high, a cell's copies of
-the common layout's pieces fitting their places at both heights), the grid style (--grid: cells of
-their data's size or strips of 640 x 240), the check of a cell's buttons against its size, the
-captions (--code-names) and the wireframes' pixel font; and the layout generator's checks of the
-size=, kind=, at=area and lines= options."""
+screen's texts one row each across the window, its list area the height the others leave, a
+cell of the size its data gives or of the height it needs, a mark of at=middle at its
+container's middle and a card of at=middle and size= centred there, a popup's back picture of
+size= that size at the window's left, a map of size= its elements spread over the map's width
+within the window's height, a map's frame whose view covers the window over a map of its own
+that keeps its places below the frame's header, a layout's kind= deciding what it covers, a
+popup without a dim of its own dimming the window around its box (also one whose box is the
+common layout's), a picture of shade=light drawn light, a content of at=area in its area's
+place (also one before its area), an element of at=foot in a row below the others, a picture
+of size= among others that size, a text of lines=n n rows high, a cell's copies of the common
+layout's pieces fitting their places at both heights), the grid style (--grid: cells of their
+data's size or strips of 640 x 240), the check of a cell's buttons against its size, the
+captions (--code-names) and the wireframes' pixel font; and the layout generator's checks of
+the size=, kind=, at= and lines= options."""
 
 import os
 import subprocess
@@ -87,7 +89,7 @@ DATA = textwrap.dedent("""\
     layout UI_demo_top pair kind=top
     ui_demo_top_defaultName_0 image 1
     """) + "".join("txt_%d label %d\n" % (n, n + 2) for n in range(9)) + textwrap.dedent("""
-    layout UI_demo_map pair size=4864x1136
+    layout UI_demo_map pair size=4864x1136 scale960=0.9
     """) + "".join(
     "mc_point_%d container UI_demo_map_mc_point_%d %d\n"
     "  mc_point_%d_defaultName_0 image %d\n"
@@ -112,6 +114,34 @@ DATA += textwrap.dedent("""
     "  btn_home_%d button %d\n" % (n, n, 4 * n + 6, n, 4 * n + 3, n, 4 * n + 4, n, 4 * n + 5)
     for n in range(30))
 DATA += textwrap.dedent("""
+    layout UI_demo_skills pair kind=full
+    mc_img_black container UI_demo_skills_mc_img_black 2
+      mc_img_black_defaultName_0 image 1
+    txt_name label 3
+    mc_list container UI_demo_skills_mc_list 5 at=foot
+      mc_list_defaultName_0 colour_block 4
+    btn_close button 6
+    txt_input text_input 7 at=foot
+
+    layout UI_demo_reveal pair kind=popup
+    mc_back container UI_demo_reveal_mc_back 2
+      mc_back_defaultName_0 image 1
+    mc_card container UI_demo_reveal_mc_card 4 size=150x200 at=middle
+      txt_level label 3
+    mc_info container UI_demo_reveal_mc_info 6
+      txt_info label 5
+    mc_center container UI_demo_reveal_mc_center 8 at=middle
+      mc_center_defaultName_0 colour_block 7
+
+    layout UI_demo_house pair kind=full
+    mc_img_black container UI_demo_house_mc_img_black 2
+      mc_img_black_defaultName_0 image 1
+    mc_all container UI_demo_house_mc_all 5 at=area
+      txt_a label 3
+      txt_b label 4
+    mc_touch control_button 6
+    txt_title label 7
+
     layout UI_demo_talk pair kind=bar
     mc_right container UI_demo_talk_mc_right 5
       mc_right_defaultName_0 image 1
@@ -258,6 +288,12 @@ class Wireframes(unittest.TestCase):
                         self.assertFalse(overlap(a, b), (a, b))
                 # Spread over the map: some lie past the window's width.
                 self.assertTrue(any(point[0] >= 640 for point in points))
+                # None crosses the edge of a window's width as the code draws the map: the map
+                # unscaled at 640x1136, at 90 % at 640x960 (640 / 0.9 = 711.1, a page of 712).
+                page = 712 if height == 960 else 640
+                for point in points:
+                    self.assertEqual(point[0] // page, (point[0] + point[2] - 0.01) // page,
+                                     point)
                 # A top bar: its nine texts in three columns of three rows (24 points each) at
                 # the window's top but 4; the map's points keep below it.
                 _, bar = read_layout(os.path.join(self.uis, "UI_demo_top_640x%d.xml" % height))
@@ -429,6 +465,45 @@ class Wireframes(unittest.TestCase):
                 # (and the foot and the window's top edge).
                 self.assertEqual(area[3], height - 72 - 4 - 24 - 28)
                 self.assertFalse(overlap(places["txt_name"], area))
+
+    def test_a_content_at_area_before_its_area_takes_the_area_after_it(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                path = os.path.join(self.uis, "UI_demo_house_640x%d.xml" % height)
+                _, places = read_layout(path)
+                self.assertEqual(places["mc_all"], places["mc_touch"])
+                # The area has the window but the foot, the top edge and the title's row below
+                # it.
+                self.assertEqual(places["mc_touch"], (0, 72 + 24, 640, height - 72 - 4 - 24))
+                self.assertEqual(places["txt_title"], (0, 72, 640, 20))
+
+    def test_an_element_at_foot_takes_its_row_below_the_others(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                path = os.path.join(self.uis, "UI_demo_skills_640x%d.xml" % height)
+                _, places = read_layout(path)
+                # From the window's foot (72 clear of the main menu's bar) up: the input's row,
+                # the list area with the height the others leave, the button's row of 28, the
+                # name's row under the window's top edge of 4.
+                self.assertEqual(places["txt_input"], (0, 72, 640, 20))
+                self.assertEqual(places["mc_list"], (0, 96, 640, height - 4 - 24 - 28 - 96))
+                x, y, w, h = places["btn_close"]
+                self.assertTrue(height - 56 <= y and y + h <= height - 28, places["btn_close"])
+                self.assertEqual(places["txt_name"], (0, height - 28, 640, 20))
+
+    def test_a_card_at_middle_stands_centred_at_its_size_and_takes_no_row(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                path = os.path.join(self.uis, "UI_demo_reveal_640x%d.xml" % height)
+                _, places = read_layout(path)
+                # The popup's elements lie inside its box but the padding: 48 from the window's
+                # sides and top, 76 from its foot; their middle is the mark's.
+                middle = (320, 76 + (height - 48 - 76) / 2)
+                x, y, w, h = places["mc_center"]
+                self.assertEqual((x + w / 2, y + h / 2), middle)
+                self.assertEqual(places["mc_card"], (middle[0] - 75, middle[1] - 100, 150, 200))
+                # The info box is the first row, at the top: a box of one text is two rows high.
+                self.assertEqual(places["mc_info"], (48, height - 48 - 48, 544, 48))
 
     def test_a_picture_of_a_size_among_others_keeps_that_size_in_their_line(self):
         _, places = read_layout(os.path.join(self.uis, "UI_demo_bank_640x960.xml"))
@@ -877,7 +952,7 @@ class LayoutOptions(unittest.TestCase):
             self.assertNotEqual(run.returncode, 0)
             self.assertIn(fault, run.stderr)
 
-    def test_the_generator_takes_a_size_as_width_x_height_and_a_pair_layouts_kind(self):
+    def test_the_generator_takes_a_size_a_pair_layouts_kind_and_a_maps_scale(self):
         cases = [
             ("layout UI_demo_cell single size=145x150", None),
             ("layout UI_demo_cell single size=145", "size must be <width>x<height>"),
@@ -887,6 +962,11 @@ class LayoutOptions(unittest.TestCase):
             ("layout UI_demo pair kind=popup", None),
             ("layout UI_demo pair kind=box", "kind= is one of full, popup, bar"),
             ("layout UI_demo_cell single kind=bar", "for a pair layout"),
+            ("layout UI_demo_map pair size=4864x1136 scale960=0.9", None),
+            ("layout UI_demo_map pair scale960=0.9", "scale960= is for a pair layout of size="),
+            ("layout UI_demo_cell single size=145x150 scale960=0.9", "for a pair layout"),
+            ("layout UI_demo_map pair size=4864x1136 scale960=1.5", "a scale above 0 up to 1"),
+            ("layout UI_demo_map pair size=4864x1136 scale960=0", "a scale above 0 up to 1"),
         ]
         for header, fault in cases:
             with self.subTest(header=header):
@@ -904,14 +984,20 @@ class LayoutOptions(unittest.TestCase):
             with self.subTest(line=line):
                 self.assert_checked("layout UI_demo pair\n" + line + "\n", fault)
 
-    def test_at_area_is_for_a_container_after_an_area(self):
+    def test_at_area_is_for_a_container_beside_an_area_and_one_at_an_element(self):
         cases = [
             ("layout UI_demo pair\nmc_touch control_button 1\n"
              "mc_all container UI_demo_mc_all 3 at=area\n  txt_a label 2\n", None, None),
             ("layout UI_demo pair\nmc_touch control_button 1\ntxt_a label 2 at=area\n",
              "misplaced option", None),
             ("layout UI_demo pair\nmc_all container UI_demo_mc_all 2 at=area\n  txt_a label 1\n"
-             "mc_touch control_button 3\n", None, "at=area with no area before it"),
+             "mc_touch control_button 3\n", None, None),
+            ("layout UI_demo pair\nmc_all container UI_demo_mc_all 2 at=area\n  txt_a label 1\n"
+             "txt_b label 3\n", None, "at=area with no area beside it"),
+            ("layout UI_demo pair\ntxt_a label 1 at=foot\nmc_touch control_button 2 at=foot\n",
+             None, None),
+            ("layout UI_demo pair\ntxt_a label 1 at=foot at=middle\n", "one at= an element",
+             None),
         ]
         for data, fault, sample_fault in cases:
             with self.subTest(data=data), tempfile.TemporaryDirectory() as folder:
