@@ -583,14 +583,22 @@ def a_line(group, elements, width):
     return max(1, min(len(group), int(width // least))) if least else len(group)
 
 
+def is_caption(element):
+    """Whether the text `element` is a caption: the code never names it, so the wireframes
+    draw its name in the caption's marks."""
+    return CODE_NAMES is not None and not CODE_NAMES.names(element)
+
+
 def text_width(element):
     """The width of the widest text's placeholder (its element's name, which it shows until
-    the screen's code sets it) in `element`: the image labels' bitmap font advances
-    4 * FONT_PIXEL a character, the labels' font about half its size."""
-    if element.kind == "image_label":
-        return 4 * FONT_PIXEL * len(element.name) + 2  # the wireframes' advance is as wide
+    the screen's code sets it, a caption's within its two marks) in `element`: the image
+    labels' bitmap font advances 4 * FONT_PIXEL a character, the labels' font about half its
+    size."""
     if element.kind in TEXTS:
-        return FONT_SIZE // 2 * len(element.name) + 2
+        chars = len(element.name) + (2 if is_caption(element) else 0)
+        if element.kind == "image_label":
+            return 4 * FONT_PIXEL * chars + 2  # the wireframes' advance is as wide
+        return FONT_SIZE // 2 * chars + 2
     return max([text_width(c) for c in element.children] or [0])
 
 
@@ -1081,7 +1089,7 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
         lines.append(f'<Button {key} {place} scaleX="1" scaleY="1" alpla="1" '
                      f'upStateAssetsID="{frame}" downStateAssetsID="{frame}"/>')
     elif kind in TEXTS:
-        caption = CODE_NAMES is not None and not CODE_NAMES.names(element)
+        caption = is_caption(element)
         text = f"‹{element.name}›" if caption else element.name
         ink = CAPTION_INK if caption else 16777215
         if kind == "label":
