@@ -578,8 +578,9 @@ def leaves_a_line(count, width):
 
 def a_line(group, elements, width):
     """How many containers of one row stand side by side: as many as leave each the width of
-    the widest placeholder text it holds (the rest go on in lines below)."""
-    least = max(text_width(elements[i]) for i in group)
+    the widest placeholder text it holds, an image label's caption with its marks (the rest go
+    on in lines below)."""
+    least = max(text_width(elements[i], marks=True) for i in group)
     return max(1, min(len(group), int(width // least))) if least else len(group)
 
 
@@ -589,17 +590,18 @@ def is_caption(element):
     return CODE_NAMES is not None and not CODE_NAMES.names(element)
 
 
-def text_width(element):
+def text_width(element, marks=False):
     """The width of the widest text's placeholder (its element's name, which it shows until
-    the screen's code sets it, a caption's within its two marks) in `element`: the image
-    labels' bitmap font advances 4 * FONT_PIXEL a character, the labels' font about half its
-    size."""
+    the screen's code sets it; with `marks`, an image label's caption within its two marks)
+    in `element`: the image labels' bitmap font advances 4 * FONT_PIXEL a character, the
+    labels' font about half its size (an estimate of its narrower glyphs, which the marks
+    leave as it is)."""
+    if element.kind == "image_label":
+        chars = len(element.name) + (2 if marks and is_caption(element) else 0)
+        return 4 * FONT_PIXEL * chars + 2  # the wireframes' advance is as wide
     if element.kind in TEXTS:
-        chars = len(element.name) + (2 if is_caption(element) else 0)
-        if element.kind == "image_label":
-            return 4 * FONT_PIXEL * chars + 2  # the wireframes' advance is as wide
-        return FONT_SIZE // 2 * chars + 2
-    return max([text_width(c) for c in element.children] or [0])
+        return FONT_SIZE // 2 * len(element.name) + 2
+    return max([text_width(c, marks) for c in element.children] or [0])
 
 
 def text_rows(element):
