@@ -22,9 +22,11 @@
 #include "engine/render/image.h"
 #include "host/heapcount.h"
 #include "host/scriptrunner.h"
+#include "host/startwatch.h"
 #include "manager/dungeon/fubenmanager.h"
 #include "manager/player/maincharacter.h"
 #include "net/cmdhandler.h"
+#include "net/gametime.h"
 #include "net/screenparams.h"
 #include "proto/message.pb.h"
 #include "screens/common/cardselectcomponentpara.h"
@@ -465,7 +467,11 @@ void FixtureRunner::show() {
     if (fixture_.sweepLevel != 0) FubenManager::getInstance()->saoDangLevelId = fixture_.sweepLevel;
     if (fixture_.hero != 0) MainCharacter::getInstance()->set_select_hero_thisid(fixture_.hero);
     baseScreens_ = shownScreens();
-    // The atlas's clock runs from here (frameClock).
+    // The atlas's clock runs from here (frameClock), a fixture's "later" on from the login's.
+    if (fixture_.later != 0) {
+        gClockLater.store(fixture_.later);
+        if (!options_.atlas) GameTime::setDeviceClock(laterSystemClock);
+    }
     gFramesAtShow.store(gFramesRun.load());
     const double before = threadCpuMs();
     showScreen();

@@ -259,7 +259,7 @@ ScreenFixture::Request readRequest(const Json& request) {
 void readWorld(const Json& world, ScreenFixture& fixture) {
     if (!world.is_object()) throw Refusal{"\"world\" needs an object"};
     onlyKeys(world, "\"world\"",
-             {"login", "settings", "section", "sweep_level", "hero", "requests"});
+             {"login", "settings", "section", "sweep_level", "hero", "later", "requests"});
     fixture.login = flag(member(world, "login"), "world \"login\"");
     fixture.section = wholeNumber<int>(member(world, "section"), "world \"section\"", 1,
                                        std::numeric_limits<int>::max());
@@ -269,6 +269,9 @@ void readWorld(const Json& world, ScreenFixture& fixture) {
                                          std::numeric_limits<uint64_t>::max());
     if (fixture.hero != 0 && !fixture.login)
         throw Refusal{"world \"hero\" is a card of the logged-in player: \"login\" needs true"};
+    fixture.later = wholeNumber<uint32_t>(member(world, "later"), "world \"later\"", 1, 86399);
+    if (fixture.later != 0 && !fixture.login)
+        throw Refusal{"world \"later\" runs on from the login's time: \"login\" needs true"};
     if (const Json* requests = member(world, "requests")) {
         if (!requests->is_array()) throw Refusal{"world \"requests\" needs a list"};
         for (const Json& request : *requests) fixture.requests.push_back(readRequest(request));

@@ -35,7 +35,10 @@
 // level made the dungeon manager's sweep level id, as the level list's touch on a level the
 // player may sweep makes it (the sweep screens read it), and "hero" a hero card (its unique
 // id) made the selected hero, as the hero screen's touch on a hero selects it (the hero's own
-// screens read it; it needs the login, whose user data holds the card), and "requests" messages
+// screens read it; it needs the login, whose user data holds the card), "later" a span in
+// seconds (1 to 86399, with the login) by which the device's clock, and so the server's time as
+// the client sees it, runs on when the screen shows, as for a player who opens the screen that
+// long after the login (the meal screen at lunch time), and "requests" messages
 // sent to the gateway once the login has reached the game, before the screen shows, each
 // {"carrier": "pkg.Type", "message": "<protobuf text format>"} as the world's replies write them,
 // or a fixed-layout command {"command": 10103, "hex": "03000a000000"}: its id (1 to 65535) and, in
@@ -136,6 +139,7 @@ struct ScreenFixture {
     int section = 0;                // 0: the current section stays as it is
     int sweepLevel = 0;             // 0: the dungeon manager's sweep level id stays as it is
     uint64_t hero = 0;              // 0: no hero card is selected
+    uint32_t later = 0;             // seconds the clock runs on at the showing; 0: none
     std::vector<std::string> golden;
     // Screens the screen opens over itself, removed with it.
     std::vector<std::string> opens;

@@ -17,6 +17,7 @@ namespace host {
 
 std::atomic<long> gFramesRun{0};
 std::atomic<long> gFramesAtShow{-1};
+std::atomic<uint32_t> gClockLater{0};
 
 namespace {
 
@@ -80,7 +81,14 @@ void say(const char* format, Args... args) {
 uint32_t frameClock() {
     const long shown = gFramesAtShow.load();
     if (shown < 0) return kAtlasClockStart;
-    return kAtlasClockStart + static_cast<uint32_t>((gFramesRun.load() - shown) / 60);
+    return kAtlasClockStart + gClockLater.load() +
+           static_cast<uint32_t>((gFramesRun.load() - shown) / 60);
+}
+
+uint32_t laterSystemClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count()) +
+           gClockLater.load();
 }
 
 bool gFrameDrawn = true;

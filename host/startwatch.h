@@ -30,6 +30,11 @@ namespace host {
 extern std::atomic<long> gFramesRun;
 extern std::atomic<long> gFramesAtShow;  // -1 until the fixture's screen is shown
 uint32_t frameClock();
+// A fixture's "later": seconds by which the device's clock runs on from the screen's showing
+// (0 before it or without one). frameClock adds them; outside the atlas the fixture's run
+// gives the game laterSystemClock, the system's clock with them added.
+extern std::atomic<uint32_t> gClockLater;
+uint32_t laterSystemClock();
 
 // Whether the frame just run was drawn (--draw-every leaves frames undrawn). A picture of an
 // undrawn frame first draws the scene as it stands, which is what the frame would have drawn.

@@ -636,20 +636,30 @@ def leaves_a_line(count, width):
 
 def a_line(group, elements, width):
     """How many containers of one row stand side by side: as many as leave each the width of
-    the widest placeholder text it holds (the rest go on in lines below)."""
-    least = max(text_width(elements[i]) for i in group)
+    the widest placeholder text it holds, an image label's caption with its marks (the rest go
+    on in lines below)."""
+    least = max(text_width(elements[i], marks=True) for i in group)
     return max(1, min(len(group), int(width // least))) if least else len(group)
 
 
-def text_width(element):
+def is_caption(element):
+    """Whether the text `element` is a caption: the code never names it, so the wireframes
+    draw its name in the caption's marks."""
+    return CODE_NAMES is not None and not CODE_NAMES.names(element)
+
+
+def text_width(element, marks=False):
     """The width of the widest text's placeholder (its element's name, which it shows until
-    the screen's code sets it) in `element`: the image labels' bitmap font advances
-    4 * FONT_PIXEL a character, the labels' font about half its size."""
+    the screen's code sets it; with `marks`, an image label's caption within its two marks)
+    in `element`: the image labels' bitmap font advances 4 * FONT_PIXEL a character, the
+    labels' font about half its size (an estimate of its narrower glyphs, which the marks
+    leave as it is)."""
     if element.kind == "image_label":
-        return 4 * FONT_PIXEL * len(element.name) + 2  # the wireframes' advance is as wide
+        chars = len(element.name) + (2 if marks and is_caption(element) else 0)
+        return 4 * FONT_PIXEL * chars + 2  # the wireframes' advance is as wide
     if element.kind in TEXTS:
         return FONT_SIZE // 2 * len(element.name) + 2
-    return max([text_width(c) for c in element.children] or [0])
+    return max([text_width(c, marks) for c in element.children] or [0])
 
 
 def text_rows(element):
@@ -1228,7 +1238,7 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
         lines.append(f'<Button {key} {place} scaleX="1" scaleY="1" alpla="1" '
                      f'upStateAssetsID="{frame}" downStateAssetsID="{frame}"/>')
     elif kind in TEXTS:
-        caption = CODE_NAMES is not None and not CODE_NAMES.names(element)
+        caption = is_caption(element)
         text = f"‹{element.name}›" if caption else element.name
         ink = CAPTION_INK if caption else 16777215
         if kind == "label":

@@ -14,7 +14,7 @@ TEST(ScreenFixture, ReadsEveryField) {
       "block": {"int": -3, "uint": 4294967295, "uint64": 18446744073709551615,
                 "string": "林 a", "flag": true, "list": [1, 2, 3]},
       "world": {"login": true, "settings": {"account": "demo", "zone": 7, "music": false},
-                "section": 101, "hero": 18446744073709551615},
+                "section": 101, "hero": 18446744073709551615, "later": 86399},
       "golden": ["ui_choisebox/txt_title\tR346:", "ui_choisebox/txt_info\tR347 799 Sword 1"]
     })";
     ScreenFixture fixture;
@@ -34,6 +34,7 @@ TEST(ScreenFixture, ReadsEveryField) {
     EXPECT_TRUE(fixture.login);
     EXPECT_EQ(fixture.section, 101);
     EXPECT_EQ(fixture.hero, 18446744073709551615ull);
+    EXPECT_EQ(fixture.later, 86399u);
     ASSERT_EQ(fixture.settings.size(), 3u);
     // In the file's order of keys as the JSON reader keeps them: sorted.
     EXPECT_EQ(fixture.settings[0].key, "account");
@@ -157,6 +158,7 @@ TEST(ScreenFixture, DefaultsToTheComponentLayerWithoutBlockOrLogin) {
     EXPECT_FALSE(fixture.login);
     EXPECT_TRUE(fixture.settings.empty());
     EXPECT_EQ(fixture.section, 0);
+    EXPECT_EQ(fixture.later, 0u);
     EXPECT_TRUE(fixture.golden.empty());
     EXPECT_FALSE(fixture.alone);
     ASSERT_TRUE(host::parseScreenFixture(
@@ -290,6 +292,12 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: world \"hero\" needs a whole number from 1 to 18446744073709551615"},
         {"{\"screen\": \"ui_a\", \"world\": {\"hero\": 6111}}",
          "f.json: world \"hero\" is a card of the logged-in player: \"login\" needs true"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"later\": 0}}",
+         "f.json: world \"later\" needs a whole number from 1 to 86399"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"later\": 86400}}",
+         "f.json: world \"later\" needs a whole number from 1 to 86399"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"later\": 45000}}",
+         "f.json: world \"later\" runs on from the login's time: \"login\" needs true"},
         {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": {}}}",
          "f.json: world \"requests\" needs a list"},
         {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"requests\": [3]}}",

@@ -675,13 +675,35 @@ SHARED_NAMES = textwrap.dedent("""\
     """)
 
 
+# Two cells of two containers each, a button and an image label in each: captions of 12
+# characters in the first, the code's txt_level in the second.
+PAIRS = textwrap.dedent("""\
+
+    layout UI_demo_pair_cell single size=300x120
+    mc_optionsa container UI_demo_pair_cell_mc_optionsa 3
+      btn_optiona button 1
+      txt_captions image_label 2
+    mc_optionsb container UI_demo_pair_cell_mc_optionsb 6
+      btn_optionb button 4
+      txt_captions image_label 5
+
+    layout UI_demo_named_cell single size=300x120
+    mc_levela container UI_demo_named_cell_mc_levela 3
+      btn_levela button 1
+      txt_level image_label 2
+    mc_levelb container UI_demo_named_cell_mc_levelb 6
+      btn_levelb button 4
+      txt_level image_label 5
+    """)
+
+
 class Captions(unittest.TestCase):
     def test_a_text_the_code_never_names_is_a_grey_caption(self):
         with tempfile.TemporaryDirectory() as folder:
             names = os.path.join(folder, "names.txt")
             with open(names, "w", encoding="utf-8") as f:
                 f.write(NAMES)
-            uis = write_samples(folder, DATA, "--code-names", names)
+            uis = write_samples(folder, DATA + PAIRS, "--code-names", names)
             cases = [
                 # (file, element, its text, its colour or font)
                 ("UI_demo_640x960.xml", "txt_title", "txt_title", "16777215"),
@@ -699,6 +721,18 @@ class Captions(unittest.TestCase):
                     element = next(e for e in root.find("attributes") if e.get("name") == name)
                     self.assertEqual(element.get("text"), text)
                     self.assertEqual(element.get("color") or element.get("fontName"), ink)
+            # Containers side by side leave each the width of its caption with the marks: two
+            # of a 300-point cell (150 each) hold a 12-character name, 146 points bare but 170
+            # with its marks, so they stand one below the other, each the cell's width; the
+            # code's text (txt_level, 9 characters) leaves them side by side.
+            ((_, _), places) = read_layout(os.path.join(uis, "UI_demo_pair_cell.xml"))
+            first, second = places["mc_optionsa"], places["mc_optionsb"]
+            self.assertEqual((first[0], first[2]), (0, 300))
+            self.assertEqual((second[0], second[2]), (0, 300))
+            self.assertGreater(first[1], second[1])
+            ((_, _), places) = read_layout(os.path.join(uis, "UI_demo_named_cell.xml"))
+            self.assertEqual((places["mc_levela"][0], places["mc_levela"][2]), (0, 150))
+            self.assertEqual((places["mc_levelb"][0], places["mc_levelb"][2]), (150, 150))
             # An image label's caption is drawn in the grey font, which has the same glyphs.
             os.makedirs(os.path.join(folder, "grid"))
             grid = write_samples(os.path.join(folder, "grid"), DATA, "--grid")

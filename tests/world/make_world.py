@@ -128,6 +128,10 @@ LAYOUTS = {
                                      ("text:4", "gap3"), ("u8", "nopopup"), ("text:1", "gap4"),
                                      ("text:32", "name"), ("text:256", "text"),
                                      ("text:11", "tail")]),
+    # 10131, the monthly card's record: the state (1 shows the bought notice, 2 clears the
+    # card's flag), then the u32 length and the serialized record (the card, its days, the
+    # days claimed).
+    "stRetMonthBagInfo": (10131, [("u8", "state"), ("message32:msg.month_consume", "record")]),
     # 10132: the u32 length and the serialized VIP record (the amount charged).
     "stRetChargeInfoCmd": (10132, [("message32:msg.vip_get_step", "record")]),
     # 10225, the hot-buy notice (187 bytes in all): the state at byte 6, eight bytes unread by

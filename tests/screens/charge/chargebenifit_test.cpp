@@ -48,8 +48,8 @@ TEST_F(ChargeBenifitTest, TheNextLevelIsShownWithItsRewardAndWhatIsMissing) {
         int description;  // the one element shown, 0 for none
         int icons;
     } cases[] = {
-        {0, 1, "R323 10 1", 1, 0},  // VIP 0 of 16 rows: level 1 (no reward in its row)
-        {10, 3, "R323 900 3", 3, 0},
+        {0, 1, "R323 10 1", 1, 0},            // VIP 0 of 16 rows: level 1 (no reward in its row)
+        {10, 3, "R323 900 3", 3, 2},          // level 3's two rewards
         {300, 5, "R323 2000 5", 5, 0},        // level 5's five entries: no icon
         {500, 6, "R323 5000 6", 6, 2},        // level 6's two rewards
         {20000, 11, "R323 100000 11", 0, 2},  // no element above 10
@@ -76,6 +76,11 @@ TEST_F(ChargeBenifitTest, TheNextLevelIsShownWithItsRewardAndWhatIsMissing) {
                                        static_cast<engine::Node*>(layout()->getMc_item3())})
                 if (item->isVisible()) ++icons;
             EXPECT_EQ(icons, c.icons);
+            if (c.yuan == 10) {  // level 3: 2_2001_3:2_2002_6
+                EXPECT_EQ(layout()->getMc_item1()->getUIUInt32Data(), 2002u);
+                EXPECT_EQ(textAt("ui_chargebenifht/mc_item0/txt_num"), "3");
+                EXPECT_EQ(textAt("ui_chargebenifht/mc_item1/txt_num"), "6");
+            }
             if (c.yuan == 500) {
                 EXPECT_EQ(layout()->getMc_item0()->getUIUInt32Data(), 2001u);
                 EXPECT_EQ(textAt("ui_chargebenifht/mc_item1/txt_num"), "12");

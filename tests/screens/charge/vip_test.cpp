@@ -5,7 +5,8 @@
 // the page's title (reminder 495, the level, 496), its privilege lines and reward icons, the
 // progress block (reminder 498 with the amount still needed and the next level, "%d/%d";
 // reminder 497 and a full bar at the top), the claim request 10129, the item tips and the
-// buttons. The world's `vip` rows 0 to 15; levels 4 to 15 have privilege lines and rewards.
+// buttons. The world's `vip` rows 0 to 15; levels 4 to 15 have privilege lines, levels 3 to
+// 15 rewards.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -381,9 +381,9 @@ TEST_F(FubenListTest, OnlyARewardOfTypeAndIdShowsItsIcon) {
         std::string frame;  // the quality frame's
         int kind;           // mc_reward's int data
     } cases[] = {
-        // The Potion (item 2002): icon number (column 15) 0, quality 1.
-        {"an item of type 3", "3:2002", "itemicon/0.webp", "itemicon/img_item_1.webp", 3},
-        {"an item of type 2", "2:2002", "itemicon/0.webp", "itemicon/img_item_1.webp", 3},
+        // The Potion (item 2002): icon number (column 15) 2002, quality 1.
+        {"an item of type 3", "3:2002", "itemicon/2002.webp", "itemicon/img_item_1.webp", 3},
+        {"an item of type 2", "2:2002", "itemicon/2002.webp", "itemicon/img_item_1.webp", 3},
         // The Archer (hero 1101): icon number (column 38) 0, quality 3.
         {"a hero", "1:1101", "itemicon/0.webp", "itemicon/img_item_3.webp", 1},
         {"three parts", "3:2003:1", "", "", 0},

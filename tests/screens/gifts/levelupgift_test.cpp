@@ -99,8 +99,8 @@ TEST_F(LevelupGiftTest, RewardsOfKindOrCountZeroHideAndAMissingRowShowsZeroes) {
         {1, 0, true, "itemicon/0", "itemicon/img_item_3", "1"},
         {1, 1, false, "", "", ""},  // kind 0
         {1, 2, false, "", "", ""},
-        // Item 2002: quality 1.
-        {2, 0, true, "itemicon/0", "itemicon/img_item_1", "4"},
+        // Item 2002: quality 1, small icon 2002.
+        {2, 0, true, "itemicon/2002", "itemicon/img_item_1", "4"},
         {2, 1, false, "", "", ""},
         {2, 2, true, "itemicon/0", "itemicon/img_item_3", "2"},
         // Item 28999 has no row: icon and quality 0, the count still shown.

@@ -85,9 +85,10 @@ TEST_F(LoginGiftTest, NotClaimedOnADayWithItsGiftShowsAllThree) {
     EXPECT_FLOAT_EQ(special()->getPositionX(), 120);
     EXPECT_FLOAT_EQ(normal(0)->getPositionX(), 254);
     EXPECT_FLOAT_EQ(normal(1)->getPositionX(), 351);
-    // The table's first two gifts small: item 2002 (quality 1) and hero 1101 (quality 3).
+    // The table's first two gifts small: item 2002 (quality 1, small icon 2002) and hero 1101
+    // (quality 3).
     EXPECT_EQ(icon(normal(0), "loader_iconbottom"), "itemicon/img_item_1");
-    EXPECT_EQ(icon(normal(0), "loader_icon"), "itemicon/0");
+    EXPECT_EQ(icon(normal(0), "loader_icon"), "itemicon/2002");
     EXPECT_EQ(count(normal(0)), "3");
     EXPECT_EQ(icon(normal(1), "loader_iconbottom"), "itemicon/img_item_3");
     EXPECT_EQ(count(normal(1)), "1");
