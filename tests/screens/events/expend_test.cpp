@@ -4,7 +4,8 @@
 // reached: 173 and 227; collected: 229 and 230), a threshold equal to the amount counted as
 // reached, the collect (massive.ReqGetConsumeReward with the threshold as `step`) showing the
 // collected look at once until the next record, the slots' tips (none for a reward without a
-// table row), an empty list, and the screen removed at or past the end.
+// table row), a reward text of more than three entries read no further than the third, an
+// empty list, and the screen removed at or past the end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,6 +135,41 @@ TEST_F(ExpendTest, ASlotShowsTipsOnlyForARewardWithARow) {
     EXPECT_EQ(tipsOnTouch(screen(), slots->getMc_item1()), "2 29102");
     EXPECT_EQ(tipsOnTouch(screen(), slots->getMc_item2()), "1 1101");
     EXPECT_EQ(tipsOnTouch(screen(), slots->getMc_item3()), "");
+}
+
+TEST_F(ExpendTest, AtMostTheFirstThreeEntriesOfARewardTextFillTheSlots) {
+    // The row has three slots; entries past the third are not read.
+    struct Case {
+        const char* reward;
+        uint32_t ids[3];
+        const char* counts[3];
+    };
+    const Case cases[] = {
+        {"2_29101_1;2_29102_5;2_29101_3;2_29102_9", {29101, 29102, 29101}, {"1", "5", "3"}},
+        {"2_29102_2;2_29101_4;2_29102_6;2_29101_8;2_29102_7",
+         {29102, 29101, 29102},
+         {"2", "4", "6"}},
+    };
+    setRecord(1000, {{500, 0}});
+    showScreen(kExpend, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        OthersManager::getInstance()->getExpendDiamondData().rewardlist[0].set_reward(c.reward);
+        screen()->update();
+        ASSERT_NE(row(0), nullptr);
+        UI_active_expend_cell_mc_item_3* group = row(0)->getMc_item_3();
+        nak2000::NAK_UIContainer* slots[] = {group->getMc_item1(), group->getMc_item2(),
+                                             group->getMc_item3()};
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(slots[k]->getUIIntData(), 2);
+            EXPECT_EQ(slots[k]->getUIUInt32Data(), c.ids[k]);
+            auto* count = slots[k]->getChildImageLabelByName("txt_num");
+            ASSERT_NE(count, nullptr);
+            ASSERT_NE(count->getLabel(), nullptr);
+            EXPECT_EQ(count->getLabel()->getString(), c.counts[k]);
+        }
+    }
 }
 
 TEST_F(ExpendTest, ATapOnAClaimableRowsButtonCollects) {
