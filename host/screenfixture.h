@@ -52,7 +52,8 @@
 // rules popup's own close button removes it ("seconds" of 2 or more; a screen not shown then ends
 // the run with status 1), so that the picture shows the screen under them. "alone": true hides the
 // screens already shown (the start's login screen) before the screen shows, for a screen that the
-// game shows only after them and that the login screen would otherwise lie over.
+// login screen would otherwise lie over: one the game shows only after the login, or an account
+// form, which the game shows in the login screen's place.
 #pragma once
 
 #include <array>
