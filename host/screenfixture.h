@@ -33,7 +33,9 @@
 // section made the dungeon manager's current one before the screen shows, as the world map's
 // touch on the section's point makes it (the dungeon screens list it), and "sweep_level" a
 // level made the dungeon manager's sweep level id, as the level list's touch on a level the
-// player may sweep makes it (the sweep screens read it), and "hero" a hero card (its unique
+// player may sweep makes it (the sweep screens read it), and "tower_difficulty" (1 to 3: normal,
+// hard, hell) the new tower's picked difficulty, as the new tower's touch on a difficulty picks
+// it (its map screen reads it), and "hero" a hero card (its unique
 // id) made the selected hero, as the hero screen's touch on a hero selects it (the hero's own
 // screens read it; it needs the login, whose user data holds the card), and "requests" messages
 // sent to the gateway once the login has reached the game, before the screen shows, each
@@ -136,6 +138,7 @@ struct ScreenFixture {
     std::vector<Request> requests;  // sent after the login, in order
     int section = 0;                // 0: the current section stays as it is
     int sweepLevel = 0;             // 0: the dungeon manager's sweep level id stays as it is
+    int towerDifficulty = 0;        // 0: the new tower's picked difficulty stays as it is
     uint64_t hero = 0;              // 0: no hero card is selected
     std::vector<std::string> golden;
     // Screens the screen opens over itself, removed with it.
