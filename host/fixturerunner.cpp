@@ -465,6 +465,8 @@ void FixtureRunner::show() {
         dungeons->currentSection = section;
     }
     if (fixture_.sweepLevel != 0) FubenManager::getInstance()->saoDangLevelId = fixture_.sweepLevel;
+    if (fixture_.towerDifficulty != 0)
+        FubenManager::getInstance()->newTowerDifficulty = fixture_.towerDifficulty;
     if (fixture_.hero != 0) MainCharacter::getInstance()->set_select_hero_thisid(fixture_.hero);
     baseScreens_ = shownScreens();
     // The atlas's clock runs from here (frameClock), a fixture's "later" on from the login's.

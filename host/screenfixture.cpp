@@ -259,12 +259,15 @@ ScreenFixture::Request readRequest(const Json& request) {
 void readWorld(const Json& world, ScreenFixture& fixture) {
     if (!world.is_object()) throw Refusal{"\"world\" needs an object"};
     onlyKeys(world, "\"world\"",
-             {"login", "settings", "section", "sweep_level", "hero", "later", "requests"});
+             {"login", "settings", "section", "sweep_level", "tower_difficulty", "hero", "later",
+              "requests"});
     fixture.login = flag(member(world, "login"), "world \"login\"");
     fixture.section = wholeNumber<int>(member(world, "section"), "world \"section\"", 1,
                                        std::numeric_limits<int>::max());
     fixture.sweepLevel = wholeNumber<int>(member(world, "sweep_level"), "world \"sweep_level\"", 1,
                                           std::numeric_limits<int>::max());
+    fixture.towerDifficulty =
+        wholeNumber<int>(member(world, "tower_difficulty"), "world \"tower_difficulty\"", 1, 3);
     fixture.hero = wholeNumber<uint64_t>(member(world, "hero"), "world \"hero\"", 1,
                                          std::numeric_limits<uint64_t>::max());
     if (fixture.hero != 0 && !fixture.login)

@@ -33,7 +33,9 @@
 // section made the dungeon manager's current one before the screen shows, as the world map's
 // touch on the section's point makes it (the dungeon screens list it), and "sweep_level" a
 // level made the dungeon manager's sweep level id, as the level list's touch on a level the
-// player may sweep makes it (the sweep screens read it), and "hero" a hero card (its unique
+// player may sweep makes it (the sweep screens read it), and "tower_difficulty" (1 to 3: normal,
+// hard, hell) the new tower's picked difficulty, as the new tower's touch on a difficulty picks
+// it (its map screen reads it), and "hero" a hero card (its unique
 // id) made the selected hero, as the hero screen's touch on a hero selects it (the hero's own
 // screens read it; it needs the login, whose user data holds the card), "later" a span in
 // seconds (1 to 86399, with the login) by which the device's clock, and so the server's time as
@@ -55,7 +57,8 @@
 // rules popup's own close button removes it ("seconds" of 2 or more; a screen not shown then ends
 // the run with status 1), so that the picture shows the screen under them. "alone": true hides the
 // screens already shown (the start's login screen) before the screen shows, for a screen that the
-// game shows only after them and that the login screen would otherwise lie over.
+// login screen would otherwise lie over: one the game shows only after the login, or an account
+// form, which the game shows in the login screen's place.
 #pragma once
 
 #include <array>
@@ -138,6 +141,7 @@ struct ScreenFixture {
     std::vector<Request> requests;  // sent after the login, in order
     int section = 0;                // 0: the current section stays as it is
     int sweepLevel = 0;             // 0: the dungeon manager's sweep level id stays as it is
+    int towerDifficulty = 0;        // 0: the new tower's picked difficulty stays as it is
     uint64_t hero = 0;              // 0: no hero card is selected
     uint32_t later = 0;             // seconds the clock runs on at the showing; 0: none
     std::vector<std::string> golden;

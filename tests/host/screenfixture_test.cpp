@@ -14,7 +14,8 @@ TEST(ScreenFixture, ReadsEveryField) {
       "block": {"int": -3, "uint": 4294967295, "uint64": 18446744073709551615,
                 "string": "林 a", "flag": true, "list": [1, 2, 3]},
       "world": {"login": true, "settings": {"account": "demo", "zone": 7, "music": false},
-                "section": 101, "hero": 18446744073709551615, "later": 86399},
+                "section": 101, "tower_difficulty": 3, "hero": 18446744073709551615,
+                "later": 86399},
       "golden": ["ui_choisebox/txt_title\tR346:", "ui_choisebox/txt_info\tR347 799 Sword 1"]
     })";
     ScreenFixture fixture;
@@ -33,6 +34,7 @@ TEST(ScreenFixture, ReadsEveryField) {
     EXPECT_EQ(fixture.block.list, (std::array<uint32_t, 4>{1, 2, 3, 0}));
     EXPECT_TRUE(fixture.login);
     EXPECT_EQ(fixture.section, 101);
+    EXPECT_EQ(fixture.towerDifficulty, 3);
     EXPECT_EQ(fixture.hero, 18446744073709551615ull);
     EXPECT_EQ(fixture.later, 86399u);
     ASSERT_EQ(fixture.settings.size(), 3u);
@@ -159,6 +161,7 @@ TEST(ScreenFixture, DefaultsToTheComponentLayerWithoutBlockOrLogin) {
     EXPECT_TRUE(fixture.settings.empty());
     EXPECT_EQ(fixture.section, 0);
     EXPECT_EQ(fixture.later, 0u);
+    EXPECT_EQ(fixture.towerDifficulty, 0);
     EXPECT_TRUE(fixture.golden.empty());
     EXPECT_FALSE(fixture.alone);
     ASSERT_TRUE(host::parseScreenFixture(
@@ -288,6 +291,10 @@ TEST(ScreenFixture, RefusesBadFilesSayingWhy) {
          "f.json: setting \"a\" needs a text, a whole number or a flag"},
         {"{\"screen\": \"ui_a\", \"world\": {\"section\": -101}}",
          "f.json: world \"section\" needs a whole number from 1 to 2147483647"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"tower_difficulty\": 0}}",
+         "f.json: world \"tower_difficulty\" needs a whole number from 1 to 3"},
+        {"{\"screen\": \"ui_a\", \"world\": {\"tower_difficulty\": 4}}",
+         "f.json: world \"tower_difficulty\" needs a whole number from 1 to 3"},
         {"{\"screen\": \"ui_a\", \"world\": {\"login\": true, \"hero\": 0}}",
          "f.json: world \"hero\" needs a whole number from 1 to 18446744073709551615"},
         {"{\"screen\": \"ui_a\", \"world\": {\"hero\": 6111}}",

@@ -84,9 +84,9 @@ TEST_F(TowerTest, EveryReachableFloorAndTheFirstUnreachableOneGetAPage) {
     }
     EXPECT_EQ(tower()->getPager().getScrollView()->getContentSize().width, 4 * width);
     // R568:, then the waves cleared and the floor's waves.
-    EXPECT_EQ(waves(0), "R568:20/5");
-    EXPECT_EQ(waves(1), "R568:20/5");
-    EXPECT_EQ(waves(2), "R568:7/6");
+    EXPECT_EQ(waves(0), "R568:20/20");
+    EXPECT_EQ(waves(1), "R568:20/20");
+    EXPECT_EQ(waves(2), "R568:7/20");
     EXPECT_EQ(tower()->getPageIndex(), 0);
 
     // The third floor the first out of reach: three pages.
@@ -101,11 +101,11 @@ TEST_F(TowerTest, EveryReachableFloorAndTheFirstUnreachableOneGetAPage) {
 TEST_F(TowerTest, NoChallengesLeftStartEveryWaveTextWithReminder567) {
     FubenManager::getInstance()->towerTriesLeft = 0;
     open();
-    EXPECT_EQ(waves(0), "R567:20/5");
-    EXPECT_EQ(waves(2), "R567:7/6");
+    EXPECT_EQ(waves(0), "R567:20/20");
+    EXPECT_EQ(waves(2), "R567:7/20");
     FubenManager::getInstance()->towerTriesLeft = 1;
     tower()->update();
-    EXPECT_EQ(waves(0), "R568:20/5");
+    EXPECT_EQ(waves(0), "R568:20/20");
 }
 
 TEST_F(TowerTest, ASwipeTurnsAPageOnlyPast50PointsAndNeverPastTheLast) {
