@@ -40,7 +40,8 @@ holds no layout to hand on and adds nothing; "*" (every layout) where nothing is
 
 A getter's use that only reads the text (->getText(), ->getString()), empties it
 (->setText(""), ->setString(""): what it held before is the layout's own), hides or shows it
-(->setVisible(...), the first argument of setShown(...)), listens to it (->setDelegate(...))
+(->setVisible(...), the first argument of setShown(...), also as the branch of a test whose
+other gives null: setShown(x ? x->getA() : nullptr, ...)), listens to it (->setDelegate(...))
 or tests it (!x, x ? ..., x && ..., x != nullptr, if (x)) writes nothing and is left out; so
 is one that starts a local variable that only such uses take (every use of that name in the
 unit). Every other use counts: the list may name more than the code writes, never less.
@@ -88,7 +89,10 @@ READS_AFTER = re.compile(r"\s*(?:->\s*(?:getText|getString|setVisible|setDelegat
                          r"->\s*(?:setText|setString)\s*\(\s*\"\"\s*\)|\?|&&|\|\||[!=]=\s*nullptr)")
 TESTED_BEFORE = re.compile(r"(?:!|&&|\|\|)\s*$")
 ENDS = re.compile(r"\s*(?:\)|&&|\|\||\?|;)")
-HIDDEN_BEFORE = re.compile(r"\bsetShown\s*\(\s*$")
+# setShown's first argument, also one branch of a test that gives null otherwise
+# ("setShown(x ? x->getA() : nullptr, true)").
+HIDDEN_BEFORE = re.compile(r"\bsetShown\s*\(\s*(?:[^;{}()?:,]*\?\s*)?$")
+HIDDEN_AFTER = re.compile(r"\s*(?::\s*nullptr\s*)?,")
 IF_BEFORE = re.compile(r"\bif\s*\(\s*$")
 # A use whose value starts a local variable: "T* v = x->getA();", "auto* v = c ? x->getA() :
 # nullptr;" (a member or a field set so may be used in another file).
@@ -159,7 +163,7 @@ def writes(text, begin, end, kinds, seen=()):
     before, after = text[max(0, begin - WINDOW):begin], text[end:end + WINDOW]
     if READS_AFTER.match(after) or (TESTED_BEFORE.search(before) and ENDS.match(after)):
         return False
-    if HIDDEN_BEFORE.search(before) and re.match(r"\s*,", after):
+    if HIDDEN_BEFORE.search(before) and HIDDEN_AFTER.match(after):
         return False
     if IF_BEFORE.search(before) and re.match(r"\s*\)", after):
         return False

@@ -877,6 +877,8 @@ class CodeNamesList(unittest.TestCase):
                         std::string typed = layout_->getTxt_read()->getText();
                         layout_->getTxt_hide()->setVisible(false);
                         setShown(layout_->getTxt_shown(), true);
+                        setShown(layout_ ? layout_->getTxt_branch() : nullptr, false);
+                        setShown(layout_ ? layout_->getTxt_either() : other_, false);
                         layout_->getTxt_listen()->setDelegate(this);
                         if (layout_->getTxt_test()) log(s);
                         if (!layout_->getTxt_not() || layout_->getTxt_or() != nullptr) log(s);
@@ -907,7 +909,7 @@ class CodeNamesList(unittest.TestCase):
                     """},
              ["getter getText UI_f", "getter getText under getTxt_read UI_f",
               "getter getTxt_again in UI_f", "getter getTxt_both in UI_f",
-              "getter getTxt_box in UI_f",
+              "getter getTxt_box in UI_f", "getter getTxt_either in UI_f",
               "getter getTxt_field in UI_f", "getter getTxt_kept in UI_f",
               "getter getTxt_set in UI_f"]),
         ]
