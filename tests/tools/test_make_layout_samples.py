@@ -822,16 +822,28 @@ class CodeNamesList(unittest.TestCase):
              ["getter getItem in UI_shop", "name txt_level UI_shop", "name txt_lonely *",
               "name txt_name UI_shop"]),
             ("a filler that a hook hands the layouts it makes counts for the classes of the "
-             "files that install that hook", {
+             "files that install that hook, and a function of it that calls the hook's maker "
+             "for those alone", {
                 "panelhooks.h": """\
                     class PanelHooks : public HookSlot<PanelHooks> {
                     public:
                         virtual nak2000::NAK_UIContainer* createPanel();
                     };
                     """,
+                "tips.h": "class Tips {\npublic:\n    void level(Cell* cell);\n};\n",
                 "tips.cpp": """\
+                    #include "src/tips.h"
                     #include "src/panelhooks.h"
-                    void tips(Hooks& hooks) { setText(hooks.createPanel(), "txt_tip", s); }
+                    void Tips::tip(Hooks& hooks,
+                                   const std::string& s) {
+                        if (s.empty()) return;
+                        setText(hooks.createPanel(), "txt_tip", s);
+                    }
+                    void Tips::level(Cell* cell) { setText(cell, "txt_level", s); }
+                    """,
+                "shop.cpp": """\
+                    #include "src/tips.h"
+                    void Shop::show(UI_shop* layout) { tips.level(layout); }
                     """,
                 "install.cpp": """\
                     #include "src/panelhooks.h"
@@ -841,7 +853,7 @@ class CodeNamesList(unittest.TestCase):
                         }
                     };
                     """},
-             ["name txt_tip UI_tips"]),
+             ["name txt_level UI_shop UI_tips", "name txt_tip UI_tips"]),
             ("a getter counts for the class of what it is called on where the code shows it", {
                 "screen.h": """\
                     class Screen {
