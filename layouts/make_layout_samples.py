@@ -641,6 +641,13 @@ def a_line(group, elements, width):
     return max(1, min(len(group), int(width // least))) if least else len(group)
 
 
+def button_width(element, w, h):
+    """The width of a button's picture drawn in a place of w x h (entry): its frame (as wide as
+    its name in the sheet's font) at one scale both ways, at most BUTTON_SCALE."""
+    fw = min(4 * len(element.name) + 3, Sheet.SHELF)
+    return fw * max(min(w / fw, h / Sheet.FRAME_H, BUTTON_SCALE), 0.05)
+
+
 def text_width(element):
     """The width of the widest text's placeholder (its element's name, which it shows until
     the screen's code sets it) in `element`: the image labels' bitmap font advances
@@ -793,6 +800,16 @@ def layout_cells(elements, width, height, page=None):
                     else:
                         cells[i] = (x, y, gw, lh)
             top -= h
+    if (len(elements) == 2 and elements[0].kind == "button" and elements[1].kind in TEXTS and
+            cells[0] and cells[1]):
+        # A button's container with its caption after it (a text the code writes on it): the
+        # caption's row starts where the button's picture does (entry centres it in its cell),
+        # not at the container's left, away from it in a wide container.
+        x, _, w, h = cells[0]
+        left = x + (w - button_width(elements[0], w, h)) / 2
+        tx, ty, tw, th = cells[1]
+        if left > tx:
+            cells[1] = (left, ty, tx + tw - left, th)
     for kind, group in rows:
         if kind == "in area":
             # The content the screen's code moves into the scroll view of its area (at=area):

@@ -142,6 +142,16 @@ DATA += textwrap.dedent("""
     mc_touch control_button 6
     txt_title label 7
 
+    layout UI_demo_claim pair kind=popup
+    mc_back container UI_demo_claim_mc_back 2
+      mc_back_defaultName_0 image 1
+    mc_ok container UI_demo_claim_mc_ok 5
+      btn_ok button 3
+      txt_button image_label 4
+    mc_go container UI_demo_claim_mc_go 8
+      txt_go image_label 6
+      btn_go button 7
+
     layout UI_demo_talk pair kind=bar
     mc_right container UI_demo_talk_mc_right 5
       mc_right_defaultName_0 image 1
@@ -531,6 +541,16 @@ class Wireframes(unittest.TestCase):
         self.assertGreaterEqual(dialog[1], hero[1] + hero[3])
         # The speaker holds the name's row, the dialogue's three and the pictures' 28.
         self.assertEqual(places["mc_right"][3], 24 + 3 * 24 + 28)
+
+    def test_a_buttons_caption_after_it_starts_where_its_picture_does(self):
+        _, places = read_layout(os.path.join(self.uis, "UI_demo_claim_640x960.xml"))
+        # mc_ok spans the box's 544 points: its caption's row on top, the button's line of 28
+        # below, the button (a frame of 4 * 6 + 3 = 27 points scaled by 26 / 9 to 78) centred
+        # in its place of 542: at (542 - 78) / 2 = 232, where its caption starts.
+        self.assertEqual(places["btn_ok"][0], 232)
+        self.assertEqual(places["txt_button"], (232, 28, 544 - 232, 20))
+        # A caption before its button keeps the container's left.
+        self.assertEqual(places["txt_go"][0], 0)
 
     def test_a_mark_at_middle_stands_at_its_containers_middle(self):
         _, places = read_layout(os.path.join(self.uis, "UI_demo_row.xml"))
