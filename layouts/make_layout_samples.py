@@ -21,9 +21,10 @@ bare name until the code sets it.
 
 Without --grid the files are wireframes in which a person can read what the screens' code puts
 in them (layout_cells): in each container the elements lie in rows one below the other from the
-top, a text a row of the container's whole width and one line high, containers of one shape
-side by side, a touch or list area across the container with the height the others leave, the
-pictures, buttons and loaders in rows of four at the bottom; a container's first picture with
+top, a text a row of the container's whole width and one line high (a button's caption after
+it, in a container of the two alone, from where the button's picture starts), containers of one
+shape side by side, a touch or list area across the container with the height the others leave,
+the pictures, buttons and loaders in rows of four at the bottom; a container's first picture with
 others after it is its backdrop. Rows that do not fit one below another share the container in
 columns (at least TEXT_COLUMN wide where they hold texts). A single-file layout (a list's cell,
 a grid's card) is the size its data gives (size=, the size the screen's code lays its copies
