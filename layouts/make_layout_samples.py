@@ -19,43 +19,41 @@ a caption that only the real layout file gives: it shows "‹name›" in grey (C
 image label in the grey font "sample_caption.fnt"), and a text the code may write shows its
 bare name until the code sets it.
 
-Without --grid the files are wireframes in which a person can read what the screens' code puts
-in them (layout_cells): in each container the elements lie in rows one below the other from the
-top, a text a row of the container's whole width and one line high (a button's caption after
-it, in a container of the two alone, from where the button's picture starts), containers of one
-shape side by side, a touch or list area across the container with the height the others leave,
-the pictures, buttons and loaders in rows of four at the bottom; a container's first picture with
-others after it is its backdrop. Rows that do not fit one below another share the container in
-columns (at least TEXT_COLUMN wide where they hold texts). A single-file layout (a list's cell,
-a grid's card) is the size its data gives (size=, the size the screen's code lays its copies
-out at) or as wide as the window and as high as its elements need, at most SINGLE_MOST; a
-container of size= is that size, a mark of at=middle (one the screen's code centres other
-elements on) stands at its container's middle, as a card of at=middle and size= (one the code
-centres on such a mark) does at that size, a content of at=area (one the code moves into the
-scroll view of an area, the nearest before it or else the first after it) takes that area's
-place and size, and an element of at=foot (one the code expects below what it lays over the
-layout at a fixed place) takes its row at the container's foot, below all the others. What the
-layout
-is decides what it covers (plan_top), as its data's kind= gives it (full, popup, bar or top:
-plan_kind) or else as its first elements say: a full-window screen (its first element a picture
-of the common layout, or named as one: "mc_img_black21") covers the window with an opaque dark
-background of its own; a popup (a dim of the common layout first, or its dialog box) dims the
-window and draws its box over it but a margin (a popup whose layout has no dim of its own: its
-box picture, as big as the window, dims that margin), its elements inside and clear of the
-window's foot, where the main menu's bar lies over them; a popup whose first picture has a
-size= (its back, whose own width the screen's code centres its elements on) draws it that size,
-unscaled, at the window's left half way up, its elements inside; a map (a pair layout of size=,
-wider than the window, which the screen's code scrolls) spreads its elements over the map's
-width within the window's height, below the top bars, in columns dealt out a window's width
-at a time as the code draws the map (scale960=, its scale at 640 x 960), none across a
-window's edge; a map's frame (a full-window screen whose touch area comes before its first
-picture: the view in which the screen's code scrolls a map of its own, a single-file layout of
-size= wider than the window) covers the window with that view, the map's back being the
-screen's back, and lays its other elements in a header at the window's top, its first picture
-the header's back, while the map keeps its places over its width between the window's foot and
-that header at the lower window (map_frame, plan_map); a bar or panel (any other first element)
-lies at the window's foot, as high as it needs, a top bar at the window's top, its rows in
-columns.
+Without --grid the files are wireframes in which a person can read what the screens' code puts in
+them (layout_cells): in each container the elements lie in rows one below the other from the top, a
+text a row of the container's whole width and one line high (a button's caption after it, in a
+container of the two alone, from where the button's picture starts), containers of one shape side
+by side, a touch or list area across the container with the height the others leave, the pictures,
+buttons and loaders in rows of four at the bottom; a container's first picture with others after it
+is its backdrop. Rows that do not fit one below another share the container in columns (at least
+TEXT_COLUMN wide where they hold texts). A single-file layout (a list's cell, a grid's card) is the
+size its data gives (size=, the size the screen's code lays its copies out at) or as wide as the
+window and as high as its elements need, at most SINGLE_MOST; a container of size= is that size, a
+mark of at=middle (one the screen's code centres other elements on) stands at its container's
+middle, as a card of at=middle and size= (one the code centres on such a mark) does at that size, a
+content of at=area (one the code moves into the scroll view of an area, the nearest before it or
+else the first after it) takes that area's place and size, and an element of at=foot (one the code
+expects below what it lays over the layout at a fixed place) takes its row at the container's foot,
+below all the others (below a text's, where the code's view lies over the areas right above it, the
+pictures' row lies above the areas). What the layout is decides what it covers (plan_top), as its
+data's kind= gives it (full, popup, bar or top: plan_kind) or else as its first elements say: a
+full-window screen (its first element a picture of the common layout, or named as one:
+"mc_img_black21") covers the window with an opaque dark background of its own; a popup (a dim of
+the common layout first, or its dialog box) dims the window and draws its box over it but a margin
+(a popup whose layout has no dim of its own: its box picture, as big as the window, dims that
+margin), its elements inside and clear of the window's foot, where the main menu's bar lies over
+them; a popup whose first picture has a size= (its back, whose own width the screen's code centres
+its elements on) draws it that size, unscaled, at the window's left half way up, its elements
+inside; a map (a pair layout of size=, wider than the window, which the screen's code scrolls)
+spreads its elements over the map's width within the window's height, below the top bars, in
+columns dealt out a window's width at a time as the code draws the map (scale960=, its scale at 640
+x 960), none across a window's edge; a map's frame (a full-window screen whose touch area comes
+before its first picture: the view in which the screen's code scrolls a map of its own, a
+single-file layout of size= wider than the window) covers the window with that view, the map's back
+being the screen's back, and lays its other elements in a header at the window's top, its first
+picture the header's back, while the map keeps its places over its width between the window's foot
+and that header at the lower window (map_frame, plan_map); a bar or panel (any other first element)
+lies at the window's foot, as high as it needs, a top bar at the window's top, its rows in columns.
 
 With --grid (the tests', the benchmarks' and the host flows' files, whose touches and counts
 rest on that geometry) each element is placed in a simple grid inside its container; a text is
@@ -606,7 +604,12 @@ def rows_of(elements):
                 group.append(i)
                 i += 1
             rows.append(("alike" if len(group) > 1 else "box", group))
-    if leaves:
+    areas = [r for r, (kind, _) in enumerate(rows) if kind == "area"]
+    if leaves and areas and foot and all(elements[i].kind in TEXTS for i in foot):
+        # Right over a text at the foot (the chat's input) the code lays a view at a fixed
+        # place, its lines: the pictures keep above the areas, which lie right over the foot.
+        rows.insert(areas[0], ("leaves", leaves))
+    elif leaves:
         rows.append(("leaves", leaves))
     for i in foot:
         e = elements[i]

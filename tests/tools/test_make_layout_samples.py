@@ -142,6 +142,13 @@ DATA += textwrap.dedent("""
     mc_touch control_button 6
     txt_title label 7
 
+    layout UI_demo_chat pair kind=full
+    mc_back container UI_demo_chat_mc_back 2
+      mc_back_defaultName_0 image 1
+    mc_touch control_button 3
+    btn_send button 4
+    txt_input text_input 5 at=foot
+
     layout UI_demo_claim pair kind=popup
     mc_back container UI_demo_claim_mc_back 2
       mc_back_defaultName_0 image 1
@@ -500,6 +507,19 @@ class Wireframes(unittest.TestCase):
                 x, y, w, h = places["btn_close"]
                 self.assertTrue(height - 56 <= y and y + h <= height - 28, places["btn_close"])
                 self.assertEqual(places["txt_name"], (0, height - 28, 640, 20))
+
+    def test_pictures_keep_above_the_area_over_a_text_at_foot(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                path = os.path.join(self.uis, "UI_demo_chat_640x%d.xml" % height)
+                _, places = read_layout(path)
+                # From the window's foot (72) up: the input's row of 24, the area (where the
+                # code's view lies) with the height the others leave, the button's row of 28
+                # under the window's top edge of 4.
+                self.assertEqual(places["txt_input"], (0, 72, 640, 20))
+                self.assertEqual(places["mc_touch"], (0, 96, 640, height - 4 - 28 - 96))
+                x, y, w, h = places["btn_send"]
+                self.assertTrue(height - 32 <= y and y + h <= height - 4, places["btn_send"])
 
     def test_a_card_at_middle_stands_centred_at_its_size_and_takes_no_row(self):
         for height in (960, 1136):
