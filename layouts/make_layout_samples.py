@@ -30,7 +30,9 @@ TEXT_COLUMN wide where they hold texts). A single-file layout (a list's cell, a 
 size its data gives (size=, the size the screen's code lays its copies out at) or as wide as the
 window and as high as its elements need, at most SINGLE_MOST; a container of size= is that size, a
 mark of at=middle (one the screen's code centres other elements on) stands at its container's
-middle, as a card of at=middle and size= (one the code centres on such a mark) does at that size, a
+middle, as a card of at=middle and size= (one the code centres on such a mark) does at that size (a
+container of colour blocks alone after an area of its container, a mark whose place the code reads
+to lay out what it puts in that area, is a line of 2 points at its foot, not a band over it), a
 content of at=area (one the code moves into the scroll view of an area, the nearest before it or
 else the first after it) takes that area's place and size, and an element of at=foot (one the code
 expects below what it lays over the layout at a fixed place) takes its row at the container's foot,
@@ -512,6 +514,8 @@ TEXT_ROW = TEXT_HEIGHT + 4
 # containers of one shape side by side.
 LEAVES_A_ROW = 4
 LEAF_WIDTH = 64
+# The height of a mark's line (marks_after_areas).
+MARK_LINE = 2
 ALIKE_A_ROW = 4
 # The most columns a container's rows are split into where they do not fit one below another,
 # and the least width of a column with texts.
@@ -808,10 +812,15 @@ def layout_cells(elements, width, height, page=None):
             cells[0] and cells[1]):
         # A button's container with its caption after it (a text the code writes on it): the
         # caption's row starts where the button's picture does (entry centres it in its cell),
-        # not at the container's left, away from it in a wide container.
+        # not at the container's left, away from it in a wide container; or, where its
+        # placeholder (marks and all) is wider than the picture, so that it ends where the
+        # picture does (the container may reach past the window, where the code puts a cell).
         x, _, w, h = cells[0]
-        left = x + (w - button_width(elements[0], w, h)) / 2
         tx, ty, tw, th = cells[1]
+        mark = 4 * FONT_PIXEL if elements[1].kind == "image_label" else FONT_SIZE // 2
+        width = button_width(elements[0], w, h)
+        picture = x + (w - width) / 2
+        left = max(tx, min(picture, picture + width - text_width(elements[1]) - 2 * mark))
         if left > tx:
             cells[1] = (left, ty, tx + tw - left, th)
     for kind, group in rows:
@@ -1146,15 +1155,30 @@ def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0),
         places, backdrops = layout_cells(flow, width, height, page)
     cells = dict(zip(map(id, flow), places))
     backdrops = {id(flow[i]) for i in backdrops}
+    marks = set() if GRID else marks_after_areas(flow)
     for element in elements:
         if id(element) in roles:
             x, y, w, h, role = roles[id(element)]
         else:
             x, y, w, h = cells[id(element)]
             x, y = x + origin[0], y + origin[1]
-            role = "backdrop" if id(element) in backdrops else None
+            role = ("backdrop" if id(element) in backdrops else
+                    "mark" if id(element) in marks else None)
         entry(element, (round(x, 1), round(y, 1), round(w, 1), round(h, 1)), role, sheet,
               lines, common_height, base)
+
+
+def marks_after_areas(elements):
+    """The ids of the containers of colour blocks alone that come after a touch or list area of
+    their container (but a mark of at=middle): marks whose places the screen's code reads to lay
+    things out in that area (the arena's opponents at mc_gravityPoint1..3). Drawn after the
+    area, a band across their place would lie over what the code puts in it."""
+    marks, after = set(), False
+    for element in elements:
+        if after and is_colour_blocks(element) and not getattr(element, "at_middle", False):
+            marks.add(id(element))
+        after = after or is_area(element)
+    return marks
 
 
 def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
@@ -1185,6 +1209,11 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
             inner = {id(c): box + ("box",) for c in pictures[1:]}
             if pictures:
                 inner[id(pictures[0])] = window + ("dimback",)
+        elif role == "mark":
+            # A mark over an area (marks_after_areas): its place is what the code reads; its
+            # colour blocks are a line at its foot, where the code's things start, not a band
+            # over them.
+            inner = {id(c): (0, 0, w, min(h, MARK_LINE), "mark") for c in element.children}
         elif role in ("background", "box", "dim", "backdrop"):
             # A background's pictures, and the containers of pictures alone it holds, cover its
             # box (a dim's colour blocks the window, a backdrop's its container); what else it

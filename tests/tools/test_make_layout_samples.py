@@ -149,6 +149,18 @@ DATA += textwrap.dedent("""
     btn_send button 4
     txt_input text_input 5 at=foot
 
+    layout UI_demo_arena pair kind=full
+    mc_img_black container UI_demo_arena_mc_img_black 2
+      mc_img_black_defaultName_0 image 1
+    txt_title label 3
+    mc_list container UI_demo_arena_mc_list 5
+      mc_list_defaultName_0 colour_block 4
+    mc_touch control_button 6
+    mc_point1 container UI_demo_arena_mc_point1 8
+      mc_point1_defaultName_0 colour_block 7
+    mc_point2 container UI_demo_arena_mc_point2 10
+      mc_point2_defaultName_0 colour_block 9
+
     layout UI_demo_claim pair kind=popup
     mc_back container UI_demo_claim_mc_back 2
       mc_back_defaultName_0 image 1
@@ -158,6 +170,9 @@ DATA += textwrap.dedent("""
     mc_go container UI_demo_claim_mc_go 8
       txt_go image_label 6
       btn_go button 7
+    mc_wide container UI_demo_claim_mc_wide 11
+      btn_a_wide_button_to_claim_with button 9
+      txt_claim label 10
 
     layout UI_demo_talk pair kind=bar
     mc_right container UI_demo_talk_mc_right 5
@@ -562,13 +577,31 @@ class Wireframes(unittest.TestCase):
         # The speaker holds the name's row, the dialogue's three and the pictures' 28.
         self.assertEqual(places["mc_right"][3], 24 + 3 * 24 + 28)
 
+    def test_a_mark_after_an_area_is_a_line_at_its_foot(self):
+        _, places = read_layout(os.path.join(self.uis, "UI_demo_arena_640x960.xml"))
+        # Four areas share the window but the foot (72), the top edge (4) and the title's row
+        # (24): 215 each; the list's block is its line of pictures at the top (28 less 2), each
+        # mark's (after the areas before it) a line of 2 at its foot, its container keeping
+        # the place the code reads.
+        self.assertEqual(places["mc_list"][2:], (640, 215))
+        self.assertEqual(places["mc_list_defaultName_0"], (0, 215 - 27, 638, 26))
+        for n in (1, 2):
+            self.assertEqual(places["mc_point%d" % n][2:], (640, 215))
+            self.assertEqual(places["mc_point%d_defaultName_0" % n], (0, 0, 640, 2))
+
     def test_a_buttons_caption_after_it_starts_where_its_picture_does(self):
         _, places = read_layout(os.path.join(self.uis, "UI_demo_claim_640x960.xml"))
-        # mc_ok spans the box's 544 points: its caption's row on top, the button's line of 28
-        # below, the button (a frame of 4 * 6 + 3 = 27 points scaled by 26 / 9 to 78) centred
-        # in its place of 542: at (542 - 78) / 2 = 232, where its caption starts.
+        # Each container spans the box's 544 points: its caption's row on top, the button's
+        # line of 28 below, the button's picture centred in its place of 542. mc_wide's button
+        # (a frame of 4 * 31 + 3 = 127 points scaled by 26 / 9 to 366.9) lies at
+        # (542 - 366.9) / 2 = 87.6, wider than its caption's placeholder ("‹txt_claim›", 11
+        # characters of 8 points and 2): the caption starts there.
+        self.assertEqual(places["txt_claim"], (87.6, 28, 544 - 87.6, 20))
+        # mc_ok's (27 points scaled to 78) lies at (542 - 78) / 2 = 232, narrower than its
+        # caption's "‹txt_button›" (12 characters of 12 points and 2, 146): the caption ends
+        # where the picture does, from 232 + 78 - 146 = 164.
         self.assertEqual(places["btn_ok"][0], 232)
-        self.assertEqual(places["txt_button"], (232, 28, 544 - 232, 20))
+        self.assertEqual(places["txt_button"], (164, 28, 544 - 164, 20))
         # A caption before its button keeps the container's left.
         self.assertEqual(places["txt_go"][0], 0)
 
