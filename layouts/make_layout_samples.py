@@ -909,9 +909,9 @@ class Pieces:
 def is_background(element):
     """Whether a layout's first element is its background: a picture of the common layout
     that is no dialog box, or a picture or container the layout names as one of those
-    ("mc_img_black21", "mc_img_black"). A back of its own ("mc_back", the login screen's)
-    is no background: the screens that a fixture shows without a login lie below the login
-    screen, which has to let them show through."""
+    ("mc_img_black21", "mc_img_black"). A back of its own ("mc_back") is no background: a
+    layout whose back covers the window says so with its data's kind=full (the login
+    screen)."""
     if element.kind == "shared":
         return not Pieces.is_box(element)
     if element.kind == "container" and not has_picture(element):
