@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """layouts/make_layout_samples.py on a small data file written here: the wireframes (a full-window
-screen's texts one row each across the window, its list area the height the others leave, a
-cell of the size its data gives or of the height it needs, a mark of at=middle at its
-container's middle and a card of at=middle and size= centred there, a popup's back picture of
-size= that size at the window's left, a map of size= its elements spread over the map's width
-within the window's height, a map's frame whose view covers the window over a map of its own
-that keeps its places below the frame's header, a layout's kind= deciding what it covers, a
-popup without a dim of its own dimming the window around its box (also one whose box is the
-common layout's), a picture of shade=light drawn light, a content of at=area in its area's
-place (also one before its area), an element of at=foot in a row below the others, a picture
-of size= among others that size, a text of lines=n n rows high, a cell's copies of the common
-layout's pieces fitting their places at both heights), the grid style (--grid: cells of their
-data's size or strips of 640 x 240), the check of a cell's buttons against its size, the
-captions (--code-names) and the wireframes' pixel font; and the layout generator's checks of
-the size=, kind=, at= and lines= options."""
+screen's texts one row each across the window, its list area the height the others leave, a cell of
+the size its data gives or of the height it needs, a mark of at=middle at its container's middle and
+a card of at=middle and size= centred there, a popup's back picture of size= that size at the
+window's left, a map of size= its elements spread over the map's width within the window's height, a
+map's frame whose view covers the window over a map of its own that keeps its places below the
+frame's header, a layout's kind= deciding what it covers, a popup without a dim of its own dimming
+the window around its box (also one whose box is the common layout's), a picture of shade=light
+drawn light, a content of at=area in its area's place (also one before its area), an element of
+at=foot in a row below the others, a picture of size= among others that size, a text of lines=n n
+rows high, a cell's copies of the common layout's pieces fitting their places at both heights, a
+button's caption by its picture, a mark after an area a line at its foot, the pictures above the
+areas over a text at the foot), the grid style (--grid: cells of their data's size or strips of 640
+x 240), the check of a cell's buttons against its size, the captions (--code-names) and the
+wireframes' pixel font; and the layout generator's checks of the size=, kind=, at= and lines=
+options."""
 
 import os
 import subprocess
