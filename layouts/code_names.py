@@ -37,10 +37,14 @@ it, so its scope is that of the units that include its header, and of the units 
 that include a hook header it includes whose object makes widgets (the tips panel of
 ui/tipspanelhooks.h); a unit that names no class and that no unit includes (the start-up)
 holds no layout to hand on and adds nothing; "*" (every layout) where nothing is left.
+A function of a shared filler that calls such a hook's maker (the tips panel's
+createTipsPanel) fills the panel the hook makes: its literals count for the classes of the units
+that install the hook alone.
 
 A getter's use that only reads the text (->getText(), ->getString()), empties it
 (->setText(""), ->setString(""): what it held before is the layout's own), hides or shows it
-(->setVisible(...), the first argument of setShown(...)), listens to it (->setDelegate(...))
+(->setVisible(...), the first argument of setShown(...), also as the branch of a test whose
+other gives null: setShown(x ? x->getA() : nullptr, ...)), listens to it (->setDelegate(...))
 or tests it (!x, x ? ..., x && ..., x != nullptr, if (x)) writes nothing and is left out; so
 is one that starts a local variable that only such uses take (every use of that name in the
 unit). Every other use counts: the list may name more than the code writes, never less.
@@ -68,6 +72,10 @@ DEFINED = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?[:{]")
 # A hook that makes layouts: an interface (HookSlot) whose object, installed by another layer,
 # gives widgets ("virtual nak2000::NAK_UIContainer* createTipsPanel();").
 HOOK = re.compile(r"\bHookSlot<.*?\bvirtual\s+(?:nak2000|engine)::\w+\s*\*", re.S)
+# The functions of such a hook that make widgets ("createTipsPanel").
+HOOK_MAKER = re.compile(r"\bvirtual\s+(?:nak2000|engine)::\w+\s*\*\s*(\w+)\s*\(")
+# A function's definition: its head at a line's start, its body up to the matching brace.
+FUNCTION = re.compile(r"^[A-Za-z_][^;{}#]*?\)\s*(?:const\s*)?(?:override\s*)?\{", re.M)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)\.h"', re.M)
 # What a getter's call is made on: "v->", "v." or "getX()->" just before it.
 ON_VARIABLE = re.compile(r"\b([A-Za-z_]\w*)\s*(?:->|\.)\s*$")
@@ -88,7 +96,10 @@ READS_AFTER = re.compile(r"\s*(?:->\s*(?:getText|getString|setVisible|setDelegat
                          r"->\s*(?:setText|setString)\s*\(\s*\"\"\s*\)|\?|&&|\|\||[!=]=\s*nullptr)")
 TESTED_BEFORE = re.compile(r"(?:!|&&|\|\|)\s*$")
 ENDS = re.compile(r"\s*(?:\)|&&|\|\||\?|;)")
-HIDDEN_BEFORE = re.compile(r"\bsetShown\s*\(\s*$")
+# setShown's first argument, also one branch of a test that gives null otherwise
+# ("setShown(x ? x->getA() : nullptr, true)").
+HIDDEN_BEFORE = re.compile(r"\bsetShown\s*\(\s*(?:[^;{}()?:,]*\?\s*)?$")
+HIDDEN_AFTER = re.compile(r"\s*(?::\s*nullptr\s*)?,")
 IF_BEFORE = re.compile(r"\bif\s*\(\s*$")
 # A use whose value starts a local variable: "T* v = x->getA();", "auto* v = c ? x->getA() :
 # nullptr;" (a member or a field set so may be used in another file).
@@ -159,7 +170,7 @@ def writes(text, begin, end, kinds, seen=()):
     before, after = text[max(0, begin - WINDOW):begin], text[end:end + WINDOW]
     if READS_AFTER.match(after) or (TESTED_BEFORE.search(before) and ENDS.match(after)):
         return False
-    if HIDDEN_BEFORE.search(before) and re.match(r"\s*,", after):
+    if HIDDEN_BEFORE.search(before) and HIDDEN_AFTER.match(after):
         return False
     if IF_BEFORE.search(before) and re.match(r"\s*\)", after):
         return False
@@ -218,6 +229,39 @@ def read_units(folders):
     return units, includes
 
 
+def function_bodies(text):
+    """The (start, end) of each function defined at a line's start in `text`, with its body."""
+    spans = []
+    for m in FUNCTION.finditer(text):
+        depth, at = 0, m.end() - 1
+        while at < len(text):
+            depth += {"{": 1, "}": -1}.get(text[at], 0)
+            if depth == 0:
+                break
+            at += 1
+        spans.append((m.start(), at + 1))
+    return spans
+
+
+def hook_scopes(units, includes):
+    """{unit: (the hook functions that make widgets it may call, the layout classes of the
+    units that include their hook's header and name classes: those that install the hook)}
+    for the shared fillers (units naming no class) that include a hook's header."""
+    own = {unit: set().union(*(CLASS.findall(text) for text in texts))
+           for unit, texts in units.items()}
+    makers = {unit: set().union(*(HOOK_MAKER.findall(t) for t in texts if HOOK.search(t)))
+              for unit, texts in units.items()}
+    found = {}
+    for unit, headers in includes.items():
+        hooks = {h for h in headers if makers.get(h)}
+        if own[unit] or not hooks:
+            continue
+        classes = set().union(*(own[other] for other, theirs in includes.items()
+                                if other != unit and own[other] and theirs & hooks))
+        found[unit] = (set().union(*(makers[h] for h in hooks)), classes)
+    return found
+
+
 def scopes(units, includes):
     """{unit: the layout classes it names, or those of the units including its header where it
     names none, "*" where none does}."""
@@ -246,14 +290,24 @@ def listing(folders):
     """The output's lines for the sources below `folders`."""
     units, includes = read_units(folders)
     scope = scopes(units, includes)
+    hooked = hook_scopes(units, includes)
     scoped, members, found = {}, {}, set()
     for unit, texts in units.items():
         text = "\n".join(texts)
-        for line in literal_lines(text):
-            if line.startswith("char "):
-                found.add(line)
-            else:
-                scoped.setdefault(line, set()).update(scope[unit])
+        # A shared filler's function that calls a hook's maker fills the panel that hook makes
+        # (or one it made before and named): its literals count for the hook's installers.
+        makers, installers = hooked.get(unit, (set(), set()))
+        spans = [span for span in function_bodies(text) if installers and any(
+            re.search(rf"\b{name}\s*\(", text[span[0]:span[1]]) for name in makers)]
+        rest = "".join(text[end:start] for end, start in
+                       zip([0] + [e for _, e in spans], [s for s, _ in spans] + [len(text)]))
+        parts = [(rest, scope[unit])] + [(text[a:b], installers) for a, b in spans]
+        for part, classes in parts:
+            for line in literal_lines(part):
+                if line.startswith("char "):
+                    found.add(line)
+                else:
+                    scoped.setdefault(line, set()).update(classes)
         for getter, kind in getter_uses(text):
             if kind is not None and kind[0] == "in":
                 members.setdefault(getter, set()).add(kind[1])

@@ -19,42 +19,43 @@ a caption that only the real layout file gives: it shows "‹name›" in grey (C
 image label in the grey font "sample_caption.fnt"), and a text the code may write shows its
 bare name until the code sets it.
 
-Without --grid the files are wireframes in which a person can read what the screens' code puts
-in them (layout_cells): in each container the elements lie in rows one below the other from the
-top, a text a row of the container's whole width and one line high, containers of one shape
-side by side, a touch or list area across the container with the height the others leave, the
-pictures, buttons and loaders in rows of four at the bottom; a container's first picture with
-others after it is its backdrop. Rows that do not fit one below another share the container in
-columns (at least TEXT_COLUMN wide where they hold texts). A single-file layout (a list's cell,
-a grid's card) is the size its data gives (size=, the size the screen's code lays its copies
-out at) or as wide as the window and as high as its elements need, at most SINGLE_MOST; a
-container of size= is that size, a mark of at=middle (one the screen's code centres other
-elements on) stands at its container's middle, as a card of at=middle and size= (one the code
-centres on such a mark) does at that size, a content of at=area (one the code moves into the
-scroll view of an area, the nearest before it or else the first after it) takes that area's
-place and size, and an element of at=foot (one the code expects below what it lays over the
-layout at a fixed place) takes its row at the container's foot, below all the others. What the
-layout
-is decides what it covers (plan_top), as its data's kind= gives it (full, popup, bar or top:
-plan_kind) or else as its first elements say: a full-window screen (its first element a picture
-of the common layout, or named as one: "mc_img_black21") covers the window with an opaque dark
-background of its own; a popup (a dim of the common layout first, or its dialog box) dims the
-window and draws its box over it but a margin (a popup whose layout has no dim of its own: its
-box picture, as big as the window, dims that margin), its elements inside and clear of the
-window's foot, where the main menu's bar lies over them; a popup whose first picture has a
-size= (its back, whose own width the screen's code centres its elements on) draws it that size,
-unscaled, at the window's left half way up, its elements inside; a map (a pair layout of size=,
-wider than the window, which the screen's code scrolls) spreads its elements over the map's
-width within the window's height, below the top bars, in columns dealt out a window's width
-at a time as the code draws the map (scale960=, its scale at 640 x 960), none across a
-window's edge; a map's frame (a full-window screen whose touch area comes before its first
-picture: the view in which the screen's code scrolls a map of its own, a single-file layout of
-size= wider than the window) covers the window with that view, the map's back being the
-screen's back, and lays its other elements in a header at the window's top, its first picture
-the header's back, while the map keeps its places over its width between the window's foot and
-that header at the lower window (map_frame, plan_map); a bar or panel (any other first element)
-lies at the window's foot, as high as it needs, a top bar at the window's top, its rows in
-columns.
+Without --grid the files are wireframes in which a person can read what the screens' code puts in
+them (layout_cells): in each container the elements lie in rows one below the other from the top, a
+text a row of the container's whole width and one line high (a button's caption after it, in a
+container of the two alone, from where the button's picture starts), containers of one shape side
+by side, a touch or list area across the container with the height the others leave, the pictures,
+buttons and loaders in rows of four at the bottom; a container's first picture with others after it
+is its backdrop. Rows that do not fit one below another share the container in columns (at least
+TEXT_COLUMN wide where they hold texts). A single-file layout (a list's cell, a grid's card) is the
+size its data gives (size=, the size the screen's code lays its copies out at) or as wide as the
+window and as high as its elements need, at most SINGLE_MOST; a container of size= is that size, a
+mark of at=middle (one the screen's code centres other elements on) stands at its container's
+middle, as a card of at=middle and size= (one the code centres on such a mark) does at that size (a
+container of colour blocks alone after an area of its container, a mark whose place the code reads
+to lay out what it puts in that area, is a line of 2 points at its foot, not a band over it), a
+content of at=area (one the code moves into the scroll view of an area, the nearest before it or
+else the first after it) takes that area's place and size, and an element of at=foot (one the code
+expects below what it lays over the layout at a fixed place) takes its row at the container's foot,
+below all the others (below a text's, where the code's view lies over the areas right above it, the
+pictures' row lies above the areas). What the layout is decides what it covers (plan_top), as its
+data's kind= gives it (full, popup, bar or top: plan_kind) or else as its first elements say: a
+full-window screen (its first element a picture of the common layout, or named as one:
+"mc_img_black21") covers the window with an opaque dark background of its own; a popup (a dim of
+the common layout first, or its dialog box) dims the window and draws its box over it but a margin
+(a popup whose layout has no dim of its own: its box picture, as big as the window, dims that
+margin), its elements inside and clear of the window's foot, where the main menu's bar lies over
+them; a popup whose first picture has a size= (its back, whose own width the screen's code centres
+its elements on) draws it that size, unscaled, at the window's left half way up, its elements
+inside; a map (a pair layout of size=, wider than the window, which the screen's code scrolls)
+spreads its elements over the map's width within the window's height, below the top bars, in
+columns dealt out a window's width at a time as the code draws the map (scale960=, its scale at 640
+x 960), none across a window's edge; a map's frame (a full-window screen whose touch area comes
+before its first picture: the view in which the screen's code scrolls a map of its own, a
+single-file layout of size= wider than the window) covers the window with that view, the map's back
+being the screen's back, and lays its other elements in a header at the window's top, its first
+picture the header's back, while the map keeps its places over its width between the window's foot
+and that header at the lower window (map_frame, plan_map); a bar or panel (any other first element)
+lies at the window's foot, as high as it needs, a top bar at the window's top, its rows in columns.
 
 With --grid (the tests', the benchmarks' and the host flows' files, whose touches and counts
 rest on that geometry) each element is placed in a simple grid inside its container; a text is
@@ -513,6 +514,8 @@ TEXT_ROW = TEXT_HEIGHT + 4
 # containers of one shape side by side.
 LEAVES_A_ROW = 4
 LEAF_WIDTH = 64
+# The height of a mark's line (marks_after_areas).
+MARK_LINE = 2
 ALIKE_A_ROW = 4
 # The most columns a container's rows are split into where they do not fit one below another,
 # and the least width of a column with texts.
@@ -605,7 +608,12 @@ def rows_of(elements):
                 group.append(i)
                 i += 1
             rows.append(("alike" if len(group) > 1 else "box", group))
-    if leaves:
+    areas = [r for r, (kind, _) in enumerate(rows) if kind == "area"]
+    if leaves and areas and foot and all(elements[i].kind in TEXTS for i in foot):
+        # Right over a text at the foot (the chat's input) the code lays a view at a fixed
+        # place, its lines: the pictures keep above the areas, which lie right over the foot.
+        rows.insert(areas[0], ("leaves", leaves))
+    elif leaves:
         rows.append(("leaves", leaves))
     for i in foot:
         e = elements[i]
@@ -646,6 +654,13 @@ def is_caption(element):
     """Whether the text `element` is a caption: the code never names it, so the wireframes
     draw its name in the caption's marks."""
     return CODE_NAMES is not None and not CODE_NAMES.names(element)
+
+
+def button_width(element, w, h):
+    """The width of a button's picture drawn in a place of w x h (entry): its frame (as wide as
+    its name in the sheet's font) at one scale both ways, at most BUTTON_SCALE."""
+    fw = min(4 * len(element.name) + 3, Sheet.SHELF)
+    return fw * max(min(w / fw, h / Sheet.FRAME_H, BUTTON_SCALE), 0.05)
 
 
 def text_width(element, marks=False):
@@ -803,6 +818,21 @@ def layout_cells(elements, width, height, page=None):
                     else:
                         cells[i] = (x, y, gw, lh)
             top -= h
+    if (len(elements) == 2 and elements[0].kind == "button" and elements[1].kind in TEXTS and
+            cells[0] and cells[1]):
+        # A button's container with its caption after it (a text the code writes on it): the
+        # caption's row starts where the button's picture does (entry centres it in its cell),
+        # not at the container's left, away from it in a wide container; or, where its
+        # placeholder (marks and all) is wider than the picture, so that it ends where the
+        # picture does (the container may reach past the window, where the code puts a cell).
+        x, _, w, h = cells[0]
+        tx, ty, tw, th = cells[1]
+        mark = 4 * FONT_PIXEL if elements[1].kind == "image_label" else FONT_SIZE // 2
+        width = button_width(elements[0], w, h)
+        picture = x + (w - width) / 2
+        left = max(tx, min(picture, picture + width - text_width(elements[1]) - 2 * mark))
+        if left > tx:
+            cells[1] = (left, ty, tx + tw - left, th)
     for kind, group in rows:
         if kind == "in area":
             # The content the screen's code moves into the scroll view of its area (at=area):
@@ -889,9 +919,9 @@ class Pieces:
 def is_background(element):
     """Whether a layout's first element is its background: a picture of the common layout
     that is no dialog box, or a picture or container the layout names as one of those
-    ("mc_img_black21", "mc_img_black"). A back of its own ("mc_back", the login screen's)
-    is no background: the screens that a fixture shows without a login lie below the login
-    screen, which has to let them show through."""
+    ("mc_img_black21", "mc_img_black"). A back of its own ("mc_back") is no background: a
+    layout whose back covers the window says so with its data's kind=full (the login
+    screen)."""
     if element.kind == "shared":
         return not Pieces.is_box(element)
     if element.kind == "container" and not has_picture(element):
@@ -1135,15 +1165,30 @@ def entries(elements, width, height, sheet, lines, common_height, origin=(0, 0),
         places, backdrops = layout_cells(flow, width, height, page)
     cells = dict(zip(map(id, flow), places))
     backdrops = {id(flow[i]) for i in backdrops}
+    marks = set() if GRID else marks_after_areas(flow)
     for element in elements:
         if id(element) in roles:
             x, y, w, h, role = roles[id(element)]
         else:
             x, y, w, h = cells[id(element)]
             x, y = x + origin[0], y + origin[1]
-            role = "backdrop" if id(element) in backdrops else None
+            role = ("backdrop" if id(element) in backdrops else
+                    "mark" if id(element) in marks else None)
         entry(element, (round(x, 1), round(y, 1), round(w, 1), round(h, 1)), role, sheet,
               lines, common_height, base)
+
+
+def marks_after_areas(elements):
+    """The ids of the containers of colour blocks alone that come after a touch or list area of
+    their container (but a mark of at=middle): marks whose places the screen's code reads to lay
+    things out in that area (the arena's opponents at mc_gravityPoint1..3). Drawn after the
+    area, a band across their place would lie over what the code puts in it."""
+    marks, after = set(), False
+    for element in elements:
+        if after and is_colour_blocks(element) and not getattr(element, "at_middle", False):
+            marks.add(id(element))
+        after = after or is_area(element)
+    return marks
 
 
 def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
@@ -1174,6 +1219,11 @@ def entry(element, cell, role, sheet, lines, common_height, base=(0, 0)):
             inner = {id(c): box + ("box",) for c in pictures[1:]}
             if pictures:
                 inner[id(pictures[0])] = window + ("dimback",)
+        elif role == "mark":
+            # A mark over an area (marks_after_areas): its place is what the code reads; its
+            # colour blocks are a line at its foot, where the code's things start, not a band
+            # over them.
+            inner = {id(c): (0, 0, w, min(h, MARK_LINE), "mark") for c in element.children}
         elif role in ("background", "box", "dim", "backdrop"):
             # A background's pictures, and the containers of pictures alone it holds, cover its
             # box (a dim's colour blocks the window, a backdrop's its container); what else it

@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """layouts/make_layout_samples.py on a small data file written here: the wireframes (a full-window
-screen's texts one row each across the window, its list area the height the others leave, a
-cell of the size its data gives or of the height it needs, a mark of at=middle at its
-container's middle and a card of at=middle and size= centred there, a popup's back picture of
-size= that size at the window's left, a map of size= its elements spread over the map's width
-within the window's height, a map's frame whose view covers the window over a map of its own
-that keeps its places below the frame's header, a layout's kind= deciding what it covers, a
-popup without a dim of its own dimming the window around its box (also one whose box is the
-common layout's), a picture of shade=light drawn light, a content of at=area in its area's
-place (also one before its area), an element of at=foot in a row below the others, a picture
-of size= among others that size, a text of lines=n n rows high, a cell's copies of the common
-layout's pieces fitting their places at both heights), the grid style (--grid: cells of their
-data's size or strips of 640 x 240), the check of a cell's buttons against its size, the
-captions (--code-names) and the wireframes' pixel font; and the layout generator's checks of
-the size=, kind=, at= and lines= options."""
+screen's texts one row each across the window, its list area the height the others leave, a cell of
+the size its data gives or of the height it needs, a mark of at=middle at its container's middle and
+a card of at=middle and size= centred there, a popup's back picture of size= that size at the
+window's left, a map of size= its elements spread over the map's width within the window's height, a
+map's frame whose view covers the window over a map of its own that keeps its places below the
+frame's header, a layout's kind= deciding what it covers, a popup without a dim of its own dimming
+the window around its box (also one whose box is the common layout's), a picture of shade=light
+drawn light, a content of at=area in its area's place (also one before its area), an element of
+at=foot in a row below the others, a picture of size= among others that size, a text of lines=n n
+rows high, a cell's copies of the common layout's pieces fitting their places at both heights, a
+button's caption by its picture, a mark after an area a line at its foot, the pictures above the
+areas over a text at the foot), the grid style (--grid: cells of their data's size or strips of 640
+x 240), the check of a cell's buttons against its size, the captions (--code-names) and the
+wireframes' pixel font; and the layout generator's checks of the size=, kind=, at= and lines=
+options."""
 
 import os
 import subprocess
@@ -141,6 +142,38 @@ DATA += textwrap.dedent("""
       txt_b label 4
     mc_touch control_button 6
     txt_title label 7
+
+    layout UI_demo_chat pair kind=full
+    mc_back container UI_demo_chat_mc_back 2
+      mc_back_defaultName_0 image 1
+    mc_touch control_button 3
+    btn_send button 4
+    txt_input text_input 5 at=foot
+
+    layout UI_demo_arena pair kind=full
+    mc_img_black container UI_demo_arena_mc_img_black 2
+      mc_img_black_defaultName_0 image 1
+    txt_title label 3
+    mc_list container UI_demo_arena_mc_list 5
+      mc_list_defaultName_0 colour_block 4
+    mc_touch control_button 6
+    mc_point1 container UI_demo_arena_mc_point1 8
+      mc_point1_defaultName_0 colour_block 7
+    mc_point2 container UI_demo_arena_mc_point2 10
+      mc_point2_defaultName_0 colour_block 9
+
+    layout UI_demo_claim pair kind=popup
+    mc_back container UI_demo_claim_mc_back 2
+      mc_back_defaultName_0 image 1
+    mc_ok container UI_demo_claim_mc_ok 5
+      btn_ok button 3
+      txt_button image_label 4
+    mc_go container UI_demo_claim_mc_go 8
+      txt_go image_label 6
+      btn_go button 7
+    mc_wide container UI_demo_claim_mc_wide 11
+      btn_a_wide_button_to_claim_with button 9
+      txt_claim label 10
 
     layout UI_demo_talk pair kind=bar
     mc_right container UI_demo_talk_mc_right 5
@@ -491,6 +524,19 @@ class Wireframes(unittest.TestCase):
                 self.assertTrue(height - 56 <= y and y + h <= height - 28, places["btn_close"])
                 self.assertEqual(places["txt_name"], (0, height - 28, 640, 20))
 
+    def test_pictures_keep_above_the_area_over_a_text_at_foot(self):
+        for height in (960, 1136):
+            with self.subTest(height=height):
+                path = os.path.join(self.uis, "UI_demo_chat_640x%d.xml" % height)
+                _, places = read_layout(path)
+                # From the window's foot (72) up: the input's row of 24, the area (where the
+                # code's view lies) with the height the others leave, the button's row of 28
+                # under the window's top edge of 4.
+                self.assertEqual(places["txt_input"], (0, 72, 640, 20))
+                self.assertEqual(places["mc_touch"], (0, 96, 640, height - 4 - 28 - 96))
+                x, y, w, h = places["btn_send"]
+                self.assertTrue(height - 32 <= y and y + h <= height - 4, places["btn_send"])
+
     def test_a_card_at_middle_stands_centred_at_its_size_and_takes_no_row(self):
         for height in (960, 1136):
             with self.subTest(height=height):
@@ -531,6 +577,34 @@ class Wireframes(unittest.TestCase):
         self.assertGreaterEqual(dialog[1], hero[1] + hero[3])
         # The speaker holds the name's row, the dialogue's three and the pictures' 28.
         self.assertEqual(places["mc_right"][3], 24 + 3 * 24 + 28)
+
+    def test_a_mark_after_an_area_is_a_line_at_its_foot(self):
+        _, places = read_layout(os.path.join(self.uis, "UI_demo_arena_640x960.xml"))
+        # Four areas share the window but the foot (72), the top edge (4) and the title's row
+        # (24): 215 each; the list's block is its line of pictures at the top (28 less 2), each
+        # mark's (after the areas before it) a line of 2 at its foot, its container keeping
+        # the place the code reads.
+        self.assertEqual(places["mc_list"][2:], (640, 215))
+        self.assertEqual(places["mc_list_defaultName_0"], (0, 215 - 27, 638, 26))
+        for n in (1, 2):
+            self.assertEqual(places["mc_point%d" % n][2:], (640, 215))
+            self.assertEqual(places["mc_point%d_defaultName_0" % n], (0, 0, 640, 2))
+
+    def test_a_buttons_caption_after_it_starts_where_its_picture_does(self):
+        _, places = read_layout(os.path.join(self.uis, "UI_demo_claim_640x960.xml"))
+        # Each container spans the box's 544 points: its caption's row on top, the button's
+        # line of 28 below, the button's picture centred in its place of 542. mc_wide's button
+        # (a frame of 4 * 31 + 3 = 127 points scaled by 26 / 9 to 366.9) lies at
+        # (542 - 366.9) / 2 = 87.6, wider than its caption's placeholder ("‹txt_claim›", 11
+        # characters of 8 points and 2): the caption starts there.
+        self.assertEqual(places["txt_claim"], (87.6, 28, 544 - 87.6, 20))
+        # mc_ok's (27 points scaled to 78) lies at (542 - 78) / 2 = 232, narrower than its
+        # caption's "‹txt_button›" (12 characters of 12 points and 2, 146): the caption ends
+        # where the picture does, from 232 + 78 - 146 = 164.
+        self.assertEqual(places["btn_ok"][0], 232)
+        self.assertEqual(places["txt_button"], (164, 28, 544 - 164, 20))
+        # A caption before its button keeps the container's left.
+        self.assertEqual(places["txt_go"][0], 0)
 
     def test_a_mark_at_middle_stands_at_its_containers_middle(self):
         _, places = read_layout(os.path.join(self.uis, "UI_demo_row.xml"))
@@ -856,16 +930,28 @@ class CodeNamesList(unittest.TestCase):
              ["getter getItem in UI_shop", "name txt_level UI_shop", "name txt_lonely *",
               "name txt_name UI_shop"]),
             ("a filler that a hook hands the layouts it makes counts for the classes of the "
-             "files that install that hook", {
+             "files that install that hook, and a function of it that calls the hook's maker "
+             "for those alone", {
                 "panelhooks.h": """\
                     class PanelHooks : public HookSlot<PanelHooks> {
                     public:
                         virtual nak2000::NAK_UIContainer* createPanel();
                     };
                     """,
+                "tips.h": "class Tips {\npublic:\n    void level(Cell* cell);\n};\n",
                 "tips.cpp": """\
+                    #include "src/tips.h"
                     #include "src/panelhooks.h"
-                    void tips(Hooks& hooks) { setText(hooks.createPanel(), "txt_tip", s); }
+                    void Tips::tip(Hooks& hooks,
+                                   const std::string& s) {
+                        if (s.empty()) return;
+                        setText(hooks.createPanel(), "txt_tip", s);
+                    }
+                    void Tips::level(Cell* cell) { setText(cell, "txt_level", s); }
+                    """,
+                "shop.cpp": """\
+                    #include "src/tips.h"
+                    void Shop::show(UI_shop* layout) { tips.level(layout); }
                     """,
                 "install.cpp": """\
                     #include "src/panelhooks.h"
@@ -875,7 +961,7 @@ class CodeNamesList(unittest.TestCase):
                         }
                     };
                     """},
-             ["name txt_tip UI_tips"]),
+             ["name txt_level UI_shop UI_tips", "name txt_tip UI_tips"]),
             ("a getter counts for the class of what it is called on where the code shows it", {
                 "screen.h": """\
                     class Screen {
@@ -911,6 +997,8 @@ class CodeNamesList(unittest.TestCase):
                         std::string typed = layout_->getTxt_read()->getText();
                         layout_->getTxt_hide()->setVisible(false);
                         setShown(layout_->getTxt_shown(), true);
+                        setShown(layout_ ? layout_->getTxt_branch() : nullptr, false);
+                        setShown(layout_ ? layout_->getTxt_either() : other_, false);
                         layout_->getTxt_listen()->setDelegate(this);
                         if (layout_->getTxt_test()) log(s);
                         if (!layout_->getTxt_not() || layout_->getTxt_or() != nullptr) log(s);
@@ -941,7 +1029,7 @@ class CodeNamesList(unittest.TestCase):
                     """},
              ["getter getText UI_f", "getter getText under getTxt_read UI_f",
               "getter getTxt_again in UI_f", "getter getTxt_both in UI_f",
-              "getter getTxt_box in UI_f",
+              "getter getTxt_box in UI_f", "getter getTxt_either in UI_f",
               "getter getTxt_field in UI_f", "getter getTxt_kept in UI_f",
               "getter getTxt_set in UI_f"]),
         ]
