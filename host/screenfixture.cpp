@@ -306,6 +306,18 @@ void readWorld(const Json& world, ScreenFixture& fixture) {
     }
 }
 
+// The screen names listed under `key` ("opens", "closes").
+std::vector<std::string> screenNames(const Json& list, const std::string& key) {
+    const std::string refusal = "\"" + key + "\" needs a list of screen names";
+    if (!list.is_array()) throw Refusal{refusal};
+    std::vector<std::string> names;
+    for (const Json& name : list) {
+        if (!name.is_string() || name.get<std::string>().empty()) throw Refusal{refusal};
+        names.push_back(name.get<std::string>());
+    }
+    return names;
+}
+
 void readFixture(const Json& root, ScreenFixture& fixture) {
     if (!root.is_object()) throw Refusal{"the fixture needs an object"};
     onlyKeys(root, "the fixture",
@@ -346,21 +358,9 @@ void readFixture(const Json& root, ScreenFixture& fixture) {
             fixture.golden.push_back(line.get<std::string>());
         }
     }
-    if (const Json* opens = member(root, "opens")) {
-        if (!opens->is_array()) throw Refusal{"\"opens\" needs a list of screen names"};
-        for (const Json& name : *opens) {
-            if (!name.is_string() || name.get<std::string>().empty())
-                throw Refusal{"\"opens\" needs a list of screen names"};
-            fixture.opens.push_back(name.get<std::string>());
-        }
-    }
+    if (const Json* opens = member(root, "opens")) fixture.opens = screenNames(*opens, "opens");
     if (const Json* closes = member(root, "closes")) {
-        if (!closes->is_array()) throw Refusal{"\"closes\" needs a list of screen names"};
-        for (const Json& name : *closes) {
-            if (!name.is_string() || name.get<std::string>().empty())
-                throw Refusal{"\"closes\" needs a list of screen names"};
-            fixture.closes.push_back(name.get<std::string>());
-        }
+        fixture.closes = screenNames(*closes, "closes");
         // The closing comes after the first second, which the picture must follow.
         if (!fixture.closes.empty() && fixture.seconds < 2)
             throw Refusal{"\"closes\" needs \"seconds\" of 2 or more"};
