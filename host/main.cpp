@@ -252,6 +252,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    watch.flushShot(*view);
     watch.ended(runner.failure());
     director->deliverApplicationNotice(engine::ApplicationNotice::WillTerminate);
     shutdownApplication();

@@ -22,6 +22,8 @@ std::atomic<uint32_t> gClockLater{0};
 namespace {
 
 constexpr uint32_t kAtlasClockStart = 1798416000;
+// A new screen's screenshot waits half a second of frames, for its lists and its show effect.
+constexpr int kShotDelayFrames = 30;
 
 // Taken during static initialisation, before main: the start of the process as the host sees it.
 const std::chrono::steady_clock::time_point gProcessStart = std::chrono::steady_clock::now();
@@ -112,6 +114,7 @@ void StartWatch::afterFrame(engine::GLView& view) {
         bestRank_ = 17;
         say("start-up finished");
     }
+    if (!pendingShot_.empty() && --pendingFrames_ <= 0) flushShot(view);
     std::string screen = runningScreen();
     if (screen != screen_) {
         screen_ = screen;
@@ -119,11 +122,12 @@ void StartWatch::afterFrame(engine::GLView& view) {
             ++screens_;
             say("screen %s", screen.c_str());
             if (!shots_.empty()) {
+                // The screen before gets its picture now, as it was when this one came.
+                flushShot(view);
                 char name[32];
                 std::snprintf(name, sizeof name, "screen-%02d-", screens_);
-                std::string path = shots_ + "/" + name + host::screenFileName(screen) + ".png";
-                drawForPicture();
-                if (view.getRenderer()->saveScreenshot(path)) say("screenshot %s", path.c_str());
+                pendingShot_ = shots_ + "/" + name + host::screenFileName(screen) + ".png";
+                pendingFrames_ = kShotDelayFrames;
             }
         }
     }
@@ -133,6 +137,14 @@ void StartWatch::afterFrame(engine::GLView& view) {
         say("connection phase %u", static_cast<unsigned>(phase));
         if (phase == GameState::InGame) say("in game: the gateway's user data has arrived");
     }
+}
+
+void StartWatch::flushShot(engine::GLView& view) {
+    if (pendingShot_.empty()) return;
+    drawForPicture();
+    if (view.getRenderer()->saveScreenshot(pendingShot_))
+        say("screenshot %s", pendingShot_.c_str());
+    pendingShot_.clear();
 }
 
 void StartWatch::ended(const std::string& failure) const {

@@ -69,13 +69,17 @@ private:
 };
 
 // Watches the start from frame to frame: a line per preloader state, screen and connection
-// phase, and a screenshot of the first frame of each new screen (under `shots`, when given).
+// phase, and a screenshot of each new screen (under `shots`, when given), half a second after it
+// shows, once its lists have filled and its show effect has ended (sooner when the next screen
+// comes first, or the run ends).
 class StartWatch {
 public:
     StartWatch(std::string shots, const TrafficWatch& traffic)
         : shots_(std::move(shots)), traffic_(traffic) {}
 
     void afterFrame(engine::GLView& view);
+    // Takes the screenshot still waiting for its half second, before the run's end.
+    void flushShot(engine::GLView& view);
 
     // The line of the loop's end, before the shutdown, with the reason of a failed run
     // (`failure`, empty when it did not fail).
@@ -97,6 +101,8 @@ private:
     bool preloaderGone_ = false;
     std::string screen_;
     int screens_ = 0;
+    std::string pendingShot_;  // the path of the screenshot still waiting
+    int pendingFrames_ = 0;
     GameState::State phase_ = GameState::Idle;
 };
 
