@@ -22,7 +22,8 @@ std::atomic<uint32_t> gClockLater{0};
 namespace {
 
 constexpr uint32_t kAtlasClockStart = 1798416000;
-// A new screen's screenshot waits half a second of frames, for its lists and its show effect.
+// A new screen's screenshot is taken again after half a second of frames, once its lists have
+// filled and its show effect has ended.
 constexpr int kShotDelayFrames = 30;
 
 // Taken during static initialisation, before main: the start of the process as the host sees it.
@@ -114,22 +115,24 @@ void StartWatch::afterFrame(engine::GLView& view) {
         bestRank_ = 17;
         say("start-up finished");
     }
-    if (!pendingShot_.empty() && --pendingFrames_ <= 0) flushShot(view);
     std::string screen = runningScreen();
     if (screen != screen_) {
         screen_ = screen;
+        // A screen gone before its half second keeps the picture of its first frame.
+        pendingShot_.clear();
         if (!screen.empty()) {
             ++screens_;
             say("screen %s", screen.c_str());
             if (!shots_.empty()) {
-                // The screen before gets its picture now, as it was when this one came.
-                flushShot(view);
                 char name[32];
                 std::snprintf(name, sizeof name, "screen-%02d-", screens_);
                 pendingShot_ = shots_ + "/" + name + host::screenFileName(screen) + ".png";
                 pendingFrames_ = kShotDelayFrames;
+                saveShot(view, pendingShot_);
             }
         }
+    } else if (!pendingShot_.empty() && --pendingFrames_ <= 0) {
+        flushShot(view);
     }
     GameState::State phase = GameState::getInstance()->getState();
     if (phase != phase_) {
@@ -139,11 +142,14 @@ void StartWatch::afterFrame(engine::GLView& view) {
     }
 }
 
+void StartWatch::saveShot(engine::GLView& view, const std::string& path) const {
+    drawForPicture();
+    if (view.getRenderer()->saveScreenshot(path)) say("screenshot %s", path.c_str());
+}
+
 void StartWatch::flushShot(engine::GLView& view) {
     if (pendingShot_.empty()) return;
-    drawForPicture();
-    if (view.getRenderer()->saveScreenshot(pendingShot_))
-        say("screenshot %s", pendingShot_.c_str());
+    saveShot(view, pendingShot_);
     pendingShot_.clear();
 }
 

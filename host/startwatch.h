@@ -69,16 +69,16 @@ private:
 };
 
 // Watches the start from frame to frame: a line per preloader state, screen and connection
-// phase, and a screenshot of each new screen (under `shots`, when given), half a second after it
-// shows, once its lists have filled and its show effect has ended (sooner when the next screen
-// comes first, or the run ends).
+// phase, and a screenshot of each new screen (under `shots`, when given): of its first frame,
+// replaced half a second later (or at the run's end, if sooner) by one of the screen once its
+// lists have filled and its show effect has ended, unless another screen has come by then.
 class StartWatch {
 public:
     StartWatch(std::string shots, const TrafficWatch& traffic)
         : shots_(std::move(shots)), traffic_(traffic) {}
 
     void afterFrame(engine::GLView& view);
-    // Takes the screenshot still waiting for its half second, before the run's end.
+    // Takes again the screenshot still waiting for its half second, before the run's end.
     void flushShot(engine::GLView& view);
 
     // The line of the loop's end, before the shutdown, with the reason of a failed run
@@ -93,6 +93,8 @@ public:
     bool reached(const ScriptStep& step) const;
 
 private:
+    void saveShot(engine::GLView& view, const std::string& path) const;
+
     std::string shots_;
     const TrafficWatch& traffic_;
     uint32_t state_ = 0xFFFFFFFF;
