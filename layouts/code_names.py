@@ -243,12 +243,17 @@ def function_bodies(text):
     return spans
 
 
-def hook_scopes(units, includes):
+def named_classes(units):
+    """{unit: the layout classes its own texts name}."""
+    return {unit: set().union(*(CLASS.findall(text) for text in texts))
+            for unit, texts in units.items()}
+
+
+def hook_scopes(units, includes, own):
     """{unit: (the hook functions that make widgets it may call, the layout classes of the
     units that include their hook's header and name classes: those that install the hook)}
-    for the shared fillers (units naming no class) that include a hook's header."""
-    own = {unit: set().union(*(CLASS.findall(text) for text in texts))
-           for unit, texts in units.items()}
+    for the shared fillers (units naming no class, `own` being named_classes) that include a
+    hook's header."""
     makers = {unit: set().union(*(HOOK_MAKER.findall(t) for t in texts if HOOK.search(t)))
               for unit, texts in units.items()}
     found = {}
@@ -262,11 +267,9 @@ def hook_scopes(units, includes):
     return found
 
 
-def scopes(units, includes):
-    """{unit: the layout classes it names, or those of the units including its header where it
-    names none, "*" where none does}."""
-    own = {unit: set().union(*(CLASS.findall(text) for text in texts))
-           for unit, texts in units.items()}
+def scopes(units, includes, own):
+    """{unit: the layout classes it names (`own`, named_classes), or those of the units
+    including its header where it names none, "*" where none does}."""
     hooks = {unit for unit, texts in units.items() if any(HOOK.search(t) for t in texts)}
     includers = {unit: {other for other, headers in includes.items()
                         if other != unit and (unit in headers or (
@@ -289,8 +292,9 @@ def scopes(units, includes):
 def listing(folders):
     """The output's lines for the sources below `folders`."""
     units, includes = read_units(folders)
-    scope = scopes(units, includes)
-    hooked = hook_scopes(units, includes)
+    own = named_classes(units)
+    scope = scopes(units, includes, own)
+    hooked = hook_scopes(units, includes, own)
     scoped, members, found = {}, {}, set()
     for unit, texts in units.items():
         text = "\n".join(texts)
